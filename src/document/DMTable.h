@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TPeriod;
 class TPeriodList;
@@ -120,6 +121,24 @@ public:
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
+    // The detail lists and team locations in the schedule file, through the open DataFile
+    // (DMTableLists.cpp).
+    void SaveLists();
+    void LoadLists();
+    std::string PreferenceText();
+    void SavePreferences();
+    void AddPreference(const std::string& text);
+    void LoadPreferences();
+
+    // A field's value as export files show it (DMTableExport.cpp).
+    std::string FieldValueText(TField& field);
+
+    // The overview report's lists (DMTableReports.cpp).
+    void NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
+        std::vector<std::string>& lines);
+    void PreferenceList(std::vector<std::string>& lines, int width);
+    void OptionList(std::vector<std::string>& lines);
+
     // The schedule filter's test; accepts every record until a filter is installed.
     std::function<bool(TMemDataSet&)> ScheduleFilterTest;
 
@@ -128,6 +147,8 @@ private:
     void InstallNameSources();
     void WireEvents();
     void DeleteCurrentPeriod();
+    void SaveList(TMemDataSet& table, const std::string& fieldName);
+    void LoadList(TMemDataSet& table, const std::string& fieldName);
 
     std::unique_ptr<TPeriodList> m_periods;
 };
