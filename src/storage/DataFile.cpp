@@ -1,0 +1,257 @@
+#include "storage/DataFile.h"
+
+#include "engine/TextUtils.h"
+#include "engine/Utf8.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+TDataFile* DataFile = nullptr;
+
+namespace {
+
+std::string SystemError()
+{
+    return std::strerror(errno);
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Code points of the bytes 0x80..0x9F in Windows-1252; the five unassigned bytes keep their
+// C1 control code points. 0xA0..0xFF are Latin-1.
+constexpr std::array<char16_t, 32> Windows1252High
+    = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+          0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+          0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
+
+} // namespace
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F)
+            AppendUtf8(out, Windows1252High[b - 0x80]);
+        else
+            AppendUtf8(out, b);
+    }
+    return out;
+}
+
+void TDataFile::CheckFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw EInOutError("Cannot open file \"" + path + "\". " + SystemError());
+    const std::size_t size = std::strlen(FileSignature);
+    std::string head(size, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::size_t>(in.gcount()) != size || head != FileSignature)
+        throw EInvalidSchedule(path + " is not a valid schedule file");
+}
+
+void TDataFile::LoadFromFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw EInOutError("Cannot open file \"" + path + "\". " + SystemError());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        throw EInOutError("Cannot read file \"" + path + "\". " + SystemError());
+    SetText(bytes.str());
+}
+
+void TDataFile::SaveToFile(const std::string& path) const
+{
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw EInOutError("Cannot create file \"" + path + "\". " + SystemError());
+        const std::string text = Text();
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            const std::string reason = SystemError();
+            std::remove(temporary.c_str());
+            throw EInOutError("Cannot write file \"" + path + "\". " + reason);
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = SystemError();
+        std::remove(temporary.c_str());
+        throw EInOutError("Cannot create file \"" + path + "\". " + reason);
+    }
+}
+
+void TDataFile::SetText(std::string_view bytes)
+{
+    const std::string decoded = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    Lines.clear();
+    Position = 0;
+    std::size_t start = 0;
+    const std::size_t size = decoded.size();
+    while (start < size) {
+        std::size_t end = decoded.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            Lines.emplace_back(decoded, start);
+            break;
+        }
+        Lines.emplace_back(decoded, start, end - start);
+        start = end + 1;
+        if (decoded[end] == '\r' && start < size && decoded[start] == '\n')
+            ++start;
+    }
+}
+
+std::string TDataFile::Text() const
+{
+    std::size_t size = 0;
+    for (const std::string& line : Lines)
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : Lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void TDataFile::WriteSection(const std::string& name)
+{
+    Lines.push_back("[" + name + "]");
+}
+
+void TDataFile::WriteInteger(int value)
+{
+    Lines.push_back(std::to_string(value));
+}
+
+void TDataFile::WriteBoolean(bool value)
+{
+    Lines.emplace_back(value ? "1" : "0");
+}
+
+void TDataFile::WriteDate(TDateTime date)
+{
+    Lines.push_back(DateToDayNumber(date));
+}
+
+void TDataFile::WriteTime(TDateTime time)
+{
+    Lines.push_back(TimeToText(time));
+}
+
+void TDataFile::WriteString(const std::string& text)
+{
+    Lines.push_back(text);
+}
+
+void TDataFile::WriteSeparator()
+{
+    Lines.emplace_back("-");
+}
+
+const std::string& TDataFile::NextLine()
+{
+    if (Position < 0 || static_cast<std::size_t>(Position) >= Lines.size()) {
+        const std::string block
+            = m_block.empty() ? std::string() : ", in the " + m_block + " block";
+        throw EListError("The schedule file ends too early: line " + std::to_string(Position + 1)
+            + " is missing" + block + ".");
+    }
+    return Lines[static_cast<std::size_t>(Position++)];
+}
+
+std::string TDataFile::WhereLastLine() const
+{
+    std::string where = " (line " + std::to_string(Position);
+    if (!m_block.empty())
+        where += ", in the " + m_block + " block";
+    return where + ")";
+}
+
+void TDataFile::ReadSection(const std::string& name)
+{
+    const std::string expected = "[" + name + "]";
+    if (Position >= 0 && static_cast<std::size_t>(Position) < Lines.size()
+        && Lines[static_cast<std::size_t>(Position)] != expected)
+        throw EInvalidSchedule("Error in schedule file.\r\n" + expected + " section expected");
+    m_block = expected;
+    NextLine();
+}
+
+int TDataFile::DecodeInteger(const std::string& text) const
+{
+    try {
+        return StrToIntOrZero(text);
+    } catch (const EConvertError& e) {
+        throw EConvertError(e.Message() + WhereLastLine());
+    }
+}
+
+TDateTime TDataFile::DecodeDate(const std::string& text) const
+{
+    try {
+        return DayNumberToDate(text);
+    } catch (const EConvertError& e) {
+        throw EConvertError(e.Message() + WhereLastLine());
+    }
+}
+
+TDateTime TDataFile::DecodeTime(const std::string& text)
+{
+    return StrToTimeOrZero(text);
+}
+
+int TDataFile::ReadInteger()
+{
+    const std::string& line = NextLine();
+    return DecodeInteger(line);
+}
+
+bool TDataFile::ReadBoolean()
+{
+    return ReadInteger() == 1;
+}
+
+TDateTime TDataFile::ReadDate()
+{
+    const std::string& line = NextLine();
+    return DecodeDate(line);
+}
+
+TDateTime TDataFile::ReadTime()
+{
+    return DecodeTime(NextLine());
+}
+
+std::string TDataFile::ReadString()
+{
+    return NextLine();
+}
+
+void TDataFile::SkipLine()
+{
+    NextLine();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/DateTime.h"
+#include "engine/Exceptions.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A schedule file that is not one, or whose contents break the format's rules.
+class EInvalidSchedule : public Exception {
+    using Exception::Exception;
+};
+
+// A schedule file that cannot be opened, read or written.
+class EInOutError : public Exception {
+    using Exception::Exception;
+};
+
+// The lines of one schedule file with typed writes and reads over them. Every value stands on
+// a line of its own; a few records pack numbers into one comma line. One object lives for one
+// save or one load; the steps of the other modules reach it through DataFile.
+//
+// Files are written as UTF-8 without a byte-order mark, CR LF after every line. A file that is
+// not valid UTF-8 is read as Windows-1252, so files from older Windows systems open.
+class TDataFile {
+public:
+    std::vector<std::string> Lines;
+    int32_t Position = 0; // index of the next line to read
+
+    // Signature check on the file's first 12 bytes; opens the file only for that.
+    static void CheckFile(const std::string& path);
+
+    void LoadFromFile(const std::string& path);
+    // Writes a new file beside the target and renames it over the target, so a failed write
+    // never leaves a half-written schedule in place of the old one.
+    void SaveToFile(const std::string& path) const;
+
+    // The file's bytes to lines and back (decoding as above).
+    void SetText(std::string_view bytes);
+    std::string Text() const;
+
+    void WriteSection(const std::string& name);
+    void WriteInteger(int value);
+    void WriteBoolean(bool value);
+    void WriteDate(TDateTime date);
+    void WriteTime(TDateTime time);
+    void WriteString(const std::string& text);
+    void WriteSeparator();
+
+    void ReadSection(const std::string& name);
+    int ReadInteger();
+    bool ReadBoolean();
+    TDateTime ReadDate();
+    TDateTime ReadTime();
+    std::string ReadString();
+    void SkipLine();
+
+    // Names the part of the file being read, for messages; ReadSection sets it too.
+    void SetBlock(const std::string& block) { m_block = block; }
+    // " (line N, in the ... block)" for the line read last.
+    std::string WhereLastLine() const;
+
+    // Decoders of one value, shared with the comma-line fields; they throw EConvertError with
+    // the place in the file appended.
+    int DecodeInteger(const std::string& text) const;
+    TDateTime DecodeDate(const std::string& text) const;
+    static TDateTime DecodeTime(const std::string& text);
+
+private:
+    const std::string& NextLine();
+
+    std::string m_block;
+};
+
+// The file of the save or load in progress; null between them.
+extern TDataFile* DataFile;
+
+// Points DataFile at a file for one save or load and clears it again, on failure too.
+class TDataFileScope {
+public:
+    explicit TDataFileScope(TDataFile& file) { DataFile = &file; }
+    ~TDataFileScope() { DataFile = nullptr; }
+    TDataFileScope(const TDataFileScope&) = delete;
+    TDataFileScope& operator=(const TDataFileScope&) = delete;
+};
+
+// The product name that opens every schedule file.
+inline constexpr const char* FileSignature = "Tallivoranda";
+
+// Windows-1252 bytes as UTF-8.
+std::string Windows1252ToUtf8(std::string_view bytes);

@@ -1,0 +1,237 @@
+#include "storage/ScheduleFile.h"
+
+#include "document/CalendarList.h"
+#include "document/DMTable.h"
+#include "engine/GameStore.h"
+#include "engine/TextUtils.h"
+#include "engine/Values.h"
+#include "storage/DataFile.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+[[noreturn]] void BadGameLine(int round, int game, const std::string& what)
+{
+    throw EInvalidSchedule("Error in schedule file.\r\nGame " + std::to_string(game) + " of round "
+        + std::to_string(round) + ": " + what + DataFile->WhereLastLine() + ".");
+}
+
+[[noreturn]] void BadCount(const std::string& what)
+{
+    throw EInvalidSchedule("Error in schedule file.\r\n" + what + DataFile->WhereLastLine() + ".");
+}
+
+int StoredRoundsOf(int roundCount, int teamCount)
+{
+    if (teamCount < 2)
+        return 0;
+    const int cycle = teamCount - 1;
+    return ((roundCount - 1) / cycle + 1) * cycle;
+}
+
+} // namespace
+
+void ResetScheduleDocument()
+{
+    ClearGames();
+    TallivorandaData->ResetDocument();
+}
+
+void WriteIdentification()
+{
+    TDataFile& file = *DataFile;
+    file.WriteString(FileSignature);
+    file.WriteSection("Identification");
+    file.WriteInteger(ScheduleFileVersion);
+    file.WriteString(ScheduleName);
+    file.WriteSeparator();
+    file.WriteInteger(GenerateSettings.Rounds);
+    file.WriteBoolean(GenerateSettings.AutoRounds);
+    file.WriteSeparator();
+    file.WriteSeparator();
+    file.WriteInteger(GenerateSettings.DaysBetweenGames);
+    file.WriteBoolean(GenerateSettings.SkipByes);
+    file.WriteInteger(GenerateSettings.LocationType);
+    file.WriteInteger(GenerateSettings.TimeType);
+}
+
+void ReadIdentification()
+{
+    TDataFile& file = *DataFile;
+    file.ReadString();
+    file.ReadSection("Identification");
+    const int version = file.ReadInteger();
+    if (version < OldestScheduleFileVersion)
+        throw EInvalidSchedule(
+            "Schedule files created with version 4.x\r\nor earlier cannot be used");
+    if (version > ScheduleFileVersion)
+        throw EInvalidSchedule(
+            "Schedule file was created\r\nusing a later version of Tallivoranda");
+    ScheduleName = file.ReadString();
+    file.SkipLine();
+    GenerateSettings.Rounds = file.ReadInteger();
+    GenerateSettings.AutoRounds = file.ReadBoolean();
+    file.SkipLine();
+    file.SkipLine();
+    GenerateSettings.DaysBetweenGames = file.ReadInteger();
+    GenerateSettings.SkipByes = file.ReadBoolean();
+    // The method numbers are kept as read, like the file's other settings; the generate
+    // dialog's lists hold them to their ranges.
+    GenerateSettings.LocationType = static_cast<TLocationType>(file.ReadInteger());
+    if (version > 6)
+        GenerateSettings.TimeType = static_cast<TTimeType>(file.ReadInteger());
+}
+
+std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition)
+{
+    const TGame& g = Games(round, game);
+    const std::string& sep = FieldSeparator;
+    return std::to_string(g.HomeTeam) + sep + std::to_string(g.AwayTeam) + sep
+        + DateToDayNumber(g.Date) + sep + TimeToText(g.Time) + sep
+        + std::to_string(g.Location == 0 ? 0 : locationPosition(g.Location)) + sep
+        + std::to_string(static_cast<int>(g.Status));
+}
+
+void TextToGame(int round, int game, const std::string& text)
+{
+    TDataFile& file = *DataFile;
+    TStringRecord record { text };
+    const int home = file.DecodeInteger(NextField(record));
+    const int away = file.DecodeInteger(NextField(record));
+    const TDateTime date = file.DecodeDate(NextField(record));
+    const TDateTime time = TDataFile::DecodeTime(NextField(record));
+    const int location = file.DecodeInteger(NextField(record));
+    const int status = file.DecodeInteger(NextField(record));
+
+    // The record holds 8-bit team numbers and four statuses: a line outside them is refused
+    // rather than stored wrapped.
+    for (const int team : { home, away })
+        if (team < 0 || team > TeamCount)
+            BadGameLine(round, game,
+                "team number " + std::to_string(team) + " is not 0 to "
+                    + std::to_string(TeamCount));
+    if (location < 0)
+        BadGameLine(round, game, "location " + std::to_string(location) + " is negative");
+    if (status < gsAuto || status > gsDeleted)
+        BadGameLine(round, game, "status " + std::to_string(status) + " is not 0 to 3");
+
+    TGame& g = Games(round, game);
+    g.HomeTeam = static_cast<uint8_t>(home);
+    g.AwayTeam = static_cast<uint8_t>(away);
+    g.Date = date;
+    g.Time = time;
+    g.Location = location;
+    g.Status = static_cast<TGameStatus>(status);
+    g.HomeClash = false;
+    g.AwayClash = false;
+}
+
+void SaveGames()
+{
+    TDataFile& file = *DataFile;
+    file.WriteSection("Schedule");
+    file.WriteInteger(RoundCount);
+    file.WriteInteger(GamesPerRound);
+    file.WriteInteger(TeamCount);
+
+    // Location keys to positions, once: the same answer as a search of the table per game.
+    TTallivorandaData& data = *TallivorandaData;
+    std::unordered_map<int, int> positions;
+    const int locations = data.LocationsData.RecordCount();
+    for (int row = 1; row <= locations; ++row) {
+        const TVariant key = data.LocationsData.ValueAt(row, *data.FlocationID);
+        if (const int* k = std::get_if<int>(&key))
+            positions.emplace(*k, row);
+    }
+    const auto position = [&positions](int key) {
+        const auto found = positions.find(key);
+        return found == positions.end() ? 0 : found->second;
+    };
+
+    const int rounds = StoredRounds();
+    file.Lines.reserve(file.Lines.size()
+        + static_cast<std::size_t>(std::max(rounds, 0))
+            * static_cast<std::size_t>(std::max(GamesPerRound, 0)));
+    for (int r = 1; r <= rounds; ++r)
+        for (int g = 1; g <= GamesPerRound; ++g)
+            file.WriteString(GameToText(r, g, position));
+}
+
+void LoadGames()
+{
+    TDataFile& file = *DataFile;
+    file.ReadSection("Schedule");
+    const int roundCount = file.ReadInteger();
+    const int gamesPerRound = file.ReadInteger();
+    const int teamCount = file.ReadInteger();
+    // Checked before anything is stored: the store's capacity is fixed.
+    if (teamCount < 0 || teamCount > MaxTeams)
+        BadCount("The schedule was made for " + std::to_string(teamCount)
+            + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
+    if (gamesPerRound < 0 || gamesPerRound > MaxGamesPerRound)
+        BadCount(std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "
+            + std::to_string(MaxGamesPerRound));
+    const int rounds = StoredRoundsOf(roundCount, teamCount);
+    if (rounds > MaxStoredRounds)
+        BadCount(std::to_string(roundCount) + " rounds need " + std::to_string(rounds)
+            + " stored rounds; a schedule holds at most " + std::to_string(MaxStoredRounds));
+
+    RoundCount = roundCount;
+    GamesPerRound = gamesPerRound;
+    TeamCount = teamCount;
+    for (int r = 1; r <= rounds; ++r)
+        for (int g = 1; g <= gamesPerRound; ++g)
+            TextToGame(r, g, file.ReadString());
+}
+
+void SetTimeFormat()
+{
+    TimeDisplayFormat = "HH:MM";
+    TTallivorandaData& data = *TallivorandaData;
+    const int count = data.TimesData.RecordCount();
+    for (int key = 1; key <= count; ++key) {
+        const std::string text = data.TimesLookup.NameOfKey(key);
+        if (text.find('m') != std::string::npos) {
+            TimeDisplayFormat = "HH:MMam/pm";
+            return;
+        }
+        if (text.find('M') != std::string::npos) {
+            TimeDisplayFormat = "HH:MMAM/PM";
+            return;
+        }
+    }
+}
+
+void SaveSchedule(const std::string& path)
+{
+    TDataFile file;
+    TDataFileScope scope(file);
+    WriteIdentification();
+    TTallivorandaData& data = *TallivorandaData;
+    data.SaveLists();
+    CalendarToList(data);
+    data.SavePreferences();
+    SaveGames();
+    file.SaveToFile(path);
+    data.SetModified(false);
+}
+
+void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows)
+{
+    TDataFile file;
+    TDataFileScope scope(file);
+    TDataFile::CheckFile(path);
+    if (resetWindows)
+        resetWindows();
+    ResetScheduleDocument();
+    file.LoadFromFile(path);
+    ReadIdentification();
+    TTallivorandaData& data = *TallivorandaData;
+    data.LoadLists();
+    SetTimeFormat();
+    CalendarFromList(data);
+    data.LoadPreferences();
+    LoadGames();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Saving and opening whole schedules: the order of the blocks in the file, the identification
+// block with the generation settings, and the games of the store. The program and the
+// command-line tool both come through here; the caller adds the path to the recent files.
+
+// The file version written; files from version 5 on are read.
+constexpr int ScheduleFileVersion = 7;
+constexpr int OldestScheduleFileVersion = 5;
+
+// Empties the current schedule: the game store, every table, the slot and period lists and the
+// generation settings (the data module's ResetDocument).
+void ResetScheduleDocument();
+
+// Writes the current schedule to the path and clears Modified.
+void SaveSchedule(const std::string& path);
+
+// Reads a schedule from the path. Until the signature check has passed the current schedule is
+// untouched; then resetWindows (the program hides its report windows there) and
+// ResetScheduleDocument run, and the blocks are read in order. A failure leaves what was read
+// so far. What follows a successful open (clearing Modified, rebuilding the grid) is the
+// caller's.
+void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
+
+// The blocks written and read by the main window and the game store.
+void WriteIdentification();
+void ReadIdentification();
+void SaveGames();
+void LoadGames();
+
+// One game line of the schedule block: home, away, day number, time, location position, status.
+// locationPosition maps the game's location key to its position in the Locations table.
+std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition);
+void TextToGame(int round, int game, const std::string& text);
+
+// Recomputes TimeDisplayFormat from the Times list: "HH:MM", unless a time typed with an am/pm
+// marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
+void SetTimeFormat();

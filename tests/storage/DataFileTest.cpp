@@ -1,0 +1,166 @@
+#include "storage/DataFile.h"
+
+#include "engine/DateTime.h"
+#include "engine/Values.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TDataFile FileOf(std::string_view bytes)
+{
+    TDataFile file;
+    file.SetText(bytes);
+    return file;
+}
+
+std::string MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(no error)";
+}
+
+class TempFile {
+public:
+    explicit TempFile(std::string_view bytes)
+        : m_path(std::filesystem::temp_directory_path()
+            / ("tallivoranda-datafile-" + std::to_string(++s_counter) + ".tvd"))
+    {
+        std::ofstream(m_path, std::ios::binary) << bytes;
+    }
+    ~TempFile() { std::filesystem::remove(m_path); }
+    std::string Path() const { return m_path.string(); }
+
+private:
+    static inline int s_counter = 0;
+    std::filesystem::path m_path;
+};
+
+} // namespace
+
+TEST(DataFile, LinesEndAtCrLfLfOrCrAndAreWrittenWithCrLf)
+{
+    const TDataFile file = FileOf("a\r\nb\nc\rd\r\n\r\ne");
+    EXPECT_EQ(file.Lines, (std::vector<std::string> { "a", "b", "c", "d", "", "e" }));
+    EXPECT_EQ(file.Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+    EXPECT_TRUE(FileOf("").Lines.empty());
+}
+
+TEST(DataFile, ValuesReadAsTheyAreWritten)
+{
+    ResetProgramValues();
+    TDataFile out;
+    out.WriteInteger(-42);
+    out.WriteBoolean(true);
+    out.WriteBoolean(false);
+    out.WriteDate(EncodeDate(2004, 3, 6));
+    out.WriteDate(0);
+    out.WriteTime(EncodeTime(17, 0, 0, 0));
+    out.WriteTime(0);
+    out.WriteString(" as is ");
+    out.WriteSeparator();
+    out.WriteSection("Teams");
+    EXPECT_EQ(out.Lines,
+        (std::vector<std::string> {
+            "-42", "1", "0", "731646", "", "17:00", "", " as is ", "-", "[Teams]" }));
+
+    TDataFile in = FileOf(out.Text());
+    EXPECT_EQ(in.ReadInteger(), -42);
+    EXPECT_TRUE(in.ReadBoolean());
+    EXPECT_FALSE(in.ReadBoolean());
+    EXPECT_EQ(in.ReadDate(), EncodeDate(2004, 3, 6));
+    EXPECT_EQ(in.ReadDate(), 0);
+    EXPECT_DOUBLE_EQ(in.ReadTime(), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(in.ReadTime(), 0);
+    EXPECT_EQ(in.ReadString(), " as is ");
+    in.SkipLine();
+    in.ReadSection("Teams");
+    EXPECT_EQ(in.Position, 10);
+}
+
+TEST(DataFile, LenientAndStrictReadings)
+{
+    TDataFile in = FileOf("\n   \n  12\n2\n5:00pm\nnot a time\n");
+    EXPECT_EQ(in.ReadInteger(), 0) << "empty line";
+    EXPECT_EQ(in.ReadDate(), 0) << "blank line";
+    EXPECT_EQ(in.ReadInteger(), 12) << "leading blanks";
+    EXPECT_FALSE(in.ReadBoolean()) << "true only for 1";
+    EXPECT_DOUBLE_EQ(in.ReadTime(), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(in.ReadTime(), 0) << "an unreadable time is no time, not an error";
+
+    TDataFile bad = FileOf("[Teams]\n4x\n");
+    bad.ReadSection("Teams");
+    EXPECT_EQ(MessageOf([&] { bad.ReadInteger(); }),
+        "'4x' is not a valid integer value (line 2, in the [Teams] block)");
+}
+
+TEST(DataFile, SectionsMustMatchExactly)
+{
+    for (const char* line : { "[table]", "[Table ]", "[Locations]" }) {
+        TDataFile in = FileOf(line);
+        EXPECT_EQ(MessageOf([&] { in.ReadSection("Table"); }),
+            "Error in schedule file.\r\n[Table] section expected")
+            << line;
+        EXPECT_EQ(in.Position, 0);
+    }
+}
+
+TEST(DataFile, ReadingPastTheEndNamesTheLineAndBlock)
+{
+    TDataFile in = FileOf("[Times]\n2\n17:00\n");
+    in.ReadSection("Times");
+    in.ReadInteger();
+    in.ReadString();
+    try {
+        in.ReadString();
+        FAIL() << "read past the end";
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.Message(),
+            "The schedule file ends too early: line 4 is missing, in the [Times] block.");
+    }
+}
+
+TEST(DataFile, SignatureCheck)
+{
+    const TempFile good("Tallivoranda and more on the first line\r\n");
+    EXPECT_NO_THROW(TDataFile::CheckFile(good.Path()));
+    for (const char* bytes : { "tallivoranda\r\n", "Tallivorand", "" }) {
+        const TempFile bad(bytes);
+        try {
+            TDataFile::CheckFile(bad.Path());
+            ADD_FAILURE() << "accepted '" << bytes << "'";
+        } catch (const EInvalidSchedule& e) {
+            EXPECT_EQ(e.Message(), bad.Path() + " is not a valid schedule file");
+        }
+    }
+    EXPECT_THROW(TDataFile::CheckFile("/nonexistent/league.tvd"), EInOutError);
+}
+
+TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
+{
+    // "Åsa München" and a euro sign, as an older Windows system saved them.
+    const TDataFile old = FileOf("\xC5sa M\xFCnchen \x80\r\n");
+    EXPECT_EQ(old.Lines.at(0), "Åsa München €");
+    const TDataFile utf8 = FileOf("Åsa München €\r\n");
+    EXPECT_EQ(utf8.Lines.at(0), "Åsa München €");
+}
+
+TEST(DataFile, SaveReplacesTheFileWhole)
+{
+    const TempFile target("old contents that are longer than the new ones\r\n");
+    TDataFile out;
+    out.WriteString("Tallivoranda");
+    out.SaveToFile(target.Path());
+    std::ifstream in(target.Path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "Tallivoranda\r\n");
+    EXPECT_FALSE(std::filesystem::exists(target.Path() + ".part"));
+    EXPECT_THROW(out.SaveToFile("/nonexistent/folder/league.tvd"), EInOutError);
+}

@@ -1,0 +1,359 @@
+#include "storage/ScheduleFile.h"
+
+#include "engine/DatePeriod.h"
+#include "engine/GameStore.h"
+#include "engine/Generate.h"
+#include "storage/DataFile.h"
+#include "support/DocumentFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const fs::path ExampleFile = fs::path(TALLIVORANDA_TEST_DATA) / "schedules" / "example.tvd";
+
+} // namespace
+
+class ScheduleFile : public DocumentFixture {
+protected:
+    ScheduleFile()
+    {
+        ClearGames();
+        m_folder = fs::temp_directory_path()
+            / ("tallivoranda-schedule-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+    }
+    ~ScheduleFile() override
+    {
+        fs::remove_all(m_folder);
+        FreeEditPeriod();
+        ClearGames();
+    }
+
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+    // Saves the current schedule and returns the file's bytes.
+    std::string Saved(const std::string& name = "saved.tvd")
+    {
+        SaveSchedule(PathOf(name));
+        return ReadBytes(PathOf(name));
+    }
+    // Loads the bytes and saves them again.
+    std::string RoundTrip(const std::string& bytes)
+    {
+        LoadSchedule(Write("in.tvd", bytes));
+        return Saved("out.tvd");
+    }
+    std::string LoadError(const std::string& bytes)
+    {
+        try {
+            LoadSchedule(Write("bad.tvd", bytes));
+        } catch (const EAbort&) {
+            return "(silent abort)";
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "(loaded)";
+    }
+    static std::string Example() { return ReadBytes(ExampleFile); }
+    static std::string Replaced(std::string text, const std::string& from, const std::string& to)
+    {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+        return text;
+    }
+
+    void Generate(int teams, int weeks, int perSaturday, TLocationType locations)
+    {
+        for (int t = 1; t <= teams; ++t)
+            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+        Data.BalanceByeTeam();
+        AddLocations({ "North Park", "South Park", "Riverside" });
+        AddTimes({ "17:00", "18:30" });
+        CreateEditPeriod();
+        TPeriod& p = *EditPeriod;
+        p.FromDate = EncodeDate(2026, 3, 7);
+        p.ToDate = p.FromDate + 7 * (weeks - 1);
+        p.SetTimeCount(2);
+        p.Times(1) = EncodeTime(17, 0, 0, 0);
+        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        p.GameCounts(7, 1) = perSaturday;
+        p.GameCounts(7, 2) = perSaturday;
+        p.GameCounts(1, 0) = 0;
+        p.GameDays.Include(7);
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(p);
+        Data.CalendarData.Post();
+        for (int t = 1; t <= std::min(teams, 6); ++t)
+            AddPreference(t, (t - 1) % 3 + 1);
+        GenerateSchedule(m_engine, m_dialog, [locations](TGenerateDialogLogic& dialog) {
+            dialog.FormShow();
+            dialog.cbxLocationTypeChange(locations);
+            dialog.cbxTimeTypeChange(ttFair);
+            dialog.btnOKClick();
+            return true;
+        });
+    }
+
+private:
+    fs::path m_folder;
+    TEngineObjects m_engine;
+    TGenerateDialogLogic m_dialog;
+};
+
+TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
+{
+    const std::string bytes = Example();
+    ASSERT_NE(bytes.find("\r\n"), std::string::npos) << "the example keeps its CR LF line ends";
+    LoadSchedule(ExampleFile.string());
+
+    EXPECT_EQ(ScheduleName, "Spring League");
+    EXPECT_EQ(GenerateSettings.Rounds, 3);
+    EXPECT_TRUE(GenerateSettings.AutoRounds);
+    EXPECT_EQ(GenerateSettings.LocationType, ltFair);
+    EXPECT_EQ(GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
+    EXPECT_EQ(
+        Column(Data.PreferencesData, *Data.TeamPref), (std::vector<std::string> { "Red", "Blue" }));
+    EXPECT_EQ(Column(Data.PreferencesData, *Data.LocationPref),
+        (std::vector<std::string> { "North Park", "South Park" }));
+    ASSERT_EQ(Data.Periods().Count(), 1);
+    const TPeriod& period = *Data.Periods().Items(0);
+    EXPECT_EQ(period.FromDate, EncodeDate(2004, 3, 6));
+    EXPECT_EQ(period.ToDate, EncodeDate(2004, 4, 24));
+    EXPECT_EQ(period.GameCounts(7, 2), 1);
+    EXPECT_EQ(period.GameCounts(6, 2), -1) << "counts no line names stay unset";
+    EXPECT_EQ(Data.DatesData.RecordCount(), 8) << "the playing dates were rebuilt";
+    EXPECT_EQ(RoundCount, 3);
+    EXPECT_EQ(Games(2, 1).HomeTeam, 4);
+    EXPECT_EQ(Games(2, 1).Date, EncodeDate(2004, 3, 13));
+    EXPECT_EQ(Games(3, 2).Location, 2);
+    EXPECT_TRUE(Data.Modified) << "appending rows marks the schedule; the caller clears it";
+
+    EXPECT_EQ(Saved(), bytes);
+    EXPECT_FALSE(Data.Modified);
+}
+
+TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
+{
+    struct Case {
+        int teams, weeks, perSaturday;
+        TLocationType locations;
+    };
+    for (const Case& c : { Case { 4, 6, 1, ltFair }, Case { 5, 10, 1, ltHome },
+             Case { 17, 20, 4, ltShared }, Case { 254, 40, 64, ltInOrder } }) {
+        ResetScheduleDocument();
+        Generate(c.teams, c.weeks, c.perSaturday, c.locations);
+        ASSERT_GT(RoundCount, 0) << c.teams;
+        const std::string first = Saved("first.tvd");
+        EXPECT_EQ(RoundTrip(first), first) << c.teams << " teams";
+        EXPECT_EQ(TeamCount, c.teams + c.teams % 2);
+    }
+}
+
+TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
+{
+    ScheduleName = "  Vårserien, division 1  ";
+    AddTeams({ "Smith, Jones & Co", "  padded  ", "Åsa IF", "Ölme BK", "Ĳssel 🏆" });
+    Data.TeamsData.Append();
+    Data.TeamsData.Post(); // a team without a name
+    AddLocations({ "Park \"North\"", "[Table]" });
+    AddTimes({ "5:00pm", "6:30pm" });
+    const std::string first = Saved();
+    EXPECT_NE(first.find("\r\n \r\n"), std::string::npos) << "a name without a value is a blank";
+    const std::string again = RoundTrip(first);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(ScheduleName, "  Vårserien, division 1  ");
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(5), " ");
+    EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm");
+}
+
+TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
+{
+    AddTeams({ "Red", "Blue", "Green", "Gold" });
+    std::string never = Saved();
+    EXPECT_TRUE(never.ends_with("[Schedule]\r\n0\r\n0\r\n0\r\n"));
+    EXPECT_EQ(RoundTrip(never), never);
+
+    // The generate dialog opened and cancelled: the counts are set, no round was generated.
+    GamesPerRound = 2;
+    TeamCount = 4;
+    RoundCount = 0;
+    const std::string cancelled = Saved();
+    EXPECT_TRUE(cancelled.ends_with("[Schedule]\r\n0\r\n2\r\n4\r\n"
+                                    "0,0,,,0,0\r\n0,0,,,0,0\r\n0,0,,,0,0\r\n"
+                                    "0,0,,,0,0\r\n0,0,,,0,0\r\n0,0,,,0,0\r\n"));
+    EXPECT_EQ(RoundTrip(cancelled), cancelled);
+    EXPECT_EQ(StoredRounds(), 3);
+}
+
+TEST_F(ScheduleFile, StoredRoundsAreWholeCycles)
+{
+    LoadSchedule(ExampleFile.string());
+    RoundCount = 4;
+    const std::string four = Saved();
+    const std::string schedule = four.substr(four.find("[Schedule]"));
+    EXPECT_EQ(std::count(schedule.begin(), schedule.end(), '\n'), 4 + 12);
+    EXPECT_TRUE(schedule.ends_with("0,0,,,0,0\r\n")) << "the rounds past 3 are cleared games";
+
+    // Fewer than two teams: no game lines and no division by zero.
+    TeamCount = 1;
+    GamesPerRound = 0;
+    EXPECT_TRUE(Saved().ends_with("[Schedule]\r\n4\r\n0\r\n1\r\n"));
+}
+
+TEST_F(ScheduleFile, LocationsOfGamesAreWrittenAsPositions)
+{
+    LoadSchedule(ExampleFile.string());
+    Games(1, 1).Location = 0;
+    Games(1, 2).Location = 99; // a key no longer in the table
+    Games(2, 1).Location = -1; // the home team has no location
+    const std::string bytes = Saved();
+    EXPECT_NE(bytes.find("1,4,731646,17:00,0,0\r\n2,3,731646,18:30,0,0\r\n4,2,731653,17:00,0,0"),
+        std::string::npos);
+}
+
+TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
+{
+    std::string v6 = Replaced(Example(), "\r\n7\r\n", "\r\n6\r\n");
+    v6 = Replaced(v6, "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n[Teams]");
+    LoadSchedule(Write("v6.tvd", v6));
+    EXPECT_EQ(GenerateSettings.LocationType, ltFair);
+    EXPECT_EQ(GenerateSettings.TimeType, ttManual);
+    EXPECT_EQ(Saved(), Example().replace(Example().find("1\r\n[Teams]"), 1, "0"));
+}
+
+TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)
+{
+    LoadSchedule(Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
+    EXPECT_EQ(Column(Data.PreferencesData, *Data.TeamPref), (std::vector<std::string> { "Blue" }));
+}
+
+TEST_F(ScheduleFile, AmPmTimesAreWrittenInTheirFormatAndReadBack)
+{
+    const std::string ampm = Replaced(
+        Replaced(Example(), "17:00\r\n18:30\r\n[Calendar]", "5:00pm\r\n6:30pm\r\n[Calendar]"),
+        "1,4,731646,17:00,1,0", "1,4,731646,05:00pm,1,0");
+    LoadSchedule(Write("ampm.tvd", ampm));
+    EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm");
+    EXPECT_DOUBLE_EQ(Games(1, 1).Time, EncodeTime(17, 0, 0, 0));
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("1,4,731646,05:00pm,1,0"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n06:30pm\r\n7,2,1"), std::string::npos) << "calendar slot times too";
+}
+
+TEST_F(ScheduleFile, FailuresAndTheirMessages)
+{
+    const std::string example = Example();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "version 4", Replaced(example, "\r\n7\r\n", "\r\n4\r\n"),
+            "Schedule files created with version 4.x\r\nor earlier cannot be used" },
+        { "version 8", Replaced(example, "\r\n7\r\n", "\r\n8\r\n"),
+            "Schedule file was created\r\nusing a later version of Tallivoranda" },
+        { "section", Replaced(example, "[Table]", "[Locations]"),
+            "Error in schedule file.\r\n[Table] section expected" },
+        { "integer", Replaced(example, "[Teams]\r\n4", "[Teams]\r\nfour"),
+            "'four' is not a valid integer value (line 15, in the [Teams] block)" },
+        { "day set", Replaced(example, "------S", "--S"),
+            "Range check error: the playing days '--S' need seven characters (line 32, in the "
+            "[Calendar] block)" },
+        { "weekday", Replaced(example, "7,1,1", "8,1,1"),
+            "Range check error: day 8 is not 1 to 7 (line 37, in the [Calendar] block)" },
+        { "slot", Replaced(example, "7,1,1", "7,101,1"),
+            "Range check error: time index 101 is not 0 to 100 (line 37, in the [Calendar] "
+            "block)" },
+        { "ends early", example.substr(0, example.find("2,4,731660")),
+            "The schedule file ends too early: line 54 is missing, in the [Schedule] block." },
+        { "team number", Replaced(example, "1,4,731646", "1,5,731646"),
+            "Error in schedule file.\r\nGame 1 of round 1: team number 5 is not 0 to 4 (line "
+            "49, in the [Schedule] block)." },
+        { "status", Replaced(example, "18:30,2,0\r\n4,2", "18:30,2,4\r\n4,2"),
+            "Error in schedule file.\r\nGame 2 of round 1: status 4 is not 0 to 3 (line 50, in "
+            "the [Schedule] block)." },
+        { "location", Replaced(example, "17:00,2,0", "17:00,-2,0"),
+            "Error in schedule file.\r\nGame 1 of round 2: location -2 is negative (line 51, in "
+            "the [Schedule] block)." },
+        { "games per round",
+            Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n3\r\n200\r\n4"),
+            "Error in schedule file.\r\n200 games per round; a schedule holds 0 to 127 (line "
+            "48, in the [Schedule] block)." },
+        { "teams of the schedule",
+            Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n3\r\n2\r\n300"),
+            "Error in schedule file.\r\nThe schedule was made for 300 teams; a schedule holds 0 "
+            "to 254 (line 48, in the [Schedule] block)." },
+        { "stored rounds",
+            Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n400\r\n2\r\n4"),
+            "Error in schedule file.\r\n400 rounds need 402 stored rounds; a schedule holds at "
+            "most 351 (line 48, in the [Schedule] block)." },
+        { "periods", Replaced(example, "[Calendar]\r\n1", "[Calendar]\r\n100"),
+            "The schedule file lists 100 calendar periods; a schedule holds at most 99 (line 29, "
+            "in the [Calendar] block)." },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadError(c.bytes), c.message) << c.what;
+
+    std::string teams = "Tallivoranda\r\n[Identification]\r\n7\r\nBig\r\n-\r\n0\r\n1\r\n-\r\n-\r\n"
+                        "0\r\n0\r\n0\r\n0\r\n[Teams]\r\n255\r\n";
+    EXPECT_EQ(LoadError(teams),
+        "The schedule file lists 255 teams; a schedule holds at most 254 teams (line 15, in the "
+        "[Teams] block).");
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 0) << "refused before a row was added";
+}
+
+TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
+{
+    EXPECT_EQ(LoadError(Replaced(Example(), "18:30\r\n[Calendar]", "half past six\r\n[Calendar]")),
+        "(silent abort)");
+    EXPECT_EQ(User.Prompts.Errors(),
+        (std::vector<std::string> { "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 4) << "what was read so far stays";
+    EXPECT_EQ(Data.TimesData.RecordCount(), 1);
+    EXPECT_TRUE(Data.Modified);
+}
+
+TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
+{
+    LoadSchedule(ExampleFile.string());
+    Data.SetModified(false);
+    bool reset = false;
+    const std::string path = Write("notes.txt", "tallivoranda notes\r\n");
+    EXPECT_THROW(LoadSchedule(path, [&] { reset = true; }), EInvalidSchedule);
+    EXPECT_THROW(LoadSchedule(PathOf("missing.tvd"), [&] { reset = true; }), EInOutError);
+    EXPECT_FALSE(reset);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
+    EXPECT_EQ(RoundCount, 3);
+    EXPECT_FALSE(Data.Modified);
+    EXPECT_EQ(DataFile, nullptr);
+}
+
+TEST_F(ScheduleFile, AWindows1252FileOpens)
+{
+    LoadSchedule(Write("old.tvd", Replaced(Example(), "Green", "Gr\xF6n")));
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(2), "Grön");
+    EXPECT_NE(Saved().find("\r\nGrön\r\n"), std::string::npos) << "written back as UTF-8";
+}
