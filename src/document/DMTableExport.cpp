@@ -1,0 +1,20 @@
+#include "document/DMTable.h"
+
+#include "engine/TextUtils.h"
+
+std::string TTallivorandaData::FieldValueText(TField& field)
+{
+    switch (field.DataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+        return field.IsNull() ? std::string() : std::to_string(field.AsInteger());
+    case ftDate:
+    case ftDateTime:
+        // The system's short date, not the grid's display format.
+        return DateToText(field.AsDateTime());
+    default:
+        return field.Text();
+    }
+}

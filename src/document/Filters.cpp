@@ -1,0 +1,138 @@
+#include "document/Filters.h"
+
+#include "document/DMTable.h"
+#include "engine/TextUtils.h"
+
+namespace {
+
+// Without a date bound every blank-date game is in range from the start; with one, none is
+// until a dated game at or after the from-date has been met.
+bool StartInRange(const TFilter& filter)
+{
+    return filter.FromDate == 0 && filter.ToDate == 0;
+}
+
+} // namespace
+
+bool TFilterControls::AnyChecked() const
+{
+    return FromDateChecked || ToDateChecked || HideBlankDatesChecked || TimeChecked
+        || LocationChecked || TeamChecked;
+}
+
+TScheduleFilter::TScheduleFilter(TTallivorandaData& data)
+    : m_data(data)
+{
+    m_data.ScheduleFilterTest = [this](TMemDataSet& table) {
+        bool accept = true;
+        Test(table, accept);
+        return accept;
+    };
+    Initialise();
+}
+
+TScheduleFilter::~TScheduleFilter()
+{
+    m_data.ScheduleFilterTest = nullptr;
+}
+
+void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
+{
+    TFilter& filter = CurrentFilter;
+    accept = true;
+
+    // Both InRange updates happen whatever the record's own result.
+    const TDateTime date = table.FieldByName("Date").AsDateTime();
+    if (date != 0) {
+        if (filter.FromDate != 0) {
+            accept = accept && date >= filter.FromDate;
+            if (date >= filter.FromDate)
+                filter.InRange = true;
+        }
+        if (filter.ToDate != 0) {
+            accept = accept && date <= filter.ToDate;
+            if (date > filter.ToDate)
+                filter.InRange = false;
+        }
+    } else {
+        accept = filter.InRange && !filter.HideBlankDates;
+    }
+
+    if (!filter.TeamText.empty()) {
+        accept = accept
+            && (table.FieldByName("HomeTeam").AsString() == filter.TeamText
+                || table.FieldByName("AwayTeam").AsString() == filter.TeamText);
+    }
+    if (!filter.LocationText.empty())
+        accept = accept && table.FieldByName("Location").AsString() == filter.LocationText;
+    // Compared as times, so "5:00pm" matches 17:00; text that is no time counts as midnight.
+    if (!filter.TimeText.empty()) {
+        accept = accept
+            && StrToTimeOrZero(table.FieldByName("Time").AsString())
+                == StrToTimeOrZero(filter.TimeText);
+    }
+}
+
+void TScheduleFilter::SetFilters(const TFilterControls& controls)
+{
+    TFilter filter;
+    filter.FromDate = controls.FromDateChecked ? DateOf(controls.FromDate) : 0;
+    filter.ToDate = controls.ToDateChecked ? DateOf(controls.ToDate) : 0;
+    filter.HideBlankDates = controls.HideBlankDatesChecked;
+    if (controls.LocationChecked)
+        filter.LocationText = controls.LocationText;
+    if (controls.TeamChecked)
+        filter.TeamText = controls.TeamText;
+    if (controls.TimeChecked)
+        filter.TimeText = controls.TimeText;
+    Apply(filter, controls.AnyChecked());
+}
+
+void TScheduleFilter::Apply(const TFilter& filter, bool filterOn)
+{
+    m_data.ScheduleData.SetFiltered(false);
+    CurrentFilter = filter;
+    if (filterOn)
+        SwitchOn();
+}
+
+void TScheduleFilter::SwitchOn()
+{
+    // Every build of the view starts the carried state afresh, so that the same setting always
+    // gives the same rows whatever was filtered before.
+    CurrentFilter.InRange = StartInRange(CurrentFilter);
+    m_data.ScheduleData.SetFiltered(true);
+}
+
+void TScheduleFilter::Initialise()
+{
+    m_data.ScheduleData.SetFiltered(false);
+    CurrentFilter = TFilter {};
+    SavedFilter = TFilter {};
+}
+
+void TScheduleFilter::FilterOff()
+{
+    Apply(TFilter {}, false);
+}
+
+void TScheduleFilter::Save()
+{
+    SavedFilter = CurrentFilter;
+    SavedFilter.Filtered = m_data.ScheduleData.Filtered();
+}
+
+void TScheduleFilter::Restore()
+{
+    m_data.ScheduleData.SetFiltered(false);
+    CurrentFilter = SavedFilter;
+    if (SavedFilter.Filtered)
+        SwitchOn();
+}
+
+void TScheduleFilter::FilterOnTeam(const std::string& teamName)
+{
+    TFilter filter = CurrentFilter;
+    filter.TeamText = teamName;
+    Apply(filter, true);
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/DateTime.h"
+
+#include <string>
+
+class TMemDataSet;
+class TTallivorandaData;
+
+// A setting of the schedule filter. A default-constructed record is a cleared one: no date
+// bounds, no texts, blank dates shown.
+struct TFilter {
+    // Only meaningful in a saved copy: whether the schedule table was filtered when it was taken.
+    bool Filtered = false;
+    TDateTime FromDate = 0; // whole days; 0 = no lower bound
+    TDateTime ToDate = 0; // whole days; 0 = no upper bound
+    bool HideBlankDates = false;
+    std::string TimeText; // empty = any time
+    std::string LocationText; // empty = any location
+    std::string TeamText; // home or away team; empty = any team
+    // Carried from one tested record to the next: whether the dated records met so far have
+    // entered the date range. A record without a date is shown only while it is true.
+    bool InRange = true;
+};
+
+// What the filter window's controls hold: each check box with the value of the control beside
+// it (the picker's date, the text its combo box shows).
+struct TFilterControls {
+    bool FromDateChecked = false;
+    TDateTime FromDate = 0;
+    bool ToDateChecked = false;
+    TDateTime ToDate = 0;
+    bool HideBlankDatesChecked = false;
+    bool TimeChecked = false;
+    std::string TimeText;
+    bool LocationChecked = false;
+    std::string LocationText;
+    bool TeamChecked = false;
+    std::string TeamText;
+
+    bool AnyChecked() const;
+};
+
+// The schedule filter without its window. Constructing it installs its test as the schedule
+// table's filter; the window feeds its controls in through SetFilters after every change,
+// calls FilterOff when it hides and Initialise on a reset. The printing of team sheets brackets
+// its temporary team filter with Save and Restore.
+class TScheduleFilter {
+public:
+    explicit TScheduleFilter(TTallivorandaData& data);
+    ~TScheduleFilter();
+    TScheduleFilter(const TScheduleFilter&) = delete;
+    TScheduleFilter& operator=(const TScheduleFilter&) = delete;
+
+    TFilter CurrentFilter; // the setting Test applies
+    TFilter SavedFilter; // kept by Save for Restore
+
+    // The predicate over the table's current record (the record under test while the table
+    // builds its filtered view). Updates CurrentFilter.InRange as a side effect, so the result
+    // for a record without a date depends on the records tested before it.
+    void Test(TMemDataSet& table, bool& accept);
+
+    // Rebuilds CurrentFilter from the controls and filters the table again. A ticked box with
+    // an empty value sets no criterion, yet the table is still filtered.
+    void SetFilters(const TFilterControls& controls);
+    // Switches the table's filter off, makes the setting current (its InRange set to the start
+    // value that the date bounds call for) and, when filterOn, filters the table with it.
+    void Apply(const TFilter& filter, bool filterOn);
+    // Back to no filter: both settings cleared and the table unfiltered.
+    void Initialise();
+    // The table unfiltered and the current setting cleared, as when the window hides and its
+    // boxes are unticked; the saved copy stays.
+    void FilterOff();
+
+    // Keeps the whole filter state, and the table's filtered flag, for Restore.
+    void Save();
+    // Brings back the saved setting and filters the table again if it was filtered at Save.
+    void Restore();
+    // The team sheets' filter: the current setting with TeamText set to the team's name.
+    void FilterOnTeam(const std::string& teamName);
+
+private:
+    void SwitchOn();
+
+    TTallivorandaData& m_data;
+};

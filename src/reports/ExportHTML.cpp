@@ -1,0 +1,91 @@
+#include "reports/ExportHTML.h"
+
+#include "document/DMTable.h"
+#include "engine/TextUtils.h"
+#include "engine/Values.h"
+#include "reports/ExportRows.h"
+
+namespace {
+
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Empty cells get a non-breaking space so that the table draws their borders; the page has
+// always written it without the semicolon.
+std::string Cell(const std::string& text)
+{
+    return Trim(text).empty() ? "<td>&nbsp" : "<td>" + Escaped(text);
+}
+
+} // namespace
+
+TExportHTML::TExportHTML(TTallivorandaData& data)
+    : m_data(data)
+{
+}
+
+void TExportHTML::ExportHTML(const std::string& path)
+{
+    WriteExportFile(path, BuildLines());
+}
+
+void TExportHTML::Write(std::ostream& out)
+{
+    WriteExportLines(out, BuildLines());
+}
+
+std::vector<std::string> TExportHTML::BuildLines()
+{
+    const auto columns = ExportColumns(m_data);
+    TField& status = *columns.back();
+    const std::string name = Escaped(Trim(ScheduleName));
+    std::vector<std::string> lines
+        = { "<html>", "<body bgcolor=white>", "<head>", "<title>" + name + "</title>", "</head>",
+              "<h1>", "<hr>", "<center>" + name + "</center>", "<hr>", "</h1>", "<table border>" };
+
+    std::string header = "<tr>";
+    for (TField* field : columns)
+        if (field->Visible)
+            header += "<th><b>" + Escaped(field->Label());
+    lines.push_back(header + "</tr>");
+
+    ForEachScheduleRow(m_data, [&] {
+        // The status mark: an optional clash "!" followed by the status letter.
+        const std::string mark = status.AsString();
+        if (mark.find('D') != std::string::npos)
+            return;
+        std::string line = "<tr>";
+        for (int i = 0; i < ExportColumnCount - 1; ++i)
+            if (columns[i]->Visible)
+                line += Cell(columns[i]->DisplayText());
+        if (status.Visible)
+            line += mark.find('C') != std::string::npos ? "<td>*Cancelled*" : "<td>&nbsp";
+        lines.push_back(line + "</tr>");
+    });
+
+    for (const char* tail : { "</table>", "<br>", "<hr>", "</body>", "</html>" })
+        lines.emplace_back(tail);
+    return lines;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class TTallivorandaData;
+
+// Writes the games the schedule grid shows (its order and filter, its visible columns) as a
+// simple HTML page with one table, titled with the schedule name. Deleted games are left out;
+// the status column only marks cancelled games. Values are shown as the grid shows them, with
+// "&", "<", ">" and '"' written as entities.
+class TExportHTML {
+public:
+    explicit TExportHTML(TTallivorandaData& data);
+
+    void ExportHTML(const std::string& path);
+    // The lines, each ended by CR LF.
+    void Write(std::ostream& out);
+
+private:
+    std::vector<std::string> BuildLines();
+    TTallivorandaData& m_data;
+};

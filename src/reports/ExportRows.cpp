@@ -1,0 +1,76 @@
+#include "reports/ExportRows.h"
+
+#include "document/DMTable.h"
+#include "engine/Exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+
+namespace {
+
+// Restores the table's current row and resumes its views when the walk ends.
+class TRowWalkScope {
+public:
+    explicit TRowWalkScope(TMemDataSet& table)
+        : m_table(table)
+    {
+        m_table.DisableControls();
+        m_bookmark = m_table.GetBookmark();
+    }
+    ~TRowWalkScope()
+    {
+        try {
+            if (m_bookmark > 0 && m_table.BookmarkValid(m_bookmark))
+                m_table.GotoBookmark(m_bookmark);
+            m_table.FreeBookmark(m_bookmark);
+        } catch (...) {
+            // The walk's own error, if any, is the one to report.
+        }
+        m_table.EnableControls();
+    }
+    TRowWalkScope(const TRowWalkScope&) = delete;
+    TRowWalkScope& operator=(const TRowWalkScope&) = delete;
+
+private:
+    TMemDataSet& m_table;
+    TBookmark m_bookmark = 0;
+};
+
+} // namespace
+
+std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data)
+{
+    return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
+        data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam, data.SchedStatus };
+}
+
+void ForEachScheduleRow(TTallivorandaData& data, const std::function<void()>& visit)
+{
+    TMemDataSet& table = data.ScheduleData;
+    TRowWalkScope scope(table);
+    table.First();
+    const int count = table.RecordCount();
+    for (int row = 0; row < count; ++row) {
+        visit();
+        table.Next();
+    }
+}
+
+void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        out << line << "\r\n";
+}
+
+void WriteExportFile(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw Exception("Cannot create file \"" + path + "\". " + std::strerror(errno));
+    WriteExportLines(out, lines);
+    out.close();
+    if (out.fail())
+        throw Exception("Cannot write file \"" + path + "\".");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class TField;
+class TTallivorandaData;
+
+// What the exporters share: the columns, the walk over the schedule table's view and the
+// writing of the lines.
+
+// The schedule table's fields in export order, which puts the status last (unlike the grid).
+// The status column is always the last entry.
+constexpr int ExportColumnCount = 9;
+std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data);
+
+// Visits every row of the schedule table's current view (its order and filter) as the table's
+// current record, with the attached views suspended; the user's current row is current again
+// afterwards, also when visit throws.
+void ForEachScheduleRow(TTallivorandaData& data, const std::function<void()>& visit);
+
+// Every line followed by CR LF, the last one included.
+void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines);
+// The same into a file, replacing it; a file that cannot be created or written raises an
+// Exception naming it.
+void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);

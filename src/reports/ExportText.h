@@ -1,0 +1,26 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class TTallivorandaData;
+
+// Writes the games the schedule grid shows (its order and filter, its visible columns) as
+// comma- or tab-separated text. Every header field, the last included, is followed by the
+// separator; data lines end with the status name, or with a separator when the status column
+// is hidden. A field holding the separator, a double quote or a line break is quoted with its
+// quotes doubled, so that other programs read it back whole; every other field stands bare.
+class TExportText {
+public:
+    explicit TExportText(TTallivorandaData& data);
+
+    void ExportCSV(const std::string& path);
+    void ExportTSV(const std::string& path);
+    // The lines, each ended by CR LF.
+    void Write(std::ostream& out, char separator);
+
+private:
+    std::vector<std::string> BuildLines(char separator);
+    TTallivorandaData& m_data;
+};

@@ -1,0 +1,208 @@
+#include "document/Filters.h"
+#include "support/DocumentFixture.h"
+
+#include <string>
+#include <vector>
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+TDateTime March(int day)
+{
+    return EncodeDate(2004, 3, day);
+}
+
+TDateTime February(int day)
+{
+    return EncodeDate(2004, 2, day);
+}
+
+} // namespace
+
+// Schedule rows written straight into the table; each row's away team names it, so the
+// filtered view reads as a list of names.
+class ScheduleFilter : public DocumentFixture {
+protected:
+    void Row(const std::string& name, TDateTime date, const std::string& home = "H",
+        const std::string& location = "Park", const std::string& time = "17:00")
+    {
+        Data.ScheduleData.Append();
+        Data.SchedDate->SetAsDateTime(date);
+        Data.SchedTime->SetAsString(time);
+        Data.SchedLocation->SetAsString(location);
+        Data.SchedHomeTeam->SetAsString(home);
+        Data.SchedAwayTeam->SetAsString(name);
+        Data.ScheduleData.Post();
+    }
+    Strings Shown() { return Column(Data.ScheduleData, *Data.SchedAwayTeam); }
+
+    static TFilterControls Dates(TDateTime from, TDateTime to)
+    {
+        TFilterControls controls;
+        controls.FromDateChecked = from != 0;
+        controls.FromDate = from;
+        controls.ToDateChecked = to != 0;
+        controls.ToDate = to;
+        return controls;
+    }
+
+    TScheduleFilter Filter { Data };
+};
+
+TEST_F(ScheduleFilter, BlankDatesFollowTheLastDatedGameTested)
+{
+    struct Case {
+        const char* what;
+        TDateTime from, to;
+        bool hideBlank;
+        TDateTime lastRow;
+        Strings shown;
+    };
+    // Round order: 20 Feb, no date, 3 Mar, no date, then the last row.
+    const Case cases[] = {
+        { "from-date only: an earlier game does not switch blank dates off", March(1), 0, false,
+            February(25), { "3 Mar", "blank 2" } },
+        { "a game after the to-date switches blank dates off", March(1), March(10), false,
+            March(15), { "3 Mar", "blank 2" } },
+        { "to-date only: blank dates never show", 0, March(10), false, March(5),
+            { "20 Feb", "3 Mar", "last" } },
+        { "no bounds, blank dates hidden", 0, 0, true, March(5), { "20 Feb", "3 Mar", "last" } },
+        { "no bounds: every blank date shows", 0, 0, false, March(5),
+            { "20 Feb", "blank 1", "3 Mar", "blank 2", "last" } },
+    };
+    for (const Case& c : cases) {
+        Data.ScheduleData.EmptyTable();
+        Row("20 Feb", February(20));
+        Row("blank 1", 0);
+        Row("3 Mar", March(3));
+        Row("blank 2", 0);
+        Row("last", c.lastRow);
+        TFilterControls controls = Dates(c.from, c.to);
+        controls.HideBlankDatesChecked = c.hideBlank;
+        Filter.SetFilters(controls);
+        EXPECT_EQ(Shown(), c.shown) << c.what;
+    }
+}
+
+TEST_F(ScheduleFilter, DateBoundsAreWholeDaysAndInclusive)
+{
+    Row("29 Feb", February(29));
+    Row("1 Mar", March(1));
+    Row("10 Mar", March(10));
+    Row("11 Mar", March(11));
+    // The pickers carry a time of day; the bounds are their dates.
+    Filter.SetFilters(Dates(March(1) + 0.75, March(10) + 0.75));
+    EXPECT_EQ(Shown(), (Strings { "1 Mar", "10 Mar" }));
+    EXPECT_EQ(Filter.CurrentFilter.FromDate, March(1));
+}
+
+TEST_F(ScheduleFilter, TeamLocationAndTimeMatchExactly)
+{
+    Row("Red", March(1), "Blue", "North Park", "17:00");
+    Row("Gold", March(1), "Red", "South Park", "18:30");
+    Row("Green", March(1), "Gold", "north park", "17:00");
+    Row("Blue", March(1), "Green", "North Park", "");
+
+    TFilterControls controls;
+    controls.TeamChecked = true;
+    controls.TeamText = "Red";
+    Filter.SetFilters(controls);
+    EXPECT_EQ(Shown(), (Strings { "Red", "Gold" })) << "home or away";
+
+    controls = {};
+    controls.LocationChecked = true;
+    controls.LocationText = "North Park";
+    Filter.SetFilters(controls);
+    EXPECT_EQ(Shown(), (Strings { "Red", "Blue" })) << "case counts";
+
+    controls.TimeChecked = true;
+    controls.TimeText = "5:00pm";
+    Filter.SetFilters(controls);
+    EXPECT_EQ(Shown(), (Strings { "Red" })) << "times compare as times";
+
+    // A text that is no time reads as midnight, like a game without a time.
+    controls.TimeText = "soon";
+    Filter.SetFilters(controls);
+    EXPECT_EQ(Shown(), (Strings { "Blue" }));
+}
+
+TEST_F(ScheduleFilter, TheTableIsFilteredOnlyWhileABoxIsTicked)
+{
+    Row("Red", March(1));
+    Row("Gold", 0);
+    int tests = 0;
+    auto counting = Data.ScheduleFilterTest;
+    Data.ScheduleFilterTest = [&](TMemDataSet& table) {
+        ++tests;
+        return counting(table);
+    };
+
+    TFilterControls controls;
+    controls.TeamText = "Red"; // shown by the combo but not ticked
+    Filter.SetFilters(controls);
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(tests, 0);
+    EXPECT_EQ(Filter.CurrentFilter.TeamText, "");
+
+    // Ticked with nothing chosen: no criterion, yet filtered.
+    controls = {};
+    controls.TeamChecked = true;
+    Filter.SetFilters(controls);
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(tests, 2);
+    EXPECT_EQ(Shown(), (Strings { "Red", "Gold" }));
+
+    Filter.FilterOff();
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), 2);
+}
+
+TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
+{
+    Row("blank before", 0, "Red");
+    Row("3 Mar", March(3), "Red");
+    Row("Red", March(4), "Gold");
+    Row("blank after", 0, "Gold");
+
+    // From-date only: the first blank date is not shown, the last one is.
+    TFilterControls controls = Dates(March(1), 0);
+    Filter.SetFilters(controls);
+    const Strings before = Shown();
+    ASSERT_EQ(before, (Strings { "3 Mar", "Red", "blank after" }));
+    const TFilter setting = Filter.CurrentFilter;
+
+    Filter.Save();
+    Filter.FilterOnTeam("Red");
+    EXPECT_EQ(Shown(), (Strings { "3 Mar", "Red" }));
+    EXPECT_EQ(Filter.CurrentFilter.FromDate, March(1)) << "the other criteria apply too";
+    Filter.Restore();
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Filter.CurrentFilter.TeamText, setting.TeamText);
+
+    // Unfiltered at Save: unfiltered after Restore.
+    Filter.FilterOff();
+    Filter.Save();
+    Filter.FilterOnTeam("Gold");
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), 2);
+    Filter.Restore();
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), 4);
+}
+
+TEST_F(ScheduleFilter, InitialiseClearsBothSettingsAndTheFilter)
+{
+    Row("Red", March(1));
+    TFilterControls controls;
+    controls.HideBlankDatesChecked = true;
+    Filter.SetFilters(controls);
+    Filter.Save();
+    Filter.Initialise();
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    for (const TFilter* f : { &Filter.CurrentFilter, &Filter.SavedFilter }) {
+        EXPECT_FALSE(f->Filtered);
+        EXPECT_FALSE(f->HideBlankDates);
+        EXPECT_TRUE(f->InRange);
+    }
+}

@@ -1,0 +1,236 @@
+#include "document/Filters.h"
+#include "engine/GameStore.h"
+#include "engine/ScheduleTable.h"
+#include "reports/ExportHTML.h"
+#include "reports/ExportText.h"
+#include "support/DocumentFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+// Four teams, two locations, and the store written into the schedule table. Round 1 is the
+// games of the worked example; round 2 adds two more a week later.
+class Export : public DocumentFixture {
+protected:
+    Export()
+    {
+        ClearGames();
+        AddTeams({ "Red", "Gold", "Blue", "Green" });
+        AddLocations({ "North Park", "South Park" });
+        TeamCount = 4;
+        GamesPerRound = 2;
+        RoundCount = 1;
+        Game(1, 1, 1, 2, Saturday, 17, 1);
+        Game(1, 2, 3, 4, Saturday, 18.5, 2, gsManual);
+        Game(2, 1, 2, 3, Saturday + 7, 17, 2);
+        Game(2, 2, 4, 1, Saturday + 7, 18.5, 1);
+    }
+    ~Export() override { ClearGames(); }
+
+    void Game(int round, int game, int home, int away, TDateTime date, double hour, int location,
+        TGameStatus status = gsAuto)
+    {
+        InitGame(Games(round, game), home, away);
+        SetDate(round, game, date);
+        SetTime(round, game, hour / 24);
+        SetLocation(round, game, location);
+        SetStatus(round, game, status);
+    }
+
+    std::string Text(char separator)
+    {
+        GamesToTableIfNeeded();
+        std::ostringstream out;
+        TExportText(Data).Write(out, separator);
+        return out.str();
+    }
+    std::string Html()
+    {
+        GamesToTableIfNeeded();
+        std::ostringstream out;
+        TExportHTML(Data).Write(out);
+        return out.str();
+    }
+    void GamesToTableIfNeeded()
+    {
+        if (Data.ScheduleData.IsEmpty())
+            GamesToTable();
+    }
+
+    const TDateTime Saturday = EncodeDate(2004, 3, 6);
+};
+
+TEST_F(Export, CsvOfTheWorkedExample)
+{
+    EXPECT_EQ(Text(','),
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n"
+        "1,2,Sat,06/03/2004,18:30,South Park,Blue,Green,Manual\r\n");
+}
+
+TEST_F(Export, HtmlOfTheWorkedExample)
+{
+    SetStatus(1, 2, gsCancelled);
+    ScheduleName = "Spring League";
+    EXPECT_EQ(Html(),
+        "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<title>Spring League</title>\r\n"
+        "</head>\r\n<h1>\r\n<hr>\r\n<center>Spring League</center>\r\n<hr>\r\n</h1>\r\n"
+        "<table border>\r\n"
+        "<tr><th><b>Round<th><b>Game<th><b>Day<th><b>Date<th><b>Time<th><b>Location"
+        "<th><b>Home Team<th><b>Away Team<th><b>Status</tr>\r\n"
+        "<tr><td>1<td>1<td>Sat<td>06 Mar 2004<td>17:00<td>North Park<td>Red<td>Gold"
+        "<td>&nbsp</tr>\r\n"
+        "<tr><td>1<td>2<td>Sat<td>06 Mar 2004<td>18:30<td>South Park<td>Blue<td>Green"
+        "<td>*Cancelled*</tr>\r\n"
+        "</table>\r\n<br>\r\n<hr>\r\n</body>\r\n</html>\r\n");
+}
+
+TEST_F(Export, HiddenColumnsAndChangedLabels)
+{
+    Data.SchedStatus->Visible = false;
+    Data.SchedDay->Visible = false;
+    Data.SchedTime->Visible = false;
+    Data.SchedLocation->Visible = false;
+    Data.SchedRoundNo->DisplayLabel = " Rnd ";
+    EXPECT_EQ(Text('\t'),
+        "Rnd\tGame\tDate\tHome Team\tAway Team\t\r\n"
+        "1\t1\t06/03/2004\tRed\tGold\t\r\n"
+        "1\t2\t06/03/2004\tBlue\tGreen\t\r\n");
+    // The page keeps the label as it stands and leaves the status column out.
+    const std::string html = Html();
+    EXPECT_NE(html.find("<tr><th><b> Rnd <th><b>Game<th><b>Date<th><b>Home Team"
+                        "<th><b>Away Team</tr>\r\n"),
+        std::string::npos);
+    EXPECT_NE(
+        html.find("<tr><td>1<td>1<td>06 Mar 2004<td>Red<td>Gold</tr>\r\n"), std::string::npos);
+}
+
+TEST_F(Export, BlankDateDeletedAndClashingGames)
+{
+    SetDate(1, 1, 0);
+    SetStatus(1, 2, gsDeleted);
+    RoundCount = 2;
+    SetStatus(2, 1, gsManual);
+    SetHomeClash(2, 1, true); // the status column reads "!M"
+    EXPECT_EQ(Text(','),
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "1,1,,,17:00,North Park,Red,Gold,Auto\r\n"
+        "1,2,Sat,06/03/2004,18:30,South Park,Blue,Green,Deleted\r\n"
+        "2,1,Sat,13/03/2004,17:00,South Park,Gold,Blue,Manual\r\n"
+        "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n");
+    const std::string html = Html();
+    EXPECT_NE(html.find("<tr><td>1<td>1<td>&nbsp<td>&nbsp<td>17:00"), std::string::npos);
+    EXPECT_EQ(html.find("<td>Blue<td>Green"), std::string::npos) << "deleted games are left out";
+    EXPECT_NE(html.find("<td>Gold<td>Blue<td>&nbsp</tr>"), std::string::npos);
+}
+
+TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
+{
+    RoundCount = 2;
+    GamesToTable();
+    TMemDataSet& table = Data.ScheduleData;
+    table.SetOrderBy("HomeTeam");
+    TScheduleFilter filter(Data);
+    TFilterControls team;
+    team.TeamChecked = true;
+    team.TeamText = "Red";
+    filter.SetFilters(team);
+    table.Last();
+    ASSERT_EQ(table.RecNo(), 2);
+
+    EXPECT_EQ(Text(','),
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
+        "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n");
+    EXPECT_EQ(table.RecNo(), 2);
+    const std::string html = Html();
+    EXPECT_LT(html.find("<td>Green<td>Red"), html.find("<td>Red<td>Gold"));
+    EXPECT_EQ(html.find("<td>Blue"), std::string::npos);
+    EXPECT_EQ(table.RecNo(), 2);
+    EXPECT_FALSE(table.ControlsDisabled());
+}
+
+TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
+{
+    GamesToTable();
+    Data.ScheduleData.Last();
+    const fs::path path = fs::temp_directory_path() / "no-such-folder-7f3a" / "out.csv";
+    EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Exception);
+    EXPECT_EQ(Data.ScheduleData.RecNo(), 2);
+    EXPECT_FALSE(Data.ScheduleData.ControlsDisabled());
+}
+
+TEST_F(Export, HtmlSpecialCharactersBecomeEntities)
+{
+    Data.TeamsData.First();
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString("<b>Tom & \"Jerry\"</b>");
+    Data.TeamsData.Post();
+    ScheduleName = "Cats & Dogs";
+    const std::string html = Html();
+    EXPECT_NE(html.find("<title>Cats &amp; Dogs</title>"), std::string::npos);
+    EXPECT_NE(html.find("<center>Cats &amp; Dogs</center>"), std::string::npos);
+    EXPECT_NE(
+        html.find("<td>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;<td>Gold"), std::string::npos);
+}
+
+// Another program reading the file must see every name whole, however awkward.
+TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
+{
+    const Strings names = { "Red, White & Blue", "The \"Bees\"", "Ærø Ølstue", "Green" };
+    Data.TeamsData.First();
+    for (const std::string& name : names) {
+        Data.TeamsData.Edit();
+        Data.FTeam->SetAsString(name);
+        Data.TeamsData.Post();
+        Data.TeamsData.Next();
+    }
+    Data.SchedAwayTeam->DisplayLabel = "Away, Team";
+
+    const fs::path folder = fs::temp_directory_path()
+        / ("tallivoranda-export-" + std::to_string(std::random_device {}()));
+    fs::create_directories(folder);
+    const fs::path csv = folder / "schedule.csv";
+    const fs::path fields = folder / "fields.txt";
+    const fs::path script = folder / "read.py";
+    GamesToTable();
+    TExportText(Data).ExportCSV(csv.string());
+    std::ofstream(script) << "import csv, sys\n"
+                             "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                             "    rows = list(csv.reader(f))\n"
+                             "with open(sys.argv[2], 'w', encoding='utf-8', newline='') as f:\n"
+                             "    for row in rows:\n"
+                             "        f.write('\\x1f'.join(row) + '\\n')\n";
+    const std::string command = "python3 \"" + script.string() + "\" \"" + csv.string() + "\" \""
+        + fields.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    std::vector<Strings> rows;
+    std::ifstream in(fields, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        Strings row;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\x1f');)
+            row.push_back(field);
+        if (!line.empty() && line.back() == '\x1f')
+            row.emplace_back();
+        rows.push_back(row);
+    }
+    fs::remove_all(folder);
+
+    const std::vector<Strings> expected = {
+        { "Round", "Game", "Day", "Date", "Time", "Location", "Home Team", "Away, Team", "Status",
+            "" },
+        { "1", "1", "Sat", "06/03/2004", "17:00", "North Park", names[0], names[1], "Auto" },
+        { "1", "2", "Sat", "06/03/2004", "18:30", "South Park", names[2], names[3], "Manual" },
+    };
+    EXPECT_EQ(rows, expected);
+}
