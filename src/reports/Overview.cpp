@@ -34,18 +34,16 @@ THeaderLines SplitHeaders(const TSummaryGrid& grid)
 {
     const int columns = grid.Columns();
     THeaderLines headers { std::vector<std::string>(columns), std::vector<std::string>(columns) };
-    bool split = false;
-    for (int c = 0; c < columns; ++c)
-        split = split || TextLength(grid.Cell(c, 0)) > HeaderChars;
     for (int c = 0; c < columns; ++c) {
         const std::string& header = grid.Cell(c, 0);
-        if (!split || TextLength(header) <= HeaderChars) {
+        // A header that fits stands as it is, untrimmed, whatever the others do.
+        if (TextLength(header) <= HeaderChars) {
             headers.First[c] = header;
             continue;
         }
         const std::string text = Trim(header);
         const std::size_t blank = text.find(' ');
-        // The blank's position in characters decides; the text before it is all it counts.
+        // Split when the first blank is among the first 11 characters.
         if (blank != std::string::npos && TextLength(text.substr(0, blank)) < HeaderChars + 1) {
             headers.First[c] = text.substr(0, blank);
             headers.Second[c] = Utf8Left(text.substr(blank + 1), HeaderChars);
