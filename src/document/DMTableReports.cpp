@@ -1,0 +1,92 @@
+#include "document/DMTable.h"
+
+#include "engine/GameStore.h"
+#include "engine/TextUtils.h"
+#include "engine/Utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+std::string PadRight(const std::string& text, int width)
+{
+    const int length = static_cast<int>(Utf8Length(text));
+    return length >= width ? text : text + std::string(width - length, ' ');
+}
+
+// Walks a table from its first row with the views held still, and puts the cursor back on the
+// row it was on.
+template <typename TVisit> void VisitRows(TMemDataSet& table, TVisit visit)
+{
+    const std::string bookmark = table.Bookmark();
+    table.DisableControls();
+    const auto restore = [&] {
+        try {
+            table.SetBookmark(bookmark);
+        } catch (const Exception&) {
+            table.First();
+        }
+        table.EnableControls();
+    };
+    try {
+        for (table.First(); !table.Eof(); table.Next())
+            visit();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+const char* YesNo(bool value)
+{
+    return value ? "Yes" : "No";
+}
+
+const std::array<const char*, 5> LocationTypeNames { "Manual", "Home", "Shared", "Fair",
+    "In order" };
+const std::array<const char*, 3> TimeTypeNames { "Manual", "Fair", "In order" };
+
+template <std::size_t N> std::string NameOf(const std::array<const char*, N>& names, int index)
+{
+    return index >= 0 && index < static_cast<int>(N) ? names[index] : std::to_string(index);
+}
+
+} // namespace
+
+void TTallivorandaData::NumberedList(
+    TMemDataSet& table, const std::string& fieldName, int& width, std::vector<std::string>& lines)
+{
+    TField& field = table.FieldByName(fieldName);
+    VisitRows(
+        table, [&] { width = std::max(width, static_cast<int>(Utf8Length(field.AsString()))); });
+    int number = 0;
+    VisitRows(table, [&] {
+        ++number;
+        const std::string value = field.AsString();
+        lines.push_back(
+            value.empty() ? std::string() : PadLeft(std::to_string(number), 2) + ". " + value);
+    });
+}
+
+void TTallivorandaData::PreferenceList(std::vector<std::string>& lines, int width)
+{
+    VisitRows(PreferencesData, [&] {
+        lines.push_back(PadRight(TeamPref->AsString(), width + 2) + LocationPref->AsString());
+    });
+}
+
+void TTallivorandaData::OptionList(std::vector<std::string>& lines)
+{
+    const TGenerateSettings& s = GenerateSettings;
+    const auto add = [&](const char* label, const std::string& value) {
+        lines.push_back(PadRight(label, 20) + value);
+    };
+    add("Rounds:", std::to_string(s.Rounds));
+    add("Auto:", YesNo(s.AutoRounds));
+    add("Locations:", NameOf(LocationTypeNames, s.LocationType));
+    add("Times:", NameOf(TimeTypeNames, s.TimeType));
+    add("Skip byes:", YesNo(s.SkipByes));
+    add("Days between games:", std::to_string(s.DaysBetweenGames));
+}

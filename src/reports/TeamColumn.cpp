@@ -1,0 +1,19 @@
+#include "reports/TeamColumn.h"
+
+#include "document/DMTable.h"
+#include "reports/ReportText.h"
+#include "reports/TableRows.h"
+
+#include <algorithm>
+
+void FillTeamColumn(TSummaryGrid& grid, int teams)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    int longest = 9;
+    for (int r = 1; r <= teams; ++r) {
+        grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);
+        longest = std::max(longest, TextLength(grid.Cell(0, r)));
+    }
+    grid.Cell(0, teams + 1) = "All Teams";
+    grid.ColWidths[0] = longest + 1;
+}

@@ -1,0 +1,40 @@
+#include "engine/GameStore.h"
+#include "support/DocumentFixture.h"
+
+using Strings = std::vector<std::string>;
+
+class OverviewLists : public DocumentFixture { };
+
+TEST_F(OverviewLists, NumberedListNumbersEveryRowTwoCharactersWide)
+{
+    for (int t = 1; t <= 10; ++t)
+        AddRow(Data.TeamsData, *Data.FTeam, t == 4 ? "" : "Team " + std::to_string(t));
+    Data.TeamsData.SetRecNo(6);
+    int width = 5;
+    Strings lines;
+    Data.NumberedList(Data.TeamsData, "TeamValue", width, lines);
+    EXPECT_EQ(lines,
+        (Strings { " 1. Team 1", " 2. Team 2", " 3. Team 3", "", " 5. Team 5", " 6. Team 6",
+            " 7. Team 7", " 8. Team 8", " 9. Team 9", "10. Team 10" }));
+    EXPECT_EQ(width, 7);
+    EXPECT_EQ(Data.TeamsData.RecNo(), 6);
+}
+
+TEST_F(OverviewLists, PreferenceAndOptionLists)
+{
+    AddTeams({ "Ann", "Bartholomew" });
+    AddLocations({ "Park" });
+    AddPreference(2, 1);
+    AddPreference(1, 0);
+    Strings lines;
+    Data.PreferenceList(lines, 11);
+    EXPECT_EQ(lines, (Strings { "Bartholomew  Park", "Ann          " }));
+
+    GenerateSettings = { false, 12, true, ltInOrder, ttFair, 3 };
+    lines.clear();
+    Data.OptionList(lines);
+    EXPECT_EQ(lines,
+        (Strings { "Rounds:             12", "Auto:               No",
+            "Locations:          In order", "Times:              Fair", "Skip byes:          Yes",
+            "Days between games: 3" }));
+}
