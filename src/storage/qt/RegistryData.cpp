@@ -1,0 +1,225 @@
+#include "storage/qt/RegistryData.h"
+
+#include "document/DMTable.h"
+#include "engine/Values.h"
+
+#include <QLayout>
+#include <QSettings>
+#include <QWidget>
+
+#include <stdexcept>
+#include <utility>
+
+TRegistryData* RegistryData = nullptr;
+
+namespace {
+
+const QString ScheduleSection = QStringLiteral("Schedule");
+const QString SettingSection = QStringLiteral("Setting");
+const QString FieldsSection = QStringLiteral("Fields");
+const QString OptionsSection = QStringLiteral("Options");
+
+// The schedule grid's columns under their keys in the "Fields" section, in stored order.
+std::array<std::pair<const char*, TField*>, 9> ScheduleColumns(TTallivorandaData& data)
+{
+    return { { { "Status", data.SchedStatus }, { "Round", data.SchedRoundNo },
+        { "Game", data.SchedGameNo }, { "Day", data.SchedDay }, { "Date", data.SchedDate },
+        { "Time", data.SchedTime }, { "Location", data.SchedLocation },
+        { "Home Team", data.SchedHomeTeam }, { "Away Team", data.SchedAwayTeam } } };
+}
+
+QString ReadText(const QSettings& settings, const QString& name, const QString& fallback = {})
+{
+    const QVariant value = settings.value(name);
+    return value.isValid() ? value.toString() : fallback;
+}
+
+// Integers may be stored as numbers or as their decimal text; text that is no number reads as
+// the default.
+int ReadInteger(const QSettings& settings, const QString& name, int fallback)
+{
+    const QVariant value = settings.value(name);
+    if (!value.isValid())
+        return fallback;
+    bool ok = false;
+    const int number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toInt(&ok)
+                                                            : value.toInt(&ok);
+    return ok ? number : fallback;
+}
+
+// A value that already exists as text stays text; otherwise the number is written as one.
+void WriteInteger(QSettings& settings, const QString& name, int number)
+{
+    if (settings.value(name).typeId() == QMetaType::QString)
+        settings.setValue(name, QString::number(number));
+    else
+        settings.setValue(name, number);
+}
+
+// Yes/no values are the texts "yes" and "no"; anything but "yes" (trimmed, in any letter case)
+// reads as no, and an empty or missing text as the default.
+bool ReadYesNo(const QSettings& settings, const QString& name, bool fallback)
+{
+    const QString text = ReadText(settings, name).trimmed();
+    if (text.isEmpty())
+        return fallback;
+    return text.compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0;
+}
+
+void WriteYesNo(QSettings& settings, const QString& name, bool value)
+{
+    settings.setValue(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+bool IsSizeable(const QWidget& window)
+{
+    if (window.minimumSize() == window.maximumSize()
+        || window.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
+        return false;
+    const QLayout* layout = window.layout();
+    return !layout || layout->sizeConstraint() != QLayout::SetFixedSize;
+}
+
+} // namespace
+
+TRegistryData::TRegistryData(TTallivorandaData& data)
+    : m_data(data)
+    , m_ownSettings(
+          std::make_unique<QSettings>(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda")))
+    , m_settings(m_ownSettings.get())
+{
+    ReadSettings();
+}
+
+TRegistryData::TRegistryData(TTallivorandaData& data, QSettings& settings)
+    : m_data(data)
+    , m_settings(&settings)
+{
+    ReadSettings();
+}
+
+TRegistryData::~TRegistryData()
+{
+    WriteSettings();
+}
+
+TWindowRecord& TRegistryData::Window(const QString& prefix)
+{
+    for (std::size_t i = 0; i < WindowPrefixes.size(); ++i)
+        if (prefix == QLatin1String(WindowPrefixes[i]))
+            return m_windows[i];
+    throw std::out_of_range("No window record for the prefix \"" + prefix.toStdString() + "\"");
+}
+
+void TRegistryData::RestoreWindow(QWidget& window, const TWindowRecord& record)
+{
+    // Only what the record holds is touched: moving or resizing a window marks its place or
+    // size as chosen, which would override the window system's placement and the layout's size.
+    if (record.Top != 0 || record.Left != 0) {
+        const QPoint place = window.pos();
+        window.move(
+            record.Left != 0 ? record.Left : place.x(), record.Top != 0 ? record.Top : place.y());
+    }
+    if ((record.Height != 0 || record.Width != 0) && IsSizeable(window)) {
+        const QSize size = window.size();
+        window.resize(record.Width != 0 ? record.Width : size.width(),
+            record.Height != 0 ? record.Height : size.height());
+    }
+}
+
+void TRegistryData::StoreWindow(const QWidget& window, TWindowRecord& record)
+{
+    if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // pos() is the frame's place, which move() restores; size() the client area, as resize().
+    record = { window.pos().y(), window.pos().x(), window.height(), window.width() };
+}
+
+void TRegistryData::RestoreWindow(QWidget& window, const QString& prefix)
+{
+    RestoreWindow(window, Window(prefix));
+}
+
+void TRegistryData::StoreWindow(const QWidget& window, const QString& prefix)
+{
+    StoreWindow(window, Window(prefix));
+}
+
+void TRegistryData::ReadSettings()
+{
+    QSettings& settings = *m_settings;
+
+    settings.beginGroup(ScheduleSection);
+    ScheduleDirectory = ReadText(settings, QStringLiteral("Schedule Directory"));
+    ExportDirectory = ReadText(settings, QStringLiteral("Export Directory"));
+    OverviewDirectory = ReadText(settings, QStringLiteral("Overview Directory"));
+    settings.endGroup();
+
+    settings.beginGroup(SettingSection);
+    for (std::size_t i = 0; i < WindowPrefixes.size(); ++i) {
+        const QString prefix = QLatin1String(WindowPrefixes[i]);
+        TWindowRecord& record = m_windows[i];
+        record.Top = ReadInteger(settings, prefix + QStringLiteral("Top"), 0);
+        record.Left = ReadInteger(settings, prefix + QStringLiteral("Left"), 0);
+        record.Height = ReadInteger(settings, prefix + QStringLiteral("Height"), 0);
+        record.Width = ReadInteger(settings, prefix + QStringLiteral("Width"), 0);
+    }
+    settings.endGroup();
+
+    settings.beginGroup(FieldsSection);
+    for (const auto& [key, field] : ScheduleColumns(m_data)) {
+        const QString name = QString::fromUtf8(key);
+        field->DisplayLabel = ReadText(settings, name, name).toStdString();
+        field->Visible = ReadYesNo(settings, QStringLiteral("v") + name, true);
+        const int width = ReadInteger(settings, QStringLiteral("w") + name, 0);
+        if (width > 0)
+            field->DisplayWidth = width;
+    }
+    settings.endGroup();
+
+    settings.beginGroup(OptionsSection);
+    // An empty style would blank every date on screen, so it reads as the default too.
+    const QString dateStyle = ReadText(settings, QStringLiteral("Date Style"));
+    DateStyle = dateStyle.trimmed().isEmpty() ? ShortDateFormat : dateStyle.toStdString();
+    XPStyleMenus = ReadYesNo(settings, QStringLiteral("XP Styles"), true);
+    settings.endGroup();
+}
+
+void TRegistryData::WriteSettings()
+{
+    QSettings& settings = *m_settings;
+
+    settings.beginGroup(ScheduleSection);
+    settings.setValue(QStringLiteral("Schedule Name"), ScheduleFileName);
+    settings.setValue(QStringLiteral("Schedule Directory"), ScheduleDirectory);
+    settings.setValue(QStringLiteral("Export Directory"), ExportDirectory);
+    settings.setValue(QStringLiteral("Overview Directory"), OverviewDirectory);
+    settings.endGroup();
+
+    settings.beginGroup(SettingSection);
+    for (std::size_t i = 0; i < WindowPrefixes.size(); ++i) {
+        const QString prefix = QLatin1String(WindowPrefixes[i]);
+        const TWindowRecord& record = m_windows[i];
+        WriteInteger(settings, prefix + QStringLiteral("Top"), record.Top);
+        WriteInteger(settings, prefix + QStringLiteral("Left"), record.Left);
+        WriteInteger(settings, prefix + QStringLiteral("Height"), record.Height);
+        WriteInteger(settings, prefix + QStringLiteral("Width"), record.Width);
+    }
+    settings.endGroup();
+
+    settings.beginGroup(FieldsSection);
+    for (const auto& [key, field] : ScheduleColumns(m_data)) {
+        const QString name = QString::fromUtf8(key);
+        settings.setValue(name, QString::fromStdString(field->DisplayLabel));
+        WriteYesNo(settings, QStringLiteral("v") + name, field->Visible);
+        WriteInteger(settings, QStringLiteral("w") + name, field->DisplayWidth);
+    }
+    settings.endGroup();
+
+    settings.beginGroup(OptionsSection);
+    settings.setValue(QStringLiteral("Date Style"), QString::fromStdString(DateStyle));
+    WriteYesNo(settings, QStringLiteral("XP Styles"), XPStyleMenus);
+    settings.endGroup();
+
+    settings.sync();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QSettings;
+class QWidget;
+class TTallivorandaData;
+
+// Where one window was and how large it was, in pixels: Top and Left of its frame on the
+// desktop, Height and Width of its client area. 0 in a field means "as the window's design has
+// it", so a record of zeros (a first run) changes nothing.
+struct TWindowRecord {
+    int Top = 0;
+    int Left = 0;
+    int Height = 0;
+    int Width = 0;
+
+    bool operator==(const TWindowRecord&) const = default;
+};
+
+// The user's settings kept between runs in the per-user settings store: the folders last used,
+// the place of every window, the schedule grid's column titles, visibility and widths, the date
+// style and the menu look. Everything is read once when the store is created and written once
+// when it is destroyed; in between only memory changes, so a run that ends abnormally leaves
+// the previous run's settings in place.
+//
+// The column settings are not kept here: they are applied to the schedule table's fields on
+// reading and taken from them on writing. "XP Styles" is the program-wide XPStyleMenus.
+class TRegistryData {
+public:
+    // Over the per-user store of the organisation "Vostrel" and the application "Tallivoranda"
+    // (on Windows the registry key "Software\Vostrel\Tallivoranda").
+    explicit TRegistryData(TTallivorandaData& data);
+    // Over a store the caller keeps alive for the whole life of this object.
+    TRegistryData(TTallivorandaData& data, QSettings& settings);
+    ~TRegistryData();
+    TRegistryData(const TRegistryData&) = delete;
+    TRegistryData& operator=(const TRegistryData&) = delete;
+
+    // Written at the end but never read: every run starts without a schedule file.
+    QString ScheduleFileName;
+    // Starting folders of the open/save, export and overview save dialogs.
+    QString ScheduleDirectory;
+    QString ExportDirectory;
+    QString OverviewDirectory;
+    // The date display format as kept between runs, in the core formatter's tokens.
+    std::string DateStyle;
+
+    // The prefixes of the window records, in the order they are read and written; the empty
+    // prefix is the main window's.
+    static constexpr std::array<const char*, 18> WindowPrefixes { "", "Calendar", "Dates", "Filter",
+        "Locations", "LocationSummary", "Modify", "Name", "Options", "Overview", "Preview", "Print",
+        "Progress", "Summary", "Teams", "TeamPreferences", "Times", "TimeSummary" };
+
+    // The record of one window by its prefix; std::out_of_range for a prefix not listed above.
+    TWindowRecord& Window(const QString& prefix);
+
+    // Applies a record to a top-level window: the position when Top or Left is not 0, the size
+    // when Height or Width is not 0 and the window can be resized (not a fixed-size dialog).
+    static void RestoreWindow(QWidget& window, const TWindowRecord& record);
+    // Takes the window's position and size, but only in the normal state: a minimised,
+    // maximised or full-screen window leaves the record as it was.
+    static void StoreWindow(const QWidget& window, TWindowRecord& record);
+    // The same for the record of a prefix; each window calls these at creation and destruction.
+    void RestoreWindow(QWidget& window, const QString& prefix);
+    void StoreWindow(const QWidget& window, const QString& prefix);
+
+    void ReadSettings();
+    void WriteSettings();
+
+    // The store itself, for the recent-files list kept beside the settings.
+    QSettings& Settings() { return *m_settings; }
+
+private:
+    TTallivorandaData& m_data;
+    std::unique_ptr<QSettings> m_ownSettings;
+    QSettings* m_settings;
+    std::array<TWindowRecord, WindowPrefixes.size()> m_windows {};
+};
+
+// The one settings store; the main window creates it, sets this pointer and clears it before
+// freeing the store. Every other window reaches its record through it.
+extern TRegistryData* RegistryData;

@@ -1,0 +1,155 @@
+#include "storage/qt/MRUfiles.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList Captions(const QMenu& menu)
+{
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        if (action->isVisible())
+            captions << action->text();
+    return captions;
+}
+
+class MRUFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir Folder;
+    std::unique_ptr<QSettings> Settings = std::make_unique<QSettings>(
+        Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+};
+
+TEST(MRUFiles, PutsTheNewestFirstAndKeepsTheMaximum)
+{
+    TMRUFiles list;
+    EXPECT_EQ(list.Maximum(), 9);
+    list.SetMaximum(4);
+    for (const char* path : { "d", "c", "b", "a" })
+        list.AddFile(QString::fromLatin1(path));
+    EXPECT_EQ(list.Entries(), QStringList({ "a", "b", "c", "d" }));
+    list.AddFile(QStringLiteral("c"));
+    EXPECT_EQ(list.Entries(), QStringList({ "c", "a", "b", "d" }));
+    list.AddFile(QStringLiteral("e"));
+    EXPECT_EQ(list.Entries(), QStringList({ "e", "c", "a", "b" }));
+    list.AddFile(QString());
+    EXPECT_EQ(list.Entries(), QStringList({ "e", "c", "a", "b" }));
+
+    // A smaller maximum keeps that many of the newest.
+    list.SetMaximum(2);
+    EXPECT_EQ(list.Entries(), QStringList({ "e", "c" }));
+    list.SetMaximum(0);
+    list.AddFile(QStringLiteral("f"));
+    EXPECT_TRUE(list.Entries().isEmpty());
+}
+
+TEST(MRUFiles, ComparesLetterCaseAsThePlatformsFileSystems)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(TMRUFiles().CaseSensitivity(), Qt::CaseInsensitive);
+#else
+    EXPECT_EQ(TMRUFiles().CaseSensitivity(), Qt::CaseSensitive);
+#endif
+    struct TCase {
+        Qt::CaseSensitivity Sensitivity;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        { Qt::CaseInsensitive, { "C:\\Leagues\\A.TVD", "d:\\b.tvd" } },
+        { Qt::CaseSensitive, { "C:\\Leagues\\A.TVD", "d:\\b.tvd", "c:\\leagues\\a.tvd" } },
+    };
+    for (const auto& c : cases) {
+        TMRUFiles list;
+        list.SetCaseSensitivity(c.Sensitivity);
+        list.AddFile(QStringLiteral("c:\\leagues\\a.tvd"));
+        list.AddFile(QStringLiteral("d:\\b.tvd"));
+        list.AddFile(QStringLiteral("C:\\Leagues\\A.TVD"));
+        EXPECT_EQ(list.Entries(), c.Expected) << c.Sensitivity;
+    }
+}
+
+TEST_F(MRUFilesTest, SaveLeavesExactlyTheEntriesInTheGroup)
+{
+    Settings->beginGroup(MRUKey);
+    for (int i = 1; i <= 9; ++i)
+        Settings->setValue(QStringLiteral("File%1").arg(i), QStringLiteral("/old/%1.tvd").arg(i));
+    Settings->setValue(QStringLiteral("Other"), 1);
+    Settings->endGroup();
+
+    TMRUFiles list;
+    list.AddFile(QStringLiteral("/b.tvd"));
+    list.AddFile(QStringLiteral("/a.tvd"));
+    list.SaveToRegistry(*Settings);
+
+    QSettings reread(Settings->fileName(), QSettings::IniFormat);
+    reread.beginGroup(MRUKey);
+    EXPECT_EQ(reread.childKeys(), QStringList({ "File1", "File2" }));
+    EXPECT_EQ(reread.value("File1").toString(), "/a.tvd");
+    EXPECT_EQ(reread.value("File2").toString(), "/b.tvd");
+}
+
+TEST_F(MRUFilesTest, LoadSkipsGapsEmptyValuesAndRepeats)
+{
+    TMRUFiles list;
+    list.AddFile(QStringLiteral("/gone.tvd"));
+    list.LoadFromRegistry(*Settings);
+    EXPECT_TRUE(list.Entries().isEmpty());
+
+    Settings->beginGroup(MRUKey);
+    Settings->setValue("File1", "/a.tvd");
+    Settings->setValue("File2", "");
+    Settings->setValue("File3", "/a.tvd");
+    Settings->setValue("File5", "/b.tvd");
+    Settings->setValue("File6", "/c.tvd");
+    Settings->endGroup();
+    list.SetMaximum(5);
+    list.LoadFromRegistry(*Settings);
+    EXPECT_EQ(list.Entries(), QStringList({ "/a.tvd", "/b.tvd" }));
+}
+
+TEST(MRUFiles, RebuildsTheReopenMenu)
+{
+    QMenuBar bar;
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open..."));
+    file->addMenu(QStringLiteral("&Reopen"));
+    QMenu* reopen = TMRUFiles::FindReopenMenu(bar);
+    ASSERT_NE(reopen, nullptr);
+    EXPECT_EQ(reopen->title(), "&Reopen");
+
+    TMRUFiles list(reopen);
+    QStringList opened;
+    list.ItemCommand = [&](const QString& path) { opened << path; };
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
+
+    list.AddFile(QStringLiteral("/leagues/a.tvd"));
+    list.AddFile(QStringLiteral("/leagues/R&D.tvd"));
+    list.AddFile(QStringLiteral("/leagues/c.tvd"));
+    EXPECT_TRUE(reopen->menuAction()->isEnabled());
+    EXPECT_EQ(Captions(*reopen),
+        QStringList({ "&0: /leagues/c.tvd", "&1: /leagues/R&&D.tvd", "&2: /leagues/a.tvd" }));
+
+    reopen->actions().at(1)->trigger();
+    EXPECT_EQ(opened, QStringList({ "/leagues/R&D.tvd" }));
+
+    // Fewer entries hide the surplus items instead of removing them.
+    QTemporaryDir folder;
+    QSettings empty(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    list.LoadFromRegistry(empty);
+    EXPECT_EQ(reopen->actions().size(), 3);
+    EXPECT_TRUE(Captions(*reopen).isEmpty());
+    EXPECT_FALSE(reopen->menuAction()->isEnabled());
+    list.AddFile(QStringLiteral("/x.tvd"));
+    EXPECT_EQ(Captions(*reopen), QStringList({ "&0: /x.tvd" }));
+    EXPECT_EQ(reopen->actions().size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "storage/qt/RegistryData.h"
+
+#include "document/DMTable.h"
+#include "engine/Values.h"
+
+#include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+static void PrintTo(const TWindowRecord& record, std::ostream* out)
+{
+    *out << "{ top " << record.Top << ", left " << record.Left << ", height " << record.Height
+         << ", width " << record.Width << " }";
+}
+
+namespace {
+
+// A schedule document and a settings file of its own in a temporary folder.
+class RegistryDataTest : public ::testing::Test {
+protected:
+    RegistryDataTest() { ResetProgramValues(); }
+    ~RegistryDataTest() override { ResetProgramValues(); }
+
+    QTemporaryDir Folder;
+    QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
+    TTallivorandaData Data;
+
+    std::unique_ptr<QSettings> OpenFile()
+    {
+        return std::make_unique<QSettings>(FileName, QSettings::IniFormat);
+    }
+    // Writes raw values as a user or an earlier version may have left them.
+    void Store(const QString& name, const QVariant& value)
+    {
+        auto settings = OpenFile();
+        settings->setValue(name, value);
+    }
+};
+
+TEST_F(RegistryDataTest, FirstRunGivesTheDefaults)
+{
+    ShortDateFormat = "yyyy-mm-dd";
+    XPStyleMenus = false;
+    auto settings = OpenFile();
+    TRegistryData store(Data, *settings);
+
+    EXPECT_TRUE(store.ScheduleDirectory.isEmpty());
+    EXPECT_TRUE(store.ExportDirectory.isEmpty());
+    EXPECT_TRUE(store.OverviewDirectory.isEmpty());
+    EXPECT_EQ(store.DateStyle, "yyyy-mm-dd");
+    EXPECT_TRUE(XPStyleMenus);
+    for (const char* prefix : TRegistryData::WindowPrefixes)
+        EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), TWindowRecord {}) << prefix;
+
+    const TField* fields[]
+        = { Data.SchedStatus, Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate,
+              Data.SchedTime, Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam };
+    const char* labels[] = { "Status", "Round", "Game", "Day", "Date", "Time", "Location",
+        "Home Team", "Away Team" };
+    const int widths[] = { 6, 5, 4, 3, 9, 7, 20, 20, 20 };
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(fields[i]->DisplayLabel, labels[i]);
+        EXPECT_TRUE(fields[i]->Visible) << labels[i];
+        EXPECT_EQ(fields[i]->DisplayWidth, widths[i]) << labels[i];
+    }
+
+    // A record of zeros leaves the window to the window system and its layout.
+    QWidget window;
+    store.RestoreWindow(window, QString());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Moved));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_Resized));
+}
+
+TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
+{
+    {
+        auto settings = OpenFile();
+        TRegistryData store(Data, *settings);
+        store.ScheduleFileName = QStringLiteral("/home/ann/Spring.tvd");
+        store.ScheduleDirectory = QStringLiteral("/home/ann/leagues");
+        store.ExportDirectory = QStringLiteral("/home/ann/exports");
+        store.OverviewDirectory = QStringLiteral("/home/ann/reports");
+        store.DateStyle = "d mmmm yyyy";
+        store.Window(QString()) = { 10, 20, 300, 400 };
+        store.Window(QStringLiteral("TimeSummary")) = { 1, 2, 3, 4 };
+        Data.SchedHomeTeam->DisplayLabel = "Hosts";
+        Data.SchedHomeTeam->Visible = false;
+        Data.SchedDate->DisplayWidth = 14;
+        XPStyleMenus = false;
+        // Nothing is written before the store goes away.
+        EXPECT_FALSE(OpenFile()->contains(QStringLiteral("Options/Date Style")));
+    }
+
+    auto raw = OpenFile();
+    EXPECT_EQ(raw->value("Schedule/Schedule Name").toString(), "/home/ann/Spring.tvd");
+    EXPECT_EQ(raw->value("Setting/Top").toInt(), 10);
+    EXPECT_EQ(raw->value("Setting/TimeSummaryWidth").toInt(), 4);
+    EXPECT_EQ(raw->value("Fields/Home Team").toString(), "Hosts");
+    EXPECT_EQ(raw->value("Fields/vHome Team").toString(), "no");
+    EXPECT_EQ(raw->value("Fields/vAway Team").toString(), "yes");
+    EXPECT_EQ(raw->value("Fields/wDate").toInt(), 14);
+    EXPECT_EQ(raw->value("Options/XP Styles").toString(), "no");
+
+    ResetProgramValues();
+    TTallivorandaData fresh;
+    TRegistryData store(fresh, *raw);
+    EXPECT_TRUE(store.ScheduleFileName.isEmpty());
+    EXPECT_EQ(store.ScheduleDirectory, "/home/ann/leagues");
+    EXPECT_EQ(store.ExportDirectory, "/home/ann/exports");
+    EXPECT_EQ(store.OverviewDirectory, "/home/ann/reports");
+    EXPECT_EQ(store.DateStyle, "d mmmm yyyy");
+    EXPECT_EQ(store.Window(QString()), (TWindowRecord { 10, 20, 300, 400 }));
+    EXPECT_EQ(store.Window(QStringLiteral("TimeSummary")), (TWindowRecord { 1, 2, 3, 4 }));
+    EXPECT_EQ(fresh.SchedHomeTeam->DisplayLabel, "Hosts");
+    EXPECT_FALSE(fresh.SchedHomeTeam->Visible);
+    EXPECT_EQ(fresh.SchedDate->DisplayWidth, 14);
+    EXPECT_EQ(fresh.SchedTime->DisplayWidth, 7);
+    EXPECT_FALSE(XPStyleMenus);
+}
+
+TEST_F(RegistryDataTest, ReadsYesNoTexts)
+{
+    struct TCase {
+        const char* Text;
+        bool Visible;
+    };
+    const TCase cases[] = { { "No", false }, { "NO", false }, { " yes ", true }, { "", true },
+        { "YES", true }, { "maybe", false }, { "1", false } };
+    for (const auto& c : cases) {
+        Store("Fields/vDate", QString::fromLatin1(c.Text));
+        auto settings = OpenFile();
+        TRegistryData store(Data, *settings);
+        EXPECT_EQ(Data.SchedDate->Visible, c.Visible) << '"' << c.Text << '"';
+    }
+}
+
+TEST_F(RegistryDataTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
+{
+    struct TCase {
+        const char* Text;
+        int Width; // the date column's, 9 by design
+        int Top; // the dates window's, 0 by default
+    };
+    const TCase cases[] = { { "12", 12, 12 }, { " 15 ", 15, 15 }, { "abc", 9, 0 }, { "", 9, 0 },
+        { "0", 9, 0 }, { "-3", 9, -3 }, { "4.5", 9, 0 } };
+    for (const auto& c : cases) {
+        Data.SchedDate->DisplayWidth = 9;
+        Store("Fields/wDate", QString::fromLatin1(c.Text));
+        Store("Setting/CalendarTop", QString::fromLatin1(c.Text));
+        auto settings = OpenFile();
+        TRegistryData store(Data, *settings);
+        EXPECT_EQ(Data.SchedDate->DisplayWidth, c.Width) << '"' << c.Text << '"';
+        EXPECT_EQ(store.Window(QStringLiteral("Calendar")).Top, c.Top) << '"' << c.Text << '"';
+    }
+}
+
+TEST_F(RegistryDataTest, EmptyDateStyleReadsAsTheShortDateFormat)
+{
+    Store("Options/Date Style", QString());
+    auto settings = OpenFile();
+    TRegistryData store(Data, *settings);
+    EXPECT_EQ(store.DateStyle, ShortDateFormat);
+}
+
+TEST_F(RegistryDataTest, UnknownWindowPrefixIsRefused)
+{
+    auto settings = OpenFile();
+    TRegistryData store(Data, *settings);
+    EXPECT_THROW(store.Window(QStringLiteral("Teamz")), std::out_of_range);
+}
+
+// Sizeable windows get place and size back; fixed-size dialogs only their place.
+TEST(RestoreWindow, AppliesTheSizeOnlyToSizeableWindows)
+{
+    QWidget sizeable;
+    sizeable.resize(200, 100);
+    QDialog fixed;
+    fixed.setFixedSize(200, 100);
+    QDialog laidOut;
+    auto* layout = new QVBoxLayout(&laidOut);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const TWindowRecord record { 70, 60, 333, 444 };
+    TRegistryData::RestoreWindow(sizeable, record);
+    TRegistryData::RestoreWindow(fixed, record);
+    TRegistryData::RestoreWindow(laidOut, record);
+    EXPECT_EQ(sizeable.pos(), QPoint(60, 70));
+    EXPECT_EQ(sizeable.size(), QSize(444, 333));
+    EXPECT_EQ(fixed.pos(), QPoint(60, 70));
+    EXPECT_EQ(fixed.size(), QSize(200, 100));
+    EXPECT_EQ(laidOut.pos(), QPoint(60, 70));
+    EXPECT_FALSE(laidOut.testAttribute(Qt::WA_Resized));
+
+    // A record holding only a left edge moves the window sideways and keeps its height.
+    QWidget partly;
+    partly.move(5, 8);
+    partly.resize(200, 100);
+    TRegistryData::RestoreWindow(partly, { 0, 30, 0, 0 });
+    EXPECT_EQ(partly.pos(), QPoint(30, 8));
+    EXPECT_EQ(partly.size(), QSize(200, 100));
+}
+
+TEST_F(RegistryDataTest, MaximisedWindowKeepsItsEarlierRecord)
+{
+    auto settings = OpenFile();
+    TRegistryData store(Data, *settings);
+    const TWindowRecord earlier { 70, 60, 300, 400 };
+    store.Window(QString()) = earlier;
+
+    QWidget window;
+    store.RestoreWindow(window, QString());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.showMaximized();
+    QTest::qWait(10);
+    store.StoreWindow(window, QString());
+    EXPECT_EQ(store.Window(QString()), earlier);
+
+    window.showMinimized();
+    store.StoreWindow(window, QString());
+    EXPECT_EQ(store.Window(QString()), earlier);
+
+    window.showNormal();
+    window.move(90, 80);
+    window.resize(320, 240);
+    store.StoreWindow(window, QString());
+    EXPECT_EQ(store.Window(QString()), (TWindowRecord { 80, 90, 240, 320 }));
+}
+
+} // namespace
