@@ -1,13 +1,106 @@
-#include <cstdio>
-#include <cstring>
-
 // tallivoranda-cli: scripted use of the schedule core without a display.
+
+#include "cli/Commands.h"
+#include "cli/Console.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+const std::map<std::string, std::string> Usages = {
+    { "generate",
+        "Usage: tallivoranda-cli generate IN.tvd -o OUT.tvd [options]\n"
+        "Opens IN, generates its schedule as the Generate command does, and saves OUT.\n"
+        "Without options the settings stored in IN are used. The options act as edits in\n"
+        "the generate dialog, in the order given:\n"
+        "  --rounds N          untick Auto and set N rounds (0 to 99)\n"
+        "  --auto              tick Auto: the rounds that use up every playing place\n"
+        "  --locations METHOD  manual, home, shared, fair or in-order\n"
+        "  --times METHOD      manual, fair or in-order\n"
+        "  --skip-byes, --no-skip-byes\n"
+        "                      byes take no playing place (only with an odd number of teams)\n"
+        "  --days-between N    days between a team's games (0 to 6)\n"
+        "Standard output shows the lines of the progress window.\n" },
+    { "save",
+        "Usage: tallivoranda-cli save IN.tvd -o OUT.tvd\n"
+        "Opens IN and saves it unchanged as OUT in the current file version.\n" },
+    { "info",
+        "Usage: tallivoranda-cli info IN.tvd\n"
+        "Shows the schedule's name, teams, locations, times, playing dates, rounds, games,\n"
+        "clashes and double bookings, one per line.\n" },
+    { "export",
+        "Usage: tallivoranda-cli export IN.tvd -o OUT.csv|OUT.tsv|OUT.htm [options]\n"
+        "Exports the games as the schedule grid shows them.\n"
+        "  --format csv|tsv|htm  the format when OUT's extension does not say it\n"
+        "  --team NAME           only the games of this team\n"
+        "  --location NAME       only the games at this location\n"
+        "  --time TIME           only the games at this time (17:00, 5:00pm)\n"
+        "  --from DATE, --to DATE\n"
+        "                        only the games in this range (YYYY-MM-DD or DD/MM/YYYY)\n"
+        "  --hide-blank-dates    leave out the games without a date\n"
+        "  --sort COLUMN         order as a click on the column title does (Round, Game,\n"
+        "                        Day, Date, Time, Location, Home Team, Away Team, Status)\n" },
+    { "overview",
+        "Usage: tallivoranda-cli overview IN.tvd [-o OUT.txt|OUT.rtf] [--width N]\n"
+        "Writes the overview report to OUT, or to standard output without -o.\n"
+        "  --width N   characters per line (default 84, an A4 or Letter page)\n" },
+    { "summary",
+        "Usage: tallivoranda-cli summary IN.tvd [--locations|--times]\n"
+        "Shows the schedule summary, or the games of each team per location or per time.\n" },
+};
+
+const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
+                        "Commands:\n"
+                        "  generate  generate a schedule and save it\n"
+                        "  save      open a schedule and save it again\n"
+                        "  info      show what a schedule holds\n"
+                        "  export    export the games as CSV, TSV or HTML\n"
+                        "  overview  write the overview report\n"
+                        "  summary   show the schedule, location or time summary\n"
+                        "Run tallivoranda-cli COMMAND --help for a command's options.\n";
+
+} // namespace
+
+std::string UsageText(const std::string& command)
+{
+    const auto found = Usages.find(command);
+    return found == Usages.end() ? ToolUsage : found->second;
+}
+
 int main(int argc, char* argv[])
 {
-    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("Usage: tallivoranda-cli COMMAND [ARGS]\n");
+    const std::vector<std::string> all(argv + 1, argv + argc);
+    if (all.empty()) {
+        std::cerr << ToolUsage;
+        return 2;
+    }
+    const std::string command = all[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << (all.size() > 1 ? UsageText(all[1]) : ToolUsage);
         return 0;
     }
-    std::fprintf(stderr, "Usage: tallivoranda-cli COMMAND [ARGS]\n");
-    return 2;
+    const std::vector<std::string> args(all.begin() + 1, all.end());
+    using TCommand = int (*)(const std::vector<std::string>&);
+    const std::map<std::string, TCommand> commands
+        = { { "generate", RunGenerate }, { "save", RunSave }, { "info", RunInfo },
+              { "export", RunExport }, { "overview", RunOverview }, { "summary", RunSummary } };
+    const auto found = commands.find(command);
+    if (found == commands.end()) {
+        std::cerr << "tallivoranda-cli: unknown command '" << command << "'\n" << ToolUsage;
+        return 2;
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << UsageText(command);
+            return 0;
+        }
+    }
+    try {
+        return found->second(args);
+    } catch (const EUsage& e) {
+        std::cerr << "tallivoranda-cli " << command << ": " << e.what() << '\n'
+                  << UsageText(command);
+        return 2;
+    }
 }

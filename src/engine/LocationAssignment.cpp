@@ -474,6 +474,16 @@ void TLocationSummary::RebalanceFairFast(const TNumbers& numbers)
     }
 }
 
+int TLocationSummary::CountDoubleBookings()
+{
+    for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
+        m_byeTeam[team] = TeamName(team) == ByeTeamName;
+    m_doubleBookings = 0;
+    if (TallivorandaData != nullptr && TallivorandaData->LocationsData.RecordCount() > 0)
+        CheckDoubleBookings();
+    return m_doubleBookings;
+}
+
 void TLocationSummary::CheckDoubleBookings()
 {
     // The time of the last game seen at each location key on the current date. Keys are not

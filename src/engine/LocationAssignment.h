@@ -51,6 +51,10 @@ public:
     // Double bookings found by the last pass; 0 when it had no locations to check.
     int DoubleBookings() const { return m_doubleBookings; }
 
+    // Checks the current store for double bookings as a pass does at its end, without assigning
+    // anything, and returns their number (a schedule just opened, for instance).
+    int CountDoubleBookings();
+
     // The warning for n double bookings: "1 location is double-booked.",
     // "3 locations are double-booked.".
     static std::string DoubleBookingText(int count);

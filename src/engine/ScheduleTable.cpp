@@ -3,7 +3,9 @@
 #include "document/DMTable.h"
 #include "engine/GameStore.h"
 #include "engine/NameSource.h"
+#include "engine/Platform.h"
 #include "engine/TextUtils.h"
+#include "engine/TimeAssignment.h"
 
 std::string StatusColumnText(int round, int game)
 {
@@ -46,4 +48,11 @@ void GamesToTable()
         throw;
     }
     table.EnableControls();
+}
+
+void RebuildScheduleTable(TTimeSummary& times)
+{
+    times.MarkClashes();
+    TBusyScope busy;
+    GamesToTable();
 }

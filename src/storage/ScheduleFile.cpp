@@ -235,3 +235,13 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     data.LoadPreferences();
     LoadGames();
 }
+
+void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    data.SetScheduleExists(false);
+    LoadSchedule(path, resetWindows);
+    data.SetModified(false);
+    data.ClearChangeFlags();
+    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
+}

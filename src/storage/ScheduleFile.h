@@ -25,6 +25,11 @@ void SaveSchedule(const std::string& path);
 // caller's.
 void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
 
+// Opens a schedule as the program's Open does: LoadSchedule, then Modified and the change flags
+// cleared, and the schedule counted as existing when it holds rounds of games. The schedule
+// table is not rebuilt (RebuildScheduleTable).
+void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows = {});
+
 // The blocks written and read by the main window and the game store.
 void WriteIdentification();
 void ReadIdentification();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands of tallivoranda-cli. Each takes the arguments after the command's name and
+// returns the exit status: 0 done, 1 a bad or unreadable file (the message on standard error);
+// wrong usage throws EUsage.
+int RunGenerate(const std::vector<std::string>& args);
+int RunSave(const std::vector<std::string>& args);
+int RunInfo(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args);
+int RunOverview(const std::vector<std::string>& args);
+int RunSummary(const std::vector<std::string>& args);
+
+// The usage text of a command, or of the tool when command is empty or unknown.
+std::string UsageText(const std::string& command);

@@ -1,0 +1,131 @@
+#include "cli/Console.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+void ShowText(const std::string& text)
+{
+    std::string plain = text;
+    for (std::size_t at = plain.find('\r'); at != std::string::npos; at = plain.find('\r', at))
+        plain.erase(at, 1);
+    std::cerr << plain << '\n';
+}
+
+} // namespace
+
+bool TConsolePrompt::WarningOkCancel(const std::string& text)
+{
+    ShowText(text);
+    return true;
+}
+
+void TConsolePrompt::ErrorBox(const std::string& text)
+{
+    ShowText(text);
+}
+
+void TConsolePrompt::WarningOk(const std::string& text, int)
+{
+    ShowText(text);
+}
+
+void TConsoleProgress::AddMessage(const std::string& text)
+{
+    Flush();
+    m_line = text;
+    m_pending = true;
+}
+
+void TConsoleProgress::AppendMessage(const std::string& text)
+{
+    m_line += text;
+    m_pending = true;
+}
+
+void TConsoleProgress::AddWarning(const std::string& text)
+{
+    // The window puts a warning on a line of its own after the current text.
+    Flush();
+    m_line = "Warning - " + text;
+    m_pending = true;
+}
+
+void TConsoleProgress::Flush()
+{
+    if (m_pending)
+        std::cout << m_line << '\n' << std::flush;
+    m_pending = false;
+    m_line.clear();
+}
+
+bool TArguments::Has(const std::string& name) const
+{
+    return std::any_of(Options.begin(), Options.end(),
+        [&name](const auto& option) { return option.first == name; });
+}
+
+std::string TArguments::Value(const std::string& name, const std::string& fallback) const
+{
+    for (auto it = Options.rbegin(); it != Options.rend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return fallback;
+}
+
+TArguments ParseArguments(const std::vector<std::string>& args,
+    const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions)
+{
+    const auto isIn = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    TArguments result;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            result.Positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = arg;
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t eq = arg.find('=');
+            eq != std::string::npos && arg.rfind("--", 0) == 0) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        if (isIn(valueOptions, name)) {
+            if (!hasValue) {
+                if (i + 1 >= args.size())
+                    throw EUsage("option " + name + " needs a value");
+                value = args[++i];
+            }
+            result.Options.emplace_back(name, value);
+        } else if (isIn(flagOptions, name) && !hasValue) {
+            result.Options.emplace_back(name, std::string());
+        } else {
+            throw EUsage("unknown option " + arg);
+        }
+    }
+    return result;
+}
+
+int IntegerOption(const std::string& name, const std::string& text)
+{
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last)
+        throw EUsage("option " + name + " needs a whole number, not '" + text + "'");
+    return value;
+}

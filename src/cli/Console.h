@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// Wrong use of the command line: the message and the usage text go to standard error, exit 2.
+class EUsage : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Message boxes on a console: every text goes to standard error; questions take their
+// default answer (OK), as nobody is there to press Cancel.
+class TConsolePrompt final : public IPrompt {
+public:
+    bool WarningOkCancel(const std::string& text) override;
+    void ErrorBox(const std::string& text) override;
+    void WarningOk(const std::string& text, int helpContext) override;
+};
+
+// The progress window on standard output: one line per line of the window, a line printed
+// once nothing more can be appended to it.
+class TConsoleProgress final : public IProgress {
+public:
+    ~TConsoleProgress() override { Flush(); }
+    void AddMessage(const std::string& text) override;
+    void AppendMessage(const std::string& text) override;
+    void AddWarning(const std::string& text) override;
+    void ClearMessages() override { Flush(); }
+    void Flush();
+
+private:
+    bool m_pending = false;
+    std::string m_line;
+};
+
+// The parsed command line of one command: positional arguments and options with their
+// values in the order given.
+struct TArguments {
+    std::vector<std::string> Positional;
+    std::vector<std::pair<std::string, std::string>> Options;
+
+    bool Has(const std::string& name) const;
+    // The last value given for the option; fallback when absent.
+    std::string Value(const std::string& name, const std::string& fallback = {}) const;
+};
+
+// Splits args; valueOptions take the next argument (or "=value") as their value, flagOptions
+// none. Anything else starting with "-" is a usage error.
+TArguments ParseArguments(const std::vector<std::string>& args,
+    const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions);
+
+// A whole decimal number for an option, else a usage error.
+int IntegerOption(const std::string& name, const std::string& text);

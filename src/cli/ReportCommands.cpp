@@ -1,0 +1,185 @@
+// The report commands: export, overview and summary.
+
+#include "cli/Commands.h"
+
+#include "cli/Session.h"
+#include "document/Filters.h"
+#include "document/ScheduleOrder.h"
+#include "engine/DateTime.h"
+#include "reports/ExportHTML.h"
+#include "reports/ExportText.h"
+#include "reports/LocationSummary.h"
+#include "reports/Overview.h"
+#include "reports/Summary.h"
+#include "reports/TimeSummary.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string Extension(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    return Lower(path.substr(dot + 1));
+}
+
+// A date of a filter option: 2026-03-07 or 07/03/2026.
+TDateTime DateOption(const std::string& name, const std::string& text)
+{
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    TDateTime date = 0;
+    const bool iso = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) == 3;
+    const bool local
+        = !iso && std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &day, &month, &year, &tail) == 3;
+    if ((!iso && !local) || !TryEncodeDate(year, month, day, date))
+        throw EUsage(
+            "option " + name + " needs a date as YYYY-MM-DD or DD/MM/YYYY, not '" + text + "'");
+    return date;
+}
+
+// The schedule table's field for a --sort value: a field name or a column title.
+std::string SortField(TTallivorandaData& data, const std::string& value)
+{
+    const std::string wanted = Lower(value);
+    for (TField* field :
+        { data.SchedStatus, data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate,
+            data.SchedTime, data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam }) {
+        if (Lower(field->FieldName()) == wanted || Lower(field->DisplayLabel) == wanted)
+            return field->FieldName();
+    }
+    throw EUsage("--sort takes a column of the schedule (Round, Game, Day, Date, Time, Location, "
+                 "Home Team, Away Team, Status), not '"
+        + value + "'");
+}
+
+std::ofstream OpenOutput(const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw Exception("Cannot create file \"" + path + "\".");
+    return out;
+}
+
+} // namespace
+
+int RunExport(const std::vector<std::string>& args)
+{
+    const TArguments arguments = ParseArguments(args,
+        { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort" },
+        { "--hide-blank-dates" });
+    if (arguments.Positional.size() != 1)
+        throw EUsage("export takes one schedule file");
+    if (!arguments.Has("-o"))
+        throw EUsage("export needs -o OUT.csv, OUT.tsv or OUT.htm");
+    const std::string out = arguments.Value("-o");
+    std::string format = Lower(arguments.Value("--format", Extension(out)));
+    if (format == "html")
+        format = "htm";
+    if (format != "csv" && format != "tsv" && format != "htm")
+        throw EUsage("the export format is csv, tsv or htm (from -o's extension or --format)");
+
+    TFilterControls controls;
+    if (arguments.Has("--from")) {
+        controls.FromDateChecked = true;
+        controls.FromDate = DateOption("--from", arguments.Value("--from"));
+    }
+    if (arguments.Has("--to")) {
+        controls.ToDateChecked = true;
+        controls.ToDate = DateOption("--to", arguments.Value("--to"));
+    }
+    controls.HideBlankDatesChecked = arguments.Has("--hide-blank-dates");
+    controls.TeamChecked = arguments.Has("--team");
+    controls.TeamText = arguments.Value("--team");
+    controls.LocationChecked = arguments.Has("--location");
+    controls.LocationText = arguments.Value("--location");
+    controls.TimeChecked = arguments.Has("--time");
+    controls.TimeText = arguments.Value("--time");
+
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(arguments.Positional[0]);
+        TTallivorandaData& data = session.Data;
+        if (arguments.Has("--sort"))
+            data.ScheduleData.SetOrderBy(
+                ScheduleOrderForField(SortField(data, arguments.Value("--sort"))));
+        TScheduleFilter filter(data);
+        if (controls.AnyChecked())
+            filter.SetFilters(controls);
+        if (format == "htm")
+            TExportHTML(data).ExportHTML(out);
+        else if (format == "tsv")
+            TExportText(data).ExportTSV(out);
+        else
+            TExportText(data).ExportCSV(out);
+        return 0;
+    });
+}
+
+int RunOverview(const std::vector<std::string>& args)
+{
+    const TArguments arguments = ParseArguments(args, { "-o", "--width" }, {});
+    if (arguments.Positional.size() != 1)
+        throw EUsage("overview takes one schedule file");
+    const int width = arguments.Has("--width")
+        ? IntegerOption("--width", arguments.Value("--width"))
+        : DefaultCharsPerLine;
+    if (width < 12)
+        throw EUsage("--width needs at least 12 characters per line");
+    const std::string out = arguments.Value("-o");
+    if (!out.empty() && Extension(out) != "txt" && Extension(out) != "rtf")
+        throw EUsage("the overview is written as .txt or .rtf");
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(arguments.Positional[0]);
+        const TReportLines lines
+            = BuildOverview(*session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
+        if (out.empty()) {
+            for (const TReportLine& line : lines)
+                std::cout << line.Text << '\n';
+            return 0;
+        }
+        std::ofstream file = OpenOutput(out);
+        if (Extension(out) == "rtf")
+            WriteOverviewRtf(file, lines);
+        else
+            WriteOverviewText(file, lines);
+        file.close();
+        if (!file)
+            throw Exception("Cannot write file \"" + out + "\".");
+        return 0;
+    });
+}
+
+int RunSummary(const std::vector<std::string>& args)
+{
+    const TArguments arguments = ParseArguments(args, {}, { "--locations", "--times" });
+    if (arguments.Positional.size() != 1)
+        throw EUsage("summary takes one schedule file");
+    if (arguments.Has("--locations") && arguments.Has("--times"))
+        throw EUsage("summary shows one of --locations and --times");
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(arguments.Positional[0]);
+        const TSummaryGrid grid = arguments.Has("--locations")
+            ? LocationSummaryGrid(*session.Engine.LocationSummary)
+            : arguments.Has("--times") ? TimeSummaryGrid(*session.Engine.TimeSummary)
+                                       : ScheduleSummaryGrid();
+        for (const std::string& line : SummaryGridLines(grid))
+            std::cout << line << '\n';
+        return 0;
+    });
+}

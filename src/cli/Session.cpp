@@ -1,0 +1,67 @@
+#include "cli/Session.h"
+
+#include "engine/DatePeriod.h"
+#include "engine/GameStore.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "engine/Values.h"
+#include "storage/ScheduleFile.h"
+
+#include <iostream>
+
+TSession::TSession()
+{
+    ResetProgramValues();
+    SetPrompt(&m_prompt);
+    SetProgress(&Output);
+    CreateEditPeriod();
+    ClearGames();
+    Data.ResetDocument();
+}
+
+TSession::~TSession()
+{
+    Output.Flush();
+    SetProgress(nullptr);
+    SetPrompt(nullptr);
+    FreeEditPeriod();
+}
+
+void TSession::Open(const std::string& path)
+{
+    OpenScheduleDocument(path);
+    RebuildTable();
+}
+
+void TSession::RebuildTable()
+{
+    RebuildScheduleTable(*Engine.TimeSummary);
+}
+
+namespace {
+
+// Messages keep the CR LF of the message boxes; a console wants plain line breaks.
+std::string ConsoleText(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
+} // namespace
+
+int RunGuarded(const std::function<int()>& body)
+{
+    try {
+        return body();
+    } catch (const EAbort&) {
+        // The message box has been shown already.
+        return 1;
+    } catch (const Exception& e) {
+        std::cerr << ConsoleText(e.Message()) << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Out of memory\n";
+        return 1;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cli/Console.h"
+#include "document/DMTable.h"
+#include "engine/Generate.h"
+
+#include <string>
+
+// What a freshly started program holds: the data module, the engine objects, the console's
+// prompts and progress. One session runs one command.
+class TSession {
+public:
+    TSession();
+    ~TSession();
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    // Opens the schedule as the program's Open does, the schedule table rebuilt.
+    void Open(const std::string& path);
+    // The table rebuilt from the store, as the grid shows it after a command.
+    void RebuildTable();
+
+    TTallivorandaData Data;
+    TEngineObjects Engine;
+    TConsoleProgress Output;
+
+private:
+    TConsolePrompt m_prompt;
+};
+
+// Runs body and maps the core's failures to exit status 1 with the message on standard error.
+int RunGuarded(const std::function<int()>& body);

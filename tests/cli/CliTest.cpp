@@ -1,0 +1,211 @@
+#include "engine/DatePeriod.h"
+#include "engine/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "storage/ScheduleFile.h"
+#include "support/DocumentFixture.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const fs::path Schedules = fs::path(TALLIVORANDA_TEST_DATA) / "schedules";
+
+} // namespace
+
+class Cli : public DocumentFixture {
+protected:
+    Cli()
+        : m_folder(fs::temp_directory_path()
+            / ("tallivoranda-cli-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::create_directories(m_folder);
+        ClearGames();
+    }
+    ~Cli() override
+    {
+        fs::remove_all(m_folder);
+        FreeEditPeriod();
+        ClearGames();
+    }
+
+    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+
+    // Runs the tool; every argument is quoted for the shell.
+    TRun Run(const std::vector<std::string>& args) const
+    {
+        std::string command = std::string("'") + TALLIVORANDA_CLI + "'";
+        for (const std::string& arg : args)
+            command += " '" + arg + "'";
+        const std::string err = PathOf("stderr.txt");
+        command += " 2>'" + err + "'";
+        TRun run;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            run.Out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.Err = ReadBytes(err);
+        return run;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
+{
+    const std::string in = (Schedules / "spring-input.tvd").string();
+    const TRun run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
+        "--rounds", "12", "--days-between", "9", "--skip-byes" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+
+    // The same in this process, as the main window runs it.
+    TEngineObjects engine;
+    OpenScheduleDocument(in);
+    RebuildScheduleTable(*engine.TimeSummary);
+    TGenerateDialogLogic dialog;
+    GenerateSchedule(engine, dialog, [](TGenerateDialogLogic& shown) {
+        shown.FormShow();
+        shown.cbxTimeTypeChange(ttInOrder);
+        shown.chkAutoRoundsClick(false);
+        shown.spnRoundsExit("12");
+        shown.spnDaysBetweenGamesExit("9");
+        shown.btnOKClick();
+        return true;
+    });
+    RebuildScheduleTable(*engine.TimeSummary);
+    SaveSchedule(PathOf("program.tvd"));
+
+    EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));
+    EXPECT_EQ(run.Out, User.Recorder.Text());
+    EXPECT_EQ(GenerateSettings.Rounds, 12);
+    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 6) << "held to the up-down's range";
+    EXPECT_FALSE(GenerateSettings.SkipByes) << "the box is disabled with an even number of teams";
+    EXPECT_NE(run.Out.find("Warning - "), std::string::npos) << run.Out;
+}
+
+TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
+{
+    const fs::path example = fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd";
+    const TRun run = Run(
+        { "generate", (Schedules / "spring-input.tvd").string(), "-o", PathOf("spring.tvd") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("Scheduling started...\nOptimising streaks... completed.\n"
+                                    "Assigning times... completed.\n"))
+        << run.Out;
+    EXPECT_EQ(ReadBytes(PathOf("spring.tvd")), ReadBytes(example));
+
+    const TRun info = Run({ "info", example.string() });
+    EXPECT_EQ(info.Status, 0);
+    EXPECT_EQ(info.Out,
+        "Name: Spring League 2027\nTeams: 10\nLocations: 3\nTimes: 2\nPlaying dates: 18\n"
+        "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 16\n");
+}
+
+TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
+{
+    std::string v6 = ReadBytes(Schedules / "example.tvd");
+    v6.replace(v6.find("\r\n7\r\n"), 5, "\r\n6\r\n");
+    v6.erase(v6.find("\r\n1\r\n[Teams]"), 3);
+    std::ofstream(PathOf("v6.tvd"), std::ios::binary) << v6;
+    const TRun run = Run({ "save", PathOf("v6.tvd"), "-o", PathOf("v7.tvd") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    std::string expected = ReadBytes(Schedules / "example.tvd");
+    expected.replace(expected.find("1\r\n[Teams]"), 1, "0"); // the time method: Manual
+    EXPECT_EQ(ReadBytes(PathOf("v7.tvd")), expected);
+}
+
+TEST_F(Cli, ExitStatusesAndMessages)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errStart;
+    };
+    std::ofstream(PathOf("notes.txt")) << "just notes\n";
+    const std::vector<Case> cases = {
+        { {}, 2, "Usage: tallivoranda-cli COMMAND" },
+        { { "frobnicate" }, 2, "tallivoranda-cli: unknown command 'frobnicate'" },
+        { { "generate", example }, 2, "tallivoranda-cli generate: generate needs -o OUT.tvd" },
+        { { "generate", example, "-o", PathOf("x.tvd"), "--times", "soon" }, 2,
+            "tallivoranda-cli generate: option --times takes one of manual, fair, in-order" },
+        { { "generate", example, "-o", PathOf("x.tvd"), "--rounds", "many" }, 2,
+            "tallivoranda-cli generate: option --rounds needs a whole number" },
+        { { "info", example, "--colour" }, 2, "tallivoranda-cli info: unknown option --colour" },
+        { { "export", example, "-o", PathOf("x.pdf") }, 2,
+            "tallivoranda-cli export: the export format is csv, tsv or htm" },
+        { { "info", PathOf("missing.tvd") }, 1, "Cannot open file \"" + PathOf("missing.tvd") },
+        { { "info", PathOf("notes.txt") }, 1,
+            PathOf("notes.txt") + " is not a valid schedule file\n" },
+    };
+    for (const Case& c : cases) {
+        const TRun run = Run(c.args);
+        EXPECT_EQ(run.Status, c.status) << c.errStart;
+        EXPECT_TRUE(run.Err.starts_with(c.errStart)) << run.Err;
+        EXPECT_EQ(run.Out, "") << c.errStart;
+    }
+    for (const char* command : { "generate", "save", "info", "export", "overview", "summary" }) {
+        const TRun help = Run({ command, "--help" });
+        EXPECT_EQ(help.Status, 0);
+        EXPECT_TRUE(help.Out.starts_with(std::string("Usage: tallivoranda-cli ") + command))
+            << help.Out;
+    }
+}
+
+TEST_F(Cli, ReportCommands)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    TRun run = Run(
+        { "export", example, "-o", PathOf("red.csv"), "--team", "Red", "--sort", "Home Team" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(PathOf("red.csv")),
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
+        "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n"
+        "3,1,Sat,20/03/2004,17:00,North Park,Red,Green,Auto\r\n");
+
+    run = Run({ "export", example, "-o", PathOf("page"), "--format", "html", "--from", "2004-03-13",
+        "--to", "13/03/2004" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string page = ReadBytes(PathOf("page"));
+    EXPECT_NE(page.find("Gold"), std::string::npos);
+    EXPECT_EQ(page.find("06/03/2004"), std::string::npos) << "outside the date range";
+
+    run = Run({ "overview", example, "--width", "40" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("\nSpring League\n")) << run.Out;
+    EXPECT_NE(run.Out.find("Dates / Times\n"), std::string::npos);
+    run = Run({ "overview", example, "-o", PathOf("overview.rtf") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(ReadBytes(PathOf("overview.rtf")).starts_with("{\\rtf1"));
+
+    run = Run({ "summary", example, "--locations" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.find("North Park") != std::string::npos) << run.Out;
+}
