@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+inline constexpr const char* ProductName = "Tallivoranda";
+// major.minor.release of the build (the project's version in CMake).
+inline constexpr const char* VersionText = TALLIVORANDA_VERSION;
+// The maker's web site: the about box links to it and the Help menu opens it.
+inline constexpr const char* MakerWebAddress = "https://vostrel.example/tallivoranda";
+
+// "Version " + the version text, as the about box and the trace file's header show it.
+QString VersionLine();
+
+// The about box: the product, its version, what it does and where its maker is found.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+
+    QLabel* const lblProductName;
+    QLabel* const lblVersion;
+    QLabel* const lblDescription;
+    QLabel* const lblWebAddress; // opens the address in the system's browser
+    QPushButton* const btnOK;
+};

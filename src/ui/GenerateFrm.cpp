@@ -1,0 +1,219 @@
+#include "ui/GenerateFrm.h"
+
+#include "engine/Generate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename T> T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* NewLabel(const char* name, const char* caption)
+{
+    return Named(new QLabel(QString::fromUtf8(caption)), name);
+}
+
+QSpinBox* NewSpin(const char* name, int maximum)
+{
+    auto* spin = Named(new QSpinBox, name);
+    spin->setRange(0, maximum);
+    spin->setAlignment(Qt::AlignRight);
+    return spin;
+}
+
+} // namespace
+
+TfrmGenerate::TfrmGenerate(QWidget* parent)
+    : QDialog(parent)
+    , lblRounds(NewLabel("lblRounds", "Rounds:"))
+    , spnRounds(NewSpin("spnRounds", TGenerateDialogLogic::MaxRounds))
+    , chkAutoRounds(Named(new QCheckBox(QStringLiteral("Auto")), "chkAutoRounds"))
+    , lblSkipByes(NewLabel("lblSkipByes", "Skip byes:"))
+    , chkSkipByes(Named(new QCheckBox, "chkSkipByes"))
+    , lblLocations(NewLabel("lblLocations", "Locations:"))
+    , cbxLocationType(Named(new QComboBox, "cbxLocationType"))
+    , lblTimes(NewLabel("lblTimes", "Times:"))
+    , cbxTimeType(Named(new QComboBox, "cbxTimeType"))
+    , lblDaysBetweenGames(NewLabel("lblDaysBetweenGames", "Days between"))
+    , Label1(NewLabel("Label1", "games:"))
+    , spnDaysBetweenGames(NewSpin("spnDaysBetweenGames", TGenerateDialogLogic::MaxDaysBetweenGames))
+    , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
+    , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+{
+    FormCreate();
+}
+
+void TfrmGenerate::FormCreate()
+{
+    setObjectName(QStringLiteral("frmGenerate"));
+    setWindowTitle(QStringLiteral("Generate Schedule"));
+    setProperty("helpContext", HelpContext);
+
+    cbxLocationType->addItems({ QStringLiteral("Manual"), QStringLiteral("Home"),
+        QStringLiteral("Shared"), QStringLiteral("Fair"), QStringLiteral("In order") });
+    cbxTimeType->addItems(
+        { QStringLiteral("Manual"), QStringLiteral("Fair"), QStringLiteral("In order") });
+    chkAutoRounds->setChecked(true);
+    m_roundsPalette = spnRounds->palette();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->addWidget(lblRounds, 0, 0);
+    grid->addWidget(spnRounds, 0, 1);
+    grid->addWidget(chkAutoRounds, 0, 2);
+    grid->addWidget(lblSkipByes, 1, 0);
+    grid->addWidget(chkSkipByes, 1, 1);
+    grid->addWidget(lblLocations, 2, 0);
+    grid->addWidget(cbxLocationType, 2, 1, 1, 2);
+    grid->addWidget(lblTimes, 3, 0);
+    grid->addWidget(cbxTimeType, 3, 1, 1, 2);
+    // "Days between" over "games:", the edit beside the pair.
+    auto* daysCaption = new QVBoxLayout;
+    daysCaption->setSpacing(0);
+    daysCaption->addWidget(lblDaysBetweenGames);
+    daysCaption->addWidget(Label1);
+    grid->addLayout(daysCaption, 4, 0);
+    grid->addWidget(spnDaysBetweenGames, 4, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    // A fixed-size dialog: the window system offers no resizing.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(chkAutoRounds, &QCheckBox::clicked, this, [this](bool checked) {
+        if (m_logic)
+            m_logic->chkAutoRoundsClick(checked);
+        RefreshControls();
+    });
+    connect(chkSkipByes, &QCheckBox::clicked, this, [this](bool checked) {
+        if (m_logic)
+            m_logic->chkSkipByesClick(checked);
+        RefreshControls();
+    });
+    // The arrows and every keystroke move the up-down's position; leaving the edit settles it.
+    connect(spnRounds, &QSpinBox::valueChanged, this, &TfrmGenerate::spnRoundsExit);
+    connect(spnRounds, &QSpinBox::editingFinished, this, &TfrmGenerate::spnRoundsExit);
+    connect(
+        spnDaysBetweenGames, &QSpinBox::valueChanged, this, &TfrmGenerate::spnDaysBetweenGamesExit);
+    connect(spnDaysBetweenGames, &QSpinBox::editingFinished, this,
+        &TfrmGenerate::spnDaysBetweenGamesExit);
+    // Only changes of the selection reach the logic: refreshing blocks the signals.
+    connect(cbxLocationType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_logic && index >= 0)
+            m_logic->cbxLocationTypeChange(index);
+        RefreshControls();
+    });
+    connect(cbxTimeType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_logic && index >= 0)
+            m_logic->cbxTimeTypeChange(index);
+        RefreshControls();
+    });
+    connect(btnOK, &QPushButton::clicked, this, &TfrmGenerate::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmGenerate::FormShow(TGenerateDialogLogic& logic)
+{
+    m_logic = &logic;
+    logic.FormShow();
+    RefreshControls();
+}
+
+bool TfrmGenerate::Execute(TGenerateDialogLogic& logic)
+{
+    FormShow(logic);
+    const bool ok = exec() == QDialog::Accepted;
+    m_logic = nullptr;
+    return ok;
+}
+
+void TfrmGenerate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TfrmGenerate::RefreshControls()
+{
+    if (!m_logic)
+        return;
+    const TGenerateDialogLogic& logic = *m_logic;
+    const QSignalBlocker blockers[] = { QSignalBlocker(chkAutoRounds), QSignalBlocker(spnRounds),
+        QSignalBlocker(chkSkipByes), QSignalBlocker(cbxLocationType), QSignalBlocker(cbxTimeType),
+        QSignalBlocker(spnDaysBetweenGames) };
+
+    chkAutoRounds->setChecked(logic.AutoRoundsChecked);
+    spnRounds->setValue(logic.RoundsPosition);
+    spnRounds->setEnabled(logic.RoundsEnabled);
+    if (logic.RoundsGreyed) {
+        QPalette greyed = m_roundsPalette;
+        greyed.setColor(QPalette::Base, m_roundsPalette.color(QPalette::Button));
+        spnRounds->setPalette(greyed);
+    } else {
+        spnRounds->setPalette(m_roundsPalette);
+    }
+    lblSkipByes->setEnabled(logic.SkipByesEnabled);
+    chkSkipByes->setEnabled(logic.SkipByesEnabled);
+    chkSkipByes->setChecked(logic.Copy.SkipByes);
+    cbxLocationType->setCurrentIndex(logic.Copy.LocationType);
+    cbxTimeType->setCurrentIndex(logic.Copy.TimeType);
+    spnDaysBetweenGames->setValue(logic.DaysBetweenGamesPosition);
+}
+
+void TfrmGenerate::spnRoundsExit()
+{
+    if (!m_logic)
+        return;
+    const std::string shown = m_logic->spnRoundsExit(spnRounds->cleanText().toStdString());
+    const QSignalBlocker blocker(spnRounds);
+    spnRounds->setValue(QString::fromStdString(shown).toInt());
+}
+
+void TfrmGenerate::spnDaysBetweenGamesExit()
+{
+    if (!m_logic)
+        return;
+    const std::string shown
+        = m_logic->spnDaysBetweenGamesExit(spnDaysBetweenGames->cleanText().toStdString());
+    const QSignalBlocker blocker(spnDaysBetweenGames);
+    spnDaysBetweenGames->setValue(QString::fromStdString(shown).toInt());
+}
+
+void TfrmGenerate::btnOKClick()
+{
+    if (m_logic) {
+        // A number still being typed counts, as leaving the edit for the button would settle it.
+        spnRounds->interpretText();
+        spnDaysBetweenGames->interpretText();
+        spnRoundsExit();
+        spnDaysBetweenGamesExit();
+        m_logic->btnOKClick();
+    }
+    accept();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// The dialog in which the user names the schedule. The edit holds the name as typed; the main
+// window trims it.
+class TfrmName : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 41;
+
+    // Restores its place ("Name"); a fixed-size dialog, so only the position.
+    explicit TfrmName(QWidget* parent = nullptr);
+    // Stores its place.
+    ~TfrmName() override;
+
+    QLineEdit* const edtName;
+    QPushButton* const btnOK;
+
+protected:
+    // The edit gets the focus, its text selected, each time the dialog is shown.
+    void showEvent(QShowEvent* event) override;
+};

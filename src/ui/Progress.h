@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+#include <QWidget>
+
+class QTextEdit;
+
+// The progress window: a read-only log that generation and the assignment passes write to while
+// they run, warnings in red. Each call lets the toolkit process pending events before it returns,
+// which is what repaints the windows during long work.
+//
+// The core reaches it as its progress through a tee that also feeds the trace file:
+//   TProgressTee tee(frmProgress, &traceFile);   // lives as long as the installation
+//   SetProgress(&tee);
+class TfrmProgress : public QWidget, public IProgress {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 101;
+    static constexpr int DefaultWidth = 327;
+    static constexpr int DefaultHeight = 340;
+
+    // A window of its own even with a parent; restores its place and size ("Progress").
+    explicit TfrmProgress(QWidget* parent = nullptr);
+    // Stores its place and size.
+    ~TfrmProgress() override;
+
+    // A new line at the end.
+    void AddMessage(const std::string& text) override;
+    // The text at the end of the last line.
+    void AppendMessage(const std::string& text) override;
+    // A new red line "Warning - " + text at the end.
+    void AddWarning(const std::string& text) override;
+    void ClearMessages() override;
+
+    QTextEdit* const RichEdit;
+
+private:
+    void Insert(const QString& text, bool newLine, bool warning);
+};

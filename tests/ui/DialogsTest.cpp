@@ -1,0 +1,338 @@
+#include "engine/DatePeriod.h"
+#include "engine/GameTime.h"
+#include "engine/Generate.h"
+#include "engine/ProgressTrace.h"
+#include "storage/qt/RegistryData.h"
+#include "support/DocumentFixture.h"
+#include "ui/About.h"
+#include "ui/GenerateFrm.h"
+#include "ui/Name.h"
+#include "ui/Progress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The control of the window under its objectName; fails the test when there is none.
+template <typename T> T* Control(QWidget& window, const char* name)
+{
+    T* control = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+// Clicks a control as the user would, which needs it enabled.
+void Click(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    button->click();
+}
+
+QColor BaseColour(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Base);
+}
+
+} // namespace
+
+class GenerateDialog : public DocumentFixture {
+protected:
+    GenerateDialog() { ClearGames(); }
+    ~GenerateDialog() override
+    {
+        FreeEditPeriod();
+        ClearGames();
+    }
+
+    void Teams(int count)
+    {
+        for (int t = 1; t <= count; ++t)
+            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+        Data.BalanceByeTeam();
+        // As the driver counts before it shows the dialog.
+        TeamCount = Data.TeamsData.RecordCount();
+        GamesPerRound = TeamCount / 2;
+    }
+    // Saturdays from 6 March 2004 with perSaturday games at 17:00 on each.
+    void Saturdays(int weeks, int perSaturday)
+    {
+        AddTimes({ "17:00" });
+        CreateEditPeriod();
+        TPeriod& p = *EditPeriod;
+        p.FromDate = EncodeDate(2004, 3, 6);
+        p.ToDate = p.FromDate + 7 * (weeks - 1);
+        p.SetTimeCount(1);
+        p.Times(1) = EncodeTime(17, 0, 0, 0);
+        p.GameCounts(7, 1) = perSaturday;
+        p.GameDays.Include(7);
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(p);
+        Data.CalendarData.Post();
+    }
+    void Show()
+    {
+        Form.FormShow(Logic);
+        Form.show();
+    }
+    QSpinBox* Rounds() { return Control<QSpinBox>(Form, "spnRounds"); }
+
+    TGenerateDialogLogic Logic;
+    TfrmGenerate Form;
+};
+
+TEST_F(GenerateDialog, ControlsCarryTheirNamesAndCaptions)
+{
+    const std::pair<const char*, const char*> captions[] = { { "lblRounds", "Rounds:" },
+        { "lblSkipByes", "Skip byes:" }, { "lblLocations", "Locations:" }, { "lblTimes", "Times:" },
+        { "lblDaysBetweenGames", "Days between" }, { "Label1", "games:" } };
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(Control<QLabel>(Form, name)->text(), caption) << name;
+    EXPECT_EQ(Control<QCheckBox>(Form, "chkAutoRounds")->text(), "Auto");
+    EXPECT_EQ(Control<QPushButton>(Form, "btnOK")->text(), "&OK");
+    EXPECT_EQ(Control<QPushButton>(Form, "btnCancel")->text(), "&Cancel");
+    ASSERT_NE(Control<QCheckBox>(Form, "chkSkipByes"), nullptr);
+
+    auto items = [&](const char* name) {
+        QStringList texts;
+        auto* combo = Control<QComboBox>(Form, name);
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(
+        items("cbxLocationType"), QStringList({ "Manual", "Home", "Shared", "Fair", "In order" }));
+    EXPECT_EQ(items("cbxTimeType"), QStringList({ "Manual", "Fair", "In order" }));
+    EXPECT_EQ(Rounds()->maximum(), 99);
+    EXPECT_EQ(Control<QSpinBox>(Form, "spnDaysBetweenGames")->maximum(), 6);
+
+    Teams(4);
+    Show();
+    EXPECT_EQ(Form.windowTitle(), "Generate Schedule");
+    EXPECT_EQ(Form.minimumSize(), Form.maximumSize()) << "a fixed-size dialog";
+}
+
+TEST_F(GenerateDialog, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
+{
+    Teams(5);
+    Saturdays(10, 4); // 40 game places, 3 games a round
+    ASSERT_EQ(GameTimes()->Total(), 40);
+    GenerateSettings.Rounds = 8;
+    Show();
+    const QColor normal = Control<QComboBox>(Form, "cbxTimeType")->palette().color(QPalette::Base);
+    const QColor buttonFace = Form.palette().color(QPalette::Button);
+    ASSERT_NE(normal, buttonFace);
+
+    EXPECT_TRUE(Control<QCheckBox>(Form, "chkAutoRounds")->isChecked());
+    EXPECT_EQ(Rounds()->value(), 14);
+    EXPECT_FALSE(Rounds()->isEnabled());
+    EXPECT_EQ(BaseColour(*Rounds()), buttonFace);
+    EXPECT_TRUE(Control<QLabel>(Form, "lblSkipByes")->isEnabled());
+
+    Click(Control<QCheckBox>(Form, "chkSkipByes"));
+    EXPECT_EQ(Rounds()->value(), 20) << "byes need no game place";
+
+    Click(Control<QCheckBox>(Form, "chkAutoRounds"));
+    EXPECT_TRUE(Rounds()->isEnabled());
+    EXPECT_EQ(Rounds()->value(), 8) << "the stored setting";
+    EXPECT_EQ(BaseColour(*Rounds()), normal);
+
+    Click(Control<QCheckBox>(Form, "chkAutoRounds"));
+    EXPECT_EQ(Rounds()->value(), 20);
+    EXPECT_EQ(BaseColour(*Rounds()), buttonFace);
+}
+
+TEST_F(GenerateDialog, SkipByesIsDisabledAndOffWithoutAByeTeam)
+{
+    Teams(4);
+    GenerateSettings.SkipByes = true;
+    Show();
+    auto* skipByes = Control<QCheckBox>(Form, "chkSkipByes");
+    EXPECT_FALSE(skipByes->isEnabled());
+    EXPECT_FALSE(skipByes->isChecked());
+    EXPECT_FALSE(Control<QLabel>(Form, "lblSkipByes")->isEnabled());
+    EXPECT_EQ(Rounds()->value(), 3) << "no calendar: one single round robin";
+}
+
+TEST_F(GenerateDialog, OkWritesTheSettingsAndCancelLeavesThem)
+{
+    Teams(5);
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        GenerateSettings = TGenerateSettings();
+        const auto before = static_cast<std::ptrdiff_t>(User.Prompts.Notices().size());
+        QTimer::singleShot(0, &Form, [&] {
+            Click(Control<QCheckBox>(Form, "chkAutoRounds"));
+            Click(Control<QCheckBox>(Form, "chkSkipByes"));
+            Rounds()->setValue(7);
+            Control<QComboBox>(Form, "cbxLocationType")->setCurrentIndex(ltInOrder);
+            Control<QComboBox>(Form, "cbxTimeType")->setCurrentIndex(ttFair);
+            Control<QSpinBox>(Form, "spnDaysBetweenGames")->setValue(3);
+            Click(Control<QPushButton>(Form, ok ? "btnOK" : "btnCancel"));
+        });
+        EXPECT_EQ(Form.Execute(Logic), ok);
+
+        // Neither locations nor a calendar: both choices warn, and stay chosen.
+        const auto& notices = User.Prompts.Notices();
+        const auto& contexts = User.Prompts.HelpContexts();
+        EXPECT_EQ(std::vector<std::string>(notices.begin() + before, notices.end()),
+            std::vector<std::string>({ "Locations have not been entered yet.\n"
+                                       "Click on Help for more information.",
+                "Playing dates and times have not been entered yet.\n"
+                "Click on Help for more information." }));
+        EXPECT_EQ(std::vector<int>(contexts.begin() + before, contexts.end()),
+            std::vector<int>({ 44, 43 }));
+        const TGenerateSettings expected
+            = ok ? TGenerateSettings { false, 7, true, ltInOrder, ttFair, 3 } : TGenerateSettings();
+        EXPECT_EQ(GenerateSettings.AutoRounds, expected.AutoRounds);
+        EXPECT_EQ(GenerateSettings.Rounds, expected.Rounds);
+        EXPECT_EQ(GenerateSettings.SkipByes, expected.SkipByes);
+        EXPECT_EQ(GenerateSettings.LocationType, expected.LocationType);
+        EXPECT_EQ(GenerateSettings.TimeType, expected.TimeType);
+        EXPECT_EQ(GenerateSettings.DaysBetweenGames, expected.DaysBetweenGames);
+    }
+}
+
+class ProgressWindow : public ::testing::Test {
+protected:
+    // The text of each line with whether all of it is red.
+    std::vector<std::pair<QString, bool>> Lines()
+    {
+        std::vector<std::pair<QString, bool>> lines;
+        for (QTextBlock block = Window.RichEdit->document()->begin(); block.isValid();
+             block = block.next()) {
+            bool red = true;
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                red = red && it.fragment().charFormat().foreground().color() == QColor(Qt::red);
+            lines.emplace_back(block.text(), red && !block.text().isEmpty());
+        }
+        return lines;
+    }
+
+    TfrmProgress Window;
+};
+
+TEST_F(ProgressWindow, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
+{
+    EXPECT_EQ(Window.windowTitle(), "Progress");
+    EXPECT_EQ(Window.size(), QSize(327, 340));
+    EXPECT_TRUE(Window.RichEdit->isReadOnly());
+    EXPECT_EQ(Window.RichEdit->lineWrapMode(), QTextEdit::NoWrap);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TTraceFile trace(TraceFileName, folder.path().toStdString());
+    TProgressTee tee(&Window, &trace);
+    tee.AddMessage("Assigning times...");
+    tee.AppendMessage(" completed.");
+    tee.AddWarning("Games 3 and 4 share a location");
+    tee.AddMessage("Assigning locations...");
+    tee.AppendMessage(" completed.");
+    using Lines_t = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(Lines(),
+        Lines_t({ { "Assigning times... completed.", false },
+            { "Warning - Games 3 and 4 share a location", true },
+            { "Assigning locations... completed.", false } }));
+
+    tee.ClearMessages();
+    EXPECT_TRUE(Window.RichEdit->toPlainText().isEmpty());
+    tee.AddWarning("first");
+    tee.AddMessage("next");
+    EXPECT_EQ(Lines(), Lines_t({ { "Warning - first", true }, { "next", false } }))
+        << "a warning in an empty window takes the first line";
+
+    EXPECT_EQ(trace.Lines(),
+        std::vector<std::string>(
+            { "Assigning times...", " completed.", "*** Games 3 and 4 share a location ***",
+                "Assigning locations...", " completed.", "*** first ***", "next" }))
+        << "clearing the window leaves the trace";
+}
+
+// Windows restore their record from the settings store at creation and store it at destruction.
+TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
+{
+    ResetProgramValues();
+    TTallivorandaData data;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
+    TRegistryData store(data, settings);
+    struct TInstalled {
+        explicit TInstalled(TRegistryData& store) { RegistryData = &store; }
+        ~TInstalled() { RegistryData = nullptr; }
+    } installed(store);
+
+    store.Window("Progress") = { 120, 80, 300, 400 };
+    store.Window("Name") = { 60, 40, 999, 999 };
+    {
+        TfrmProgress progress;
+        EXPECT_EQ(progress.pos(), QPoint(80, 120));
+        EXPECT_EQ(progress.size(), QSize(400, 300));
+        progress.move(30, 20);
+        progress.resize(350, 250);
+    }
+    EXPECT_EQ(store.Window("Progress"), (TWindowRecord { 20, 30, 250, 350 }));
+    {
+        TfrmName name;
+        EXPECT_EQ(name.pos(), QPoint(40, 60));
+        name.show();
+        EXPECT_LT(name.width(), 999) << "a fixed-size dialog gets only its position back";
+        name.move(50, 70);
+    }
+    EXPECT_EQ(store.Window("Name").Left, 50);
+    EXPECT_EQ(store.Window("Name").Top, 70);
+}
+
+TEST(NameDialog, TheEditHasTheFocusOnEveryShowingAndEnterIsOk)
+{
+    TfrmName dialog;
+    auto* edit = Control<QLineEdit>(dialog, "edtName");
+    auto* ok = Control<QPushButton>(dialog, "btnOK");
+    EXPECT_EQ(dialog.windowTitle(), "Schedule Name");
+    EXPECT_EQ(edit->width(), 413);
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_TRUE(ok->isDefault());
+
+    edit->setText("Spring League");
+    for (int showing = 1; showing <= 2; ++showing) {
+        bool focused = false;
+        QString selected;
+        QTimer::singleShot(0, &dialog, [&] {
+            focused = QTest::qWaitForWindowActive(&dialog) && edit->hasFocus();
+            selected = edit->selectedText();
+            ok->setFocus(); // somewhere else before the next showing
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+        EXPECT_TRUE(focused) << "showing " << showing;
+        EXPECT_EQ(selected, "Spring League");
+    }
+}
+
+TEST(AboutBox, ShowsTheProductItsVersionAndTheMakersAddress)
+{
+    TfrmAbout about;
+    EXPECT_EQ(Control<QLabel>(about, "lblProductName")->text(), "Tallivoranda");
+    EXPECT_EQ(Control<QLabel>(about, "lblVersion")->text(), "Version 7.0.3");
+    EXPECT_EQ(VersionLine(), "Version 7.0.3");
+    auto* address = Control<QLabel>(about, "lblWebAddress");
+    EXPECT_TRUE(address->text().contains(QString("href=\"%1\"").arg(MakerWebAddress)));
+    EXPECT_TRUE(address->openExternalLinks());
+    EXPECT_FALSE(Control<QLabel>(about, "lblDescription")->text().isEmpty());
+
+    about.show();
+    Click(Control<QPushButton>(about, "btnOK"));
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
