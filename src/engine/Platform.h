@@ -18,6 +18,9 @@ public:
     virtual void ErrorBox(const std::string& text) = 0;
     // A warning box with an OK button, and a Help button for a help context above 0.
     virtual void WarningOk(const std::string& text, int helpContext) = 0;
+    // A confirmation box (question) with OK and Cancel; true for OK. Prompts without a box of
+    // that kind show the OK/Cancel warning.
+    virtual bool ConfirmOkCancel(const std::string& text) { return WarningOkCancel(text); }
 };
 
 // The progress lines of a long operation ("Assigning times..." then " completed.").

@@ -1,0 +1,183 @@
+#include "ui/DBNavigator.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+struct TButtonInfo {
+    const char* Name;
+    const char* Hint;
+};
+
+constexpr TButtonInfo ButtonInfo[] = {
+    { "btnFirst", "First record" },
+    { "btnPrior", "Prior record" },
+    { "btnNext", "Next record" },
+    { "btnLast", "Last record" },
+    { "btnInsert", "Insert record" },
+    { "btnDelete", "Delete record" },
+    { "btnPost", "Post edit" },
+    { "btnCancel", "Cancel edit" },
+};
+
+// The glyph of a button drawn on a 16 by 16 grid: triangles and bars for the moves, plus and
+// minus, a tick and a cross.
+QIcon ButtonIcon(TNavigateBtn button, const QColor& color)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    auto triangle = [&](qreal tipX, qreal baseX) {
+        QPainterPath path;
+        path.moveTo(tipX, 8);
+        path.lineTo(baseX, 3);
+        path.lineTo(baseX, 13);
+        path.closeSubpath();
+        painter.drawPath(path);
+    };
+    switch (button) {
+    case nbFirst:
+        painter.drawRect(QRectF(3, 3, 2, 10));
+        triangle(5.5, 12);
+        break;
+    case nbPrior:
+        triangle(4.5, 11);
+        break;
+    case nbNext:
+        triangle(11.5, 5);
+        break;
+    case nbLast:
+        triangle(10.5, 4);
+        painter.drawRect(QRectF(11, 3, 2, 10));
+        break;
+    case nbInsert:
+        painter.drawRect(QRectF(3, 7, 10, 2));
+        painter.drawRect(QRectF(7, 3, 2, 10));
+        break;
+    case nbDelete:
+        painter.drawRect(QRectF(3, 7, 10, 2));
+        break;
+    case nbPost: {
+        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        path.moveTo(3, 8.5);
+        path.lineTo(6.5, 12);
+        path.lineTo(13, 4);
+        painter.drawPath(path);
+        break;
+    }
+    case nbCancel:
+        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+        break;
+    }
+    painter.end();
+    QIcon icon(pixmap);
+    return icon;
+}
+
+} // namespace
+
+TDBNavigator::TDBNavigator(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QColor glyph = palette().color(QPalette::ButtonText);
+    for (int i = nbFirst; i <= nbCancel; ++i) {
+        const auto button = static_cast<TNavigateBtn>(i);
+        auto* tool = new QToolButton(this);
+        tool->setObjectName(ButtonInfo[i].Name);
+        tool->setAutoRaise(true);
+        tool->setFocusPolicy(Qt::NoFocus);
+        tool->setIcon(ButtonIcon(button, glyph));
+        tool->setIconSize(QSize(16, 16));
+        tool->setToolTip(ButtonInfo[i].Hint);
+        tool->setAccessibleName(ButtonInfo[i].Hint);
+        connect(tool, &QToolButton::clicked, this, [this, button] { BtnClick(button); });
+        layout->addWidget(tool);
+        m_buttons[i] = tool;
+    }
+    layout->addStretch();
+    m_link.OnDataEvent = [this](TDataEvent, TField*) { UpdateButtons(); };
+    m_link.OnResync = [this] { UpdateButtons(); };
+    UpdateButtons();
+}
+
+void TDBNavigator::SetDataSource(TDataSource* source)
+{
+    m_link.SetDataSource(source);
+}
+
+void TDBNavigator::SetDataSet(TMemDataSet* dataSet)
+{
+    m_link.SetDataSet(dataSet);
+}
+
+void TDBNavigator::BtnClick(TNavigateBtn button)
+{
+    if (!m_link.Active() || !m_buttons[button]->isEnabled())
+        return;
+    TMemDataSet& dataSet = *m_link.DataSet();
+    RunShowingErrors([&] {
+        switch (button) {
+        case nbFirst:
+            dataSet.First();
+            break;
+        case nbPrior:
+            dataSet.Prior();
+            break;
+        case nbNext:
+            dataSet.Next();
+            break;
+        case nbLast:
+            dataSet.Last();
+            break;
+        case nbInsert:
+            dataSet.Insert();
+            break;
+        case nbDelete:
+            dataSet.Delete();
+            break;
+        case nbPost:
+            dataSet.Post();
+            break;
+        case nbCancel:
+            dataSet.Cancel();
+            break;
+        }
+    });
+    UpdateButtons();
+    emit Click(button);
+}
+
+void TDBNavigator::UpdateButtons()
+{
+    const bool active = m_link.Active();
+    TMemDataSet* dataSet = m_link.DataSet();
+    const TDataSetState state = active ? dataSet->State() : TDataSetState::Inactive;
+    const bool editing = state == TDataSetState::Edit || state == TDataSetState::Insert;
+    const int row = active ? dataSet->RecNo() : 0;
+    const int rows = active ? dataSet->RowCount() : 0;
+    const bool up = active && row > 1;
+    const bool down = active && row >= 1 && row < rows;
+    m_buttons[nbFirst]->setEnabled(up);
+    m_buttons[nbPrior]->setEnabled(up);
+    m_buttons[nbNext]->setEnabled(down);
+    m_buttons[nbLast]->setEnabled(down);
+    m_buttons[nbInsert]->setEnabled(active);
+    m_buttons[nbDelete]->setEnabled(active && rows > 0);
+    m_buttons[nbPost]->setEnabled(editing);
+    m_buttons[nbCancel]->setEnabled(editing);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Platform.h"
+
+// The core's prompts, busy cursor and pending-event processing, done with Qt.
+
+// Message boxes over the active window: "Warning" with OK and Cancel (OK the default, Escape
+// and closing count as Cancel), "Error" with OK, "Warning" with OK, "Confirm" (a question)
+// with OK and Cancel. A help context is not offered yet: such warnings show OK only.
+class TQtPrompt final : public IPrompt {
+public:
+    bool WarningOkCancel(const std::string& text) override;
+    void ErrorBox(const std::string& text) override;
+    void WarningOk(const std::string& text, int helpContext) override;
+    bool ConfirmOkCancel(const std::string& text) override;
+};
+
+// The hourglass as the application's override cursor; nested uses show it until the last
+// ends, and an end without a begin does nothing.
+class TQtBusyCursor final : public IBusyCursor {
+public:
+    void BeginBusy() override;
+    void EndBusy() override;
+    int Depth() const { return m_depth; }
+
+private:
+    int m_depth = 0;
+};
+
+// Lets windows repaint during long work. Input from the user waits until the work is done, so
+// that no command starts while the engine is half-way through another.
+class TQtPendingEvents final : public IPendingEvents {
+public:
+    void ProcessPendingEvents() override;
+};
+
+// Installs the Qt prompt, busy cursor and event processing; called once by the program's main
+// after the application object exists. The progress window installs itself.
+void InstallQtPlatform();
+// Puts the headless defaults back.
+void UninstallQtPlatform();

@@ -1,0 +1,513 @@
+#include "engine/DateTime.h"
+#include "engine/Values.h"
+#include "support/DocumentFixture.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBNavigator.h"
+#include "ui/DataSetModel.h"
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr const char* TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
+
+// Waits up to a second for the condition, letting timers run.
+template <class Condition> bool WaitFor(Condition condition)
+{
+    for (int i = 0; i < 50 && !condition(); ++i)
+        QTest::qWait(20);
+    return condition();
+}
+
+} // namespace
+
+class DataAware : public DocumentFixture {
+protected:
+    std::unique_ptr<TDBGrid> Grid;
+
+    TDBGrid& ShowGrid(TDataSource& source, std::vector<TDBColumn> columns = {})
+    {
+        Grid = std::make_unique<TDBGrid>();
+        Grid->SetDataSource(&source);
+        if (!columns.empty())
+            Grid->SetColumns(std::move(columns));
+        Grid->resize(360, 220);
+        Grid->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Grid.get()));
+        Grid->activateWindow();
+        Grid->setFocus();
+        return *Grid;
+    }
+
+    // Types into the current cell: the first key opens the editor, the rest go into it.
+    void Type(const QString& text)
+    {
+        QTest::keyClick(Grid.get(), text.at(0).toLatin1());
+        ASSERT_NE(Grid->Editor(), nullptr);
+        QTest::keyClicks(Grid->Editor(), text.mid(1));
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = Grid->Editor() ? Grid->Editor() : Grid.get();
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    QString Cell(int row, int column = 0) const
+    {
+        return Grid->Model()->index(row, column).data().toString();
+    }
+};
+
+// ---- the model
+
+TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
+{
+    AddTeams({ "A", "B", "C" });
+    TDataSetModel model(Data.TeamsSource);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy current(&model, &TDataSetModel::CurrentRowChanged);
+    const int teamColumn = model.ColumnOfField(Data.FTeam);
+    ASSERT_GE(teamColumn, 0);
+
+    // A field change is that one cell.
+    Data.TeamsData.SetRecNo(2);
+    Data.TeamsData.Edit();
+    changed.clear();
+    Data.FTeam->SetAsString("Bee");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, teamColumn));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, teamColumn));
+    EXPECT_EQ(model.index(1, teamColumn).data().toString(), "Bee");
+    EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), "I");
+    Data.TeamsData.Post();
+    EXPECT_EQ(resets.count(), 1);
+
+    // A scroll only moves the current row.
+    resets.clear();
+    current.clear();
+    Data.TeamsData.Last();
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(current.count(), 1);
+    EXPECT_EQ(current[0][0].toInt(), 2);
+
+    // A bulk refill between DisableControls and EnableControls is one reset.
+    Data.TeamsData.DisableControls();
+    for (int i = 0; i < 20; ++i)
+        AddTeams({ "X" });
+    Data.TeamsData.EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 23);
+    Data.TeamsData.EmptyTable();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(inserted.count(), 0);
+
+    // Closing empties the model.
+    AddTeams({ "A" });
+    Data.TeamsData.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+    Data.TeamsData.Open();
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
+{
+    AddTeams({ "A" });
+    TDataSetModel model(Data.TeamsSource);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    Data.TeamsSource.Enabled = false;
+    AddTeams({ "B", "C" });
+    Data.TeamsData.First();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(model.rowCount(), 1);
+
+    // Nothing tells the model that the flag went back: it looks for itself.
+    Data.TeamsSource.Enabled = true;
+    EXPECT_TRUE(WaitFor([&] { return resets.count() > 0; }));
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(model.rowCount(), 3);
+
+    // The next notification after an enable resynchronises at once.
+    Data.TeamsSource.Enabled = false;
+    AddTeams({ "D" });
+    Data.TeamsSource.Enabled = true;
+    Data.TeamsData.First();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(model.rowCount(), 4);
+    QTest::qWait(3 * TDataLink::PollInterval);
+    EXPECT_EQ(resets.count(), 2);
+}
+
+TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)
+{
+    Data.ScheduleData.Append();
+    Data.SchedRoundNo->SetAsInteger(3);
+    Data.SchedDate->SetAsDateTime(EncodeDate(2004, 5, 5));
+    Data.SchedHomeTeam->SetAsString("Ørsted");
+    Data.ScheduleData.Post();
+
+    TDataSetModel model(Data.ScheduleSource);
+    QStringList titles;
+    for (int c = 0; c < model.columnCount(); ++c)
+        titles << model.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles,
+        QStringList({ "Status", "Round", "Game", "Day", "Date", "Time", "IntTime", "Location",
+            "Home Team", "Away Team" }));
+    const int round = model.ColumnOfField(Data.SchedRoundNo);
+    EXPECT_EQ(model.index(0, round).data().toString(), "3");
+    EXPECT_EQ(model.index(0, round).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+        Qt::AlignCenter);
+    EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedDate)).data().toString(), "05 May 2004");
+    EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedHomeTeam)).data().toString(), "Ørsted");
+    EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth);
+    EXPECT_EQ(model.ColumnWidth(model.ColumnOfField(Data.SchedHomeTeam)), 20 * CharWidth);
+
+    Data.SchedIntTime->Visible = false;
+    model.RebuildColumns();
+    EXPECT_EQ(model.columnCount(), 9);
+    EXPECT_EQ(model.ColumnOfField(Data.SchedIntTime), -1);
+
+    // Configured columns: own titles and widths, fields left out are hidden.
+    TDataSetModel teams(Data.TeamsSource);
+    teams.SetColumns({ { "TeamValue", "Teams", 259 } });
+    EXPECT_EQ(teams.columnCount(), 1);
+    EXPECT_EQ(teams.headerData(0, Qt::Horizontal).toString(), "Teams");
+    EXPECT_EQ(teams.ColumnWidth(0), 259);
+    EXPECT_FALSE(teams.flags(teams.index(0, 0)).testFlag(Qt::ItemIsEditable)); // no rows
+    EXPECT_EQ(TDataSetModel(Data.TeamsSource).ColumnOfField(Data.FTeamID), 0);
+}
+
+// ---- the grid
+
+TEST_F(DataAware, TypingEditsTheCellAndEnterPostsIt)
+{
+    AddTeams({ "Alpha", "Gamma" });
+    Data.TeamsData.First();
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    EXPECT_EQ(Grid->columnWidth(0), 259);
+    EXPECT_EQ(Grid->currentIndex().row(), 0);
+
+    Type("Beta");
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Edit);
+    EXPECT_EQ(Data.FTeam->AsString(), "Alpha"); // written when the cell is left
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Grid->Editor(), nullptr);
+    EXPECT_EQ(Cell(0), "Beta");
+    EXPECT_TRUE(Data.TeamsChanged);
+
+    // Leaving the row posts too, and the grid and the table stay on the same row.
+    Type("Bravo");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Cell(0), "Bravo");
+    EXPECT_EQ(Data.TeamsData.RecNo(), 2);
+    EXPECT_EQ(Grid->currentIndex().row(), 1);
+    EXPECT_TRUE(Grid->hasFocus());
+
+    // A click on another row moves the table's cursor; a move of the table moves the grid.
+    const QRect first = Grid->visualRect(Grid->Model()->index(0, 0));
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(Data.TeamsData.RecNo(), 1);
+    Data.TeamsData.Last();
+    EXPECT_EQ(Grid->currentIndex().row(), 1);
+    EXPECT_TRUE(User.Prompts.Errors().empty());
+}
+
+TEST_F(DataAware, RefusedTimeKeepsTheEditorOpenWithTheMessage)
+{
+    AddTimes({ "17:00" });
+    ShowGrid(Data.TimesSource, { { "TimeValue", "Time", 160 } });
+
+    Type("25:00");
+    Key(Qt::Key_Return);
+    ASSERT_EQ(User.Prompts.Errors(), std::vector<std::string>({ TimeFormatMessage }));
+    ASSERT_NE(Grid->Editor(), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Grid->Editor())->text(), "25:00");
+    EXPECT_EQ(Data.FTime->AsString(), "17:00");
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Edit);
+
+    // Neither leaving the row nor a post from elsewhere lets it through.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(User.Prompts.Errors().size(), 2u);
+    EXPECT_NE(Grid->Editor(), nullptr);
+    EXPECT_EQ(Data.TimesData.RecordCount(), 1);
+    EXPECT_THROW(Data.TimesData.Post(), EAbort);
+    EXPECT_EQ(User.Prompts.Errors().size(), 3u);
+    EXPECT_EQ(Data.FTime->AsString(), "17:00");
+
+    // Escape gives the old value back.
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Grid->Editor(), nullptr);
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Cell(0), "17:00");
+
+    // A time the parser reads is taken as typed.
+    Type("5:00pm");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Cell(0), "5:00pm");
+    EXPECT_EQ(User.Prompts.Errors().size(), 3u);
+}
+
+TEST_F(DataAware, NewRowsComeFromTheDownArrowAndInsertAndGoWhenUntouched)
+{
+    AddTeams({ "A", "B" });
+    Data.TeamsData.Last();
+    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+
+    // Down on the last row appends; Down again on the untouched row adds nothing; Up drops it.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Grid->Model()->rowCount(), 3);
+    EXPECT_EQ(Grid->currentIndex().row(), 2);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Grid->Model()->rowCount(), 3);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Grid->Model()->rowCount(), 2);
+    EXPECT_EQ(Data.TeamsData.RecNo(), 2);
+
+    // A typed new row is posted by the next Down, which starts another.
+    Key(Qt::Key_Down);
+    Type("C");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Cell(2), "C");
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Grid->Model()->rowCount(), 3);
+
+    // Insert puts a row before the current one; Escape takes it away again.
+    Data.TeamsData.First();
+    Key(Qt::Key_Insert);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Cell(0), "");
+    EXPECT_EQ(Cell(1), "A");
+    Type("Z");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Cell(0), "A");
+
+    // Clicking a row below an untouched new row lands on the row clicked.
+    Key(Qt::Key_Insert);
+    const QRect third = Grid->visualRect(Grid->Model()->index(3, 0));
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Data.FTeam->AsString(), "C");
+}
+
+TEST_F(DataAware, TypingIntoAnEmptyGridStartsTheFirstRecord)
+{
+    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    Type("First");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(Cell(0), "First");
+}
+
+TEST_F(DataAware, CtrlDeleteAsksBeforeDeleting)
+{
+    AddTeams({ "A", "B", "C" });
+    Data.TeamsData.SetRecNo(2);
+    ShowGrid(Data.TeamsSource);
+    Grid->setCurrentIndex(Grid->Model()->index(1, 1)); // the names, not the keys
+
+    User.Prompts.Script({ false, true });
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(User.Prompts.Warnings(), std::vector<std::string>({ "Delete record?" }));
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_EQ(Cell(1, 1), "C");
+    EXPECT_EQ(Grid->currentIndex().row(), 1);
+
+    // From inside an editor as well; the typed text goes with the record.
+    Type("Q");
+    User.Prompts.Script({ true });
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(Cell(0, 1), "A");
+}
+
+TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Park" });
+    AddPreference(1, 1);
+    ShowGrid(Data.PreferencesSource,
+        { { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
+    Grid->SetAlwaysShowEditor(true);
+    EXPECT_EQ(Grid->Model()->headerData(0, Qt::Horizontal).toString(), "Team");
+    EXPECT_EQ(Cell(0, 0), "Ants");
+    EXPECT_EQ(Cell(0, 1), "Park");
+
+    auto* combo = qobject_cast<QComboBox*>(Grid->Editor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "Ants");
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Edit);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.TeamIDPref->AsInteger(), 2);
+    EXPECT_EQ(Cell(0, 0), "Bees");
+    EXPECT_TRUE(Data.PreferencesChanged);
+}
+
+TEST_F(DataAware, DoubleClickAndTitleClickAreSignalled)
+{
+    AddTeams({ "A" });
+    ShowGrid(Data.TeamsSource);
+    QSignalSpy doubleClicks(Grid.get(), &TDBGrid::DblClick);
+    QSignalSpy titles(Grid.get(), &TDBGrid::TitleClick);
+    const QRect cell = Grid->visualRect(Grid->Model()->index(0, 1));
+    QTest::mouseDClick(Grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(Grid->Editor(), nullptr);
+    QHeaderView* header = Grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles[0][0].toInt(), 1);
+}
+
+// ---- the navigator
+
+TEST_F(DataAware, NavigatorButtonsFollowTheTable)
+{
+    TDBNavigator navigator;
+    navigator.SetDataSource(&Data.TeamsSource);
+    auto enabled = [&] {
+        std::string flags;
+        for (int b = nbFirst; b <= nbCancel; ++b)
+            flags += navigator.Button(static_cast<TNavigateBtn>(b))->isEnabled() ? '1' : '0';
+        return flags;
+    };
+    // first prior next last insert delete post cancel
+    EXPECT_EQ(enabled(), "00001000");
+    AddTeams({ "A", "B", "C" });
+    Data.TeamsData.First();
+    EXPECT_EQ(enabled(), "00111100");
+    Data.TeamsData.Next();
+    EXPECT_EQ(enabled(), "11111100");
+    Data.TeamsData.Last();
+    EXPECT_EQ(enabled(), "11001100");
+    Data.TeamsData.Edit();
+    EXPECT_EQ(enabled(), "11001111");
+    navigator.BtnClick(nbCancel);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(navigator.Button(nbFirst)->objectName(), "btnFirst");
+    EXPECT_TRUE(navigator.Button(nbFirst)->autoRaise());
+
+    // Deleting asks nothing; a click runs the table operation.
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_TRUE(User.Prompts.Warnings().empty());
+    navigator.Button(nbFirst)->click();
+    EXPECT_EQ(Data.TeamsData.RecNo(), 1);
+    navigator.Button(nbInsert)->click();
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    Data.FTeam->SetAsString("New");
+    navigator.Button(nbPost)->click();
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    Data.TeamsData.Close();
+    EXPECT_EQ(enabled(), "00000000");
+    Data.TeamsData.Open();
+}
+
+TEST_F(DataAware, NavigatorPostWritesWhatTheGridEditorHolds)
+{
+    AddTimes({ "17:00" });
+    ShowGrid(Data.TimesSource);
+    TDBNavigator navigator;
+    navigator.SetDataSource(&Data.TimesSource);
+    Grid->setCurrentIndex(Grid->Model()->index(0, 1));
+    Type("18:00");
+    EXPECT_TRUE(navigator.Button(nbPost)->isEnabled());
+    navigator.BtnClick(nbPost);
+    EXPECT_EQ(Data.FTime->AsString(), "18:00");
+    EXPECT_EQ(Grid->Editor(), nullptr);
+
+    Type("99:99");
+    navigator.BtnClick(nbPost);
+    EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string>({ TimeFormatMessage }));
+    EXPECT_NE(Grid->Editor(), nullptr);
+    navigator.BtnClick(nbCancel);
+    EXPECT_EQ(Grid->Editor(), nullptr);
+    EXPECT_EQ(Cell(0, 1), "18:00");
+}
+
+// ---- the lookup combo box
+
+TEST_F(DataAware, LookupComboHoldsAKeyAndShowsItsName)
+{
+    AddTeams({ "Ants", "Bees", "Cats" });
+    TDBLookupComboBox box;
+    box.SetListSource(&Data.TeamsSource);
+    box.SetKeyField("TeamID");
+    box.SetListField("TeamValue");
+    EXPECT_TRUE(VarIsNull(box.KeyValue()));
+    EXPECT_EQ(box.Text(), "");
+
+    box.SetKeyValue(2);
+    EXPECT_EQ(box.Text(), "Bees");
+    EXPECT_EQ(box.KeyAsInteger(), 2);
+    box.SetKeyValue(-1);
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.KeyAsInteger(), -1);
+
+    // A choice of the user sets the key.
+    box.SetKeyValue(1);
+    QSignalSpy chosen(&box, &TDBLookupComboBox::KeyValueChanged);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(box.KeyAsInteger(), 2);
+
+    // The names follow the table; a key whose record goes is kept but shows nothing.
+    Data.TeamsData.SetRecNo(2);
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString("Bats");
+    Data.TeamsData.Post();
+    EXPECT_EQ(box.Text(), "Bats");
+    Data.TeamsData.Delete();
+    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.KeyAsInteger(), 2);
+    EXPECT_EQ(Data.TeamsData.RecNo(), 2); // the box never moves the cursor
+}
+
+// ---- the Qt platform
+
+TEST(QtPlatform, BusyCursorNestsAndIgnoresAnUnmatchedEnd)
+{
+    TQtBusyCursor cursor;
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    cursor.BeginBusy();
+    cursor.BeginBusy();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    cursor.EndBusy();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
