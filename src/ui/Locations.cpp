@@ -1,0 +1,17 @@
+#include "ui/Locations.h"
+
+#include "document/DMTable.h"
+#include "ui/DBGrid.h"
+
+TLocationForm::TLocationForm(QWidget* parent)
+    : TTablesForm(parent)
+{
+    setObjectName(QStringLiteral("LocationForm"));
+    setWindowTitle(QStringLiteral("Locations"));
+    setProperty("helpContext", HelpContext);
+    resize(410, 300);
+    // The key column stays hidden: only the name is shown and edited.
+    TablesGrid->SetColumns({ { "LocationValue", "Locations", 348 } });
+    Bind(TallivorandaData->LocationsSource, "LocationValue", "LocationID",
+        QStringLiteral("Locations"));
+}

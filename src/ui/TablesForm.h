@@ -1,0 +1,87 @@
+#pragma once
+
+#include "document/MemDataSet.h"
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+class TDBGrid;
+class TDBNavigator;
+struct TDataSource;
+
+// The window shared by the detail editors: a top panel with the navigator bar and the OK
+// button over a grid that edits one table of the schedule document in place. Its lookups turn
+// keys and positions of the edited list into names for the rest of the program.
+//
+// Leaving the window never loses a row being typed: OK, a double click in the grid and closing
+// all post a pending edit or new row of ds first. When the table refuses the row (a warning
+// answered Cancel, a refused value) the window stays open on it.
+class TTablesForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TTablesForm(QWidget* parent = nullptr);
+    // Stores the window's place under its settings name.
+    ~TTablesForm() override;
+
+    QWidget* const pnlTop;
+    TDBNavigator* const Navigator;
+    QPushButton* const btnOK;
+    TDBGrid* const TablesGrid;
+
+    // The edited table; an empty table of the window's own until a derived editor sets it.
+    TMemDataSet* ds;
+
+    const std::string& ValueFieldName() const { return m_valueField; }
+    const std::string& KeyFieldName() const { return m_keyField; }
+    const QString& SettingsName() const { return m_settingsName; }
+
+    // Lookups over ds by key and by 1-based position; NameAt, KeyAt and PositionOfKey move its
+    // cursor, NameOfKey does not.
+    int Count() const;
+    std::string NameOfKey(int key) const;
+    std::string NameAt(int n);
+    int KeyAt(int n);
+    int PositionOfKey(int key);
+    // An empty item, then one item per row in the table's order.
+    void FillCombo(QComboBox& combo);
+
+    // Posts a pending edit or new row of ds; false (the refusal shown) when the table refused.
+    bool PostPending();
+
+public slots:
+    // Closes the window with the OK result once the pending row is posted.
+    virtual void btnOKClick();
+    // Every way of closing posts first and stays open when the row is refused.
+    void done(int result) override;
+
+protected:
+    // The navigator and the grid over the source, ds its table, then the window's place
+    // restored from the settings.
+    void Bind(TDataSource& source, std::string valueField, std::string keyField,
+        const QString& settingsName);
+    // Only the navigator and the grid over the source; ds stays as it is.
+    void BindControls(TDataSource& source);
+    // The place restored now and stored at destruction; a window that keeps only its position
+    // restores and stores no size.
+    void RestorePlace(const QString& settingsName, bool positionOnly);
+    // When false, a double click in the grid does nothing.
+    void SetCloseOnDoubleClick(bool close) { m_closeOnDoubleClick = close; }
+
+    // Posts a pending edit or new row of a table; false (the refusal shown) when refused.
+    static bool PostPendingOf(TMemDataSet& table);
+
+private:
+    void TablesGridDblClick();
+
+    TMemDataSet m_ownTable;
+    std::string m_valueField;
+    std::string m_keyField;
+    QString m_settingsName;
+    bool m_positionOnly = false;
+    bool m_closeOnDoubleClick = true;
+};

@@ -1,0 +1,30 @@
+#include "ui/TeamPreferencesFrm.h"
+
+#include "document/DMTable.h"
+#include "ui/DBGrid.h"
+
+#include <algorithm>
+
+TTeamPreferencesForm::TTeamPreferencesForm(QWidget* parent)
+    : TTablesForm(parent)
+{
+    setObjectName(QStringLiteral("TeamPreferencesForm"));
+    setWindowTitle(QStringLiteral("Team Locations"));
+    setProperty("helpContext", HelpContext);
+    // The base window's rule (the OK button's right edge + 16) wins when it asks for more.
+    setMinimumSize(std::max(minimumWidth(), 265), 135);
+    resize(515, 252);
+    SetCloseOnDoubleClick(false);
+    TablesGrid->SetAlwaysShowEditor(true);
+    // The titles are the lookup fields' labels; the key columns stay hidden.
+    TablesGrid->SetColumns({ { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
+    BindControls(TallivorandaData->PreferencesSource);
+    RestorePlace(QStringLiteral("TeamPreferences"), true);
+}
+
+void TTeamPreferencesForm::btnOKClick()
+{
+    if (!PostPending() || !PostPendingOf(TallivorandaData->PreferencesData))
+        return;
+    accept();
+}

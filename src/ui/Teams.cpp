@@ -1,0 +1,16 @@
+#include "ui/Teams.h"
+
+#include "document/DMTable.h"
+#include "ui/DBGrid.h"
+
+TTeamForm::TTeamForm(QWidget* parent)
+    : TTablesForm(parent)
+{
+    setObjectName(QStringLiteral("TeamForm"));
+    setWindowTitle(QStringLiteral("Teams"));
+    setProperty("helpContext", HelpContext);
+    resize(320, 320);
+    // The key column stays hidden: only the name is shown and edited.
+    TablesGrid->SetColumns({ { "TeamValue", "Teams", 259 } });
+    Bind(TallivorandaData->TeamsSource, "TeamValue", "TeamID", QStringLiteral("Teams"));
+}

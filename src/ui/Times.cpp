@@ -1,0 +1,16 @@
+#include "ui/Times.h"
+
+#include "document/DMTable.h"
+#include "ui/DBGrid.h"
+
+TTimeForm::TTimeForm(QWidget* parent)
+    : TTablesForm(parent)
+{
+    setObjectName(QStringLiteral("TimeForm"));
+    setWindowTitle(QStringLiteral("Times"));
+    setProperty("helpContext", HelpContext);
+    resize(320, 260);
+    // The key column stays hidden: only the name is shown and edited.
+    TablesGrid->SetColumns({ { "TimeValue", "Time", 160 } });
+    Bind(TallivorandaData->TimesSource, "TimeValue", "TimeID", QStringLiteral("Times"));
+}

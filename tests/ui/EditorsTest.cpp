@@ -1,0 +1,206 @@
+#include "support/DocumentFixture.h"
+#include "ui/DBGrid.h"
+#include "ui/DBNavigator.h"
+#include "ui/Locations.h"
+#include "ui/TeamPreferencesFrm.h"
+#include "ui/Teams.h"
+#include "ui/Times.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const std::string TimeMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
+const std::string TeamWarning
+    = "Adding or deleting a team will delete all games in the existing schedule";
+
+// Shows the editor as the main window does (modal) without entering its event loop.
+void ShowEditor(TTablesForm& form)
+{
+    form.open();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.TablesGrid->setFocus();
+}
+
+// Types text as the user would: each key goes to the widget that has the focus, so the grid's
+// cell editor receives the keys once the first one has opened it.
+void Type(TTablesForm& form, const QString& text)
+{
+    for (const QChar ch : text) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClicks(target ? target : form.TablesGrid, QString(ch));
+    }
+}
+
+} // namespace
+
+class Editors : public DocumentFixture { };
+
+TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
+{
+    struct TCase {
+        std::unique_ptr<TTablesForm> Form;
+        const char* Caption;
+        int HelpContext;
+        std::vector<std::pair<const char*, int>> Columns;
+    };
+    TCase cases[] = {
+        { std::make_unique<TTeamForm>(), "Teams", 42, { { "Teams", 259 } } },
+        { std::make_unique<TLocationForm>(), "Locations", 44, { { "Locations", 348 } } },
+        { std::make_unique<TTimeForm>(), "Times", 45, { { "Time", 160 } } },
+        { std::make_unique<TTeamPreferencesForm>(), "Team Locations", 46,
+            { { "Team", 170 }, { "Location", 170 } } },
+    };
+    for (TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        TTablesForm& form = *c.Form;
+        EXPECT_EQ(form.windowTitle(), QLatin1String(c.Caption));
+        EXPECT_EQ(form.property("helpContext").toInt(), c.HelpContext);
+        TDataSetModel& model = *form.TablesGrid->Model();
+        ASSERT_EQ(model.columnCount(), static_cast<int>(c.Columns.size()));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            EXPECT_EQ(model.ColumnTitle(column), QLatin1String(c.Columns[column].first));
+            EXPECT_EQ(form.TablesGrid->columnWidth(column), c.Columns[column].second);
+        }
+        const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
+        EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
+    }
+    TTeamForm teams;
+    EXPECT_EQ(teams.ds, &Data.TeamsData);
+    EXPECT_EQ(teams.minimumWidth(),
+        teams.btnOK->geometry().translated(teams.pnlTop->pos()).right() + 1 + 16);
+    TTeamPreferencesForm preferences;
+    EXPECT_NE(preferences.ds, &Data.PreferencesData);
+    EXPECT_EQ(preferences.size(), QSize(515, 252));
+    EXPECT_GE(preferences.minimumWidth(), 265);
+    EXPECT_EQ(preferences.minimumHeight(), 135);
+}
+
+TEST_F(Editors, ATeamBeingTypedIsKeptWhenTheWindowIsClosed)
+{
+    AddTeams({ "Ants" });
+    TTeamForm form;
+    ShowEditor(form);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down); // appends a row after the last
+    Type(form, QStringLiteral("Bees"));
+    ASSERT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+
+    form.close();
+
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam), (std::vector<std::string> { "Ants", "Bees" }));
+    EXPECT_TRUE(Data.TeamsChanged);
+}
+
+TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Hall" });
+    TTeamForm teams;
+    ShowEditor(teams);
+    const QRect cell = teams.TablesGrid->visualRect(teams.TablesGrid->Model()->index(1, 0));
+    QTest::mouseDClick(teams.TablesGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(teams.isVisible());
+    EXPECT_EQ(teams.result(), QDialog::Accepted);
+
+    AddPreference(1, 1);
+    TTeamPreferencesForm preferences;
+    ShowEditor(preferences);
+    const QRect row
+        = preferences.TablesGrid->visualRect(preferences.TablesGrid->Model()->index(0, 0));
+    QTest::mouseDClick(preferences.TablesGrid->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(preferences.isVisible());
+}
+
+TEST_F(Editors, TheTeamLocationsEditorPostsOnlyOnOk)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Hall", "Park" });
+    TTeamPreferencesForm form;
+    ShowEditor(form);
+    form.Navigator->BtnClick(nbInsert);
+    Data.TeamIDPref->SetAsInteger(2);
+    Data.LocationIDPref->SetAsInteger(1);
+
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Insert);
+
+    ShowEditor(form);
+    form.btnOK->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
+    ASSERT_EQ(Data.PreferencesData.RecordCount(), 1);
+    EXPECT_EQ(Data.PreferredLocation(2), 1);
+    EXPECT_EQ(Data.TeamPref->AsString(), "Bees");
+}
+
+TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
+{
+    for (const bool ok : { true, false }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        Data.ResetDocument();
+        AddTeams({ "Ants", "Bees" });
+        Data.SetScheduleExists(true);
+        User.Prompts.Script({ ok });
+        const std::size_t asked = User.Prompts.Warnings().size();
+        TTeamForm form;
+        ShowEditor(form);
+
+        QTest::keyClick(form.TablesGrid, Qt::Key_Insert);
+
+        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+        EXPECT_EQ(User.Prompts.Warnings().back(), TeamWarning);
+        if (ok) {
+            Type(form, QStringLiteral("Cats"));
+            form.btnOK->click();
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_FALSE(Data.ScheduleExists);
+            EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+        } else {
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(Data.ScheduleExists);
+            EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+            EXPECT_EQ(
+                Column(Data.TeamsData, *Data.FTeam), (std::vector<std::string> { "Ants", "Bees" }));
+            form.close();
+        }
+    }
+}
+
+TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
+{
+    AddTimes({ "17:00" });
+    TTimeForm form;
+    ShowEditor(form);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    Type(form, QStringLiteral("abc"));
+
+    form.btnOK->click();
+
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().front(), TimeMessage);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Insert);
+    EXPECT_NE(form.TablesGrid->Editor(), nullptr);
+
+    // Corrected, the time is taken and the window closes.
+    QLineEdit* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type(form, QStringLiteral("5:00pm"));
+    form.btnOK->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(
+        Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "5:00pm" }));
+}
