@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,7 +35,10 @@ namespace {
 QIcon ThemeIcon(const char* name)
 {
     const QString themeName = QString::fromLatin1(name);
-    return QIcon::fromTheme(themeName, QIcon(QStringLiteral(":/icons/") + themeName + ".svg"));
+    const QString bundled = QStringLiteral(":/icons/") + themeName + QStringLiteral(".svg");
+    if (!QFile::exists(bundled))
+        return QIcon::fromTheme(themeName);
+    return QIcon::fromTheme(themeName, QIcon(bundled));
 }
 
 } // namespace
