@@ -1,7 +1,9 @@
+#include "document/DMTable.h"
+#include "engine/Values.h"
+#include "ui/Application.h"
 #include "ui/LocaleFormats.h"
+#include "ui/QtPlatform.h"
 #include "ui/Ui.h"
-
-#include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,14 +33,27 @@ int main(int argc, char* argv[])
             "(xvfb-run ./start.sh), or use the command-line tool tallivoranda-cli.\n");
         return 1;
     }
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     QApplication::setApplicationName("Tallivoranda");
     QApplication::setOrganizationName("Vostrel");
     QApplication::setApplicationVersion(TALLIVORANDA_VERSION);
 
     ApplyLocaleFormats();
+    InstallQtPlatform();
 
-    TfrmUI window;
-    window.show();
-    return app.exec();
+    int result = 0;
+    {
+        // The data module first, then the main window, then every other window once; they go
+        // in the reverse order.
+        TTallivorandaData data;
+        {
+            TfrmUI window;
+            window.CreateWindows();
+            window.CommandLine = app.arguments().mid(1);
+            window.show();
+            result = app.exec();
+        }
+    }
+    UninstallQtPlatform();
+    return result;
 }

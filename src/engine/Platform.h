@@ -11,7 +11,18 @@
 // Message boxes with fixed texts.
 class IPrompt {
 public:
+    // The answers of a box with Yes, No and Cancel.
+    static constexpr int mrCancel = 2;
+    static constexpr int mrYes = 6;
+    static constexpr int mrNo = 7;
+
     virtual ~IPrompt() = default;
+    // A warning box with Yes, No and Cancel; closing the box counts as Cancel. Prompts without
+    // a box of that kind ask OK/Cancel, OK counting as Yes so that no change is dropped.
+    virtual int WarningYesNoCancel(const std::string& text)
+    {
+        return WarningOkCancel(text) ? mrYes : mrCancel;
+    }
     // A warning box with OK and Cancel; true for OK. Closing the box counts as Cancel.
     virtual bool WarningOkCancel(const std::string& text) = 0;
     // An error box with an OK button.

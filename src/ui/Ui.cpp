@@ -1,9 +1,319 @@
 #include "ui/Ui.h"
 
+#include "document/DMTable.h"
+#include "document/ScheduleOrder.h"
+#include "engine/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/Tracer.h"
+#include "engine/Values.h"
+#include "storage/qt/MRUfiles.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/About.h"
+#include "ui/DBGrid.h"
+#include "ui/GenerateFrm.h"
+#include "ui/Locations.h"
+#include "ui/Name.h"
+#include "ui/Progress.h"
+#include "ui/TeamPreferencesFrm.h"
+#include "ui/Teams.h"
+#include "ui/Times.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString ProductCaption = QStringLiteral("Tallivoranda");
+
+// The schedule table's fields shown as grid columns, in column order.
+constexpr const char* ScheduleColumns[]
+    = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
+
+// Grid columns are sized in characters of a fixed 8 pixels, whatever the font: the stored
+// widths are in those units.
+constexpr int PixelsPerCharacter = 8;
+
+} // namespace
+
+// The bundled images live in the GUI library, which is static: they are registered by hand,
+// outside any namespace as the resource system requires.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
 TfrmUI::TfrmUI(QWidget* parent)
     : QMainWindow(parent)
 {
-    setObjectName("frmUI");
-    setWindowTitle("Tallivoranda");
+    InitResources();
+    setObjectName(QStringLiteral("frmUI"));
+    setWindowTitle(ProductCaption);
     resize(800, 560);
+
+    m_registry = std::make_unique<TRegistryData>(*TallivorandaData);
+    RegistryData = m_registry.get();
+    m_engine = std::make_unique<TEngineObjects>();
+    m_trace = std::make_unique<TTraceFile>(
+        TraceFileName, QCoreApplication::applicationDirPath().toStdString());
+
+    CreateActions();
+    CreateGrid();
+    CreateMenus();
+
+    RegistryData->RestoreWindow(*this, QString());
+    CharWidth = QFontMetrics(font()).horizontalAdvance(QLatin1Char('X'));
+    ApplyColumns();
+    setAcceptDrops(true);
+
+    // Commands are enabled by their rules whenever the event loop has nothing left to do.
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        &TfrmUI::UpdateActions);
+    UpdateActions();
+}
+
+TfrmUI::~TfrmUI()
+{
+    disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+    if (m_progressTee)
+        SetProgress(m_previousProgress);
+    m_progressTee.reset();
+    while (!m_windows.isEmpty())
+        delete m_windows.takeLast();
+    m_mruFiles.reset();
+
+    StoreColumnWidths();
+    RegistryData->StoreWindow(*this, QString());
+    m_engine.reset();
+    RegistryData = nullptr;
+    m_registry.reset();
+    // Written once, at the very end.
+    m_trace.reset();
+}
+
+void TfrmUI::CreateWindows()
+{
+    if (!m_windows.isEmpty())
+        return;
+    TimeForm = new TTimeForm(this);
+    TeamForm = new TTeamForm(this);
+    LocationForm = new TLocationForm(this);
+    frmAbout = new TfrmAbout(this);
+    frmName = new TfrmName(this);
+    frmProgress = new TfrmProgress(this);
+    frmGenerate = new TfrmGenerate(this);
+    TeamPreferencesForm = new TTeamPreferencesForm(this);
+    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmName, frmProgress, frmGenerate,
+        TeamPreferencesForm };
+
+    m_previousProgress = &Progress();
+    m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());
+    SetProgress(m_progressTee.get());
+}
+
+QString TfrmUI::ScheduleFileName() const
+{
+    return m_registry->ScheduleFileName;
+}
+
+QString TfrmUI::ScheduleDirectory() const
+{
+    return m_registry->ScheduleDirectory;
+}
+
+void TfrmUI::SetScheduleFile(const QString& folder, const QString& fileName)
+{
+    m_registry->ScheduleDirectory = folder;
+    m_registry->ScheduleFileName = fileName;
+}
+
+void TfrmUI::CreateGrid()
+{
+    grdSchedule = new TDBGrid(this);
+    grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
+    grdSchedule->SetDataSource(&TallivorandaData->ScheduleSource);
+    grdSchedule->SetReadOnly(true);
+    grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSchedule->horizontalHeader()->setSectionsClickable(true);
+    grdSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdSchedule->installEventFilter(this);
+    connect(grdSchedule, &TDBGrid::DblClick, this, &TfrmUI::ModifyGame);
+    connect(grdSchedule, &TDBGrid::TitleClick, this, &TfrmUI::grdScheduleTitleClick);
+    connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+        pmnuSchedule->popup(grdSchedule->viewport()->mapToGlobal(place));
+    });
+    setCentralWidget(grdSchedule);
+}
+
+bool TfrmUI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdSchedule && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
+        ModifyGame();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmUI::UpdateActions()
+{
+    if (!TallivorandaData)
+        return;
+    const bool teams = TallivorandaData->TeamsData.RecordCount() > 0;
+    const bool schedule = TallivorandaData->ScheduleExists;
+    for (QAction* action : { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes,
+             ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
+        action->setEnabled(teams);
+    for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
+             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime })
+        action->setEnabled(schedule);
+}
+
+void TfrmUI::UpdateCaption()
+{
+    ScheduleName = frmName ? frmName->edtName->text().trimmed().toStdString() : ScheduleName;
+    QString caption = ProductCaption + QStringLiteral(" - ") + ScheduleFileName();
+    if (!ScheduleName.empty())
+        caption += QStringLiteral("      ") + QString::fromStdString(ScheduleName);
+    setWindowTitle(caption);
+}
+
+void TfrmUI::EditName()
+{
+    frmName->exec();
+    const std::string name = frmName->edtName->text().trimmed().toStdString();
+    if (name != ScheduleName) {
+        ScheduleName = name;
+        TallivorandaData->SetModified(true);
+    }
+}
+
+void TfrmUI::ApplyColumns()
+{
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    std::vector<TDBColumn> columns;
+    for (const char* name : ScheduleColumns) {
+        TField* field = table.FindField(name);
+        if (!field || !field->Visible)
+            continue;
+        columns.push_back(
+            { name, field->Label(), field->EffectiveDisplayWidth() * PixelsPerCharacter });
+    }
+    grdSchedule->SetColumns(std::move(columns));
+}
+
+void TfrmUI::StoreColumnWidths()
+{
+    const TDataSetModel& model = *grdSchedule->Model();
+    for (int c = 0; c < model.columnCount(); ++c) {
+        if (TField* field = model.ColumnField(c)) {
+            const int width = grdSchedule->horizontalHeader()->sectionSize(c);
+            if (width > 0)
+                field->DisplayWidth = (width + PixelsPerCharacter - 1) / PixelsPerCharacter;
+        }
+    }
+}
+
+void TfrmUI::grdScheduleTitleClick(int column)
+{
+    const TField* field = grdSchedule->Model()->ColumnField(column);
+    if (field)
+        TallivorandaData->ScheduleData.SetOrderBy(ScheduleOrderForField(field->FieldName()));
+}
+
+void TfrmUI::ApplyMenuStyle()
+{
+    // Menus and the tool bar follow the desktop's style; the XP colour scheme is applied by
+    // the options dialog's colour maps once they exist.
+}
+
+void TfrmUI::WriteTraceHeader()
+{
+    m_trace->WriteLine(ProductName);
+    m_trace->WriteLine(VersionLine().toStdString());
+    m_trace->WriteRule();
+}
+
+void TfrmUI::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfrmUI::FormShow()
+{
+    TallivorandaData->SetScheduleExists(false);
+
+    m_mruFiles = std::make_unique<TMRUFiles>(mnuReopen);
+    m_mruFiles->SetMaximum(4);
+    m_mruFiles->ItemCommand = [this](const QString& path) { OpenSchedule(path); };
+    m_mruFiles->LoadFromRegistry(m_registry->Settings());
+
+    ApplyMenuStyle();
+    WriteTraceHeader();
+
+    if (!CommandLine.isEmpty()) {
+        QString path;
+        for (const QString& argument : CommandLine)
+            path += argument + QLatin1Char(' ');
+        OpenSchedule(path.trimmed());
+    }
+}
+
+void TfrmUI::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TfrmUI::FormCloseQuery()
+{
+    const int answer = QuerySave();
+    return answer == 0 || answer == IPrompt::mrNo;
+}
+
+void TfrmUI::FormClose()
+{
+    if (m_mruFiles) {
+        m_mruFiles->SaveToRegistry(m_registry->Settings());
+        m_mruFiles.reset();
+    }
+}
+
+void TfrmUI::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+    else
+        QMainWindow::dragEnterEvent(event);
+}
+
+void TfrmUI::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+        QMainWindow::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    OpenSchedule(urls.first().toLocalFile());
 }

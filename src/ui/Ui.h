@@ -1,11 +1,185 @@
 #pragma once
 
-#include <QMainWindow>
+#include "engine/ProgressTrace.h"
 
-// The main window of the program.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class TDBGrid;
+class TMRUFiles;
+class TRegistryData;
+class TTraceFile;
+class TfrmAbout;
+class TfrmGenerate;
+class TfrmName;
+class TfrmProgress;
+class TLocationForm;
+class TTeamForm;
+class TTeamPreferencesForm;
+class TTimeForm;
+struct TEngineObjects;
+
+// The program's one top-level window: the schedule grid with the menus, the tool bar and the
+// grid's pop-up menu, and every command. It owns the settings store, the engine objects, the
+// trace file and the recent-files list, and the program's other windows (CreateWindows).
 class TfrmUI : public QMainWindow {
     Q_OBJECT
 
 public:
+    // Creates the settings store first, so that every window created later finds its place.
     explicit TfrmUI(QWidget* parent = nullptr);
+    // The other windows go first, in the reverse order of their creation, so that each stores
+    // its place before the settings store writes every setting.
+    ~TfrmUI() override;
+
+    // The other windows, once, after the main window (the program's main calls it).
+    void CreateWindows();
+
+    // The command-line arguments (without the program); joined with blanks, they name the
+    // schedule opened when the window is first shown.
+    QStringList CommandLine;
+
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuReopen = nullptr;
+    QMenu* mnuDetails = nullptr;
+    QMenu* mnuSchedule = nullptr;
+    QMenu* mnuView = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QMenu* pmnuSchedule = nullptr; // the grid's pop-up menu
+    QToolBar* ToolBar = nullptr;
+    TDBGrid* grdSchedule = nullptr;
+
+    // Commands.
+    QAction* ActionNew = nullptr;
+    QAction* ActionOpen = nullptr;
+    QAction* ActionSave = nullptr;
+    QAction* ActionSaveAs = nullptr;
+    QAction* ActionExport = nullptr;
+    QAction* ActionPrintPreview = nullptr;
+    QAction* ActionPrint = nullptr;
+    QAction* ActionExit = nullptr;
+    QAction* ActionName = nullptr;
+    QAction* ActionTeams = nullptr;
+    QAction* ActionTimes = nullptr;
+    QAction* ActionDates = nullptr;
+    QAction* ActionLocations = nullptr;
+    QAction* ActionPreferences = nullptr;
+    QAction* ActionOverview = nullptr;
+    QAction* ActionGenerate = nullptr;
+    QAction* ActionModify = nullptr;
+    QAction* ActionOptions = nullptr;
+    QAction* ActionFilter = nullptr;
+    QAction* ActionSummariseSchedule = nullptr;
+    QAction* ActionSummariseLocation = nullptr;
+    QAction* ActionSummariseTime = nullptr;
+    QAction* ActionContents = nullptr;
+    QAction* ActionHomePage = nullptr;
+    QAction* ActionAbout = nullptr;
+
+    // The other windows (null until CreateWindows).
+    TTimeForm* TimeForm = nullptr;
+    TTeamForm* TeamForm = nullptr;
+    TLocationForm* LocationForm = nullptr;
+    TfrmAbout* frmAbout = nullptr;
+    TfrmName* frmName = nullptr;
+    TfrmProgress* frmProgress = nullptr;
+    TfrmGenerate* frmGenerate = nullptr;
+    TTeamPreferencesForm* TeamPreferencesForm = nullptr;
+
+    TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
+    TTraceFile& TraceFile() { return *m_trace; }
+
+    // The current schedule file: its name without folder (empty for a schedule never saved)
+    // and its folder, kept in the settings store.
+    QString ScheduleFileName() const;
+    QString ScheduleDirectory() const;
+
+    // Enables every command by its rule: always, while there are teams, or while a schedule
+    // exists. Runs whenever the application goes idle.
+    void UpdateActions();
+
+    void ResetSchedule();
+    // The answer of the save prompt (IPrompt::mrYes, mrNo, mrCancel), 0 when none was shown.
+    int QuerySave();
+    void OpenSchedule(const QString& path);
+    void LoadSchedule(const QString& folder, const QString& fileName);
+    void SaveSchedule(const QString& folder, const QString& fileName);
+    // False when the user cancelled the dialog.
+    bool SaveScheduleAs();
+    void ApplyDetailChanges();
+    void RebuildGrid();
+    void RefreshGrid();
+    void RefreshSummaries();
+    void UpdateCaption();
+    void EditName();
+    void ModifyGame();
+    void ApplyColumns();
+    void StoreColumnWidths();
+    void ApplyMenuStyle();
+    void WriteTraceHeader();
+
+    // Command handlers.
+    void ActionNewExecute();
+    void ActionOpenExecute();
+    void ActionSaveExecute();
+    void ActionSaveAsExecute();
+    void ActionNameExecute();
+    void ActionTeamsExecute();
+    void ActionTimesExecute();
+    void ActionLocationsExecute();
+    void ActionPreferencesExecute();
+    void ActionGenerateExecute();
+    void ActionModifyExecute();
+    void ActionHomePageExecute();
+    void ActionAboutExecute();
+
+    void grdScheduleTitleClick(int column);
+
+    // The file dialogs' filter; a name typed without an extension gets DefaultExtension.
+    static constexpr const char* ScheduleFilter = "Schedules (*.tvd)";
+    static constexpr const char* DefaultExtension = "tvd";
+    static QString WithDefaultExtension(const QString& path);
+    // Stand-ins for the open and save dialogs (given the path they would start with, they
+    // return the chosen path, empty for Cancel); without them the dialogs are shown.
+    std::function<QString(const QString& startPath)> AskOpenPath;
+    std::function<QString(const QString& startPath)> AskSavePath;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateGrid();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    // Runs a modal detail editor, then brings the schedule up to date.
+    void RunEditor(QDialog* editor);
+    // Hides the report windows and empties the progress window, as every reset does.
+    void ResetWindows();
+    // The folder and name to start the file dialogs with.
+    QString DialogStartPath() const;
+    void SetScheduleFile(const QString& folder, const QString& fileName);
+
+    std::unique_ptr<TRegistryData> m_registry;
+    std::unique_ptr<TEngineObjects> m_engine;
+    std::unique_ptr<TTraceFile> m_trace;
+    std::unique_ptr<TProgressTee> m_progressTee;
+    std::unique_ptr<TMRUFiles> m_mruFiles;
+    IProgress* m_previousProgress = nullptr;
+    QList<QWidget*> m_windows; // the other windows, in the order of their creation
+    bool m_shown = false;
 };

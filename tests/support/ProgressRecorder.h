@@ -79,6 +79,23 @@ public:
         return answer;
     }
 
+    // Queue the answers of the next Yes/No/Cancel boxes (mrYes, mrNo, mrCancel); unscripted
+    // boxes answer Cancel.
+    void ScriptYesNoCancel(std::initializer_list<int> answers)
+    {
+        m_yesNoCancel.insert(m_yesNoCancel.end(), answers.begin(), answers.end());
+    }
+
+    int WarningYesNoCancel(const std::string& text) override
+    {
+        m_questions.push_back(text);
+        if (m_yesNoCancel.empty())
+            return mrCancel;
+        const int answer = m_yesNoCancel.front();
+        m_yesNoCancel.pop_front();
+        return answer;
+    }
+
     void ErrorBox(const std::string& text) override { m_errors.push_back(text); }
     void WarningOk(const std::string& text, int helpContext) override
     {
@@ -89,6 +106,8 @@ public:
     // The texts of the OK/Cancel warnings, in the order shown.
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     const std::vector<std::string>& Errors() const { return m_errors; }
+    // The texts of the Yes/No/Cancel boxes, in the order shown.
+    const std::vector<std::string>& Questions() const { return m_questions; }
     // The texts of the OK-only warnings and their help contexts.
     const std::vector<std::string>& Notices() const { return m_notices; }
     const std::vector<int>& HelpContexts() const { return m_helpContexts; }
@@ -97,6 +116,8 @@ public:
 
 private:
     std::deque<bool> m_answers;
+    std::deque<int> m_yesNoCancel;
+    std::vector<std::string> m_questions;
     bool m_default;
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_errors;

@@ -1,16 +1,233 @@
+#include "engine/GameStore.h"
+#include "engine/Values.h"
+#include "storage/qt/MRUfiles.h"
+#include "support/DocumentFixture.h"
+#include "ui/DBGrid.h"
+#include "ui/Name.h"
 #include "ui/Ui.h"
 
-#include <QApplication>
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-TEST(MainWindow, OpensAndClosesWithItsTitle)
+#include <memory>
+
+namespace {
+
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+const QString Blanks6 = QStringLiteral("      ");
+
+// Settings go to a folder of the test's own, never to the user's store.
+class TTemporarySettings {
+public:
+    TTemporarySettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
+    }
+    QTemporaryDir Folder;
+};
+
+} // namespace
+
+class MainWindow : public DocumentFixture {
+protected:
+    MainWindow()
+    {
+        ClearGames();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+    }
+    ~MainWindow() override
+    {
+        // Nothing is left to ask about.
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    void Show()
+    {
+        Window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    }
+
+    QAction* Action(const char* name)
+    {
+        auto* action = Window->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    // The example copied into the temporary folder under a name of the test's choice.
+    QString CopyOfExample(const QString& relativePath)
+    {
+        const QString path = Files.filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(QFile::copy(Example, path));
+        return path;
+    }
+
+    TTemporarySettings Settings;
+    QTemporaryDir Files;
+    std::unique_ptr<TfrmUI> Window;
+};
+
+TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
-    auto* window = new TfrmUI;
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_EQ(window->windowTitle(), "Tallivoranda");
-    EXPECT_TRUE(window->close());
-    delete window;
+    const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
+        "ActionContents", "ActionHomePage", "ActionAbout" };
+    const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
+        "ActionLocations", "ActionPreferences", "ActionOverview", "ActionGenerate", "ActionSave",
+        "ActionSaveAs" };
+    const char* schedule[]
+        = { "ActionExport", "ActionPrintPreview", "ActionPrint", "ActionModify", "ActionFilter",
+              "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
+    const auto expect = [&](bool withTeams, bool withSchedule) {
+        Window->UpdateActions();
+        for (const char* name : always)
+            EXPECT_TRUE(Action(name)->isEnabled()) << name;
+        for (const char* name : teams)
+            EXPECT_EQ(Action(name)->isEnabled(), withTeams) << name;
+        for (const char* name : schedule)
+            EXPECT_EQ(Action(name)->isEnabled(), withSchedule) << name;
+    };
+    expect(false, false);
+    AddTeams({ "Ajax", "Borussia" });
+    expect(true, false);
+    Data.SetScheduleExists(true);
+    expect(true, true);
+
+    EXPECT_EQ(Action("ActionNew")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(Action("ActionPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(Action("ActionSummariseLocation")->text(), "&Location Summary");
+    EXPECT_EQ(Action("ActionSummariseLocation")->statusTip(), "Summarise Locations");
+    EXPECT_FALSE(Action("ActionNew")->icon().isNull()) << "the tool bar shows images only";
+}
+
+TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
+{
+    Show();
+    Window->OpenSchedule(Example);
+    EXPECT_EQ(
+        Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Spring League 2027");
+    EXPECT_TRUE(Data.ScheduleExists);
+    EXPECT_FALSE(Data.Modified);
+    ASSERT_GT(RoundCount, 0);
+    EXPECT_EQ(Window->grdSchedule->Model()->rowCount(), RoundCount * GamesPerRound);
+    Window->UpdateActions();
+    EXPECT_TRUE(Action("ActionPrint")->isEnabled());
+    ASSERT_NE(Window->MRUFiles(), nullptr);
+    EXPECT_EQ(Window->MRUFiles()->Entries().value(0), Example);
+
+    // Columns: titles from the field labels, widths of 8 pixels a character.
+    const TDataSetModel& model = *Window->grdSchedule->Model();
+    ASSERT_EQ(model.columnCount(), 9);
+    EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Home Team");
+    QHeaderView* header = Window->grdSchedule->horizontalHeader();
+    EXPECT_EQ(header->sectionSize(0), 48);
+    EXPECT_EQ(header->sectionSize(6), 160);
+    header->resizeSection(0, 50);
+    Window->StoreColumnWidths();
+    EXPECT_EQ(Data.SchedStatus->DisplayWidth, 7) << "widths are rounded up to whole characters";
+
+    // A click on a column title sorts by that column, then by moment.
+    const int location = model.ColumnOfField(Data.SchedLocation);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
+    EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
+
+    // The name given in the Name dialog follows the file name after six blanks.
+    Window->frmName->edtName->setText(QStringLiteral("  Autumn  "));
+    Window->UpdateCaption();
+    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Autumn");
+    Window->frmName->edtName->clear();
+    Window->UpdateCaption();
+    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd");
+}
+
+TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
+{
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    Show();
+    Window->OpenSchedule(league);
+    const QString caption = Window->windowTitle();
+    const QString missing = Files.filePath(QStringLiteral("missing.tvd"));
+
+    EXPECT_ANY_THROW(Window->OpenSchedule(missing));
+    EXPECT_EQ(Window->windowTitle(), caption);
+    EXPECT_EQ(Window->ScheduleFileName(), "league.tvd");
+    EXPECT_FALSE(Data.ScheduleExists) << "the schedule commands wait for the next open";
+
+    Window->UpdateActions();
+    ASSERT_TRUE(Action("ActionSave")->isEnabled());
+    Action("ActionSave")->trigger();
+    EXPECT_FALSE(QFile::exists(missing)) << "Save writes the schedule where it came from";
+    EXPECT_EQ(Window->MRUFiles()->Entries().value(0), league);
+}
+
+TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
+{
+    Show();
+    Window->OpenSchedule(Example);
+    Data.SetModified(true);
+    const QString saved = Files.filePath(QStringLiteral("saved"));
+    QString startPath;
+    Window->AskSavePath = [&](const QString& start) {
+        startPath = start;
+        return saved;
+    };
+
+    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrYes, IPrompt::mrNo });
+    EXPECT_FALSE(Window->close()) << "Cancel";
+    EXPECT_FALSE(QFile::exists(saved + ".tvd"));
+
+    EXPECT_FALSE(Window->close()) << "Yes saves through Save As and stays open";
+    EXPECT_EQ(startPath, Example);
+    EXPECT_TRUE(QFile::exists(saved + ".tvd")) << "the schedule extension is added";
+    EXPECT_FALSE(Data.Modified);
+    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - saved.tvd" + Blanks6 + "Spring League 2027");
+
+    Data.SetModified(true);
+    EXPECT_TRUE(Window->close()) << "No closes without saving";
+    EXPECT_EQ(User.Prompts.Questions(),
+        std::vector<std::string>(3, "Schedule has been modified. Save changes?"));
+
+    // The recent files are written when the window closes.
+    QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
+    EXPECT_EQ(settings.value(QStringLiteral("MRU/File1")).toString(), saved + ".tvd");
+}
+
+TEST_F(MainWindow, UnmodifiedOrEmptySchedulesCloseWithoutAsking)
+{
+    Show();
+    Data.SetModified(true);
+    EXPECT_EQ(Window->QuerySave(), 0) << "no teams, nothing to save";
+    AddTeams({ "Ajax" });
+    Data.SetModified(false);
+    EXPECT_EQ(Window->QuerySave(), 0);
+    EXPECT_TRUE(User.Prompts.Questions().empty());
+}
+
+TEST_F(MainWindow, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceHeader)
+{
+    const QString path = CopyOfExample(QStringLiteral("my leagues/spring league.tvd"));
+    // The shell split the unquoted path at its blanks.
+    Window->CommandLine = path.split(QLatin1Char(' '));
+    ASSERT_EQ(Window->CommandLine.size(), 3);
+    Show();
+    EXPECT_EQ(Window->ScheduleFileName(), "spring league.tvd");
+    EXPECT_TRUE(Data.ScheduleExists);
+
+    const std::vector<std::string>& lines = Window->TraceFile().Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Tallivoranda");
+    EXPECT_EQ(lines[1], std::string("Version ") + TALLIVORANDA_VERSION);
+    EXPECT_EQ(lines[2], std::string(42, '-'));
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+// The program's application object. Every exception that reaches the event loop ends the
+// operation that raised it and is shown in a standard error box; the program goes on running.
+// The silent abort shows nothing.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows the message of a failed operation in an error box over the active window.
+    static void ShowException(const QString& message);
+};

@@ -1,0 +1,289 @@
+// The main window's commands: the actions with their captions, shortcuts, hints and images,
+// the menu bar, the tool bar and the grid's pop-up menu, and the commands that are not about
+// files.
+
+#include "ui/Ui.h"
+
+#include "document/DMTable.h"
+#include "engine/DetailChanges.h"
+#include "engine/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "ui/About.h"
+#include "ui/DBGrid.h"
+#include "ui/GenerateFrm.h"
+#include "ui/Locations.h"
+#include "ui/Progress.h"
+#include "ui/TeamPreferencesFrm.h"
+#include "ui/Teams.h"
+#include "ui/Times.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+// An image from the desktop's icon theme, or the one bundled with the program.
+QIcon ThemeIcon(const char* name)
+{
+    const QString themeName = QString::fromLatin1(name);
+    const QString bundled = QStringLiteral(":/icons/") + themeName + QStringLiteral(".svg");
+    if (!QFile::exists(bundled))
+        return QIcon::fromTheme(themeName);
+    return QIcon::fromTheme(themeName, QIcon(bundled));
+}
+
+} // namespace
+
+void TfrmUI::CreateActions()
+{
+    const auto make
+        = [this](QAction*& action, const char* name, const char* caption, const char* hint,
+              const char* icon = nullptr, QKeySequence shortcut = {}) {
+              action = new QAction(QString::fromUtf8(caption), this);
+              action->setObjectName(QString::fromLatin1(name));
+              if (hint) {
+                  action->setStatusTip(QString::fromUtf8(hint));
+                  action->setToolTip(QString::fromUtf8(hint));
+              }
+              if (icon)
+                  action->setIcon(ThemeIcon(icon));
+              if (!shortcut.isEmpty())
+                  action->setShortcut(shortcut);
+          };
+    make(ActionNew, "ActionNew", "&New", "New", "document-new",
+        QKeySequence(QStringLiteral("Ctrl+N")));
+    make(ActionOpen, "ActionOpen", "&Open...", "Open", "document-open",
+        QKeySequence(QStringLiteral("Ctrl+O")));
+    make(ActionSave, "ActionSave", "&Save", "Save", "document-save",
+        QKeySequence(QStringLiteral("Ctrl+S")));
+    make(ActionSaveAs, "ActionSaveAs", "Save &As...", "Save As", "document-save-as");
+    make(ActionExport, "ActionExport", "&Export...", "Export", "document-export");
+    make(ActionPrintPreview, "ActionPrintPreview", "Print Pre&view", "Print Preview",
+        "document-print-preview");
+    make(ActionPrint, "ActionPrint", "&Print...", "Print", "document-print",
+        QKeySequence(QStringLiteral("Ctrl+P")));
+    make(ActionExit, "ActionExit", "E&xit", "Exit", "application-exit");
+    make(ActionName, "ActionName", "&Name...", "Name");
+    make(ActionTeams, "ActionTeams", "&Teams...", "Teams");
+    make(ActionTimes, "ActionTimes", "Ti&mes...", "Times");
+    make(ActionDates, "ActionDates", "&Dates / Times...", "Dates / Times");
+    make(ActionLocations, "ActionLocations", "&Locations...", "Locations");
+    make(ActionPreferences, "ActionPreferences", "Team Lo&cations...", "Team Locations");
+    make(ActionOverview, "ActionOverview", "&Overview", nullptr);
+    make(ActionGenerate, "ActionGenerate", "&Generate...", "Generate", "system-run");
+    make(ActionModify, "ActionModify", "&Modify...", "Modify");
+    make(ActionOptions, "ActionOptions", "O&ptions...", "Options");
+    make(ActionFilter, "ActionFilter", "&Filter...", "Filter", "view-filter");
+    make(ActionSummariseSchedule, "ActionSummariseSchedule", "&Schedule Summary",
+        "Summarise Schedule", "summary-schedule");
+    make(ActionSummariseLocation, "ActionSummariseLocation", "&Location Summary",
+        "Summarise Locations", "summary-location");
+    make(ActionSummariseTime, "ActionSummariseTime", "&Time Summary", "Summarise Times",
+        "summary-time");
+    make(ActionContents, "ActionContents", "&Contents and Index", nullptr, "help-contents");
+    make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
+    make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
+
+    connect(ActionNew, &QAction::triggered, this, &TfrmUI::ActionNewExecute);
+    connect(ActionOpen, &QAction::triggered, this, &TfrmUI::ActionOpenExecute);
+    connect(ActionSave, &QAction::triggered, this, &TfrmUI::ActionSaveExecute);
+    connect(ActionSaveAs, &QAction::triggered, this, &TfrmUI::ActionSaveAsExecute);
+    connect(ActionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ActionName, &QAction::triggered, this, &TfrmUI::ActionNameExecute);
+    connect(ActionTeams, &QAction::triggered, this, &TfrmUI::ActionTeamsExecute);
+    connect(ActionTimes, &QAction::triggered, this, &TfrmUI::ActionTimesExecute);
+    connect(ActionLocations, &QAction::triggered, this, &TfrmUI::ActionLocationsExecute);
+    connect(ActionPreferences, &QAction::triggered, this, &TfrmUI::ActionPreferencesExecute);
+    connect(ActionGenerate, &QAction::triggered, this, &TfrmUI::ActionGenerateExecute);
+    connect(ActionModify, &QAction::triggered, this, &TfrmUI::ActionModifyExecute);
+    connect(ActionHomePage, &QAction::triggered, this, &TfrmUI::ActionHomePageExecute);
+    connect(ActionAbout, &QAction::triggered, this, &TfrmUI::ActionAboutExecute);
+    // Export, printing, the dates window, the overview, options, the filter, the summaries and
+    // the help file come with their windows; until then the commands do nothing.
+}
+
+void TfrmUI::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto menu = [&](QMenu*& m, const char* name, const char* title) {
+        m = bar->addMenu(QString::fromUtf8(title));
+        m->setObjectName(QString::fromLatin1(name));
+    };
+    menu(mnuFile, "mnuFile", "&File");
+    mnuFile->addAction(ActionNew);
+    mnuFile->addAction(ActionOpen);
+    mnuReopen = mnuFile->addMenu(QStringLiteral("&Reopen"));
+    mnuReopen->setObjectName(QStringLiteral("mnuReopen"));
+    mnuFile->addSeparator();
+    mnuFile->addActions({ ActionSave, ActionSaveAs, ActionExport });
+    mnuFile->addSeparator();
+    mnuFile->addActions({ ActionPrintPreview, ActionPrint });
+    mnuFile->addSeparator();
+    mnuFile->addAction(ActionExit);
+
+    menu(mnuDetails, "mnuDetails", "&Details");
+    mnuDetails->addActions({ ActionName, ActionTeams });
+    mnuDetails->addSeparator();
+    mnuDetails->addActions({ ActionTimes, ActionDates });
+    mnuDetails->addSeparator();
+    mnuDetails->addActions({ ActionLocations, ActionPreferences });
+    mnuDetails->addSeparator();
+    mnuDetails->addAction(ActionOverview);
+
+    menu(mnuSchedule, "mnuSchedule", "&Schedule");
+    mnuSchedule->addActions({ ActionGenerate, ActionModify, ActionOptions });
+
+    menu(mnuView, "mnuView", "&View");
+    mnuView->addActions(
+        { ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime });
+
+    menu(mnuHelp, "mnuHelp", "&Help");
+    mnuHelp->addActions({ ActionContents, ActionHomePage, ActionAbout });
+
+    ToolBar = addToolBar(QStringLiteral("Tool bar"));
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar->setMovable(false);
+    ToolBar->addActions({ ActionNew, ActionOpen, ActionSave });
+    ToolBar->addSeparator();
+    ToolBar->addActions({ ActionPrintPreview, ActionPrint });
+    ToolBar->addSeparator();
+    ToolBar->addAction(ActionGenerate);
+    ToolBar->addSeparator();
+    ToolBar->addActions(
+        { ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime });
+
+    pmnuSchedule = new QMenu(this);
+    pmnuSchedule->setObjectName(QStringLiteral("pmnuSchedule"));
+    pmnuSchedule->addActions({ ActionFilter, ActionModify, ActionPrint });
+    pmnuSchedule->addSeparator();
+    pmnuSchedule->addActions(
+        { ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime });
+
+    // The hints show here.
+    statusBar();
+}
+
+void TfrmUI::ActionNameExecute()
+{
+    EditName();
+    UpdateCaption();
+}
+
+void TfrmUI::RunEditor(QDialog* editor)
+{
+    editor->exec();
+    ApplyDetailChanges();
+}
+
+void TfrmUI::ActionTeamsExecute()
+{
+    RunEditor(TeamForm);
+}
+
+void TfrmUI::ActionTimesExecute()
+{
+    RunEditor(TimeForm);
+}
+
+void TfrmUI::ActionLocationsExecute()
+{
+    RunEditor(LocationForm);
+}
+
+void TfrmUI::ActionPreferencesExecute()
+{
+    RunEditor(TeamPreferencesForm);
+}
+
+void TfrmUI::ActionGenerateExecute()
+{
+    TGenerateDialogLogic logic;
+    GenerateSchedule(
+        *m_engine, logic,
+        [this](TGenerateDialogLogic& dialog) { return frmGenerate->Execute(dialog); },
+        [this] {
+            frmProgress->show();
+            frmProgress->raise();
+        });
+    RebuildGrid();
+}
+
+void TfrmUI::ActionModifyExecute()
+{
+    ModifyGame();
+}
+
+void TfrmUI::ModifyGame()
+{
+    UpdateActions();
+    if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
+        return;
+    // The game modification dialog comes with its own window.
+}
+
+void TfrmUI::ActionHomePageExecute()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+}
+
+void TfrmUI::ActionAboutExecute()
+{
+    frmAbout->exec();
+}
+
+void TfrmUI::ApplyDetailChanges()
+{
+    TTallivorandaData& data = *TallivorandaData;
+    // The grid is detached while the games and the table are rewritten, and attached again
+    // whatever happens.
+    struct TDetached {
+        TfrmUI& Window;
+        TDataSource& Source;
+        TDetached(TfrmUI& window, TDataSource& source)
+            : Window(window)
+            , Source(source)
+        {
+            Source.Enabled = false;
+            Window.grdSchedule->setEnabled(false);
+        }
+        ~TDetached()
+        {
+            Source.Enabled = true;
+            Window.grdSchedule->setEnabled(true);
+            Window.grdSchedule->Model()->Link().CheckSource();
+        }
+    };
+    {
+        TDetached detached(*this, data.ScheduleSource);
+        ::ApplyDetailChanges(*m_engine, false);
+    }
+    data.ClearChangeFlags();
+    RefreshSummaries();
+}
+
+void TfrmUI::RebuildGrid()
+{
+    RebuildScheduleTable(*m_engine->TimeSummary);
+    RefreshSummaries();
+}
+
+void TfrmUI::RefreshGrid()
+{
+    RefreshScheduleTable(*m_engine->TimeSummary);
+    RefreshSummaries();
+}
+
+void TfrmUI::RefreshSummaries()
+{
+    // The summary and overview windows redraw here once they exist.
+}

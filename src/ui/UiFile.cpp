@@ -1,0 +1,172 @@
+// The main window's file commands: new, open, save and save as, and the opening of a schedule
+// from the recent files, the command line or a dropped file.
+
+#include "ui/Ui.h"
+
+#include "document/DMTable.h"
+#include "engine/GameStore.h"
+#include "engine/Platform.h"
+#include "engine/Values.h"
+#include "storage/ScheduleFile.h"
+#include "storage/qt/MRUfiles.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/Name.h"
+#include "ui/Progress.h"
+#include "ui/Teams.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+const char* const SaveChangesQuestion = "Schedule has been modified. Save changes?";
+
+QString JoinPath(const QString& folder, const QString& fileName)
+{
+    if (folder.trimmed().isEmpty())
+        return fileName.trimmed();
+    return QDir(folder.trimmed()).filePath(fileName.trimmed());
+}
+
+} // namespace
+
+QString TfrmUI::WithDefaultExtension(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + QLatin1String(DefaultExtension);
+}
+
+QString TfrmUI::DialogStartPath() const
+{
+    return JoinPath(ScheduleDirectory(), ScheduleFileName());
+}
+
+void TfrmUI::ResetWindows()
+{
+    if (frmProgress) {
+        frmProgress->hide();
+        frmProgress->ClearMessages();
+    }
+    // The filter, the summaries and the overview are hidden here once they exist.
+}
+
+void TfrmUI::ResetSchedule()
+{
+    ResetWindows();
+    ResetScheduleDocument();
+}
+
+int TfrmUI::QuerySave()
+{
+    TTallivorandaData& data = *TallivorandaData;
+    if (data.TeamsData.RecordCount() == 0 || !data.Modified)
+        return 0;
+    const int answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
+    if (answer == IPrompt::mrYes)
+        SaveScheduleAs();
+    return answer;
+}
+
+void TfrmUI::OpenSchedule(const QString& path)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    data.SetScheduleExists(false);
+    // The current file stays the current one until the new file has been read: after a
+    // failure, Save must still write where the schedule on screen came from.
+    const QFileInfo file(path.trimmed());
+    const QString folder = file.path();
+    const QString fileName = file.fileName();
+    LoadSchedule(folder, fileName);
+    SetScheduleFile(folder, fileName);
+    data.SetModified(false);
+    data.ClearChangeFlags();
+    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
+    if (frmName)
+        frmName->edtName->setText(QString::fromStdString(ScheduleName));
+    UpdateCaption();
+    RebuildGrid();
+}
+
+void TfrmUI::LoadSchedule(const QString& folder, const QString& fileName)
+{
+    const QString path = JoinPath(folder, fileName);
+    ::LoadSchedule(path.toStdString(), [this] { ResetWindows(); });
+    if (m_mruFiles)
+        m_mruFiles->AddFile(path);
+}
+
+void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
+{
+    const QString path = JoinPath(folder, fileName);
+    ::SaveSchedule(path.toStdString());
+    if (m_mruFiles)
+        m_mruFiles->AddFile(path);
+    TallivorandaData->SetModified(false);
+}
+
+bool TfrmUI::SaveScheduleAs()
+{
+    QString path;
+    if (AskSavePath) {
+        path = AskSavePath(DialogStartPath());
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Save As"), DialogStartPath(),
+            QString::fromLatin1(ScheduleFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromLatin1(DefaultExtension));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    path = WithDefaultExtension(path);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    SetScheduleFile(file.path(), file.fileName());
+    SaveSchedule(file.path(), file.fileName());
+    UpdateCaption();
+    return true;
+}
+
+void TfrmUI::ActionNewExecute()
+{
+    if (QuerySave() == IPrompt::mrCancel)
+        return;
+    SetScheduleFile(ScheduleDirectory(), QString());
+    ResetSchedule();
+    if (frmName)
+        frmName->edtName->clear();
+    EditName();
+    UpdateCaption();
+    RunEditor(TeamForm);
+}
+
+void TfrmUI::ActionOpenExecute()
+{
+    if (QuerySave() == IPrompt::mrCancel)
+        return;
+    QString path;
+    if (AskOpenPath) {
+        path = AskOpenPath(DialogStartPath());
+    } else {
+        path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), DialogStartPath(),
+            QString::fromLatin1(ScheduleFilter) + QStringLiteral(";;All Files (*)"));
+    }
+    if (!path.isEmpty())
+        OpenSchedule(path);
+}
+
+void TfrmUI::ActionSaveExecute()
+{
+    if (!ScheduleFileName().trimmed().isEmpty())
+        SaveSchedule(ScheduleDirectory(), ScheduleFileName());
+    else
+        SaveScheduleAs();
+}
+
+void TfrmUI::ActionSaveAsExecute()
+{
+    SaveScheduleAs();
+}
