@@ -1,5 +1,7 @@
 #include "ui/Ui.h"
 
+#include <algorithm>
+
 #include "document/DMTable.h"
 #include "document/ScheduleOrder.h"
 #include "engine/GameStore.h"
@@ -40,9 +42,12 @@ const QString ProductCaption = QStringLiteral("Tallivoranda");
 constexpr const char* ScheduleColumns[]
     = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
 
-// Grid columns are sized in characters of a fixed 8 pixels, whatever the font: the stored
-// widths are in those units.
-constexpr int PixelsPerCharacter = 8;
+// Pixels per character of a column's display width: 8 in the small fonts the widths were
+// chosen for, more in today's larger desktop fonts so that dates and names are not cut.
+int PixelsPerCharacter()
+{
+    return std::max(8, CharWidth + 2);
+}
 
 } // namespace
 
@@ -59,7 +64,7 @@ TfrmUI::TfrmUI(QWidget* parent)
     InitResources();
     setObjectName(QStringLiteral("frmUI"));
     setWindowTitle(ProductCaption);
-    resize(800, 560);
+    resize(1000, 640);
 
     m_registry = std::make_unique<TRegistryData>(*TallivorandaData);
     RegistryData = m_registry.get();
@@ -208,7 +213,7 @@ void TfrmUI::ApplyColumns()
         if (!field || !field->Visible)
             continue;
         columns.push_back(
-            { name, field->Label(), field->EffectiveDisplayWidth() * PixelsPerCharacter });
+            { name, field->Label(), field->EffectiveDisplayWidth() * PixelsPerCharacter() });
     }
     grdSchedule->SetColumns(std::move(columns));
 }
@@ -220,7 +225,7 @@ void TfrmUI::StoreColumnWidths()
         if (TField* field = model.ColumnField(c)) {
             const int width = grdSchedule->horizontalHeader()->sectionSize(c);
             if (width > 0)
-                field->DisplayWidth = (width + PixelsPerCharacter - 1) / PixelsPerCharacter;
+                field->DisplayWidth = (width + PixelsPerCharacter() - 1) / PixelsPerCharacter();
         }
     }
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -126,14 +127,15 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
     ASSERT_NE(Window->MRUFiles(), nullptr);
     EXPECT_EQ(Window->MRUFiles()->Entries().value(0), Example);
 
-    // Columns: titles from the field labels, widths of 8 pixels a character.
+    // Columns: titles from the field labels, widths in characters of at least 8 pixels.
+    const int perChar = std::max(8, CharWidth + 2);
     const TDataSetModel& model = *Window->grdSchedule->Model();
     ASSERT_EQ(model.columnCount(), 9);
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Home Team");
     QHeaderView* header = Window->grdSchedule->horizontalHeader();
-    EXPECT_EQ(header->sectionSize(0), 48);
-    EXPECT_EQ(header->sectionSize(6), 160);
-    header->resizeSection(0, 50);
+    EXPECT_EQ(header->sectionSize(0), 6 * perChar);
+    EXPECT_EQ(header->sectionSize(6), 20 * perChar);
+    header->resizeSection(0, 6 * perChar + 2);
     Window->StoreColumnWidths();
     EXPECT_EQ(Data.SchedStatus->DisplayWidth, 7) << "widths are rounded up to whole characters";
 
