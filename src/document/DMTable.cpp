@@ -6,8 +6,8 @@
 #include "engine/GameTime.h"
 #include "engine/NameSource.h"
 #include "engine/Pairing.h"
-#include "engine/SharedSlots.h"
 #include "engine/Platform.h"
+#include "engine/SharedSlots.h"
 #include "engine/TextUtils.h"
 #include "engine/Values.h"
 

@@ -90,4 +90,7 @@ public:
     TBusyScope& operator=(const TBusyScope&) = delete;
 };
 
-inline void ProcessPendingEvents() { PendingEvents().ProcessPendingEvents(); }
+inline void ProcessPendingEvents()
+{
+    PendingEvents().ProcessPendingEvents();
+}

@@ -18,9 +18,8 @@ namespace {
 
 constexpr const char* DeleteRecordQuestion = "Delete record?";
 
-const QAbstractItemView::EditTriggers EditingTriggers
-    = QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-    | QAbstractItemView::SelectedClicked;
+const QAbstractItemView::EditTriggers EditingTriggers = QAbstractItemView::AnyKeyPressed
+    | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked;
 
 } // namespace
 
@@ -283,8 +282,7 @@ bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
             dataSet.Edit();
         }))
         return true;
-    return QTableView::edit(
-        m_model->index(m_model->CurrentRow(), target.column()), trigger, event);
+    return QTableView::edit(m_model->index(m_model->CurrentRow(), target.column()), trigger, event);
 }
 
 // ---- moving between rows
@@ -308,8 +306,7 @@ QModelIndex TDBGrid::MoveRows(CursorAction action, Qt::KeyboardModifiers modifie
     // Pending text first, so that an untouched new row is told from one typed into.
     if (!TryWriteEditor())
         return currentIndex();
-    const bool untouchedInsert
-        = dataSet.State() == TDataSetState::Insert && !dataSet.Modified();
+    const bool untouchedInsert = dataSet.State() == TDataSetState::Insert && !dataSet.Modified();
     const bool appended = untouchedInsert && dataSet.RecNo() > dataSet.RecordCount();
     switch (action) {
     case MoveDown:

@@ -27,7 +27,8 @@ QWidget* TDBGridDelegate::createEditor(
             combo->addItem(name);
             keys.push_back(std::move(key));
         }
-        connect(combo, &QComboBox::activated, &m_grid, [this, combo] { m_grid.EditorChanged(combo); });
+        connect(
+            combo, &QComboBox::activated, &m_grid, [this, combo] { m_grid.EditorChanged(combo); });
         m_grid.EditorCreated(combo, index, std::move(keys));
         return combo;
     }

@@ -17,8 +17,8 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
     const std::string& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton)
 {
-    QMessageBox box(icon, QString::fromLatin1(title), FromUtf8(text), buttons,
-        QApplication::activeWindow());
+    QMessageBox box(
+        icon, QString::fromLatin1(title), FromUtf8(text), buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     // The busy cursor of a running operation must not hide that an answer is wanted.
@@ -47,14 +47,14 @@ bool TQtPrompt::WarningOkCancel(const std::string& text)
 
 void TQtPrompt::ErrorBox(const std::string& text)
 {
-    ShowBox(QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok,
-        QMessageBox::Ok);
+    ShowBox(
+        QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void TQtPrompt::WarningOk(const std::string& text, int)
 {
-    ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok,
-        QMessageBox::Ok);
+    ShowBox(
+        QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool TQtPrompt::ConfirmOkCancel(const std::string& text)

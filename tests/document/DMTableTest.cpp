@@ -1,5 +1,5 @@
-#include "document/CalendarText.h"
 #include "document/DMTable.h"
+#include "document/CalendarText.h"
 #include "engine/DatePeriod.h"
 #include "engine/GameStore.h"
 #include "engine/GameTime.h"

@@ -170,8 +170,8 @@ TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)
             "Home Team", "Away Team" }));
     const int round = model.ColumnOfField(Data.SchedRoundNo);
     EXPECT_EQ(model.index(0, round).data().toString(), "3");
-    EXPECT_EQ(model.index(0, round).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
-        Qt::AlignCenter);
+    EXPECT_EQ(
+        model.index(0, round).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
     EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedDate)).data().toString(), "05 May 2004");
     EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedHomeTeam)).data().toString(), "Ørsted");
     EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth);
@@ -352,8 +352,7 @@ TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Park" });
     AddPreference(1, 1);
-    ShowGrid(Data.PreferencesSource,
-        { { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
+    ShowGrid(Data.PreferencesSource, { { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
     Grid->SetAlwaysShowEditor(true);
     EXPECT_EQ(Grid->Model()->headerData(0, Qt::Horizontal).toString(), "Team");
     EXPECT_EQ(Cell(0, 0), "Ants");
