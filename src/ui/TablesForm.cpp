@@ -64,6 +64,12 @@ TTablesForm::TTablesForm(QWidget* parent)
     setMinimumWidth(okRight + 16);
 }
 
+void TTablesForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    TablesGrid->setFocus(Qt::OtherFocusReason);
+}
+
 TTablesForm::~TTablesForm()
 {
     if (!RegistryData || m_settingsName.isEmpty())

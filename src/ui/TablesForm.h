@@ -60,6 +60,9 @@ public slots:
     void done(int result) override;
 
 protected:
+    // Typing goes to the grid from the start, not to the OK button.
+    void showEvent(QShowEvent* event) override;
+
     // The navigator and the grid over the source, ds its table, then the window's place
     // restored from the settings.
     void Bind(TDataSource& source, std::string valueField, std::string keyField,

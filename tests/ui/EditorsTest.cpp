@@ -27,7 +27,10 @@ void ShowEditor(TTablesForm& form)
     form.open();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.TablesGrid->setFocus();
+    // Typing goes to the grid from the start, not to the OK button.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == form.TablesGrid || form.TablesGrid->isAncestorOf(focus))
+        << (focus ? focus->objectName().toStdString() : "no focus");
 }
 
 // Types text as the user would: each key goes to the widget that has the focus, so the grid's
