@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <iostream>
 
-namespace {
-
 void ShowText(const std::string& text)
 {
     std::string plain = text;
@@ -14,8 +12,6 @@ void ShowText(const std::string& text)
         plain.erase(at, 1);
     std::cerr << plain << '\n';
 }
-
-} // namespace
 
 bool TConsolePrompt::WarningOkCancel(const std::string& text)
 {

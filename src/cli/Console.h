@@ -11,6 +11,9 @@ class EUsage : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A message on standard error; the CR LF of the message boxes becomes a plain line break.
+void ShowText(const std::string& text);
+
 // Message boxes on a console: every text goes to standard error; questions take their
 // default answer (OK), as nobody is there to press Cancel.
 class TConsolePrompt final : public IPrompt {

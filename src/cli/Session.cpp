@@ -38,18 +38,6 @@ void TSession::RebuildTable()
     RebuildScheduleTable(*Engine.TimeSummary);
 }
 
-namespace {
-
-// Messages keep the CR LF of the message boxes; a console wants plain line breaks.
-std::string ConsoleText(std::string text)
-{
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    return text;
-}
-
-} // namespace
-
 int RunGuarded(const std::function<int()>& body)
 {
     try {
@@ -58,7 +46,7 @@ int RunGuarded(const std::function<int()>& body)
         // The message box has been shown already.
         return 1;
     } catch (const Exception& e) {
-        std::cerr << ConsoleText(e.Message()) << '\n';
+        ShowText(e.Message());
         return 1;
     } catch (const std::bad_alloc&) {
         std::cerr << "Out of memory\n";
