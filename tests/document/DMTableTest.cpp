@@ -5,6 +5,7 @@
 #include "engine/GameTime.h"
 #include "engine/TextUtils.h"
 #include "support/DocumentFixture.h"
+#include "support/TestClock.h"
 
 using Strings = std::vector<std::string>;
 
@@ -14,11 +15,6 @@ TDateTime Date(int y, int m, int d)
 {
     return EncodeDate(y, m, d);
 }
-
-class FixedClock final : public IClock {
-public:
-    TDateTime Now() override { return EncodeDate(2026, 12, 11) + EncodeTime(15, 30, 0, 0); }
-};
 
 } // namespace
 
@@ -247,12 +243,7 @@ TEST_F(DataModule, PreferredLocationAndRefreshAfterListChanges)
 
 class Calendar : public DocumentFixture {
 protected:
-    Calendar() { SetClock(&m_clock); }
-    ~Calendar() override
-    {
-        FreeEditPeriod();
-        SetClock(nullptr);
-    }
+    ~Calendar() override { FreeEditPeriod(); }
 
     // A period from..to with one time at 17:00 and the given counts per weekday (-1: blank).
     void AddPeriod(
@@ -285,9 +276,6 @@ protected:
             slots.push_back(list.Keys(i) + "=" + std::to_string(list.Items(i).Count));
         return slots;
     }
-
-private:
-    FixedClock m_clock;
 };
 
 TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
@@ -347,7 +335,7 @@ TEST_F(Calendar, APeriodEndingBeforeItStartsGivesNoDates)
 
 TEST_F(Calendar, NextPeriodFollowsThePeriodThatStartsLast)
 {
-    EXPECT_EQ(Data.NextPeriodDate, Date(2026, 12, 11)) << "today, without the time of day";
+    EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today()) << "today, without the time of day";
     AddPeriod(Date(2004, 3, 1), Date(2004, 3, 7), 1);
     AddPeriod(Date(2004, 2, 1), Date(2004, 2, 14), 1);
     EXPECT_EQ(Data.NextPeriodDate, Date(2004, 3, 8));

@@ -8,6 +8,7 @@
 #include "engine/TeamTotals.h"
 #include "engine/TextUtils.h"
 #include "support/DocumentFixture.h"
+#include "support/TestClock.h"
 
 #include "engine/TimeAssignmentReference.h"
 
@@ -77,7 +78,7 @@ protected:
     ~TimeAssignment() override
     {
         FreeEditPeriod();
-        SetClock(nullptr);
+        SetClock(&TestClock());
         ClearGames();
         GenerateSettings = TGenerateSettings {};
     }
