@@ -1,22 +1,50 @@
 #!/usr/bin/env bash
 # Builds Tallivoranda when needed and starts it. With no schedule named, opens the example.
+# Without a display it shows the program at work through the command-line tool instead.
 set -euo pipefail
+
+# A schedule path is taken relative to the caller's folder, before the script changes folder.
+args=()
+for arg in "$@"; do
+    case "$arg" in
+    -*) args+=("$arg") ;;
+    *) args+=("$(realpath -m -- "$arg")") ;;
+    esac
+done
+
 cd "$(dirname "$0")"
 . tools/setup.sh
 
 ensure_packages "${TALLIVORANDA_PACKAGES[@]}"
-configure build -DTALLIVORANDA_WERROR=ON
+# No -Werror here: a newer compiler's new warnings must not keep anyone from starting the program.
+configure build -DTALLIVORANDA_WERROR=OFF
 cmake --build build --target tallivoranda tallivoranda-cli -j"$(nproc)"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "No display found. Start Tallivoranda from a desktop session, or under a virtual"
-    echo "display with:  xvfb-run ./start.sh"
-    echo "Without a display, use the command-line tool:  build/src/cli/tallivoranda-cli --help"
-    exit 1
-fi
-
-args=("$@")
 if [ ${#args[@]} -eq 0 ] && [ -f examples/spring-league.tvd ]; then
     args=("$PWD/examples/spring-league.tvd")
 fi
-exec build/src/app/tallivoranda "${args[@]}"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+    exec build/src/app/tallivoranda "${args[@]}"
+fi
+
+# No display: generate the schedule headless, as the Generate command of the window would, and
+# show its summary.
+cli=build/src/cli/tallivoranda-cli
+schedule=${args[0]:-}
+if [ -z "$schedule" ] || [ ! -f "$schedule" ]; then
+    echo "No display found, and no schedule to show: ${schedule:-none given}." >&2
+    exit 1
+fi
+out=$PWD/build/headless/$(basename "$schedule")
+mkdir -p "$(dirname "$out")"
+echo "No display found: generating $schedule without the window."
+echo
+"$cli" generate "$schedule" -o "$out"
+echo
+"$cli" summary "$out"
+echo
+echo "The generated schedule was saved as $out"
+echo "To see the program's window, start it from a desktop session, or under a virtual display:"
+echo "    xvfb-run -a ./start.sh"
+echo "More of the command-line tool:  $cli --help"

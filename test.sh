@@ -19,21 +19,44 @@ run_build() {
         ctest --test-dir "$dir" --output-on-failure
 }
 
+# check_format: every source file as clang-format writes it.
+check_format() {
+    echo "== Formatting"
+    find src tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+}
+
+# run_elsewhere: the full build's tests once more on another day (a 29 February, the clock
+# running), in a time zone far from UTC and in a locale with other digits and date formats.
+run_elsewhere() {
+    echo "== Tests on 29 February 2028, UTC+14, Arabic (Egypt) locale"
+    TZ=Pacific/Kiritimati LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 \
+        faketime -f "@2028-02-29 23:30:00" ctest --test-dir build-test --output-on-failure
+}
+
 results=()
 status=0
-if run_build "Full build (core, GUI, CLI, benchmarks)" build; then
-    results+=("full build: passed")
-else
-    results+=("full build: FAILED")
-    status=1
+# record NAME COMMAND...: runs one step and keeps its outcome for the closing lines.
+record() {
+    local name=$1
+    shift
+    if "$@"; then
+        results+=("$name: passed")
+    else
+        results+=("$name: FAILED")
+        status=1
+    fi
+}
+
+record "formatting" check_format
+record "full build" run_build "Full build (core, GUI, CLI, benchmarks)" build-test
+if [[ " ${results[*]} " == *"full build: passed"* ]]; then
+    record "full build, another day and locale" run_elsewhere
 fi
-if run_build "Core-only build (no Qt)" build-core -DTALLIVORANDA_CORE_ONLY=ON -DTALLIVORANDA_BENCH=OFF; then
-    results+=("core-only build: passed")
-else
-    results+=("core-only build: FAILED")
-    status=1
-fi
+record "core-only build" run_build "Core-only build (no Qt)" build-core \
+    -DTALLIVORANDA_CORE_ONLY=ON -DTALLIVORANDA_BENCH=OFF
 
 echo "== Results"
 printf '%s\n' "${results[@]}"
+failed=$(printf '%s\n' "${results[@]}" | grep -c FAILED)
+echo "Steps: $((${#results[@]} - failed)) passed, $failed failed"
 exit $status

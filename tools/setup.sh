@@ -5,7 +5,9 @@ TALLIVORANDA_PACKAGES=(
     cmake g++ make pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
-    fonts-liberation2
+    fonts-liberation2 fonts-dejavu-core
+    clang-format
+    faketime
     xvfb xauth
     python3
 )
