@@ -51,9 +51,9 @@ TScheduleSnapshot::TScheduleSnapshot(TTallivorandaData& data)
     for (TMemDataSet* table : { &data.LocationsData, &data.TeamsData, &data.TimesData,
              &data.PreferencesData, &data.ScheduleData, &data.DatesData, &data.CalendarData })
         s.Tables.emplace_back(table, table->TakeSnapshot());
-    for (TDataSource* source : { &data.LocationsSource, &data.TeamsSource, &data.TimesSource,
-             &data.PreferencesSource, &data.ScheduleSource, &data.DatesSource,
-             &data.CalendarSource })
+    for (TDataSource* source :
+        { &data.LocationsSource, &data.TeamsSource, &data.TimesSource, &data.PreferencesSource,
+            &data.ScheduleSource, &data.DatesSource, &data.CalendarSource })
         s.Sources.emplace_back(source, source->Enabled);
 
     s.Periods.Assign(data.Periods());

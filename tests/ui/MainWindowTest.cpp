@@ -206,9 +206,8 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     const int location = model.ColumnOfField(Data.SchedLocation);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
-    Data.ScheduleFilterTest = [this](TMemDataSet&) {
-        return Data.SchedHomeTeam->AsString() != "Castle Hill";
-    };
+    Data.ScheduleFilterTest
+        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Castle Hill"; };
     Data.ScheduleData.SetFiltered(true);
     Data.ScheduleData.SetRecNo(5);
     Window->frmProgress->show();
