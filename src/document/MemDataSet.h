@@ -58,6 +58,7 @@ private:
 };
 
 class TMemDataSet;
+struct TMemDataSetSnapshot;
 
 enum class TAlignment { LeftJustify, RightJustify, Center };
 enum class TFieldKind { Data, Lookup };
@@ -348,6 +349,14 @@ public:
 
     // The state of an autoinc counter, for tests and the file reader.
     int32_t AutoIncValue() const;
+
+    // A copy of the stored records and of everything that decides how they show: the autoinc
+    // counter, every order with equal keys as they stand, the filter's rows, the cursor. Work
+    // that fails half-way is undone with it exactly. A pending edit is not part of it.
+    std::shared_ptr<const TMemDataSetSnapshot> TakeSnapshot() const;
+    // Puts the snapshot's records and view back. A pending edit is dropped without its events;
+    // field objects, events and attached views stay, and the views are told once.
+    void RestoreSnapshot(const TMemDataSetSnapshot& snapshot);
 
 private:
     friend class TField;

@@ -90,6 +90,17 @@ TPeriodList::~TPeriodList()
         m_items.pop_back();
 }
 
+void TPeriodList::Assign(const TPeriodList& source)
+{
+    if (&source == this)
+        return;
+    std::vector<std::unique_ptr<TPeriod>> items;
+    items.reserve(source.m_items.size());
+    for (const auto& period : source.m_items)
+        items.push_back(std::make_unique<TPeriod>(*period));
+    m_items = std::move(items);
+}
+
 TPeriod* TPeriodList::Items(int index) const
 {
     if (index < 0 || index >= Count())

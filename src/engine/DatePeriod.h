@@ -79,6 +79,8 @@ public:
     ~TPeriodList();
     TPeriodList(const TPeriodList&) = delete;
     TPeriodList& operator=(const TPeriodList&) = delete;
+    // Makes this list hold copies of source's periods, in source's order.
+    void Assign(const TPeriodList& source);
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // Raises EListError "List index out of bounds (i)" outside 0..Count - 1.

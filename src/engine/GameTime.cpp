@@ -24,6 +24,25 @@ std::string SlotKey(TDateTime date, TDateTime time)
 
 TGameTimeList::TGameTimeList() = default;
 
+void TGameTimeList::Assign(const TGameTimeList& source)
+{
+    if (&source == this)
+        return;
+    std::vector<TEntry> entries;
+    entries.reserve(source.m_entries.size());
+    const TCount* current = &m_emptySlot;
+    for (const TEntry& entry : source.m_entries) {
+        entries.push_back(TEntry { entry.Key, std::make_unique<TCount>(*entry.Slot) });
+        if (source.m_current == entry.Slot.get())
+            current = entries.back().Slot.get();
+    }
+    m_entries = std::move(entries);
+    m_current = current;
+    m_remaining = source.m_remaining;
+    m_index = source.m_index;
+    m_total = source.m_total;
+}
+
 void TGameTimeList::AddItem(int32_t count, TDateTime date, TDateTime time)
 {
     if (count == -1)

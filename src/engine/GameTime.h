@@ -33,6 +33,8 @@ public:
     TGameTimeList();
     TGameTimeList(const TGameTimeList&) = delete;
     TGameTimeList& operator=(const TGameTimeList&) = delete;
+    // Makes this list a deep copy of source, the place of its iteration included.
+    void Assign(const TGameTimeList& source);
 
     // Sets the slot of that date and time to count: adds it, replaces it, or removes it for
     // count 0. A count of -1 (not set) changes nothing. Other negative counts are stored as

@@ -6,6 +6,7 @@
 #include "engine/TextUtils.h"
 #include "engine/Values.h"
 #include "storage/DataFile.h"
+#include "storage/ScheduleSnapshot.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -223,23 +224,30 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     TDataFile file;
     TDataFileScope scope(file);
     TDataFile::CheckFile(path);
+    TTallivorandaData& data = *TallivorandaData;
+    // The file is read into the live schedule; until its last line has been read, the schedule
+    // it replaces is kept aside and comes back whole when anything fails.
+    TScheduleSnapshot previous(data);
+    try {
+        ResetScheduleDocument();
+        file.LoadFromFile(path);
+        ReadIdentification();
+        data.LoadLists();
+        SetTimeFormat();
+        CalendarFromList(data);
+        data.LoadPreferences();
+        LoadGames();
+    } catch (...) {
+        previous.Restore();
+        throw;
+    }
     if (resetWindows)
         resetWindows();
-    ResetScheduleDocument();
-    file.LoadFromFile(path);
-    ReadIdentification();
-    TTallivorandaData& data = *TallivorandaData;
-    data.LoadLists();
-    SetTimeFormat();
-    CalendarFromList(data);
-    data.LoadPreferences();
-    LoadGames();
 }
 
 void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
 {
     TTallivorandaData& data = *TallivorandaData;
-    data.SetScheduleExists(false);
     LoadSchedule(path, resetWindows);
     data.SetModified(false);
     data.ClearChangeFlags();

@@ -18,16 +18,16 @@ void ResetScheduleDocument();
 // Writes the current schedule to the path and clears Modified.
 void SaveSchedule(const std::string& path);
 
-// Reads a schedule from the path. Until the signature check has passed the current schedule is
-// untouched; then resetWindows (the program hides its report windows there) and
-// ResetScheduleDocument run, and the blocks are read in order. A failure leaves what was read
-// so far. What follows a successful open (clearing Modified, rebuilding the grid) is the
-// caller's.
+// Reads a schedule from the path in place of the current one: ResetScheduleDocument, then the
+// blocks in order. All or nothing: a failure at any line puts the current schedule back exactly
+// as it was (its tables, views, flags and settings, TScheduleSnapshot) and passes the error on.
+// resetWindows (the program hides its report windows there) runs only after a successful read.
+// What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
 void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
 
 // Opens a schedule as the program's Open does: LoadSchedule, then Modified and the change flags
 // cleared, and the schedule counted as existing when it holds rounds of games. The schedule
-// table is not rebuilt (RebuildScheduleTable).
+// table is not rebuilt (RebuildScheduleTable). A failed open changes nothing.
 void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows = {});
 
 // The blocks written and read by the main window and the game store.

@@ -73,9 +73,8 @@ int TfrmUI::QuerySave()
 void TfrmUI::OpenSchedule(const QString& path)
 {
     TTallivorandaData& data = *TallivorandaData;
-    data.SetScheduleExists(false);
-    // The current file stays the current one until the new file has been read: after a
-    // failure, Save must still write where the schedule on screen came from.
+    // The current file stays the current one until the new file has been read: a failed read
+    // leaves the schedule on screen as it was, and Save writes it where it came from.
     const QFileInfo file(path.trimmed());
     const QString folder = file.path();
     const QString fileName = file.fileName();

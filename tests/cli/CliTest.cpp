@@ -209,3 +209,29 @@ TEST_F(Cli, ReportCommands)
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(run.Out.find("North Park") != std::string::npos) << run.Out;
 }
+
+TEST_F(Cli, AFailedOpenWritesNothing)
+{
+    const std::string good = ReadBytes(Schedules / "example.tvd");
+    std::string damaged = good;
+    damaged.replace(damaged.find("[Table]\r\n2"), 10, "[Table]\r\ntwo");
+    std::ofstream(PathOf("damaged.tvd"), std::ios::binary) << damaged;
+    std::ofstream(PathOf("out.tvd"), std::ios::binary) << good;
+
+    const std::vector<std::vector<std::string>> commands = {
+        { "save", PathOf("damaged.tvd"), "-o", PathOf("out.tvd") },
+        { "generate", PathOf("damaged.tvd"), "-o", PathOf("out.tvd") },
+        { "export", PathOf("damaged.tvd"), "-o", PathOf("out.csv") },
+        { "overview", PathOf("damaged.tvd"), "-o", PathOf("out.rtf") },
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_NE(run.Err.find("[Table] block"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "") << args[0];
+    }
+    EXPECT_EQ(ReadBytes(PathOf("out.tvd")), good) << "the schedule given as -o is untouched";
+    EXPECT_FALSE(fs::exists(PathOf("out.csv")));
+    EXPECT_FALSE(fs::exists(PathOf("out.rtf")));
+    EXPECT_EQ(ReadBytes(PathOf("damaged.tvd")), damaged);
+}

@@ -331,9 +331,10 @@ TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
         "(silent abort)");
     EXPECT_EQ(User.Prompts.Errors(),
         (std::vector<std::string> { "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 4) << "what was read so far stays";
-    EXPECT_EQ(Data.TimesData.RecordCount(), 1);
-    EXPECT_TRUE(Data.Modified);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 0) << "the schedule before the open is back";
+    EXPECT_EQ(Data.TimesData.RecordCount(), 0);
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_FALSE(Data.Modified);
 }
 
 TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)

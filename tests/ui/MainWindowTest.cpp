@@ -4,15 +4,18 @@
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/Name.h"
+#include "ui/Progress.h"
 #include "ui/Ui.h"
 
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,12 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         EXPECT_TRUE(QFile::copy(Example, path));
         return path;
+    }
+
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     TTemporarySettings Settings;
@@ -165,13 +174,88 @@ TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
     EXPECT_ANY_THROW(Window->OpenSchedule(missing));
     EXPECT_EQ(Window->windowTitle(), caption);
     EXPECT_EQ(Window->ScheduleFileName(), "league.tvd");
-    EXPECT_FALSE(Data.ScheduleExists) << "the schedule commands wait for the next open";
+    EXPECT_TRUE(Data.ScheduleExists) << "the schedule commands stay enabled";
 
     Window->UpdateActions();
     ASSERT_TRUE(Action("ActionSave")->isEnabled());
     Action("ActionSave")->trigger();
     EXPECT_FALSE(QFile::exists(missing)) << "Save writes the schedule where it came from";
     EXPECT_EQ(Window->MRUFiles()->Entries().value(0), league);
+}
+
+TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
+{
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    const QByteArray good = FileBytes(league);
+    QByteArray damagedBytes = good;
+    damagedBytes.replace("[Table]\r\n3\r\n", "[Table]\r\nthree\r\n");
+    const QString damaged = Files.filePath(QStringLiteral("damaged.tvd"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damagedBytes);
+    }
+
+    Show();
+    Window->MRUFiles()->AddFile(damaged);
+    Window->OpenSchedule(league);
+    // The grid sorted by a click on a title, filtered, on a row of its own; the progress window
+    // showing what the last generation said.
+    TDataSetModel& model = *Window->grdSchedule->Model();
+    QHeaderView* header = Window->grdSchedule->horizontalHeader();
+    const int location = model.ColumnOfField(Data.SchedLocation);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
+    Data.ScheduleFilterTest
+        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Castle Hill"; };
+    Data.ScheduleData.SetFiltered(true);
+    Data.ScheduleData.SetRecNo(5);
+    Window->frmProgress->show();
+    Window->frmProgress->AddMessage("Scheduling started...");
+    const auto gridRows = [&] {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList rows = gridRows();
+    ASSERT_EQ(rows.size(), 81) << "90 games, 9 of them at home for Castle Hill";
+    const QString caption = Window->windowTitle();
+
+    // Reopened from the recent files: the reader's message leaves the command for the
+    // application's error box.
+    QAction* reopen = nullptr;
+    for (QAction* item : Window->mnuReopen->actions())
+        if (item->data().toString() == damaged)
+            reopen = item;
+    ASSERT_NE(reopen, nullptr);
+    std::string message;
+    try {
+        Window->MRUFiles()->Click(*reopen);
+    } catch (const Exception& error) {
+        message = error.Message();
+    }
+    EXPECT_NE(message.find("in the [Table] block"), std::string::npos) << message;
+
+    EXPECT_EQ(Window->windowTitle(), caption);
+    EXPECT_FALSE(Data.Modified);
+    Window->UpdateActions();
+    EXPECT_TRUE(Action("ActionSummariseSchedule")->isEnabled());
+    EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
+    EXPECT_EQ(gridRows(), rows);
+    EXPECT_EQ(Window->grdSchedule->currentIndex().row(), 4);
+    EXPECT_TRUE(Window->frmProgress->isVisible());
+    EXPECT_EQ(Window->frmProgress->RichEdit->toPlainText(), "Scheduling started...");
+    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ league, damaged }));
+
+    Action("ActionSave")->trigger();
+    EXPECT_EQ(FileBytes(league), good) << "Save writes the schedule on screen where it came from";
+    EXPECT_EQ(FileBytes(damaged), damagedBytes);
+    Data.ScheduleFilterTest = nullptr;
 }
 
 TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)

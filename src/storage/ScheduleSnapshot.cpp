@@ -1,0 +1,132 @@
+#include "storage/ScheduleSnapshot.h"
+
+#include "document/DMTable.h"
+#include "engine/DatePeriod.h"
+#include "engine/GameStore.h"
+#include "engine/GameTime.h"
+#include "engine/Values.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TScheduleSnapshot::TState {
+    explicit TState(TTallivorandaData& data)
+        : Data(data)
+    {
+    }
+
+    TTallivorandaData& Data;
+    std::vector<std::pair<TMemDataSet*, std::shared_ptr<const TMemDataSetSnapshot>>> Tables;
+    std::vector<std::pair<TDataSource*, bool>> Sources;
+
+    TPeriodList Periods;
+    std::unique_ptr<TGameTimeList> Slots; // null when there was no slot list
+    std::optional<TPeriod> Editing; // the dates window's period, when there was one
+
+    std::unique_ptr<TGameStore> Store; // about 1.4 MB: on the heap
+    int32_t Teams = 0;
+    int32_t GamesInRound = 0;
+    int32_t Rounds = 0;
+    int32_t SharedPairs = 0;
+    TGenerateSettings Settings;
+    std::string Name;
+    std::string TimeFormat;
+
+    bool Modified = false;
+    bool TeamsChanged = false;
+    bool TimesChanged = false;
+    bool LocationsChanged = false;
+    bool PreferencesChanged = false;
+    bool ScheduleExists = false;
+    TDateTime NextPeriodDate = 0;
+    std::string ScheduleBookmark;
+};
+
+TScheduleSnapshot::TScheduleSnapshot(TTallivorandaData& data)
+    : m_state(std::make_unique<TState>(data))
+{
+    TState& s = *m_state;
+    for (TMemDataSet* table : { &data.LocationsData, &data.TeamsData, &data.TimesData,
+             &data.PreferencesData, &data.ScheduleData, &data.DatesData, &data.CalendarData })
+        s.Tables.emplace_back(table, table->TakeSnapshot());
+    for (TDataSource* source :
+        { &data.LocationsSource, &data.TeamsSource, &data.TimesSource, &data.PreferencesSource,
+            &data.ScheduleSource, &data.DatesSource, &data.CalendarSource })
+        s.Sources.emplace_back(source, source->Enabled);
+
+    s.Periods.Assign(data.Periods());
+    if (const TGameTimeList* slots = GameTimes()) {
+        s.Slots = std::make_unique<TGameTimeList>();
+        s.Slots->Assign(*slots);
+    }
+    if (EditPeriod)
+        s.Editing = *EditPeriod;
+
+    s.Store = std::make_unique<TGameStore>(Games);
+    s.Teams = TeamCount;
+    s.GamesInRound = GamesPerRound;
+    s.Rounds = RoundCount;
+    s.SharedPairs = SharedPairCount;
+    s.Settings = GenerateSettings;
+    s.Name = ScheduleName;
+    s.TimeFormat = TimeDisplayFormat;
+
+    s.Modified = data.Modified;
+    s.TeamsChanged = data.TeamsChanged;
+    s.TimesChanged = data.TimesChanged;
+    s.LocationsChanged = data.LocationsChanged;
+    s.PreferencesChanged = data.PreferencesChanged;
+    s.ScheduleExists = data.ScheduleExists;
+    s.NextPeriodDate = data.NextPeriodDate;
+    s.ScheduleBookmark = data.ScheduleBookmark;
+}
+
+TScheduleSnapshot::~TScheduleSnapshot() = default;
+
+void TScheduleSnapshot::Restore()
+{
+    TState& s = *m_state;
+    TTallivorandaData& data = s.Data;
+
+    // The values first: the tables tell their views, which may read the store and the formats.
+    data.Periods().Assign(s.Periods);
+    if (s.Slots) {
+        auto slots = std::make_unique<TGameTimeList>();
+        slots->Assign(*s.Slots);
+        SetGameTimes(std::move(slots));
+    } else {
+        FreeGameTimes();
+    }
+    if (s.Editing) {
+        if (!EditPeriod)
+            CreateEditPeriod();
+        *EditPeriod = *s.Editing;
+    } else {
+        FreeEditPeriod();
+    }
+
+    Games = *s.Store;
+    TeamCount = s.Teams;
+    GamesPerRound = s.GamesInRound;
+    RoundCount = s.Rounds;
+    SharedPairCount = s.SharedPairs;
+    GenerateSettings = s.Settings;
+    ScheduleName = s.Name;
+    TimeDisplayFormat = s.TimeFormat;
+
+    data.Modified = s.Modified;
+    data.TeamsChanged = s.TeamsChanged;
+    data.TimesChanged = s.TimesChanged;
+    data.LocationsChanged = s.LocationsChanged;
+    data.PreferencesChanged = s.PreferencesChanged;
+    data.ScheduleExists = s.ScheduleExists;
+    data.NextPeriodDate = s.NextPeriodDate;
+    data.ScheduleBookmark = s.ScheduleBookmark;
+
+    for (const auto& [source, enabled] : s.Sources)
+        source->Enabled = enabled;
+    for (const auto& [table, snapshot] : s.Tables)
+        table->RestoreSnapshot(*snapshot);
+}
