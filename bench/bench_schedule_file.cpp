@@ -2,8 +2,8 @@
 // rounds of 127 games), 99 calendar periods, a team location for every team.
 
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"

@@ -1,10 +1,10 @@
 #include "cli/Session.h"
 
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "base/Values.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
-#include "engine/Values.h"
 #include "storage/ScheduleFile.h"
 
 #include <iostream>

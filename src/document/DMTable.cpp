@@ -1,15 +1,15 @@
 #include "document/DMTable.h"
 
-#include "engine/DateFormat.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
-#include "engine/NameSource.h"
+#include "base/DateFormat.h"
+#include "base/Platform.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "document/NameSource.h"
 #include "engine/Pairing.h"
-#include "engine/Platform.h"
 #include "engine/SharedSlots.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
 
 TTallivorandaData* TallivorandaData = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
-#include "engine/DateTime.h"
 
 #include <memory>
 #include <string>

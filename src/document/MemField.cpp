@@ -3,7 +3,7 @@
 
 #include "document/MemDataSetImpl.h"
 
-#include "engine/Utf8.h"
+#include "base/Utf8.h"
 
 #include <cerrno>
 #include <cmath>

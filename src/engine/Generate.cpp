@@ -1,13 +1,13 @@
 #include "engine/Generate.h"
 
+#include "base/Platform.h"
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
+#include "document/GameTime.h"
 #include "engine/GameCounter.h"
-#include "engine/GameTime.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
-#include "engine/Platform.h"
-#include "engine/TextUtils.h"
 #include "engine/TimeAssignment.h"
 
 #include <algorithm>

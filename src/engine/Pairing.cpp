@@ -1,6 +1,6 @@
 #include "engine/Pairing.h"
 
-#include "engine/Exceptions.h"
+#include "base/Exceptions.h"
 
 std::array<uint8_t, MaxTeams + 1> Slots {};
 

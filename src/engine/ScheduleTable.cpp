@@ -1,10 +1,10 @@
 #include "engine/ScheduleTable.h"
 
+#include "base/Platform.h"
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/NameSource.h"
-#include "engine/Platform.h"
-#include "engine/TextUtils.h"
+#include "document/GameStore.h"
+#include "document/NameSource.h"
 #include "engine/TimeAssignment.h"
 
 std::string StatusColumnText(int round, int game)

@@ -1,7 +1,7 @@
 #include "engine/SharedSlots.h"
 
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #include "storage/ScheduleFile.h"
 
-#include "document/CalendarList.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
+#include "document/GameStore.h"
+#include "storage/CalendarList.h"
 #include "storage/DataFile.h"
 
 #include <algorithm>

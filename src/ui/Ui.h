@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProgressTrace.h"
+#include "commands/ProgressTrace.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -4,9 +4,9 @@
 
 #include "ui/Ui.h"
 
+#include "commands/DetailChanges.h"
 #include "document/DMTable.h"
-#include "engine/DetailChanges.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"

@@ -3,10 +3,10 @@
 
 #include "ui/Ui.h"
 
+#include "base/Platform.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/Platform.h"
-#include "engine/Values.h"
+#include "document/GameStore.h"
 #include "storage/ScheduleFile.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"

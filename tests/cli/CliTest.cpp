@@ -1,5 +1,5 @@
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
