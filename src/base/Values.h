@@ -9,7 +9,7 @@
 // Program-wide values, set once at start and changed afterwards only by the windows that own
 // them (options dialog, main window). All access is on the user-interface thread.
 
-// Format texts of the date-time formatter (engine/DateFormat.h).
+// Format texts of the date-time formatter (base/DateFormat.h).
 extern std::string DateDisplayFormat; // dates in the grid, reports, the overview and calendar text
 extern std::string TimeDisplayFormat; // every time shown or written as text, the schedule file too
 // The system's short date form; the GUI replaces the default from the locale at start.

@@ -4,9 +4,9 @@
 
 #include "base/Values.h"
 #include "cli/Session.h"
+#include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
-#include "storage/ScheduleFile.h"
 
 #include <iostream>
 
@@ -92,15 +92,14 @@ int RunGenerate(const std::vector<std::string>& args)
         TSession session;
         session.Open(files.In);
         TGenerateDialogLogic dialog;
-        GenerateSchedule(session.Engine, dialog, [&](TGenerateDialogLogic& shown) {
+        GenerateScheduleDocument(session.Engine, dialog, [&](TGenerateDialogLogic& shown) {
             shown.FormShow();
             ApplyDialogEdits(shown, arguments);
             shown.btnOKClick();
             return true;
         });
-        session.RebuildTable();
         session.Output.Flush();
-        SaveSchedule(files.Out);
+        SaveScheduleDocument(files.Out);
         return 0;
     });
 }
@@ -112,7 +111,7 @@ int RunSave(const std::vector<std::string>& args)
     return RunGuarded([&] {
         TSession session;
         session.Open(files.In);
-        SaveSchedule(files.Out);
+        SaveScheduleDocument(files.Out);
         return 0;
     });
 }

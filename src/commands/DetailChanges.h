@@ -1,7 +1,6 @@
 #pragma once
 
 struct TEngineObjects;
-class TTimeSummary;
 
 // What the main window does after a detail editor, the dates window or the options dialog
 // closed, without the window: acts on the data module's change flags (team locations looked
@@ -13,7 +12,3 @@ class TTimeSummary;
 // games were cleared and the table rebuilt (the bye team balanced first). The caller keeps the
 // grid detached around the call and clears the change flags afterwards (ClearChangeFlags).
 bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged);
-
-// Rewrites every row of the schedule table from the store in place, in round and game order,
-// with the clash flags marked first; the table must hold the games as GamesToTable left them.
-void RefreshScheduleTable(TTimeSummary& times);

@@ -22,7 +22,7 @@ struct TDataSource {
 // the calendar periods. The events carry the document's rules: they mark it modified, keep the
 // flags of each list, validate typed times, derive each game's numeric time, tie calendar rows
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
-// The generation settings live in the engine (GenerateSettings, SharedPairCount); ResetDocument
+// The generation settings live in the game store (GenerateSettings, SharedPairCount); ResetDocument
 // resets them with the rest.
 class TTallivorandaData {
 public:
@@ -121,15 +121,6 @@ public:
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
-    // The detail lists and team locations in the schedule file, through the open DataFile
-    // (DMTableLists.cpp).
-    void SaveLists();
-    void LoadLists();
-    std::string PreferenceText();
-    void SavePreferences();
-    void AddPreference(const std::string& text);
-    void LoadPreferences();
-
     // A field's value as export files show it (DMTableExport.cpp).
     std::string FieldValueText(TField& field);
 
@@ -147,14 +138,20 @@ private:
     void InstallNameSources();
     void WireEvents();
     void DeleteCurrentPeriod();
-    void SaveList(TMemDataSet& table, const std::string& fieldName);
-    void LoadList(TMemDataSet& table, const std::string& fieldName);
 
     std::unique_ptr<TPeriodList> m_periods;
 };
 
 // The one instance, created at start-up before any window.
 extern TTallivorandaData* TallivorandaData;
+
+// Empties the current schedule: the game store, every table, the slot and period lists and the
+// generation settings (ResetDocument).
+void ResetScheduleDocument();
+
+// Recomputes TimeDisplayFormat from the Times list: "HH:MM", unless a time typed with an am/pm
+// marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
+void SetTimeFormat();
 
 // Messages of the document's rules.
 inline constexpr const char* TeamsFullMessage

@@ -68,8 +68,8 @@ extern int32_t GamesPerRound; // TeamCount div 2
 extern int32_t RoundCount; // rounds of the schedule
 
 // The generation settings and the number of team pairs sharing a location. The schedule data
-// module owns them and resets them with every new or loaded schedule; they live here so that
-// the engine reaches them without the document.
+// module owns them and resets them with every new or loaded schedule; they live here, beside the
+// games they shape, so that the passes reach them without the tables.
 extern TGenerateSettings GenerateSettings;
 extern int32_t SharedPairCount;
 

@@ -36,6 +36,10 @@ private:
 
 void FillSharedSlots()
 {
+    if (!TallivorandaData) {
+        FillSlots();
+        return;
+    }
     TTallivorandaData& data = *TallivorandaData;
     const int n = TeamCount;
     const int h = GamesPerRound;

@@ -1,5 +1,4 @@
-// The data module's blocks of the schedule file: the three detail lists and the team
-// locations. They run inside a save or load, through the open DataFile.
+#include "storage/DetailLists.h"
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
@@ -7,7 +6,9 @@
 #include "document/GameStore.h"
 #include "storage/DataFile.h"
 
-void TTallivorandaData::SaveList(TMemDataSet& table, const std::string& fieldName)
+namespace {
+
+void SaveList(TMemDataSet& table, const std::string& fieldName)
 {
     TField& field = table.FieldByName(fieldName);
     const int count = table.RecordCount();
@@ -19,21 +20,11 @@ void TTallivorandaData::SaveList(TMemDataSet& table, const std::string& fieldNam
     }
 }
 
-void TTallivorandaData::SaveLists()
-{
-    DataFile->WriteSection("Teams");
-    SaveList(TeamsData, "TeamValue");
-    DataFile->WriteSection("Table");
-    SaveList(LocationsData, "LocationValue");
-    DataFile->WriteSection("Times");
-    SaveList(TimesData, "TimeValue");
-}
-
-void TTallivorandaData::LoadList(TMemDataSet& table, const std::string& fieldName)
+void LoadList(TTallivorandaData& data, TMemDataSet& table, const std::string& fieldName)
 {
     const int count = DataFile->ReadInteger();
     // Team numbers are 8-bit: a longer list could never be scheduled.
-    if (&table == &TeamsData && count > MaxTeams)
+    if (&table == &data.TeamsData && count > MaxTeams)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
             + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
             + DataFile->WhereLastLine() + ".");
@@ -46,60 +37,70 @@ void TTallivorandaData::LoadList(TMemDataSet& table, const std::string& fieldNam
     }
 }
 
-void TTallivorandaData::LoadLists()
+std::string PreferenceText(TTallivorandaData& data)
 {
-    DataFile->ReadSection("Teams");
-    LoadList(TeamsData, "TeamValue");
-    DataFile->ReadSection("Table");
-    LoadList(LocationsData, "LocationValue");
-    DataFile->ReadSection("Times");
-    LoadList(TimesData, "TimeValue");
-}
-
-std::string TTallivorandaData::PreferenceText()
-{
-    const int team = TeamsLookup.PositionOfKey(TeamIDPref->AsInteger());
-    const int location = LocationsLookup.PositionOfKey(LocationIDPref->AsInteger());
+    const int team = data.TeamsLookup.PositionOfKey(data.TeamIDPref->AsInteger());
+    const int location = data.LocationsLookup.PositionOfKey(data.LocationIDPref->AsInteger());
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
 
-void TTallivorandaData::SavePreferences()
-{
-    DataFile->WriteInteger(PreferencesData.RecordCount());
-    const TBookmark mark = PreferencesData.GetBookmark();
-    PreferencesData.DisableControls();
-    PreferencesData.First();
-    while (!PreferencesData.Eof()) {
-        DataFile->WriteString(PreferenceText());
-        PreferencesData.Next();
-    }
-    if (mark > 0 && PreferencesData.BookmarkValid(mark))
-        PreferencesData.GotoBookmark(mark);
-    PreferencesData.EnableControls();
-}
-
-void TTallivorandaData::AddPreference(const std::string& text)
+void AddPreference(TTallivorandaData& data, const std::string& text)
 {
     TStringRecord record { text };
-    const int team
-        = DataFile ? DataFile->DecodeInteger(NextField(record)) : StrToIntOrZero(NextField(record));
+    const int team = DataFile->DecodeInteger(NextField(record));
     if (team == 0)
         return;
-    const std::string locationText = NextField(record);
-    const int location
-        = DataFile ? DataFile->DecodeInteger(locationText) : StrToIntOrZero(locationText);
+    const int location = DataFile->DecodeInteger(NextField(record));
     // The looked-up names follow from the keys: the lists were loaded just before, so key n is
     // the n-th row.
-    PreferencesData.Append();
-    TeamIDPref->SetAsInteger(team);
-    LocationIDPref->SetAsInteger(location);
-    PreferencesData.Post();
+    data.PreferencesData.Append();
+    data.TeamIDPref->SetAsInteger(team);
+    data.LocationIDPref->SetAsInteger(location);
+    data.PreferencesData.Post();
 }
 
-void TTallivorandaData::LoadPreferences()
+} // namespace
+
+void SaveLists(TTallivorandaData& data)
+{
+    DataFile->WriteSection("Teams");
+    SaveList(data.TeamsData, "TeamValue");
+    DataFile->WriteSection("Table");
+    SaveList(data.LocationsData, "LocationValue");
+    DataFile->WriteSection("Times");
+    SaveList(data.TimesData, "TimeValue");
+}
+
+void LoadLists(TTallivorandaData& data)
+{
+    DataFile->ReadSection("Teams");
+    LoadList(data, data.TeamsData, "TeamValue");
+    DataFile->ReadSection("Table");
+    LoadList(data, data.LocationsData, "LocationValue");
+    DataFile->ReadSection("Times");
+    LoadList(data, data.TimesData, "TimeValue");
+}
+
+void SavePreferences(TTallivorandaData& data)
+{
+    TMemDataSet& prefs = data.PreferencesData;
+    DataFile->WriteInteger(prefs.RecordCount());
+    const TBookmark mark = prefs.GetBookmark();
+    prefs.DisableControls();
+    prefs.First();
+    while (!prefs.Eof()) {
+        DataFile->WriteString(PreferenceText(data));
+        prefs.Next();
+    }
+    if (mark > 0 && prefs.BookmarkValid(mark))
+        prefs.GotoBookmark(mark);
+    prefs.EnableControls();
+}
+
+void LoadPreferences(TTallivorandaData& data)
 {
     DataFile->SetBlock("team locations");
     const int count = DataFile->ReadInteger();
     for (int i = 0; i < count; ++i)
-        AddPreference(DataFile->ReadString());
+        AddPreference(data, DataFile->ReadString());
 }

@@ -6,6 +6,7 @@
 #include "document/GameStore.h"
 #include "storage/CalendarList.h"
 #include "storage/DataFile.h"
+#include "storage/DetailLists.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -32,12 +33,6 @@ int StoredRoundsOf(int roundCount, int teamCount)
 }
 
 } // namespace
-
-void ResetScheduleDocument()
-{
-    ClearGames();
-    TallivorandaData->ResetDocument();
-}
 
 void WriteIdentification()
 {
@@ -186,33 +181,15 @@ void LoadGames()
             TextToGame(r, g, file.ReadString());
 }
 
-void SetTimeFormat()
-{
-    TimeDisplayFormat = "HH:MM";
-    TTallivorandaData& data = *TallivorandaData;
-    const int count = data.TimesData.RecordCount();
-    for (int key = 1; key <= count; ++key) {
-        const std::string text = data.TimesLookup.NameOfKey(key);
-        if (text.find('m') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMam/pm";
-            return;
-        }
-        if (text.find('M') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMAM/PM";
-            return;
-        }
-    }
-}
-
 void SaveSchedule(const std::string& path)
 {
     TDataFile file;
     TDataFileScope scope(file);
     WriteIdentification();
     TTallivorandaData& data = *TallivorandaData;
-    data.SaveLists();
+    SaveLists(data);
     CalendarToList(data);
-    data.SavePreferences();
+    SavePreferences(data);
     SaveGames();
     file.SaveToFile(path);
     data.SetModified(false);
@@ -229,19 +206,9 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     file.LoadFromFile(path);
     ReadIdentification();
     TTallivorandaData& data = *TallivorandaData;
-    data.LoadLists();
+    LoadLists(data);
     SetTimeFormat();
     CalendarFromList(data);
-    data.LoadPreferences();
+    LoadPreferences(data);
     LoadGames();
-}
-
-void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
-{
-    TTallivorandaData& data = *TallivorandaData;
-    data.SetScheduleExists(false);
-    LoadSchedule(path, resetWindows);
-    data.SetModified(false);
-    data.ClearChangeFlags();
-    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
 }

@@ -5,10 +5,10 @@
 #include "ui/Ui.h"
 
 #include "commands/DetailChanges.h"
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 #include "ui/About.h"
 #include "ui/DBGrid.h"
@@ -208,14 +208,14 @@ void TfrmUI::ActionPreferencesExecute()
 void TfrmUI::ActionGenerateExecute()
 {
     TGenerateDialogLogic logic;
-    GenerateSchedule(
+    GenerateScheduleDocument(
         *m_engine, logic,
         [this](TGenerateDialogLogic& dialog) { return frmGenerate->Execute(dialog); },
         [this] {
             frmProgress->show();
             frmProgress->raise();
         });
-    RebuildGrid();
+    RefreshSummaries();
 }
 
 void TfrmUI::ActionModifyExecute()

@@ -1,9 +1,9 @@
 #include "commands/DetailChanges.h"
 
+#include "commands/DocumentCommands.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/ScheduleTable.h"
 #include "support/DocumentFixture.h"
 
 class DetailChanges : public DocumentFixture {

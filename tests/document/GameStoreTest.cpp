@@ -1,6 +1,5 @@
 #include "base/Exceptions.h"
 #include "document/GameStore.h"
-#include "engine/Pairing.h"
 
 #include "support/StoreFixture.h"
 
@@ -148,8 +147,10 @@ TEST_F(GameStore, FindTeamGameFindsTheByeGame)
 {
     SetTeams(5, true);
     RoundCount = 5;
-    PairAllRounds();
-    // Round 1: 1 v 4, 3 v 2, 5 v bye.
+    // Round 1 as pairing makes it: 1 v 4, 3 v 2, 5 v bye.
+    InitGame(Games(1, 1), 1, 4);
+    InitGame(Games(1, 2), 3, 2);
+    InitGame(Games(1, 3), 5, 6);
     EXPECT_EQ(FindTeamGame(1, 5), 3);
     EXPECT_EQ(FindTeamGame(1, 6), 3);
     EXPECT_EQ(FindTeamGame(1, 2), 2);
