@@ -50,19 +50,44 @@ std::string IntToStrPadded(int number, int width)
     return std::string(static_cast<std::size_t>(width - length + 1) * 2, ' ') + digits;
 }
 
+bool TryStrToInt(const std::string& text, int64_t& value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && IsTrimmed(*first))
+        ++first;
+    while (last > first && IsTrimmed(last[-1]))
+        --last;
+    bool negative = false;
+    if (first < last && (*first == '+' || *first == '-'))
+        negative = *first++ == '-';
+    // Unsigned from_chars takes digits only: no second sign, no blank after the sign.
+    uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(first, last, magnitude);
+    if (first == last || error != std::errc() || end != last)
+        return false;
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+    if (magnitude > limit)
+        return false;
+    value = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+    return true;
+}
+
+bool TryStrToInt(const std::string& text, int32_t& value)
+{
+    int64_t wide = 0;
+    if (!TryStrToInt(text, wide) || wide < INT32_MIN || wide > INT32_MAX)
+        return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
 int StrToIntOrZero(const std::string& text)
 {
-    const std::string trimmed = Trim(text);
-    if (trimmed.empty())
+    if (Trim(text).empty())
         return 0;
-    const char* first = trimmed.data();
-    const char* last = first + trimmed.size();
-    // from_chars takes a minus sign but not a plus sign.
-    if (*first == '+' && last - first > 1 && first[1] != '-')
-        ++first;
     int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
+    if (!TryStrToInt(text, value))
         throw EConvertError("'" + text + "' is not a valid integer value");
     return value;
 }

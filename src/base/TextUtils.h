@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 
+#include <cstdint>
 #include <string>
 
 // Small text and date helpers shared by the engine, the document, the schedule file and the
@@ -20,9 +21,15 @@ std::string TrimPadLeft(const std::string& text, int width);
 // where a space is about half a digit wide: IntToStrPadded(7, 3) is six spaces and "7".
 std::string IntToStrPadded(int number, int width);
 
-// 0 for blank text; otherwise the trimmed text as a signed 32-bit decimal integer (an
-// optional sign, then digits). Anything else raises EConvertError
-// "'<text>' is not a valid integer value".
+// The program's one reading of integers from text. The whole text must be a decimal integer:
+// blanks (the bytes Trim removes) may surround it, a sign '+' or '-' may lead, then one or more
+// digits 0-9 and nothing else, and the number must fit the type. Returns false otherwise and
+// leaves value as it was.
+bool TryStrToInt(const std::string& text, int64_t& value);
+bool TryStrToInt(const std::string& text, int32_t& value);
+
+// 0 for blank text; otherwise the text as TryStrToInt reads it into 32 bits. Anything else
+// raises EConvertError "'<text>' is not a valid integer value".
 int StrToIntOrZero(const std::string& text);
 
 // A line of the schedule file being split into fields. Position is 1-based (in bytes) and

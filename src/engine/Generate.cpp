@@ -11,26 +11,11 @@
 #include "engine/TimeAssignment.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
 const char* const NotEnteredHelp
     = " have not been entered yet.\nClick on Help for more information.";
-
-// Reads the whole text as a decimal integer, as an edit's text converts.
-bool ReadInteger(const std::string& text, int& value)
-{
-    const std::string trimmed = Trim(text);
-    if (trimmed.empty())
-        return false;
-    const char* first = trimmed.data();
-    const char* last = first + trimmed.size();
-    if (*first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
-}
 
 } // namespace
 
@@ -115,7 +100,7 @@ void TGenerateDialogLogic::chkSkipByesClick(bool checked)
 std::string TGenerateDialogLogic::spnRoundsExit(const std::string& text)
 {
     int value = 0;
-    if (ReadInteger(text, value))
+    if (TryStrToInt(text, value))
         RoundsPosition = ClampRounds(value);
     return std::to_string(RoundsPosition);
 }
@@ -123,7 +108,7 @@ std::string TGenerateDialogLogic::spnRoundsExit(const std::string& text)
 std::string TGenerateDialogLogic::spnDaysBetweenGamesExit(const std::string& text)
 {
     int value = 0;
-    if (ReadInteger(text, value))
+    if (TryStrToInt(text, value))
         DaysBetweenGamesPosition = ClampDaysBetweenGames(value);
     return std::to_string(DaysBetweenGamesPosition);
 }

@@ -45,6 +45,40 @@ TEST_F(TextUtils, Padding)
     EXPECT_EQ(IntToStrPadded(-5, 2), "  -5");
 }
 
+TEST_F(TextUtils, TryStrToIntReadsWholeDecimalIntegers)
+{
+    struct TCase {
+        const char* Text;
+        int64_t Value;
+    };
+    const TCase good[] = { { "0", 0 }, { "42", 42 }, { " \t-17\r\n", -17 }, { "+8", 8 },
+        { "-0", 0 }, { "007", 7 }, { "9223372036854775807", INT64_MAX },
+        { "-9223372036854775808", INT64_MIN } };
+    for (const auto& c : good) {
+        int64_t value = 0;
+        EXPECT_TRUE(TryStrToInt(c.Text, value)) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+    // Digits of other scripts (here full-width and Arabic-Indic) are no decimal digits.
+    for (const char* text : { "", "  ", "+", "-", "+-3", "--3", "- 3", "1 2", "12x", "0x10", "1.5",
+             "1e3", "9223372036854775808", "-9223372036854775809", "\xEF\xBC\x91\xEF\xBC\x92",
+             "\xD9\xA3" }) {
+        int64_t value = 99;
+        EXPECT_FALSE(TryStrToInt(text, value)) << text;
+        EXPECT_EQ(value, 99) << "untouched: " << text;
+    }
+
+    // The 32-bit reading checks its own range.
+    int32_t value = 5;
+    EXPECT_TRUE(TryStrToInt("2147483647", value));
+    EXPECT_EQ(value, INT32_MAX);
+    EXPECT_TRUE(TryStrToInt("-2147483648", value));
+    EXPECT_EQ(value, INT32_MIN);
+    EXPECT_FALSE(TryStrToInt("2147483648", value));
+    EXPECT_FALSE(TryStrToInt("-2147483649", value));
+    EXPECT_EQ(value, INT32_MIN);
+}
+
 TEST_F(TextUtils, IntegersTreatBlankAsZero)
 {
     struct TCase {
