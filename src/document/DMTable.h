@@ -18,6 +18,23 @@ struct TDataSource {
     bool Enabled = true;
 };
 
+// The one way to detach the grids from a table for a while: disables the data source for the
+// guard's lifetime and enables it again whatever happens.
+class TDetachedGrid {
+public:
+    explicit TDetachedGrid(TDataSource& source)
+        : m_source(source)
+    {
+        m_source.Enabled = false;
+    }
+    ~TDetachedGrid() { m_source.Enabled = true; }
+    TDetachedGrid(const TDetachedGrid&) = delete;
+    TDetachedGrid& operator=(const TDetachedGrid&) = delete;
+
+private:
+    TDataSource& m_source;
+};
+
 // The schedule document: the seven tables with their fields and events, the change flags and
 // the calendar periods. The events carry the document's rules: they mark it modified, keep the
 // flags of each list, validate typed times, derive each game's numeric time, tie calendar rows

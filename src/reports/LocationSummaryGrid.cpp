@@ -39,7 +39,7 @@ TSummaryGrid LocationSummaryGrid(TLocationSummary& locations)
     return grid;
 }
 
-int LocationSummaryKey(int column)
+int LocationSummaryGridKey(int column)
 {
     TTallivorandaData& data = *TallivorandaData;
     return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);

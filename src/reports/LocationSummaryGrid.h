@@ -14,4 +14,4 @@ TSummaryGrid LocationSummaryGrid(TLocationSummary& locations);
 
 // The LocationID that choosing a cell in the column selects for the location filter; -1 for
 // column 0 and columns without a location.
-int LocationSummaryKey(int column);
+int LocationSummaryGridKey(int column);

@@ -137,7 +137,7 @@ TSummaryGrid ScheduleSummaryGrid()
     return grid;
 }
 
-int SummaryTeamKey(int row)
+int ScheduleSummaryGridKey(int row)
 {
     if (row < 1 || row > TeamCount)
         return -1;

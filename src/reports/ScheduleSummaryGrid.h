@@ -20,4 +20,4 @@ TSummaryGrid ScheduleSummaryGrid();
 
 // The TeamID that choosing the row selects for the team filter, or -1 on the header and the
 // "All teams" row (which hide the filter window instead).
-int SummaryTeamKey(int row);
+int ScheduleSummaryGridKey(int row);

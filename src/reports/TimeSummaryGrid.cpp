@@ -42,7 +42,7 @@ TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
     return grid;
 }
 
-int TimeSummaryKey(int column)
+int TimeSummaryGridKey(int column)
 {
     TTallivorandaData& data = *TallivorandaData;
     if (column < 1 || column > data.TimesData.RecordCount())

@@ -15,4 +15,4 @@ TSummaryGrid TimeSummaryGrid(TTimeSummary& times);
 
 // The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
 // the "Any Time" column and columns without a time.
-int TimeSummaryKey(int column);
+int TimeSummaryGridKey(int column);

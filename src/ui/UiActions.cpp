@@ -245,26 +245,23 @@ void TfrmUI::ApplyDetailChanges()
 {
     TTallivorandaData& data = *TallivorandaData;
     // The grid is detached while the games and the table are rewritten, and attached again
-    // whatever happens.
-    struct TDetached {
-        TfrmUI& Window;
-        TDataSource& Source;
-        TDetached(TfrmUI& window, TDataSource& source)
-            : Window(window)
-            , Source(source)
+    // whatever happens: the source first, then the widget, which then reads the table anew.
+    struct TDisabledWidget {
+        TDBGrid& Grid;
+        explicit TDisabledWidget(TDBGrid& grid)
+            : Grid(grid)
         {
-            Source.Enabled = false;
-            Window.grdSchedule->setEnabled(false);
+            Grid.setEnabled(false);
         }
-        ~TDetached()
+        ~TDisabledWidget()
         {
-            Source.Enabled = true;
-            Window.grdSchedule->setEnabled(true);
-            Window.grdSchedule->Model()->Link().CheckSource();
+            Grid.setEnabled(true);
+            Grid.Model()->Link().CheckSource();
         }
     };
     {
-        TDetached detached(*this, data.ScheduleSource);
+        TDisabledWidget disabled(*grdSchedule);
+        TDetachedGrid detached(data.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, false);
     }
     data.ClearChangeFlags();

@@ -62,9 +62,9 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
 
 TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
 {
-    EXPECT_EQ(SummaryTeamKey(3), 3);
-    EXPECT_EQ(SummaryTeamKey(5), -1) << "the All teams row";
-    EXPECT_EQ(SummaryTeamKey(0), -1);
+    EXPECT_EQ(ScheduleSummaryGridKey(3), 3);
+    EXPECT_EQ(ScheduleSummaryGridKey(5), -1) << "the All teams row";
+    EXPECT_EQ(ScheduleSummaryGridKey(0), -1);
 }
 
 TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
@@ -81,9 +81,9 @@ TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
     EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 12, 12 }));
     EXPECT_EQ(locations.Totals(), nullptr);
 
-    EXPECT_EQ(LocationSummaryKey(2), 2);
-    EXPECT_EQ(LocationSummaryKey(0), -1);
-    EXPECT_EQ(LocationSummaryKey(3), -1);
+    EXPECT_EQ(LocationSummaryGridKey(2), 2);
+    EXPECT_EQ(LocationSummaryGridKey(0), -1);
+    EXPECT_EQ(LocationSummaryGridKey(3), -1);
 }
 
 TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
@@ -112,8 +112,8 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
     EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 9, 9, 9 }));
     EXPECT_EQ(times.Totals(), nullptr);
 
-    EXPECT_EQ(TimeSummaryKey(1), 1);
-    EXPECT_EQ(TimeSummaryKey(3), -1) << "Any Time";
+    EXPECT_EQ(TimeSummaryGridKey(1), 1);
+    EXPECT_EQ(TimeSummaryGridKey(3), -1) << "Any Time";
 }
 
 TEST_F(Summaries, GridLinesForTheCommandLine)
