@@ -1,8 +1,8 @@
 // Refilling the schedule table: emptied and filled again with every game between
 // DisableControls and EnableControls, with one order kept by insertion.
 
+#include "base/DateTime.h"
 #include "document/MemDataSet.h"
-#include "engine/DateTime.h"
 
 #include <benchmark/benchmark.h>
 

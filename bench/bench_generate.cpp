@@ -2,8 +2,8 @@
 // largest league and on a typical one.
 
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"

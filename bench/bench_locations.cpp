@@ -2,7 +2,7 @@
 // the step-by-step reference of the tests.
 
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Pairing.h"
 

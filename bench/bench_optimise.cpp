@@ -1,7 +1,7 @@
 // Streak optimisation on freshly paired leagues: the optimiser against the step-by-step
 // reference of the tests.
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
 

@@ -1,11 +1,11 @@
 // Saving and opening the largest schedule: 254 rows in the teams table, 99 rounds (253 stored
 // rounds of 127 games), 99 calendar periods, a team location for every team.
 
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 #include "storage/ScheduleFile.h"
 

@@ -7,14 +7,14 @@
 // Typical case: 20 teams, a double round robin (38 rounds), four times of 3 places each
 // on Saturdays, Days between games 2.
 
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TextUtils.h"
 #include "engine/TimeAssignment.h"
-#include "engine/Values.h"
 
 #include "../tests/engine/TimeAssignmentReference.h"
 

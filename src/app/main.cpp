@@ -1,5 +1,5 @@
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/Values.h"
 #include "ui/Application.h"
 #include "ui/LocaleFormats.h"
 #include "ui/QtPlatform.h"

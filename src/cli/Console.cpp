@@ -1,7 +1,8 @@
 #include "cli/Console.h"
 
+#include "base/TextUtils.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -118,10 +119,7 @@ TArguments ParseArguments(const std::vector<std::string>& args,
 int IntegerOption(const std::string& name, const std::string& text)
 {
     int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last)
+    if (!TryStrToInt(text, value))
         throw EUsage("option " + name + " needs a whole number, not '" + text + "'");
     return value;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform.h"
+#include "base/Platform.h"
 
 #include <stdexcept>
 #include <string>
@@ -55,5 +55,5 @@ struct TArguments {
 TArguments ParseArguments(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions);
 
-// A whole decimal number for an option, else a usage error.
+// A whole decimal number for an option (as TryStrToInt reads it), else a usage error.
 int IntegerOption(const std::string& name, const std::string& text);

@@ -1,17 +1,17 @@
 // The report commands: export, overview and summary.
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 
+#include "base/DateTime.h"
 #include "cli/Session.h"
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
-#include "engine/DateTime.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"
-#include "reports/LocationSummary.h"
+#include "reports/LocationSummaryGrid.h"
 #include "reports/Overview.h"
-#include "reports/Summary.h"
-#include "reports/TimeSummary.h"
+#include "reports/ScheduleSummaryGrid.h"
+#include "reports/TimeSummaryGrid.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,10 @@
 #include "cli/Session.h"
 
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
-#include "engine/ScheduleTable.h"
+#include "base/Values.h"
+#include "commands/DocumentCommands.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/TimeAssignment.h"
-#include "engine/Values.h"
-#include "storage/ScheduleFile.h"
 
 #include <iostream>
 
@@ -30,11 +29,6 @@ TSession::~TSession()
 void TSession::Open(const std::string& path)
 {
     OpenScheduleDocument(path);
-    RebuildTable();
-}
-
-void TSession::RebuildTable()
-{
     RebuildScheduleTable(*Engine.TimeSummary);
 }
 

@@ -17,8 +17,6 @@ public:
 
     // Opens the schedule as the program's Open does, the schedule table rebuilt.
     void Open(const std::string& path);
-    // The table rebuilt from the store, as the grid shows it after a command.
-    void RebuildTable();
 
     TTallivorandaData Data;
     TEngineObjects Engine;

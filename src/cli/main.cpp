@@ -1,6 +1,6 @@
 // tallivoranda-cli: scripted use of the schedule core without a display.
 
-#include "cli/Commands.h"
+#include "cli/CliCommands.h"
 #include "cli/Console.h"
 
 #include <iostream>

@@ -1,11 +1,11 @@
 #include "document/CalendarText.h"
 
+#include "base/DateFormat.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/DateFormat.h"
-#include "engine/DatePeriod.h"
-#include "engine/TextUtils.h"
-#include "engine/Utf8.h"
-#include "engine/Values.h"
+#include "document/DatePeriod.h"
 
 void CalendarToText(std::vector<std::string>& lines)
 {

@@ -1,15 +1,13 @@
 #include "document/DMTable.h"
 
-#include "engine/DateFormat.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
-#include "engine/NameSource.h"
-#include "engine/Pairing.h"
-#include "engine/Platform.h"
-#include "engine/SharedSlots.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
+#include "base/DateFormat.h"
+#include "base/Platform.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "document/NameSource.h"
 
 TTallivorandaData* TallivorandaData = nullptr;
 
@@ -49,7 +47,6 @@ void TTallivorandaData::InstallNameSources()
             return text && !text->empty() ? *text : std::string(" ");
         },
         [this](int key) { return LocationsLookup.NameOfKey(key); });
-    SetSharedSlotFiller(&FillSharedSlots);
 }
 
 TTallivorandaData::~TTallivorandaData()
@@ -59,7 +56,6 @@ TTallivorandaData::~TTallivorandaData()
     m_periods.reset();
     if (TallivorandaData == this) {
         SetNameSources({}, {});
-        SetSharedSlotFiller(nullptr);
         TallivorandaData = nullptr;
     }
 }
@@ -482,4 +478,28 @@ int TTallivorandaData::PreferredLocation(int teamID)
     if (const int* key = std::get_if<int>(&value))
         return *key;
     return -1;
+}
+
+void ResetScheduleDocument()
+{
+    ClearGames();
+    TallivorandaData->ResetDocument();
+}
+
+void SetTimeFormat()
+{
+    TimeDisplayFormat = "HH:MM";
+    TTallivorandaData& data = *TallivorandaData;
+    const int count = data.TimesData.RecordCount();
+    for (int key = 1; key <= count; ++key) {
+        const std::string text = data.TimesLookup.NameOfKey(key);
+        if (text.find('m') != std::string::npos) {
+            TimeDisplayFormat = "HH:MMam/pm";
+            return;
+        }
+        if (text.find('M') != std::string::npos) {
+            TimeDisplayFormat = "HH:MMAM/PM";
+            return;
+        }
+    }
 }

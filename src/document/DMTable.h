@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
-#include "engine/DateTime.h"
 
 #include <memory>
 #include <string>
@@ -18,11 +18,28 @@ struct TDataSource {
     bool Enabled = true;
 };
 
+// The one way to detach the grids from a table for a while: disables the data source for the
+// guard's lifetime and enables it again whatever happens.
+class TDetachedGrid {
+public:
+    explicit TDetachedGrid(TDataSource& source)
+        : m_source(source)
+    {
+        m_source.Enabled = false;
+    }
+    ~TDetachedGrid() { m_source.Enabled = true; }
+    TDetachedGrid(const TDetachedGrid&) = delete;
+    TDetachedGrid& operator=(const TDetachedGrid&) = delete;
+
+private:
+    TDataSource& m_source;
+};
+
 // The schedule document: the seven tables with their fields and events, the change flags and
 // the calendar periods. The events carry the document's rules: they mark it modified, keep the
 // flags of each list, validate typed times, derive each game's numeric time, tie calendar rows
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
-// The generation settings live in the engine (GenerateSettings, SharedPairCount); ResetDocument
+// The generation settings live in the game store (GenerateSettings, SharedPairCount); ResetDocument
 // resets them with the rest.
 class TTallivorandaData {
 public:
@@ -121,15 +138,6 @@ public:
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
-    // The detail lists and team locations in the schedule file, through the open DataFile
-    // (DMTableLists.cpp).
-    void SaveLists();
-    void LoadLists();
-    std::string PreferenceText();
-    void SavePreferences();
-    void AddPreference(const std::string& text);
-    void LoadPreferences();
-
     // A field's value as export files show it (DMTableExport.cpp).
     std::string FieldValueText(TField& field);
 
@@ -147,14 +155,20 @@ private:
     void InstallNameSources();
     void WireEvents();
     void DeleteCurrentPeriod();
-    void SaveList(TMemDataSet& table, const std::string& fieldName);
-    void LoadList(TMemDataSet& table, const std::string& fieldName);
 
     std::unique_ptr<TPeriodList> m_periods;
 };
 
 // The one instance, created at start-up before any window.
 extern TTallivorandaData* TallivorandaData;
+
+// Empties the current schedule: the game store, every table, the slot and period lists and the
+// generation settings (ResetDocument).
+void ResetScheduleDocument();
+
+// Recomputes TimeDisplayFormat from the Times list: "HH:MM", unless a time typed with an am/pm
+// marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
+void SetTimeFormat();
 
 // Messages of the document's rules.
 inline constexpr const char* TeamsFullMessage

@@ -1,6 +1,6 @@
 #include "document/DMTable.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 std::string TTallivorandaData::FieldValueText(TField& field)
 {

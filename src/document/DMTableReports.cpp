@@ -1,8 +1,8 @@
 #include "document/DMTable.h"
 
-#include "engine/GameStore.h"
-#include "engine/TextUtils.h"
-#include "engine/Utf8.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "document/GameStore.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "document/Filters.h"
 
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
-#include "engine/TextUtils.h"
 
 namespace {
 

@@ -2,36 +2,13 @@
 
 #include "document/MemDataSet.h"
 
+#include "base/TextUtils.h"
 #include "document/MemDataSetImpl.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-// Text to int as the stored definition texts need it: false when it is not a number.
-bool TryTextToInt(const std::string& text, int& result)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    if (i == text.size())
-        return false;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9' || value > 214748364)
-            return false;
-        value = value * 10 + (text[i] - '0');
-    }
-    value = negative ? -value : value;
-    if (value > 2147483647 || value < -2147483648LL)
-        return false;
-    result = static_cast<int>(value);
-    return true;
-}
 
 const char* const ClosedDataSet = "Cannot perform this operation on a closed dataset";
 const char* const OpenDataSet = "Cannot perform this operation on an open dataset";
@@ -208,11 +185,11 @@ void TMemDataSet::SetFieldsDefinitionItems(const std::vector<std::string>& items
         std::vector<std::string> parts = SplitFieldList(item);
         parts.resize(std::max<std::size_t>(parts.size(), 4));
         int type = 1, size = 1, required = 0;
-        if (!TryTextToInt(parts[1], type))
+        if (!TryStrToInt(parts[1], type))
             type = 1;
-        if (!TryTextToInt(parts[2], size))
+        if (!TryStrToInt(parts[2], size))
             size = 1;
-        const bool isRequired = TryTextToInt(parts[3], required) && required == 1;
+        const bool isRequired = TryStrToInt(parts[3], required) && required == 1;
         defs.Add(parts[0], type, size, isRequired);
     }
     m_impl->Defs = std::move(defs);

@@ -3,7 +3,7 @@
 
 #include "document/MemDataSetImpl.h"
 
-#include "engine/Platform.h"
+#include "base/Platform.h"
 
 #include <algorithm>
 #include <cstring>

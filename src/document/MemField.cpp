@@ -3,7 +3,8 @@
 
 #include "document/MemDataSetImpl.h"
 
-#include "engine/Utf8.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
 
 #include <cerrno>
 #include <cmath>
@@ -50,36 +51,12 @@ std::string Quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// Decimal integer with optional leading blanks and sign, nothing after the digits.
-bool TryParseInteger(const std::string& text, int64_t& result)
-{
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    if (i == text.size())
-        return false;
-    int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        value = value * 10 + (text[i] - '0');
-        if (value > int64_t(1) << 40)
-            return false;
-    }
-    result = negative ? -value : value;
-    return true;
-}
-
 int32_t ParseInt32(const std::string& text)
 {
-    int64_t value = 0;
-    if (!TryParseInteger(text, value) || value < std::numeric_limits<int32_t>::min()
-        || value > std::numeric_limits<int32_t>::max())
+    int32_t value = 0;
+    if (!TryStrToInt(text, value))
         throw EConvertError(Quoted(text) + " is not a valid integer value");
-    return static_cast<int32_t>(value);
+    return value;
 }
 
 double ParseFloat(const std::string& text)

@@ -1,6 +1,6 @@
 #include "document/ScheduleOrder.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 std::string ScheduleOrderForField(const std::string& fieldName)
 {

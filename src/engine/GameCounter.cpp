@@ -1,6 +1,6 @@
 #include "engine/GameCounter.h"
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 
 bool TGameCounter::First()
 {

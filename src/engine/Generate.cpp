@@ -1,36 +1,21 @@
 #include "engine/Generate.h"
 
+#include "base/Platform.h"
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
+#include "document/GameTime.h"
 #include "engine/GameCounter.h"
-#include "engine/GameTime.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
-#include "engine/Platform.h"
-#include "engine/TextUtils.h"
 #include "engine/TimeAssignment.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
 const char* const NotEnteredHelp
     = " have not been entered yet.\nClick on Help for more information.";
-
-// Reads the whole text as a decimal integer, as an edit's text converts.
-bool ReadInteger(const std::string& text, int& value)
-{
-    const std::string trimmed = Trim(text);
-    if (trimmed.empty())
-        return false;
-    const char* first = trimmed.data();
-    const char* last = first + trimmed.size();
-    if (*first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
-}
 
 } // namespace
 
@@ -115,7 +100,7 @@ void TGenerateDialogLogic::chkSkipByesClick(bool checked)
 std::string TGenerateDialogLogic::spnRoundsExit(const std::string& text)
 {
     int value = 0;
-    if (ReadInteger(text, value))
+    if (TryStrToInt(text, value))
         RoundsPosition = ClampRounds(value);
     return std::to_string(RoundsPosition);
 }
@@ -123,7 +108,7 @@ std::string TGenerateDialogLogic::spnRoundsExit(const std::string& text)
 std::string TGenerateDialogLogic::spnDaysBetweenGamesExit(const std::string& text)
 {
     int value = 0;
-    if (ReadInteger(text, value))
+    if (TryStrToInt(text, value))
         DaysBetweenGamesPosition = ClampDaysBetweenGames(value);
     return std::to_string(DaysBetweenGamesPosition);
 }
@@ -164,26 +149,6 @@ TEngineObjects::TEngineObjects()
 }
 
 TEngineObjects::~TEngineObjects() = default;
-
-namespace {
-
-// Detaches the grid from the schedule table for the run and attaches it again whatever happens.
-class TDetachedGrid {
-public:
-    explicit TDetachedGrid(TDataSource& source)
-        : m_source(source)
-    {
-        m_source.Enabled = false;
-    }
-    ~TDetachedGrid() { m_source.Enabled = true; }
-    TDetachedGrid(const TDetachedGrid&) = delete;
-    TDetachedGrid& operator=(const TDetachedGrid&) = delete;
-
-private:
-    TDataSource& m_source;
-};
-
-} // namespace
 
 void GenerateSchedule(TEngineObjects& engine, TGenerateDialogLogic& dialog,
     const std::function<bool(TGenerateDialogLogic&)>& showDialog,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 
 #include <functional>
 #include <memory>

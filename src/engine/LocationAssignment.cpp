@@ -1,10 +1,10 @@
 #include "engine/LocationAssignment.h"
 
+#include "base/Exceptions.h"
+#include "base/Platform.h"
 #include "document/DMTable.h"
-#include "engine/Exceptions.h"
-#include "engine/GameStore.h"
-#include "engine/NameSource.h"
-#include "engine/Platform.h"
+#include "document/GameStore.h"
+#include "document/NameSource.h"
 
 #include <algorithm>
 #include <climits>

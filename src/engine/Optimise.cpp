@@ -1,8 +1,8 @@
 #include "engine/Optimise.h"
 
-#include "engine/Exceptions.h"
-#include "engine/GameStore.h"
-#include "engine/Platform.h"
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "document/GameStore.h"
 
 #include <algorithm>
 #include <array>

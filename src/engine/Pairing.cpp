@@ -1,6 +1,7 @@
 #include "engine/Pairing.h"
 
-#include "engine/Exceptions.h"
+#include "base/Exceptions.h"
+#include "engine/SharedSlots.h"
 
 std::array<uint8_t, MaxTeams + 1> Slots {};
 
@@ -56,10 +57,12 @@ void SetSharedSlotFiller(TSlotFiller filler)
 
 void FillRoundSlots()
 {
-    if (GenerateSettings.LocationType == ltShared && sharedSlotFiller)
+    if (GenerateSettings.LocationType != ltShared)
+        FillSlots();
+    else if (sharedSlotFiller)
         sharedSlotFiller();
     else
-        FillSlots();
+        FillSharedSlots();
 }
 
 void PairRound(int round)

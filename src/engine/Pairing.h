@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 
 #include <array>
 #include <cstdint>
@@ -15,8 +15,8 @@ extern std::array<uint8_t, MaxTeams + 1> Slots;
 // Plain order: odd team numbers in the first half, even ones in the second.
 void FillSlots();
 
-// The slot filler for the Shared location method, installed by the schedule document (it reads
-// the team locations). nullptr leaves the plain order for every method.
+// Replaces the slot order of the Shared location method (FillSharedSlots) by another filler, for
+// tests; nullptr puts FillSharedSlots back.
 using TSlotFiller = void (*)();
 void SetSharedSlotFiller(TSlotFiller filler);
 

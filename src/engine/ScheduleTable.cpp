@@ -1,11 +1,9 @@
 #include "engine/ScheduleTable.h"
 
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/NameSource.h"
-#include "engine/Platform.h"
-#include "engine/TextUtils.h"
-#include "engine/TimeAssignment.h"
+#include "document/GameStore.h"
+#include "document/NameSource.h"
 
 std::string StatusColumnText(int round, int game)
 {
@@ -48,11 +46,4 @@ void GamesToTable()
         throw;
     }
     table.EnableControls();
-}
-
-void RebuildScheduleTable(TTimeSummary& times)
-{
-    times.MarkClashes();
-    TBusyScope busy;
-    GamesToTable();
 }

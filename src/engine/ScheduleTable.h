@@ -15,8 +15,3 @@ void GameToRow(int round, int game);
 // Replaces the schedule table's rows by the games of rounds 1..RoundCount, with the table's
 // notifications suspended so that attached grids redraw once.
 void GamesToTable();
-
-class TTimeSummary;
-// Marks every game's clash flags and refills the schedule table from the store under the busy
-// cursor: what the grid shows after generating or opening a schedule.
-void RebuildScheduleTable(TTimeSummary& times);

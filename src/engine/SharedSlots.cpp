@@ -1,7 +1,7 @@
 #include "engine/SharedSlots.h"
 
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
 
 #include <vector>
@@ -36,6 +36,10 @@ private:
 
 void FillSharedSlots()
 {
+    if (!TallivorandaData) {
+        FillSlots();
+        return;
+    }
     TTallivorandaData& data = *TallivorandaData;
     const int n = TeamCount;
     const int h = GamesPerRound;

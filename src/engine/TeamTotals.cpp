@@ -1,6 +1,6 @@
 #include "engine/TeamTotals.h"
 
-#include "engine/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <algorithm>
 

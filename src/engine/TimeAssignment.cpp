@@ -1,14 +1,14 @@
 #include "engine/TimeAssignment.h"
 
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
-#include "engine/Exceptions.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
-#include "engine/NameSource.h"
-#include "engine/Platform.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "document/NameSource.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
-#include "engine/TextUtils.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "reports/ExportHTML.h"
 
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
 #include "reports/ExportRows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/ExportRows.h"
 
+#include "base/Exceptions.h"
 #include "document/DMTable.h"
-#include "engine/Exceptions.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "reports/ExportText.h"
 
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
+#include "document/GameStore.h"
 #include "reports/ExportRows.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "reports/Overview.h"
 
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "base/Values.h"
 #include "document/CalendarText.h"
 #include "document/DMTable.h"
-#include "engine/TextUtils.h"
-#include "engine/Utf8.h"
-#include "engine/Values.h"
-#include "reports/LocationSummary.h"
+#include "reports/LocationSummaryGrid.h"
 #include "reports/ReportText.h"
-#include "reports/Summary.h"
-#include "reports/TimeSummary.h"
+#include "reports/ScheduleSummaryGrid.h"
+#include "reports/TimeSummaryGrid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Utf8.h"
+#include "base/Utf8.h"
 
 #include <string>
 

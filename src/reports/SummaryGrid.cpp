@@ -1,6 +1,6 @@
 #include "reports/SummaryGrid.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "reports/ReportText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "storage/DataFile.h"
 
-#include "engine/TextUtils.h"
-#include "engine/Utf8.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DateTime.h"
-#include "engine/Exceptions.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
 
 #include <cstdint>
 #include <string>

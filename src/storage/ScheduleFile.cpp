@@ -1,11 +1,12 @@
 #include "storage/ScheduleFile.h"
 
-#include "document/CalendarList.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/TextUtils.h"
-#include "engine/Values.h"
+#include "document/GameStore.h"
+#include "storage/CalendarList.h"
 #include "storage/DataFile.h"
+#include "storage/DetailLists.h"
 #include "storage/ScheduleSnapshot.h"
 
 #include <algorithm>
@@ -33,12 +34,6 @@ int StoredRoundsOf(int roundCount, int teamCount)
 }
 
 } // namespace
-
-void ResetScheduleDocument()
-{
-    ClearGames();
-    TallivorandaData->ResetDocument();
-}
 
 void WriteIdentification()
 {
@@ -187,33 +182,15 @@ void LoadGames()
             TextToGame(r, g, file.ReadString());
 }
 
-void SetTimeFormat()
-{
-    TimeDisplayFormat = "HH:MM";
-    TTallivorandaData& data = *TallivorandaData;
-    const int count = data.TimesData.RecordCount();
-    for (int key = 1; key <= count; ++key) {
-        const std::string text = data.TimesLookup.NameOfKey(key);
-        if (text.find('m') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMam/pm";
-            return;
-        }
-        if (text.find('M') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMAM/PM";
-            return;
-        }
-    }
-}
-
 void SaveSchedule(const std::string& path)
 {
     TDataFile file;
     TDataFileScope scope(file);
     WriteIdentification();
     TTallivorandaData& data = *TallivorandaData;
-    data.SaveLists();
+    SaveLists(data);
     CalendarToList(data);
-    data.SavePreferences();
+    SavePreferences(data);
     SaveGames();
     file.SaveToFile(path);
     data.SetModified(false);
@@ -232,10 +209,10 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
         ResetScheduleDocument();
         file.LoadFromFile(path);
         ReadIdentification();
-        data.LoadLists();
+        LoadLists(data);
         SetTimeFormat();
         CalendarFromList(data);
-        data.LoadPreferences();
+        LoadPreferences(data);
         LoadGames();
     } catch (...) {
         previous.Restore();
@@ -243,13 +220,4 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     }
     if (resetWindows)
         resetWindows();
-}
-
-void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
-{
-    TTallivorandaData& data = *TallivorandaData;
-    LoadSchedule(path, resetWindows);
-    data.SetModified(false);
-    data.ClearChangeFlags();
-    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
 }

@@ -5,15 +5,11 @@
 
 // Saving and opening whole schedules: the order of the blocks in the file, the identification
 // block with the generation settings, and the games of the store. The program and the
-// command-line tool both come through here; the caller adds the path to the recent files.
+// command-line tool come here through the shared commands (commands/DocumentCommands.h).
 
 // The file version written; files from version 5 on are read.
 constexpr int ScheduleFileVersion = 7;
 constexpr int OldestScheduleFileVersion = 5;
-
-// Empties the current schedule: the game store, every table, the slot and period lists and the
-// generation settings (the data module's ResetDocument).
-void ResetScheduleDocument();
 
 // Writes the current schedule to the path and clears Modified.
 void SaveSchedule(const std::string& path);
@@ -25,11 +21,6 @@ void SaveSchedule(const std::string& path);
 // What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
 void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
 
-// Opens a schedule as the program's Open does: LoadSchedule, then Modified and the change flags
-// cleared, and the schedule counted as existing when it holds rounds of games. The schedule
-// table is not rebuilt (RebuildScheduleTable). A failed open changes nothing.
-void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows = {});
-
 // The blocks written and read by the main window and the game store.
 void WriteIdentification();
 void ReadIdentification();
@@ -40,7 +31,3 @@ void LoadGames();
 // locationPosition maps the game's location key to its position in the Locations table.
 std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition);
 void TextToGame(int round, int game, const std::string& text);
-
-// Recomputes TimeDisplayFormat from the Times list: "HH:MM", unless a time typed with an am/pm
-// marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
-void SetTimeFormat();

@@ -1,10 +1,10 @@
 #include "storage/ScheduleSnapshot.h"
 
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
-#include "engine/Values.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "base/Values.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "ui/Application.h"
 
-#include "engine/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
 #include "ui/DBGrid.h"
 
-#include "engine/Platform.h"
-#include "engine/Values.h"
+#include "base/Platform.h"
+#include "base/Values.h"
 #include "ui/DBGridDelegate.h"
 
 #include <QApplication>

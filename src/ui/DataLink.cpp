@@ -1,7 +1,7 @@
 #include "ui/DataLink.h"
 
-#include "engine/Exceptions.h"
-#include "engine/Platform.h"
+#include "base/Exceptions.h"
+#include "base/Platform.h"
 
 TDataLink::TDataLink(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "ui/DataSetModel.h"
 
-#include "engine/Values.h"
+#include "base/Values.h"
 
 #include <algorithm>
 

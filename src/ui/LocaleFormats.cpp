@@ -1,6 +1,6 @@
 #include "ui/LocaleFormats.h"
 
-#include "engine/Values.h"
+#include "base/Values.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform.h"
+#include "base/Platform.h"
 
 // The core's prompts, busy cursor and pending-event processing, done with Qt.
 

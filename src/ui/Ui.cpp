@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/Values.h"
+#include "commands/Tracer.h"
 #include "document/DMTable.h"
+#include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
-#include "engine/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/Tracer.h"
-#include "engine/Values.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/About.h"

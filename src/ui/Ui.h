@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ProgressTrace.h"
+#include "commands/ProgressTrace.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -110,7 +110,6 @@ public:
     // The answer of the save prompt (IPrompt::mrYes, mrNo, mrCancel), 0 when none was shown.
     int QuerySave();
     void OpenSchedule(const QString& path);
-    void LoadSchedule(const QString& folder, const QString& fileName);
     void SaveSchedule(const QString& folder, const QString& fileName);
     // False when the user cancelled the dialog.
     bool SaveScheduleAs();

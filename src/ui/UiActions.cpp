@@ -4,11 +4,11 @@
 
 #include "ui/Ui.h"
 
+#include "commands/DetailChanges.h"
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
-#include "engine/DetailChanges.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 #include "ui/About.h"
 #include "ui/DBGrid.h"
@@ -208,14 +208,14 @@ void TfrmUI::ActionPreferencesExecute()
 void TfrmUI::ActionGenerateExecute()
 {
     TGenerateDialogLogic logic;
-    GenerateSchedule(
+    GenerateScheduleDocument(
         *m_engine, logic,
         [this](TGenerateDialogLogic& dialog) { return frmGenerate->Execute(dialog); },
         [this] {
             frmProgress->show();
             frmProgress->raise();
         });
-    RebuildGrid();
+    RefreshSummaries();
 }
 
 void TfrmUI::ActionModifyExecute()
@@ -245,26 +245,23 @@ void TfrmUI::ApplyDetailChanges()
 {
     TTallivorandaData& data = *TallivorandaData;
     // The grid is detached while the games and the table are rewritten, and attached again
-    // whatever happens.
-    struct TDetached {
-        TfrmUI& Window;
-        TDataSource& Source;
-        TDetached(TfrmUI& window, TDataSource& source)
-            : Window(window)
-            , Source(source)
+    // whatever happens: the source first, then the widget, which then reads the table anew.
+    struct TDisabledWidget {
+        TDBGrid& Grid;
+        explicit TDisabledWidget(TDBGrid& grid)
+            : Grid(grid)
         {
-            Source.Enabled = false;
-            Window.grdSchedule->setEnabled(false);
+            Grid.setEnabled(false);
         }
-        ~TDetached()
+        ~TDisabledWidget()
         {
-            Source.Enabled = true;
-            Window.grdSchedule->setEnabled(true);
-            Window.grdSchedule->Model()->Link().CheckSource();
+            Grid.setEnabled(true);
+            Grid.Model()->Link().CheckSource();
         }
     };
     {
-        TDetached detached(*this, data.ScheduleSource);
+        TDisabledWidget disabled(*grdSchedule);
+        TDetachedGrid detached(data.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, false);
     }
     data.ClearChangeFlags();

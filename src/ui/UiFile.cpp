@@ -3,11 +3,10 @@
 
 #include "ui/Ui.h"
 
+#include "base/Platform.h"
+#include "base/Values.h"
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
-#include "engine/GameStore.h"
-#include "engine/Platform.h"
-#include "engine/Values.h"
-#include "storage/ScheduleFile.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/Name.h"
@@ -72,38 +71,28 @@ int TfrmUI::QuerySave()
 
 void TfrmUI::OpenSchedule(const QString& path)
 {
-    TTallivorandaData& data = *TallivorandaData;
     // The current file stays the current one until the new file has been read: a failed read
     // leaves the schedule on screen as it was, and Save writes it where it came from.
     const QFileInfo file(path.trimmed());
     const QString folder = file.path();
     const QString fileName = file.fileName();
-    LoadSchedule(folder, fileName);
+    const QString fullPath = JoinPath(folder, fileName);
+    OpenScheduleDocument(fullPath.toStdString(), [this] { ResetWindows(); });
+    if (m_mruFiles)
+        m_mruFiles->AddFile(fullPath);
     SetScheduleFile(folder, fileName);
-    data.SetModified(false);
-    data.ClearChangeFlags();
-    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
     if (frmName)
         frmName->edtName->setText(QString::fromStdString(ScheduleName));
     UpdateCaption();
     RebuildGrid();
 }
 
-void TfrmUI::LoadSchedule(const QString& folder, const QString& fileName)
-{
-    const QString path = JoinPath(folder, fileName);
-    ::LoadSchedule(path.toStdString(), [this] { ResetWindows(); });
-    if (m_mruFiles)
-        m_mruFiles->AddFile(path);
-}
-
 void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
 {
     const QString path = JoinPath(folder, fileName);
-    ::SaveSchedule(path.toStdString());
+    SaveScheduleDocument(path.toStdString());
     if (m_mruFiles)
         m_mruFiles->AddFile(path);
-    TallivorandaData->SetModified(false);
 }
 
 bool TfrmUI::SaveScheduleAs()

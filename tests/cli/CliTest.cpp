@@ -1,9 +1,8 @@
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "commands/DocumentCommands.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
-#include "storage/ScheduleFile.h"
 #include "support/DocumentFixture.h"
 
 #include <cstdio>
@@ -83,12 +82,13 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
-    // The same in this process, as the main window runs it.
+    // The same in this process, through the commands the main window runs for Open, Generate
+    // and Save.
     TEngineObjects engine;
     OpenScheduleDocument(in);
     RebuildScheduleTable(*engine.TimeSummary);
     TGenerateDialogLogic dialog;
-    GenerateSchedule(engine, dialog, [](TGenerateDialogLogic& shown) {
+    GenerateScheduleDocument(engine, dialog, [](TGenerateDialogLogic& shown) {
         shown.FormShow();
         shown.cbxTimeTypeChange(ttInOrder);
         shown.chkAutoRoundsClick(false);
@@ -97,8 +97,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
         shown.btnOKClick();
         return true;
     });
-    RebuildScheduleTable(*engine.TimeSummary);
-    SaveSchedule(PathOf("program.tvd"));
+    SaveScheduleDocument(PathOf("program.tvd"));
 
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));
     EXPECT_EQ(run.Out, User.Recorder.Text());

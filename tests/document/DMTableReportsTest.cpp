@@ -1,4 +1,4 @@
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 
 using Strings = std::vector<std::string>;

@@ -1,6 +1,6 @@
 #include "MemDataSetTestSupport.h"
 
-#include "engine/DateTime.h"
+#include "base/DateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MemDataSetTestSupport.h"
 
-#include "engine/Platform.h"
+#include "base/Platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MemDataSetTestSupport.h"
 
-#include "engine/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "MemDataSetTestSupport.h"
 
-#include "engine/DateTime.h"
-#include "engine/Exceptions.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

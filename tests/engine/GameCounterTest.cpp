@@ -1,8 +1,8 @@
+#include "document/GameStore.h"
 #include "engine/GameCounter.h"
-#include "engine/GameStore.h"
 #include "engine/Pairing.h"
 
-#include "engine/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "document/DatePeriod.h"
+#include "document/GameTime.h"
 #include "engine/Generate.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameTime.h"
 #include "engine/ScheduleTable.h"
 #include "support/DocumentFixture.h"
 

@@ -4,10 +4,10 @@
 // the rules read, with no shortcut: the yardstick that TLocationSummary must agree with
 // exactly. Header-only so that the benchmark can time it too.
 
+#include "base/Platform.h"
 #include "document/DMTable.h"
+#include "document/GameStore.h"
 #include "engine/GameCounter.h"
-#include "engine/GameStore.h"
-#include "engine/Platform.h"
 #include "engine/TeamTotals.h"
 
 #include <map>

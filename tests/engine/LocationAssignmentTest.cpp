@@ -1,10 +1,10 @@
 #include "engine/LocationAssignment.h"
 
-#include "engine/DateTime.h"
-#include "engine/Exceptions.h"
-#include "engine/GameStore.h"
+#include "base/DateTime.h"
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
-#include "engine/Platform.h"
 
 #include "engine/LocationAssignmentReference.h"
 #include "support/DocumentFixture.h"

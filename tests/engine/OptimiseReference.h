@@ -4,7 +4,7 @@
 // shortcut: the yardstick that TfrmOptimise must agree with exactly. Header-only so that the
 // benchmark can time it too.
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,10 +1,10 @@
+#include "base/Platform.h"
+#include "document/GameStore.h"
 #include "engine/Optimise.h"
-#include "engine/GameStore.h"
 #include "engine/Pairing.h"
-#include "engine/Platform.h"
 
 #include "engine/OptimiseReference.h"
-#include "engine/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

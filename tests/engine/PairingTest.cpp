@@ -1,8 +1,8 @@
+#include "base/Exceptions.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
-#include "engine/Exceptions.h"
-#include "engine/GameStore.h"
 
-#include "engine/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 

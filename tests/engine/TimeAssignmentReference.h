@@ -8,14 +8,14 @@
 // It makes the same choices where the rules leave room: the times list holds every row of the
 // times table, and a counted game whose time is no playing time is left out of the totals.
 
+#include "base/Platform.h"
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
 #include "engine/GameCounter.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
-#include "engine/Platform.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
-#include "engine/TextUtils.h"
 
 #include <climits>
 #include <cmath>

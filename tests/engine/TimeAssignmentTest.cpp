@@ -1,12 +1,12 @@
 #include "engine/TimeAssignment.h"
 
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
-#include "engine/GameTime.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
 #include "engine/Pairing.h"
 #include "engine/TeamTotals.h"
-#include "engine/TextUtils.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 

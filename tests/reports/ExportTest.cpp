@@ -1,5 +1,5 @@
 #include "document/Filters.h"
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/ScheduleTable.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"

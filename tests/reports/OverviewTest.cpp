@@ -1,10 +1,10 @@
-#include "reports/Overview.h"
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "base/TextUtils.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TextUtils.h"
 #include "engine/TimeAssignment.h"
+#include "reports/Overview.h"
 #include "support/DocumentFixture.h"
 
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameStore.h"
+#include "document/GameStore.h"
 #include "engine/ScheduleTable.h"
 #include "support/DocumentFixture.h"
 

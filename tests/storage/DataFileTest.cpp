@@ -1,7 +1,7 @@
 #include "storage/DataFile.h"
 
-#include "engine/DateTime.h"
-#include "engine/Values.h"
+#include "base/DateTime.h"
+#include "base/Values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "storage/ScheduleFile.h"
 
-#include "engine/DatePeriod.h"
-#include "engine/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "storage/DataFile.h"
 #include "support/DocumentFixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/DateTime.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/DateTime.h"
-#include "engine/Values.h"
 #include "support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>

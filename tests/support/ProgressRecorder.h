@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Platform.h"
+#include "base/Platform.h"
 
 #include <deque>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/DateTime.h"
-#include "engine/Platform.h"
+#include "base/DateTime.h"
+#include "base/Platform.h"
 
 // The clock every test runs under: Friday 11 December 2026, 15:30. The test programs install
 // it before any test or fixture reads the time, so no result depends on the machine's date.

@@ -1,5 +1,5 @@
-#include "engine/DateTime.h"
-#include "engine/Values.h"
+#include "base/DateTime.h"
+#include "base/Values.h"
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"

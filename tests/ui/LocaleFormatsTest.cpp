@@ -1,8 +1,8 @@
 #include "ui/LocaleFormats.h"
 
-#include "engine/DateFormat.h"
-#include "engine/DateTime.h"
-#include "engine/Values.h"
+#include "base/DateFormat.h"
+#include "base/DateTime.h"
+#include "base/Values.h"
 
 #include <QDate>
 

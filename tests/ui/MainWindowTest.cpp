@@ -1,5 +1,5 @@
-#include "engine/GameStore.h"
-#include "engine/Values.h"
+#include "base/Values.h"
+#include "document/GameStore.h"
 #include "storage/qt/MRUfiles.h"
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"

@@ -1,7 +1,8 @@
 #include "storage/qt/RegistryData.h"
 
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/Values.h"
 
 #include <QLayout>
 #include <QSettings>
@@ -41,9 +42,13 @@ int ReadInteger(const QSettings& settings, const QString& name, int fallback)
     const QVariant value = settings.value(name);
     if (!value.isValid())
         return fallback;
+    int number = fallback;
+    if (value.typeId() == QMetaType::QString) {
+        TryStrToInt(value.toString().toStdString(), number);
+        return number;
+    }
     bool ok = false;
-    const int number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toInt(&ok)
-                                                            : value.toInt(&ok);
+    number = value.toInt(&ok);
     return ok ? number : fallback;
 }
 

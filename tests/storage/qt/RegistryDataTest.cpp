@@ -1,7 +1,7 @@
 #include "storage/qt/RegistryData.h"
 
+#include "base/Values.h"
 #include "document/DMTable.h"
-#include "engine/Values.h"
 
 #include <QDialog>
 #include <QSettings>

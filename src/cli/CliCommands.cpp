@@ -1,0 +1,146 @@
+// The schedule commands: generate, save and info.
+
+#include "cli/CliCommands.h"
+
+#include "base/Values.h"
+#include "cli/Session.h"
+#include "commands/DocumentCommands.h"
+#include "document/GameStore.h"
+#include "engine/LocationAssignment.h"
+
+#include <iostream>
+
+namespace {
+
+const std::vector<std::string> LocationMethods = { "manual", "home", "shared", "fair", "in-order" };
+const std::vector<std::string> TimeMethods = { "manual", "fair", "in-order" };
+
+int MethodIndex(
+    const std::string& option, const std::string& value, const std::vector<std::string>& names)
+{
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == value)
+            return static_cast<int>(i);
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    throw EUsage("option " + option + " takes one of " + list + ", not '" + value + "'");
+}
+
+// The in-file and the out-file of a command that writes a schedule.
+struct TInOut {
+    std::string In;
+    std::string Out;
+};
+
+TInOut InAndOut(const TArguments& arguments, const std::string& command)
+{
+    if (arguments.Positional.size() != 1)
+        throw EUsage(command + " takes one schedule file");
+    if (!arguments.Has("-o"))
+        throw EUsage(command + " needs -o OUT.tvd");
+    return { arguments.Positional[0], arguments.Value("-o") };
+}
+
+// The options of the generate command as a user's edits in the dialog, in the order given.
+void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
+{
+    for (const auto& [name, value] : arguments.Options) {
+        if (name == "--rounds") {
+            dialog.chkAutoRoundsClick(false);
+            dialog.spnRoundsExit(
+                std::to_string(TGenerateDialogLogic::ClampRounds(IntegerOption(name, value))));
+        } else if (name == "--auto") {
+            dialog.chkAutoRoundsClick(true);
+        } else if (name == "--locations") {
+            dialog.cbxLocationTypeChange(MethodIndex(name, value, LocationMethods));
+        } else if (name == "--times") {
+            dialog.cbxTimeTypeChange(MethodIndex(name, value, TimeMethods));
+        } else if (name == "--skip-byes" || name == "--no-skip-byes") {
+            // A disabled check box takes no click.
+            if (dialog.SkipByesEnabled)
+                dialog.chkSkipByesClick(name == "--skip-byes");
+        } else if (name == "--days-between") {
+            dialog.spnDaysBetweenGamesExit(std::to_string(
+                TGenerateDialogLogic::ClampDaysBetweenGames(IntegerOption(name, value))));
+        }
+    }
+}
+
+void CheckMethodNames(const TArguments& arguments)
+{
+    // Wrong method names are usage errors before the file is read.
+    if (arguments.Has("--locations"))
+        MethodIndex("--locations", arguments.Value("--locations"), LocationMethods);
+    if (arguments.Has("--times"))
+        MethodIndex("--times", arguments.Value("--times"), TimeMethods);
+    for (const char* name : { "--rounds", "--days-between" })
+        if (arguments.Has(name))
+            IntegerOption(name, arguments.Value(name));
+}
+
+} // namespace
+
+int RunGenerate(const std::vector<std::string>& args)
+{
+    const TArguments arguments
+        = ParseArguments(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
+            { "--auto", "--skip-byes", "--no-skip-byes" });
+    const TInOut files = InAndOut(arguments, "generate");
+    CheckMethodNames(arguments);
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(files.In);
+        TGenerateDialogLogic dialog;
+        GenerateScheduleDocument(session.Engine, dialog, [&](TGenerateDialogLogic& shown) {
+            shown.FormShow();
+            ApplyDialogEdits(shown, arguments);
+            shown.btnOKClick();
+            return true;
+        });
+        session.Output.Flush();
+        SaveScheduleDocument(files.Out);
+        return 0;
+    });
+}
+
+int RunSave(const std::vector<std::string>& args)
+{
+    const TArguments arguments = ParseArguments(args, { "-o" }, {});
+    const TInOut files = InAndOut(arguments, "save");
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(files.In);
+        SaveScheduleDocument(files.Out);
+        return 0;
+    });
+}
+
+int RunInfo(const std::vector<std::string>& args)
+{
+    const TArguments arguments = ParseArguments(args, {}, {});
+    if (arguments.Positional.size() != 1)
+        throw EUsage("info takes one schedule file");
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(arguments.Positional[0]);
+        TTallivorandaData& data = session.Data;
+        const int byes = data.HasByeTeam() ? 1 : 0;
+        int clashes = 0;
+        for (int r = 1; r <= RoundCount; ++r)
+            for (int g = 1; g <= GamesPerRound; ++g)
+                clashes += (Games(r, g).HomeClash ? 1 : 0) + (Games(r, g).AwayClash ? 1 : 0);
+        std::cout << "Name: " << ScheduleName << '\n'
+                  << "Teams: " << data.TeamsData.RecordCount() - byes
+                  << (byes ? " and the bye team" : "") << '\n'
+                  << "Locations: " << data.LocationsData.RecordCount() << '\n'
+                  << "Times: " << data.TimesData.RecordCount() << '\n'
+                  << "Playing dates: " << data.DatesData.RecordCount() << '\n'
+                  << "Rounds: " << RoundCount << '\n'
+                  << "Games: " << data.ScheduleData.RecordCount() << '\n'
+                  << "Clashes: " << clashes << '\n'
+                  << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
+                  << '\n';
+        return 0;
+    });
+}

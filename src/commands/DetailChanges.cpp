@@ -1,0 +1,49 @@
+#include "commands/DetailChanges.h"
+
+#include "base/Platform.h"
+#include "commands/DocumentCommands.h"
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/LocationAssignment.h"
+#include "engine/SharedSlots.h"
+#include "engine/TimeAssignment.h"
+
+bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    if (data.TeamsChanged || data.LocationsChanged)
+        data.RefreshPreferences();
+
+    if (data.ScheduleExists) {
+        const TLocationType method = GenerateSettings.LocationType;
+        if (data.TimesChanged) {
+            SetTimeFormat();
+            Progress().ClearMessages();
+            engine.TimeSummary->AssignTimes();
+        }
+        if (data.LocationsChanged
+            && (method == ltManual || method == ltFair || method == ltInOrder)) {
+            Progress().ClearMessages();
+            engine.LocationSummary->AssignLocations();
+        }
+        if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
+            Progress().ClearMessages();
+            FillSharedSlots();
+            engine.LocationSummary->AssignLocations();
+        }
+        if (datesChanged) {
+            Progress().ClearMessages();
+            engine.TimeSummary->AssignTimes();
+        }
+    }
+
+    if (data.ScheduleExists) {
+        RefreshScheduleTable(*engine.TimeSummary);
+        return true;
+    }
+    data.BalanceByeTeam();
+    ClearGames();
+    RebuildScheduleTable(*engine.TimeSummary);
+    return false;
+}

@@ -1,0 +1,77 @@
+#include "commands/DocumentCommands.h"
+
+#include "base/Platform.h"
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "storage/ScheduleFile.h"
+
+void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    LoadSchedule(path, resetWindows);
+    data.SetModified(false);
+    data.ClearChangeFlags();
+    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
+}
+
+void SaveScheduleDocument(const std::string& path)
+{
+    SaveSchedule(path);
+    TallivorandaData->SetModified(false);
+}
+
+void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dialog,
+    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
+    const std::function<void()>& showProgress)
+{
+    GenerateSchedule(engine, dialog, showDialog, showProgress);
+    RebuildScheduleTable(*engine.TimeSummary);
+}
+
+void RebuildScheduleTable(TTimeSummary& times)
+{
+    times.MarkClashes();
+    TBusyScope busy;
+    GamesToTable();
+}
+
+void RefreshScheduleTable(TTimeSummary& times)
+{
+    times.MarkClashes();
+    TTallivorandaData& data = *TallivorandaData;
+    TMemDataSet& table = data.ScheduleData;
+    TBusyScope busy;
+    // The rows are rewritten by position, so they are walked in the order GamesToTable wrote
+    // them: a sorted or filtered grid would otherwise get games written into the wrong rows.
+    const std::string order = table.OrderBy();
+    const bool filtered = table.Filtered();
+    table.First();
+    data.ScheduleDisable();
+    const auto restore = [&] {
+        table.SetOrderBy(order);
+        table.SetFiltered(filtered);
+        table.First();
+        data.ScheduleEnable();
+    };
+    try {
+        table.SetFiltered(false);
+        table.SetOrderBy("");
+        table.First();
+        for (int r = 1; r <= RoundCount && !table.Eof(); ++r) {
+            for (int g = 1; g <= GamesPerRound && !table.Eof(); ++g) {
+                table.Edit();
+                GameToRow(r, g);
+                table.Post();
+                table.Next();
+            }
+        }
+    } catch (...) {
+        table.Cancel();
+        restore();
+        throw;
+    }
+    restore();
+}

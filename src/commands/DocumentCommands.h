@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct TEngineObjects;
+class TGenerateDialogLogic;
+class TTimeSummary;
+
+// The program's schedule commands without the window. The main window and the command-line
+// tool both run them, so that the tool writes the file the program would write. What only a
+// window has (recent files, caption, report windows) stays with the window.
+
+// Opens a schedule as the program's Open does: LoadSchedule, then Modified and the change flags
+// cleared, and the schedule counted as existing when it holds rounds of games. The schedule
+// table is not rebuilt (RebuildScheduleTable).
+void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows = {});
+
+// Saves the schedule as the program's Save does: the file written, then Modified cleared.
+void SaveScheduleDocument(const std::string& path);
+
+// Generates as the program's Generate does: the generation driver (GenerateSchedule) with the
+// engine objects, then the schedule table rebuilt from the store, whether the dialog was
+// accepted or not.
+void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dialog,
+    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
+    const std::function<void()>& showProgress = {});
+
+// Marks every game's clash flags and refills the schedule table from the store under the busy
+// cursor: what the grid shows after generating or opening a schedule.
+void RebuildScheduleTable(TTimeSummary& times);
+
+// Rewrites every row of the schedule table from the store in place, in round and game order,
+// with the clash flags marked first; the table must hold the games as GamesToTable left them.
+void RefreshScheduleTable(TTimeSummary& times);

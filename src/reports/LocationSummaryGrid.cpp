@@ -1,0 +1,46 @@
+#include "reports/LocationSummaryGrid.h"
+
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "engine/LocationAssignment.h"
+#include "reports/ReportText.h"
+#include "reports/TableRows.h"
+#include "reports/TeamColumn.h"
+
+#include <algorithm>
+#include <string>
+
+TSummaryGrid LocationSummaryGrid(TLocationSummary& locations)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    const int teams = std::clamp(TeamCount, 0, MaxTeams);
+    const int count = data.LocationsData.RecordCount();
+
+    TTeamTotals& totals = locations.CreateTotals();
+    struct TFreeTotals {
+        TLocationSummary& Owner;
+        ~TFreeTotals() { Owner.FreeTotals(); }
+    } freeTotals { locations };
+
+    TSummaryGrid grid(std::max(2, count + 1), teams + 2);
+    int longest = 3;
+    for (int c = 1; c <= count; ++c) {
+        grid.Cell(c, 0) = RowText(data.LocationsData, *data.FLocation, c);
+        longest = std::max(longest, TextLength(grid.Cell(c, 0)));
+    }
+    for (int c = 1; c <= count; ++c)
+        grid.ColWidths[c] = longest + 1;
+    FillTeamColumn(grid, teams);
+
+    locations.CountLocations(RoundCount);
+    for (int r = 1; r <= teams + 1; ++r)
+        for (int c = 1; c <= count; ++c)
+            grid.Cell(c, r) = std::to_string(totals.Value(r, c));
+    return grid;
+}
+
+int LocationSummaryGridKey(int column)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);
+}

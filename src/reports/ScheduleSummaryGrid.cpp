@@ -1,0 +1,146 @@
+#include "reports/ScheduleSummaryGrid.h"
+
+#include "base/TextUtils.h"
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "reports/TableRows.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Indexed by team number; team numbers are 8-bit, so every number in the store has a place
+// even when the teams table has changed since the schedule was made.
+using TTeamCounts = std::array<int, 256>;
+
+struct TTeamCounters {
+    TTeamCounts Home {}, Away {}, Clashes {}, Streaks {}, Longest {};
+};
+
+bool Counts(int round, int game)
+{
+    const TGame& g = Games(round, game);
+    return IsCounted(round, game) && g.HomeTeam != 0 && g.AwayTeam != 0;
+}
+
+void CountHomeAndAway(TTeamCounters& counters)
+{
+    for (int round = 1; round <= RoundCount; ++round) {
+        for (int game = 1; game <= GamesPerRound; ++game) {
+            if (!Counts(round, game))
+                continue;
+            const TGame& g = Games(round, game);
+            if (g.HomeClash)
+                ++counters.Clashes[g.HomeTeam];
+            if (g.AwayClash)
+                ++counters.Clashes[g.AwayTeam];
+            ++counters.Home[g.HomeTeam];
+            ++counters.Away[g.AwayTeam];
+        }
+    }
+}
+
+// Runs of home games and of away games follow the calendar, not the rounds, so the games are
+// taken from the schedule table in date order. A game that does not count neither breaks nor
+// extends a run.
+void CountStreaks(TTeamCounters& counters)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    TMemDataSet& table = data.ScheduleData;
+    TTeamCounts homeRun {}, awayRun {};
+    const bool filtered = table.Filtered();
+    const std::string order = table.OrderBy();
+    const std::string index = table.IndexName();
+    data.ScheduleDisable();
+    const auto restore = [&] {
+        table.SetOrderBy(order);
+        if (order.empty() && !index.empty())
+            table.SetIndexName(index);
+        table.SetFiltered(filtered);
+        data.ScheduleEnable();
+    };
+    try {
+        table.SetFiltered(false);
+        table.SetOrderBy("Date;IntTime;RoundNo");
+        table.First();
+        const int games = RoundCount * GamesPerRound;
+        for (int i = 0; i < games && !table.Eof(); ++i, table.Next()) {
+            const int round = data.SchedRoundNo->AsInteger();
+            const int game = data.SchedGameNo->AsInteger();
+            if (round < 1 || round > RoundCount || game < 1 || game > GamesPerRound
+                || !Counts(round, game))
+                continue;
+            const int h = Games(round, game).HomeTeam;
+            const int w = Games(round, game).AwayTeam;
+            ++homeRun[h];
+            ++awayRun[w];
+            homeRun[w] = 0;
+            awayRun[h] = 0;
+            if (homeRun[h] >= 3) {
+                ++counters.Streaks[h];
+                counters.Longest[h] = std::max(counters.Longest[h], homeRun[h]);
+            }
+            if (awayRun[w] >= 3) {
+                ++counters.Streaks[w];
+                counters.Longest[w] = std::max(counters.Longest[w], awayRun[w]);
+            }
+        }
+    } catch (...) {
+        try {
+            restore();
+        } catch (...) {
+        }
+        throw;
+    }
+    restore();
+}
+
+void WriteRow(
+    TSummaryGrid& grid, int row, int home, int away, int clashes, int streaks, int longest)
+{
+    const int values[] = { home, away, home + away, clashes, streaks, longest };
+    for (int c = 1; c <= 6; ++c)
+        grid.Cell(c, row) = IntToStrPadded(values[c - 1], 4);
+}
+
+} // namespace
+
+TSummaryGrid ScheduleSummaryGrid()
+{
+    TTallivorandaData& data = *TallivorandaData;
+    const int teams = std::clamp(TeamCount, 0, MaxTeams);
+    TSummaryGrid grid(7, teams + 2, " ");
+    const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
+    for (int c = 0; c < 7; ++c)
+        grid.Cell(c, 0) = headers[c];
+
+    TTeamCounters counters;
+    CountHomeAndAway(counters);
+    CountStreaks(counters);
+
+    for (int c = 1; c <= 6; ++c)
+        grid.ColWidths[c] = SummaryColumnChars;
+    int home = 0, away = 0, clashes = 0, streaks = 0, longest = 0;
+    for (int r = 1; r <= teams; ++r) {
+        grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);
+        WriteRow(grid, r, counters.Home[r], counters.Away[r], counters.Clashes[r],
+            counters.Streaks[r], counters.Longest[r]);
+        home += counters.Home[r];
+        away += counters.Away[r];
+        clashes += counters.Clashes[r];
+        streaks += counters.Streaks[r];
+        longest = std::max(longest, counters.Longest[r]);
+    }
+    grid.Cell(0, teams + 1) = "All teams";
+    WriteRow(grid, teams + 1, home, away, clashes, streaks, longest);
+    return grid;
+}
+
+int ScheduleSummaryGridKey(int row)
+{
+    if (row < 1 || row > TeamCount)
+        return -1;
+    TTallivorandaData& data = *TallivorandaData;
+    return RowKey(data.TeamsData, *data.FTeamID, row);
+}

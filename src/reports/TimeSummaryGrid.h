@@ -1,0 +1,18 @@
+#pragma once
+
+#include "reports/SummaryGrid.h"
+
+class TTimeSummary;
+
+// The time summary: the games of each team (row r, the r-th row of the teams table, then
+// "All Teams") at each playing time (column c, the c-th row of the times table), and in the
+// last column, "Any Time", the games that have a date but no time; counted by the time pass's
+// own counting over rounds 1..RoundCount, whatever the status, byes included. A game whose
+// time is no playing time is in no column.
+
+// Hands the pass a table of totals for the count and takes it back.
+TSummaryGrid TimeSummaryGrid(TTimeSummary& times);
+
+// The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
+// the "Any Time" column and columns without a time.
+int TimeSummaryGridKey(int column);

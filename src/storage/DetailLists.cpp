@@ -1,0 +1,106 @@
+#include "storage/DetailLists.h"
+
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "storage/DataFile.h"
+
+namespace {
+
+void SaveList(TMemDataSet& table, const std::string& fieldName)
+{
+    TField& field = table.FieldByName(fieldName);
+    const int count = table.RecordCount();
+    DataFile->WriteInteger(count);
+    for (int row = 1; row <= count; ++row) {
+        const TVariant value = table.ValueAt(row, field);
+        const auto* text = std::get_if<std::string>(&value);
+        DataFile->WriteString(text && !text->empty() ? *text : std::string(" "));
+    }
+}
+
+void LoadList(TTallivorandaData& data, TMemDataSet& table, const std::string& fieldName)
+{
+    const int count = DataFile->ReadInteger();
+    // Team numbers are 8-bit: a longer list could never be scheduled.
+    if (&table == &data.TeamsData && count > MaxTeams)
+        throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
+            + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
+            + DataFile->WhereLastLine() + ".");
+    TField& field = table.FieldByName(fieldName);
+    for (int i = 0; i < count; ++i) {
+        const std::string line = DataFile->ReadString();
+        table.Append();
+        field.SetAsString(line);
+        table.Post();
+    }
+}
+
+std::string PreferenceText(TTallivorandaData& data)
+{
+    const int team = data.TeamsLookup.PositionOfKey(data.TeamIDPref->AsInteger());
+    const int location = data.LocationsLookup.PositionOfKey(data.LocationIDPref->AsInteger());
+    return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
+}
+
+void AddPreference(TTallivorandaData& data, const std::string& text)
+{
+    TStringRecord record { text };
+    const int team = DataFile->DecodeInteger(NextField(record));
+    if (team == 0)
+        return;
+    const int location = DataFile->DecodeInteger(NextField(record));
+    // The looked-up names follow from the keys: the lists were loaded just before, so key n is
+    // the n-th row.
+    data.PreferencesData.Append();
+    data.TeamIDPref->SetAsInteger(team);
+    data.LocationIDPref->SetAsInteger(location);
+    data.PreferencesData.Post();
+}
+
+} // namespace
+
+void SaveLists(TTallivorandaData& data)
+{
+    DataFile->WriteSection("Teams");
+    SaveList(data.TeamsData, "TeamValue");
+    DataFile->WriteSection("Table");
+    SaveList(data.LocationsData, "LocationValue");
+    DataFile->WriteSection("Times");
+    SaveList(data.TimesData, "TimeValue");
+}
+
+void LoadLists(TTallivorandaData& data)
+{
+    DataFile->ReadSection("Teams");
+    LoadList(data, data.TeamsData, "TeamValue");
+    DataFile->ReadSection("Table");
+    LoadList(data, data.LocationsData, "LocationValue");
+    DataFile->ReadSection("Times");
+    LoadList(data, data.TimesData, "TimeValue");
+}
+
+void SavePreferences(TTallivorandaData& data)
+{
+    TMemDataSet& prefs = data.PreferencesData;
+    DataFile->WriteInteger(prefs.RecordCount());
+    const TBookmark mark = prefs.GetBookmark();
+    prefs.DisableControls();
+    prefs.First();
+    while (!prefs.Eof()) {
+        DataFile->WriteString(PreferenceText(data));
+        prefs.Next();
+    }
+    if (mark > 0 && prefs.BookmarkValid(mark))
+        prefs.GotoBookmark(mark);
+    prefs.EnableControls();
+}
+
+void LoadPreferences(TTallivorandaData& data)
+{
+    DataFile->SetBlock("team locations");
+    const int count = DataFile->ReadInteger();
+    for (int i = 0; i < count; ++i)
+        AddPreference(data, DataFile->ReadString());
+}

@@ -1,0 +1,114 @@
+#include "commands/DetailChanges.h"
+
+#include "commands/DocumentCommands.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "support/DocumentFixture.h"
+
+class DetailChanges : public DocumentFixture {
+protected:
+    DetailChanges()
+    {
+        ClearGames();
+        for (int t = 1; t <= 6; ++t)
+            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+        AddLocations({ "North", "South", "East" });
+        AddTimes({ "17:00", "18:30" });
+        CreateEditPeriod();
+        TPeriod& p = *EditPeriod;
+        p.FromDate = EncodeDate(2027, 3, 6);
+        p.ToDate = p.FromDate + 7 * 9;
+        p.SetTimeCount(2);
+        p.Times(1) = EncodeTime(17, 0, 0, 0);
+        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        p.GameCounts(7, 1) = 2;
+        p.GameCounts(7, 2) = 1;
+        p.GameDays.Include(7);
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(p);
+        Data.CalendarData.Post();
+        GenerateSchedule(Engine, Dialog, [](TGenerateDialogLogic& dialog) {
+            dialog.FormShow();
+            dialog.cbxTimeTypeChange(ttInOrder);
+            dialog.cbxLocationTypeChange(ltInOrder);
+            dialog.btnOKClick();
+            return true;
+        });
+        RebuildScheduleTable(*Engine.TimeSummary);
+        Data.ClearChangeFlags();
+    }
+    ~DetailChanges() override
+    {
+        FreeEditPeriod();
+        ClearGames();
+    }
+
+    // Every row of the schedule table, as "round.game home-away", in natural order.
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        const int count = Data.ScheduleData.RecordCount();
+        for (int row = 1; row <= count; ++row)
+            rows.push_back(Data.ScheduleData.DisplayTextAt(row, *Data.SchedRoundNo) + "."
+                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedGameNo) + " "
+                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedHomeTeam) + "-"
+                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedAwayTeam) + " "
+                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedLocation));
+        return rows;
+    }
+
+    TEngineObjects Engine;
+    TGenerateDialogLogic Dialog;
+};
+
+TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)
+{
+    ASSERT_TRUE(Data.ScheduleExists);
+    Data.LocationsData.First();
+    Data.LocationsData.Edit();
+    Data.FLocation->SetAsString("Northern Ground");
+    Data.LocationsData.Post();
+    ASSERT_TRUE(Data.LocationsChanged);
+    const std::size_t rows = Rows().size();
+
+    EXPECT_TRUE(ApplyDetailChanges(Engine, false));
+    EXPECT_EQ(Rows().size(), rows);
+    EXPECT_TRUE(Rows().front().ends_with(" Northern Ground")) << Rows().front();
+    EXPECT_EQ(User.Recorder.Lines().front(), "Assigning locations... completed.");
+}
+
+TEST_F(DetailChanges, ASortedAndFilteredGridIsRewrittenRowByGame)
+{
+    Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
+    Data.ScheduleFilterTest
+        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Team 1"; };
+    Data.ScheduleData.SetFiltered(true);
+    const int visible = Data.ScheduleData.RecordCount();
+    Data.ScheduleData.SetFiltered(false);
+    Data.ScheduleData.SetOrderBy("");
+    const std::vector<std::string> before = Rows();
+    Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
+    Data.ScheduleData.SetFiltered(true);
+
+    EXPECT_TRUE(ApplyDetailChanges(Engine, false));
+    EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), visible);
+    Data.ScheduleData.SetFiltered(false);
+    Data.ScheduleData.SetOrderBy("");
+    EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
+{
+    User.Prompts.Script({ true }); // "Adding or deleting a team will delete all games ..."
+    AddTeams({ "Late Entry" });
+    ASSERT_FALSE(Data.ScheduleExists);
+
+    EXPECT_FALSE(ApplyDetailChanges(Engine, false));
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 8) << "seven teams and the bye team";
+    EXPECT_TRUE(Data.HasByeTeam());
+    EXPECT_EQ(RoundCount, 0);
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
+}

@@ -1,0 +1,126 @@
+#include "base/TextUtils.h"
+#include "engine/LocationAssignment.h"
+#include "engine/TimeAssignment.h"
+#include "reports/LocationSummaryGrid.h"
+#include "reports/ReportFixture.h"
+#include "reports/ScheduleSummaryGrid.h"
+#include "reports/TimeSummaryGrid.h"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+Strings TrimmedRow(const TSummaryGrid& grid, int row)
+{
+    Strings cells;
+    for (int c = 0; c < grid.Columns(); ++c)
+        cells.push_back(Trim(grid.Cell(c, row)));
+    return cells;
+}
+
+} // namespace
+
+class Summaries : public ReportFixture { };
+
+TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
+{
+    // The grid's view of the schedule must not matter: filter on Alpha's home games, sort by
+    // the away team and stand on the second row.
+    TMemDataSet& table = Data.ScheduleData;
+    Data.ScheduleFilterTest
+        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() == "Alpha"; };
+    table.SetFiltered(true);
+    table.SetOrderBy("AwayTeam");
+    table.SetRecNo(2);
+    const int rows = table.RecordCount();
+
+    const TSummaryGrid grid = ScheduleSummaryGrid();
+
+    ASSERT_EQ(grid.Rows(), 6);
+    ASSERT_EQ(grid.Columns(), 7);
+    EXPECT_EQ(TrimmedRow(grid, 0),
+        (Strings { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" }));
+    // Alpha's home games of D0, D1, D3 and D4 are one run: the cancelled away game of D2
+    // between them does not break it, and the undated game comes first.
+    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "4", "1", "5", "2", "2", "4" }));
+    // Two home games in a row are no streak.
+    EXPECT_EQ(TrimmedRow(grid, 2), (Strings { "Beta", "2", "3", "5", "0", "0", "0" }));
+    // The deleted away game of D2 does not lengthen Gamma's away run of D0, D1 and D3.
+    EXPECT_EQ(TrimmedRow(grid, 3), (Strings { "Gamma", "1", "3", "4", "1", "1", "3" }));
+    EXPECT_EQ(TrimmedRow(grid, 4), (Strings { "--bye--", "2", "2", "4", "0", "0", "0" }));
+    // Sums, except Longest: the largest of the team rows.
+    EXPECT_EQ(TrimmedRow(grid, 5), (Strings { "All teams", "9", "9", "18", "3", "3", "4" }));
+    EXPECT_EQ(grid.Cell(1, 1), std::string(8, ' ') + "4");
+    EXPECT_EQ(grid.Cell(3, 5), std::string(6, ' ') + "18");
+    EXPECT_EQ(grid.ColWidths, (std::vector<int> { 0, 8, 8, 8, 8, 8, 8 }));
+
+    EXPECT_TRUE(table.Filtered());
+    EXPECT_EQ(table.OrderBy(), "AwayTeam");
+    EXPECT_EQ(table.RecordCount(), rows);
+    EXPECT_EQ(table.RecNo(), 2);
+}
+
+TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
+{
+    EXPECT_EQ(ScheduleSummaryGridKey(3), 3);
+    EXPECT_EQ(ScheduleSummaryGridKey(5), -1) << "the All teams row";
+    EXPECT_EQ(ScheduleSummaryGridKey(0), -1);
+}
+
+TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
+{
+    TLocationSummary locations;
+    const TSummaryGrid grid = LocationSummaryGrid(locations);
+    ASSERT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "North Field", "Park" }));
+    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "2" }));
+    EXPECT_EQ(TrimmedRow(grid, 2), (Strings { "Beta", "2", "1" }));
+    EXPECT_EQ(TrimmedRow(grid, 3), (Strings { "Gamma", "0", "1" }));
+    EXPECT_EQ(TrimmedRow(grid, 4), (Strings { "--bye--", "2", "0" }));
+    EXPECT_EQ(TrimmedRow(grid, 5), (Strings { "All Teams", "3", "2" }));
+    EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 12, 12 }));
+    EXPECT_EQ(locations.Totals(), nullptr);
+
+    EXPECT_EQ(LocationSummaryGridKey(2), 2);
+    EXPECT_EQ(LocationSummaryGridKey(0), -1);
+    EXPECT_EQ(LocationSummaryGridKey(3), -1);
+}
+
+TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
+{
+    Data.LocationsData.Last();
+    Data.LocationsData.Delete();
+    Data.LocationsData.Delete();
+    TLocationSummary locations;
+    const TSummaryGrid grid = LocationSummaryGrid(locations);
+    ASSERT_EQ(grid.Columns(), 2);
+    for (int r = 0; r < grid.Rows(); ++r)
+        EXPECT_EQ(grid.Cell(1, r), "") << r;
+    EXPECT_EQ(grid.Cell(0, 5), "All Teams");
+}
+
+TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
+{
+    // The 18:00 game is at no playing time and the undated games have no day to count.
+    TTimeSummary times;
+    const TSummaryGrid grid = TimeSummaryGrid(times);
+    ASSERT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time" }));
+    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "1", "1" }));
+    EXPECT_EQ(TrimmedRow(grid, 4), (Strings { "--bye--", "2", "1", "1" }));
+    EXPECT_EQ(TrimmedRow(grid, 5), (Strings { "All Teams", "4", "2", "2" }));
+    EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 9, 9, 9 }));
+    EXPECT_EQ(times.Totals(), nullptr);
+
+    EXPECT_EQ(TimeSummaryGridKey(1), 1);
+    EXPECT_EQ(TimeSummaryGridKey(3), -1) << "Any Time";
+}
+
+TEST_F(Summaries, GridLinesForTheCommandLine)
+{
+    TTimeSummary times;
+    EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(times)),
+        (Strings { "              17:00    19:00 Any Time", "Alpha             2        1        1",
+            "Beta              2        1        1", "Gamma             2        1        1",
+            "--bye--           2        1        1", "All Teams         4        2        2" }));
+}
