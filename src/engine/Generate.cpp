@@ -165,26 +165,6 @@ TEngineObjects::TEngineObjects()
 
 TEngineObjects::~TEngineObjects() = default;
 
-namespace {
-
-// Detaches the grid from the schedule table for the run and attaches it again whatever happens.
-class TDetachedGrid {
-public:
-    explicit TDetachedGrid(TDataSource& source)
-        : m_source(source)
-    {
-        m_source.Enabled = false;
-    }
-    ~TDetachedGrid() { m_source.Enabled = true; }
-    TDetachedGrid(const TDetachedGrid&) = delete;
-    TDetachedGrid& operator=(const TDetachedGrid&) = delete;
-
-private:
-    TDataSource& m_source;
-};
-
-} // namespace
-
 void GenerateSchedule(TEngineObjects& engine, TGenerateDialogLogic& dialog,
     const std::function<bool(TGenerateDialogLogic&)>& showDialog,
     const std::function<void()>& showProgress)

@@ -244,27 +244,9 @@ void TfrmUI::ActionAboutExecute()
 void TfrmUI::ApplyDetailChanges()
 {
     TTallivorandaData& data = *TallivorandaData;
-    // The grid is detached while the games and the table are rewritten, and attached again
-    // whatever happens.
-    struct TDetached {
-        TfrmUI& Window;
-        TDataSource& Source;
-        TDetached(TfrmUI& window, TDataSource& source)
-            : Window(window)
-            , Source(source)
-        {
-            Source.Enabled = false;
-            Window.grdSchedule->setEnabled(false);
-        }
-        ~TDetached()
-        {
-            Source.Enabled = true;
-            Window.grdSchedule->setEnabled(true);
-            Window.grdSchedule->Model()->Link().CheckSource();
-        }
-    };
     {
-        TDetached detached(*this, data.ScheduleSource);
+        // The grid takes no part while the games and the table are rewritten.
+        TDetachedGrid detached(data.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, false);
     }
     data.ClearChangeFlags();
