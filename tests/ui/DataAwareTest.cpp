@@ -1,3 +1,5 @@
+#include "ModelTesterLog.h"
+
 #include "engine/DateTime.h"
 #include "engine/Values.h"
 #include "support/DocumentFixture.h"
@@ -7,7 +9,6 @@
 #include "ui/DataSetModel.h"
 #include "ui/QtPlatform.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -20,40 +21,6 @@
 namespace {
 
 constexpr const char* TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
-
-// Collects what QAbstractItemModelTester reports (as warnings of its logging category) while
-// it lives; every other message goes on as before.
-class TModelTesterLog {
-public:
-    TModelTesterLog()
-    {
-        Messages().clear();
-        Previous() = qInstallMessageHandler(&Handle);
-    }
-    ~TModelTesterLog() { qInstallMessageHandler(Previous()); }
-    TModelTesterLog(const TModelTesterLog&) = delete;
-    TModelTesterLog& operator=(const TModelTesterLog&) = delete;
-
-    static QStringList& Messages()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static QtMessageHandler& Previous()
-    {
-        static QtMessageHandler previous = nullptr;
-        return previous;
-    }
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (context.category && qstrcmp(context.category, "qt.modeltest") == 0)
-            Messages() << text;
-        else if (Previous())
-            Previous()(type, context, text);
-    }
-};
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "ModelTesterLog.h"
+
 #include "engine/GameStore.h"
 #include "engine/Values.h"
 #include "storage/qt/MRUfiles.h"
@@ -44,13 +46,18 @@ protected:
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
+        // Qt's model tester watches the grid's model through every test.
+        Tester = std::make_unique<QAbstractItemModelTester>(
+            Window->grdSchedule->Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
     ~MainWindow() override
     {
         // Nothing is left to ask about.
         Data.SetModified(false);
+        Tester.reset();
         Window.reset();
         ClearGames();
+        EXPECT_TRUE(ModelLog.Messages().isEmpty()) << ModelLog.Messages().join('\n').toStdString();
     }
 
     void Show()
@@ -77,7 +84,9 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TModelTesterLog ModelLog;
     std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
