@@ -145,10 +145,34 @@ bool TDataSetModel::ColumnHasDefaultWidth(int column) const
         && m_userWidths.find(field->FieldName()) == m_userWidths.end();
 }
 
+bool TDataSetModel::ColumnWidthSetByUser(int column) const
+{
+    const TField* field = ColumnField(column);
+    return field && m_userWidths.find(field->FieldName()) != m_userWidths.end();
+}
+
 void TDataSetModel::SetColumnWidth(int column, int pixels)
 {
     if (const TField* field = ColumnField(column))
         m_userWidths[field->FieldName()] = pixels;
+}
+
+void TDataSetModel::SetConfiguredWidths(const std::vector<int>& pixels)
+{
+    if (!m_useConfigured)
+        return;
+    bool changed = false;
+    for (std::size_t c = 0; c < pixels.size() && c < m_columns.size(); ++c) {
+        TColumn& column = m_columns[c];
+        for (TDBColumn& configured : m_configured) {
+            if (configured.FieldName == column.Field->FieldName())
+                configured.Width = pixels[c];
+        }
+        changed = changed || column.Width != pixels[c];
+        column.Width = pixels[c];
+    }
+    if (changed)
+        emit ColumnsChanged();
 }
 
 void TDataSetModel::SetReadOnly(bool readOnly)

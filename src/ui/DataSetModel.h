@@ -56,7 +56,12 @@ public:
     // configured width, else display width times CharWidth.
     int ColumnWidth(int column) const;
     bool ColumnHasDefaultWidth(int column) const;
+    // A width the user gave the column (the view's column resized by hand).
+    bool ColumnWidthSetByUser(int column) const;
     void SetColumnWidth(int column, int pixels);
+    // New widths of the configured columns, in column order, without touching the rows; what
+    // the user set stays.
+    void SetConfiguredWidths(const std::vector<int>& pixels);
 
     // Editing through the model and its views; a read-only model has no editable cell.
     void SetReadOnly(bool readOnly);
