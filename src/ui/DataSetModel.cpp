@@ -303,6 +303,7 @@ void TDataSetModel::RowsChanging(const TRowChange& change)
 void TDataSetModel::RowsChanged(const TRowChange& change)
 {
     const TPending pending = std::exchange(m_change, TPending::None);
+    const bool stateChanged = std::exchange(m_stateChangedInChange, false);
     switch (pending) {
     case TPending::Insert:
         ++m_rowCount;
@@ -325,6 +326,8 @@ void TDataSetModel::RowsChanged(const TRowChange& change)
     }
     if (pending == TPending::None || m_rowCount != (m_link.Active() ? DataSet()->RowCount() : 0)) {
         Resync();
+        if (stateChanged)
+            emit StateChanged();
         return;
     }
     // A posted record reads from its stored values now, lookups and derived fields included.
@@ -338,7 +341,7 @@ void TDataSetModel::RowsChanged(const TRowChange& change)
     if (m_currentRow != previous)
         UpdateIndicator(m_currentRow);
     emit CurrentRowChanged(m_currentRow);
-    if (std::exchange(m_stateChangedInChange, false))
+    if (stateChanged)
         emit StateChanged();
 }
 
