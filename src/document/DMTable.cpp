@@ -9,7 +9,45 @@
 #include "document/GameTime.h"
 #include "document/NameSource.h"
 
+#include <algorithm>
+
 TTallivorandaData* TallivorandaData = nullptr;
+
+void TDataSource::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    const std::vector<ILink*> links = m_links;
+    for (ILink* link : links) {
+        if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())
+            link->SourceEnabledChanged(*this);
+    }
+}
+
+void TDataSource::AttachLink(ILink* link)
+{
+    if (link && std::find(m_links.begin(), m_links.end(), link) == m_links.end())
+        m_links.push_back(link);
+}
+
+void TDataSource::DetachLink(ILink* link)
+{
+    m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
+}
+
+TDetachedGrid::TDetachedGrid(TDataSource& source)
+    : m_source(source)
+    , m_wasEnabled(source.Enabled())
+{
+    m_source.SetEnabled(false);
+}
+
+TDetachedGrid::~TDetachedGrid()
+{
+    if (m_wasEnabled)
+        m_source.SetEnabled(true);
+}
 
 namespace {
 
@@ -383,7 +421,7 @@ void TTallivorandaData::PeriodToRecord(const TPeriod& period)
 
 void TTallivorandaData::BuildDates()
 {
-    DatesSource.Enabled = true;
+    DatesSource.SetEnabled(true);
     DatesData.EmptyTable();
     TGameTimeList& slots = *RenewGameTimes();
 

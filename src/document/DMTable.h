@@ -12,27 +12,40 @@ class TPeriod;
 class TPeriodList;
 
 // A data source: what the data-aware grids read a table through. Disabling it detaches the
-// grids from the table's row changes for a while (generation, rebuilding the grid).
-struct TDataSource {
+// grids from the table's row changes for a while (generation, rebuilding the grid); the links
+// attached to it are told of every switch, so that they catch up at once when it is enabled.
+class TDataSource {
+public:
+    class ILink {
+    public:
+        virtual ~ILink() = default;
+        virtual void SourceEnabledChanged(TDataSource& source) = 0;
+    };
+
     TMemDataSet* DataSet = nullptr;
-    bool Enabled = true;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    void AttachLink(ILink* link);
+    void DetachLink(ILink* link);
+
+private:
+    bool m_enabled = true;
+    std::vector<ILink*> m_links;
 };
 
-// The one way to detach the grids from a table for a while: disables the data source for the
-// guard's lifetime and enables it again whatever happens.
+// Detaches the grids of a data source while the table is rewritten and attaches them again
+// whatever happens. Nested guards attach again only at the outermost one.
 class TDetachedGrid {
 public:
-    explicit TDetachedGrid(TDataSource& source)
-        : m_source(source)
-    {
-        m_source.Enabled = false;
-    }
-    ~TDetachedGrid() { m_source.Enabled = true; }
+    explicit TDetachedGrid(TDataSource& source);
+    ~TDetachedGrid();
     TDetachedGrid(const TDetachedGrid&) = delete;
     TDetachedGrid& operator=(const TDetachedGrid&) = delete;
 
 private:
     TDataSource& m_source;
+    bool m_wasEnabled;
 };
 
 // The schedule document: the seven tables with their fields and events, the change flags and

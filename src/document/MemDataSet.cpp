@@ -140,6 +140,29 @@ void TMemDataSet::TImpl::Notify(TDataEvent event, TField* field)
         observer->DataEvent(Owner, event, field);
 }
 
+TMemDataSet::TImpl::TRowChangeScope::TRowChangeScope(TImpl& impl, const TRowChange& change)
+    : m_impl(impl)
+    , m_change(change)
+{
+    if (impl.DisableCount > 0)
+        return;
+    m_told = impl.Observers;
+    for (IDataSetObserver* observer : m_told)
+        observer->RowsChanging(impl.Owner, m_change);
+}
+
+void TMemDataSet::TImpl::TRowChangeScope::Finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    for (IDataSetObserver* observer : m_told) {
+        const auto& observers = m_impl.Observers;
+        if (std::find(observers.begin(), observers.end(), observer) != observers.end())
+            observer->RowsChanged(m_impl.Owner, m_change);
+    }
+}
+
 void TMemDataSet::TImpl::UpdateRecordViews()
 {
     if (DisableCount > 0)

@@ -177,8 +177,9 @@ enum class TDataSetState { Inactive, Browse, Edit, Insert, Filter, CalcFields };
 //   (entering edit, which recomputes the lookup values; cancelling an edit). Model: dataChanged
 //   of the row.
 // - DataSetChange: rows may have appeared, gone, moved or been refiltered, and RecNo may have
-//   changed (open, insert/append showing the new row, post, cancel of an insert, delete, order
-//   or filter switched, emptied, or the end of a DisableControls block). Model: one reset.
+//   changed (open, order or filter switched, emptied, or the end of a DisableControls block;
+//   and each row change below, for a view that does not follow rows one by one). Model: one
+//   reset.
 // - DataSetScroll: only the cursor moved (RecNo). Model: the current index.
 // - StateChange: State() changed. No row changed, except that a closed table has no rows:
 //   on a change to Inactive the model empties (one reset).
@@ -193,6 +194,21 @@ enum class TDataEvent {
     StateChange,
 };
 
+// One row of the view changing through the edit cycle; rows are 1-based positions among the
+// RowCount rows (the new record's row included while inserting).
+// - Inserted: Insert or Append shows the new record at Row.
+// - Removed: the row at Row goes (Delete, Cancel of an insert, a failed OnNewRecord, and a
+//   posted record that the filter refuses).
+// - Moved: a posted record leaves Row for ToRow, the row it has once the others closed up
+//   behind it (its order's fields changed, or a new record took its place in the order).
+// - Changed: a posted record stays at Row; RecNo may still have changed.
+struct TRowChange {
+    enum TKind { Inserted, Removed, Moved, Changed };
+    TKind Kind = Changed;
+    int Row = 0;
+    int ToRow = 0; // Moved only
+};
+
 // An attached view: a grid, a navigator, a lookup combo box.
 class IDataSetObserver {
 public:
@@ -200,6 +216,15 @@ public:
     virtual void DataEvent(TMemDataSet& dataSet, TDataEvent event, TField* field) = 0;
     // Called when a pending edit is finished: the view writes values it holds to the fields.
     virtual void UpdateRecord(TMemDataSet&) { }
+    // A row change is told twice: RowsChanging while the rows still read as the view last saw
+    // them, RowsChanged once they read as they are now (RowCount, RecNo and State included).
+    // Only StateChange may come in between. A view that does not follow rows one by one keeps
+    // these defaults and so sees a DataSetChange where the row change is finished.
+    virtual void RowsChanging(TMemDataSet&, const TRowChange&) { }
+    virtual void RowsChanged(TMemDataSet& dataSet, const TRowChange&)
+    {
+        DataEvent(dataSet, TDataEvent::DataSetChange, nullptr);
+    }
 };
 
 enum TMemDatasetOption : unsigned {

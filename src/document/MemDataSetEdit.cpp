@@ -4,6 +4,7 @@
 #include "document/MemDataSetImpl.h"
 
 #include <algorithm>
+#include <optional>
 
 void TMemDataSet::TImpl::DropBuffer()
 {
@@ -37,16 +38,19 @@ void TMemDataSet::TImpl::BeginInsert(bool append)
         }
     }
     ModifiedFlag = false;
-    SetState(TDataSetState::Insert);
-    Notify(TDataEvent::DataSetChange);
+    {
+        TRowChangeScope rows(*this, { TRowChange::Inserted, InsertRow });
+        SetState(TDataSetState::Insert);
+    }
     try {
         Fire(Owner.OnNewRecord);
     } catch (...) {
+        TRowChangeScope rows(*this, { TRowChange::Removed, InsertRow });
         DropBuffer();
         if (Appending)
             Cursor = View().Count();
         SetState(TDataSetState::Browse);
-        Notify(TDataEvent::DataSetChange);
+        rows.Finish();
         throw;
     }
     ModifiedFlag = false;
@@ -65,56 +69,86 @@ void TMemDataSet::TImpl::SetCursorAfterStore(int viewIndex)
     BofFlag = EofFlag = count == 0;
 }
 
-void TMemDataSet::TImpl::StoreEdit()
+TMemDataSet::TImpl::TStorePlan TMemDataSet::TImpl::PlanEdit()
 {
-    TRecord* record = EditRecord ? EditRecord : CurrentRecord();
-    if (!record)
-        return;
-    std::vector<TMemIndexDef*> affected;
+    TStorePlan plan;
+    plan.Record = EditRecord ? EditRecord : CurrentRecord();
+    plan.FromRow = Cursor;
+    if (!plan.Record)
+        return plan;
     for (const auto& order : Indexes.Items) {
         for (int no : order->FieldNos) {
-            if (!SameCellValue(record->Cells[no], Buffer.Cells[no])) {
-                affected.push_back(order.get());
+            if (!SameCellValue(plan.Record->Cells[no], Buffer.Cells[no])) {
+                plan.Affected.push_back(order.get());
                 break;
             }
         }
     }
-    // Taken out under the old values, placed again under the new ones.
-    for (TMemIndexDef* order : affected)
+    TMemIndexDef* view = ViewOrder();
+    plan.Moves = view
+        && std::find(plan.Affected.begin(), plan.Affected.end(), view) != plan.Affected.end();
+    if (!plan.Moves)
+        return plan;
+    // Taken out under the old values, placed again under the new ones (the buffer's, which the
+    // record takes); the filter tests the new values.
+    const int index = FindInList(view->List, view, plan.Record);
+    if (index >= 0)
+        plan.FromRow = index + 1;
+    if (!view->IsFilter || TestFilter(&Buffer))
+        plan.ViewIndex = PlacePosition(*view, Buffer, index);
+    return plan;
+}
+
+TMemDataSet::TImpl::TStorePlan TMemDataSet::TImpl::PlanInsert()
+{
+    TStorePlan plan;
+    const int count = Natural.Count();
+    plan.NaturalIndex = Appending || InsertPos <= 0 ? count : std::min(InsertPos - 1, count);
+    plan.FromRow = InsertRow;
+    plan.Moves = true;
+    TMemIndexDef* view = ViewOrder();
+    if (!view)
+        plan.ViewIndex = plan.NaturalIndex;
+    else if (!view->IsFilter || TestFilter(&Buffer))
+        plan.ViewIndex = PlacePosition(*view, Buffer, -1);
+    return plan;
+}
+
+void TMemDataSet::TImpl::StoreEdit(const TStorePlan& plan)
+{
+    TRecord* record = plan.Record;
+    if (!record)
+        return;
+    for (TMemIndexDef* order : plan.Affected)
         RemoveRecord(*order, record);
     record->Cells = std::move(Buffer.Cells);
     record->Lookups = std::move(Buffer.Lookups);
-    const TMemIndexDef* viewOrder = ViewOrder();
-    bool moved = false;
-    int viewIndex = -1;
-    for (TMemIndexDef* order : affected) {
-        const int index = PlaceRecord(*order, record);
-        if (order == viewOrder) {
-            moved = true;
-            viewIndex = index;
-        }
+    const TMemIndexDef* view = ViewOrder();
+    for (TMemIndexDef* order : plan.Affected) {
+        if (order != view)
+            PlaceRecord(*order, record);
+        else if (plan.ViewIndex >= 0)
+            order->List.Insert(plan.ViewIndex, record);
     }
-    if (moved)
-        SetCursorAfterStore(viewIndex);
+    if (plan.Moves)
+        SetCursorAfterStore(plan.ViewIndex);
 }
 
-void TMemDataSet::TImpl::StoreInsert()
+void TMemDataSet::TImpl::StoreInsert(const TStorePlan& plan)
 {
     TRecord* record = new TRecord(std::move(Buffer));
-    const int count = Natural.Count();
-    const int index = Appending || InsertPos <= 0 ? count : std::min(InsertPos - 1, count);
-    Natural.Insert(index, record);
-    const TMemIndexDef* viewOrder = ViewOrder();
-    int viewIndex = viewOrder ? -1 : index;
+    Natural.Insert(plan.NaturalIndex, record);
+    const TMemIndexDef* view = ViewOrder();
     std::vector<TMemIndexDef*> orders;
     for (const auto& order : Indexes.Items)
         orders.push_back(order.get());
     for (TMemIndexDef* order : orders) {
-        const int placed = PlaceRecord(*order, record);
-        if (order == viewOrder)
-            viewIndex = placed;
+        if (order != view)
+            PlaceRecord(*order, record);
+        else if (plan.ViewIndex >= 0)
+            order->List.Insert(plan.ViewIndex, record);
     }
-    SetCursorAfterStore(viewIndex);
+    SetCursorAfterStore(plan.ViewIndex);
 }
 
 void TMemDataSet::TImpl::PostInternal()
@@ -122,16 +156,24 @@ void TMemDataSet::TImpl::PostInternal()
     Fire(Owner.BeforePost);
     if (!Editing())
         return;
-    if (State == TDataSetState::Edit)
-        StoreEdit();
+    const bool inserting = State == TDataSetState::Insert;
+    const TStorePlan plan = inserting ? PlanInsert() : PlanEdit();
+    TRowChange change { TRowChange::Changed, plan.FromRow };
+    if (plan.Moves && plan.ViewIndex < 0)
+        change.Kind = TRowChange::Removed;
+    else if (plan.Moves && plan.ViewIndex + 1 != plan.FromRow)
+        change = { TRowChange::Moved, plan.FromRow, plan.ViewIndex + 1 };
+    TRowChangeScope rows(*this, change);
+    if (inserting)
+        StoreInsert(plan);
     else
-        StoreInsert();
+        StoreEdit(plan);
     Buffer = TRecord();
     EditRecord = nullptr;
     DrewAutoInc = false;
     ModifiedFlag = false;
     SetState(TDataSetState::Browse);
-    Notify(TDataEvent::DataSetChange);
+    rows.Finish();
     Fire(Owner.AfterPost);
 }
 
@@ -142,13 +184,19 @@ void TMemDataSet::TImpl::CancelInternal()
     if (inserting)
         Fire(Owner.BeforeScroll);
     const bool appending = Appending;
+    std::optional<TRowChangeScope> rows;
+    if (inserting)
+        rows.emplace(*this, TRowChange { TRowChange::Removed, InsertRow });
     DropBuffer();
     const int count = View().Count();
     if (inserting && appending)
         Cursor = count;
     BofFlag = EofFlag = count == 0;
     SetState(TDataSetState::Browse);
-    Notify(inserting ? TDataEvent::DataSetChange : TDataEvent::RecordChange);
+    if (rows)
+        rows->Finish();
+    else
+        Notify(TDataEvent::RecordChange);
     Fire(Owner.AfterCancel);
     if (inserting)
         Fire(Owner.AfterScroll);
@@ -220,6 +268,10 @@ void TMemDataSet::Delete()
         = d.State == TDataSetState::Edit && d.EditRecord ? d.EditRecord : d.CurrentRecord();
     if (!record)
         throw EDatabaseError("Cannot perform this operation on an empty dataset");
+    const int row = d.Cursor >= 1 && d.View()[d.Cursor - 1] == record
+        ? d.Cursor
+        : d.FindInList(d.View(), d.ViewOrder(), record) + 1;
+    TImpl::TRowChangeScope rows(d, { TRowChange::Removed, row });
     // The natural list is the view when no order is current: the index is then the cursor's.
     int natural = -1;
     if (!d.ViewOrder() && d.Cursor >= 1 && d.Natural[d.Cursor - 1] == record)
@@ -239,7 +291,7 @@ void TMemDataSet::Delete()
         d.Cursor = count;
     d.BofFlag = d.EofFlag = count == 0;
     d.SetState(TDataSetState::Browse);
-    d.Notify(TDataEvent::DataSetChange);
+    rows.Finish();
     d.Fire(AfterDelete);
     d.Fire(AfterScroll);
 }

@@ -205,12 +205,23 @@ struct TMemDataSet::TImpl {
     void BindFields();
     void UnbindFields();
 
-    // The edit cycle.
+    // The edit cycle. A post is planned first (where the record goes, what the filter says)
+    // so that the views can be told of the row change before anything moves.
+    struct TStorePlan {
+        TRecord* Record = nullptr; // Edit: the stored record
+        std::vector<TMemIndexDef*> Affected; // Edit: the orders whose fields changed
+        int NaturalIndex = 0; // Insert: the place in the natural list
+        int FromRow = 0; // the record's row before the post
+        int ViewIndex = -1; // its index in the view afterwards; -1: not in the view
+        bool Moves = false; // the view's order places it again
+    };
     void BeginInsert(bool append);
     void PostInternal();
     void CancelInternal();
-    void StoreEdit();
-    void StoreInsert();
+    TStorePlan PlanEdit();
+    TStorePlan PlanInsert();
+    void StoreEdit(const TStorePlan& plan);
+    void StoreInsert(const TStorePlan& plan);
     void SetCursorAfterStore(int viewIndex);
     void DropBuffer();
 
@@ -220,6 +231,9 @@ struct TMemDataSet::TImpl {
         bool caseInsensitive, bool isFilter);
     void ResolveIndexes();
     int PlaceRecord(TMemIndexDef& order, TRecord* record);
+    // Where PlaceRecord puts a record with these values: after every record with an equal key.
+    // skip: the index of a record that leaves the list first (-1: none).
+    int PlacePosition(const TMemIndexDef& order, const TRecord& values, int skip) const;
     int RemoveRecord(TMemIndexDef& order, TRecord* record);
     int FindInList(const TRecordList& list, const TMemIndexDef* order, const TRecord* record);
     int PositionInView(const TRecord* record);
@@ -237,6 +251,24 @@ struct TMemDataSet::TImpl {
     // Searches.
     int Search(const std::string& keyFields, const std::vector<TVariant>& keyValues,
         TLocateOptions options);
+
+    // Tells the views of one row change: RowsChanging when made, RowsChanged by Finish, or at
+    // the latest when the scope is left, so that no view is left waiting in the middle of a
+    // change. Only the views told at the start are told of the end.
+    class TRowChangeScope {
+    public:
+        TRowChangeScope(TImpl& impl, const TRowChange& change);
+        ~TRowChangeScope() { Finish(); }
+        TRowChangeScope(const TRowChangeScope&) = delete;
+        TRowChangeScope& operator=(const TRowChangeScope&) = delete;
+        void Finish();
+
+    private:
+        TImpl& m_impl;
+        TRowChange m_change;
+        std::vector<IDataSetObserver*> m_told;
+        bool m_finished = false;
+    };
 
     // Sets what the field objects read for the lifetime of the object.
     class TReadScope {

@@ -285,21 +285,30 @@ int TMemDataSet::TImpl::PlaceRecord(TMemIndexDef& order, TRecord* record)
 {
     if (order.IsFilter && !TestFilter(record))
         return -1;
+    const int index = PlacePosition(order, *record, -1);
+    order.List.Insert(index, record);
+    return index;
+}
+
+int TMemDataSet::TImpl::PlacePosition(
+    const TMemIndexDef& order, const TRecord& values, int skip) const
+{
+    const TCompareSpec spec = order.Spec();
+    const TRecordList& list = order.List;
+    auto at = [&](int i) -> const TRecord& { return *list[skip >= 0 && i >= skip ? i + 1 : i]; };
     // After every record with an equal key. Records often come in order: one comparison with
     // the last record finds the same place as the search would.
-    const TCompareSpec spec = order.Spec();
     int lo = 0;
-    int hi = order.List.Count();
-    if (hi > 0 && CompareRecords(*record, *order.List[hi - 1], spec) >= 0)
+    int hi = list.Count() - (skip >= 0 ? 1 : 0);
+    if (hi > 0 && CompareRecords(values, at(hi - 1), spec) >= 0)
         lo = hi;
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (CompareRecords(*record, *order.List[mid], spec) < 0)
+        if (CompareRecords(values, at(mid), spec) < 0)
             hi = mid;
         else
             lo = mid + 1;
     }
-    order.List.Insert(lo, record);
     return lo;
 }
 

@@ -54,7 +54,7 @@ TScheduleSnapshot::TScheduleSnapshot(TTallivorandaData& data)
     for (TDataSource* source :
         { &data.LocationsSource, &data.TeamsSource, &data.TimesSource, &data.PreferencesSource,
             &data.ScheduleSource, &data.DatesSource, &data.CalendarSource })
-        s.Sources.emplace_back(source, source->Enabled);
+        s.Sources.emplace_back(source, source->Enabled());
 
     s.Periods.Assign(data.Periods());
     if (const TGameTimeList* slots = GameTimes()) {
@@ -126,7 +126,7 @@ void TScheduleSnapshot::Restore()
     data.ScheduleBookmark = s.ScheduleBookmark;
 
     for (const auto& [source, enabled] : s.Sources)
-        source->Enabled = enabled;
+        source->SetEnabled(enabled);
     for (const auto& [table, snapshot] : s.Tables)
         table->RestoreSnapshot(*snapshot);
 }

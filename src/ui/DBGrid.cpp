@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,14 @@ TDBGrid::TDBGrid(QWidget* parent)
         if (m_editor && (focus == m_editor || m_editor->isAncestorOf(focus)))
             setFocus(Qt::OtherFocusReason);
     });
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex&, int first, int last) {
+            // The same for an editor on a row that goes.
+            QWidget* focus = QApplication::focusWidget();
+            if (m_editor && m_editorIndex.row() >= first && m_editorIndex.row() <= last
+                && (focus == m_editor || m_editor->isAncestorOf(focus)))
+                setFocus(Qt::OtherFocusReason);
+        });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_editor = nullptr;
         m_dirty = false;
@@ -67,6 +76,7 @@ TDBGrid::TDBGrid(QWidget* parent)
     connect(titles, &QHeaderView::sectionClicked, this, &TDBGrid::TitleClick);
 
     m_model->Link().OnUpdateRecord = [this] { WriteEditor(); };
+    connect(&m_model->Link(), &TDataLink::SourceSwitched, this, &TDBGrid::SourceSwitched);
 }
 
 TDBGrid::~TDBGrid()
@@ -405,7 +415,10 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     QTableView::currentChanged(current, previous);
     if (current.isValid())
         m_column = current.column();
-    if (!current.isValid() || current.row() == m_model->CurrentRow() || !m_model->Link().Active())
+    // While rows are inserted, removed or moved, the view shifts its current row by itself; the
+    // model tells where the table's cursor is once the change is over.
+    if (!current.isValid() || current.row() == m_model->CurrentRow() || !m_model->Link().Active()
+        || m_model->ChangingRows())
         return;
     // The view moved by itself (a search, code): the table follows, at once when that only
     // scrolls, after this change when it finishes an edit and so rebuilds the rows.
@@ -447,10 +460,26 @@ void TDBGrid::ShowTableCursor(int row)
     selectionModel()->setCurrentIndex(target, flags);
 }
 
+void TDBGrid::SourceSwitched(bool enabled)
+{
+    // A detached grid shows rows the table no longer has: it takes no input until it is
+    // attached again, and then has the focus again if it had it.
+    if (!enabled) {
+        m_focusOnAttach = hasFocus() || (m_editor && m_editor->hasFocus());
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    QWidget* focus = QApplication::focusWidget();
+    if (std::exchange(m_focusOnAttach, false) && (!focus || window()->isAncestorOf(focus)))
+        setFocus(Qt::OtherFocusReason);
+}
+
 void TDBGrid::TableStateChanged()
 {
-    // A pending edit dropped elsewhere (a navigator's cancel) takes the typed text with it.
-    if (!Editing() && m_editor && m_dirty)
+    // A pending edit finished elsewhere (a navigator's post or cancel) ends the cell's editing
+    // too, and a cancel takes the typed text with it; an editor shown at all times stays.
+    if (!Editing() && m_editor && (m_dirty || !m_alwaysShowEditor))
         CloseEditorQuietly();
 }
 

@@ -102,6 +102,7 @@ private:
     void ShowTableCursor(int row);
     void FollowView();
     void TableStateChanged();
+    void SourceSwitched(bool enabled);
     void ApplyColumnWidths();
     void UpdateEditTriggers();
 
@@ -116,5 +117,6 @@ private:
     bool m_confirmDelete = true;
     bool m_applyingWidths = false;
     bool m_followPending = false;
+    bool m_focusOnAttach = false;
     int m_column = 0;
 };

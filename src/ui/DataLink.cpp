@@ -6,14 +6,14 @@
 TDataLink::TDataLink(QObject* parent)
     : QObject(parent)
 {
-    m_poll.setInterval(PollInterval);
-    connect(&m_poll, &QTimer::timeout, this, &TDataLink::CheckSource);
 }
 
 TDataLink::~TDataLink()
 {
     if (m_dataSet)
         m_dataSet->DetachObserver(this);
+    if (m_source)
+        m_source->DetachLink(this);
 }
 
 void TDataLink::SetDataSet(TMemDataSet* dataSet)
@@ -30,10 +30,15 @@ void TDataLink::Bind(TMemDataSet* dataSet, TDataSource* source)
 {
     if (m_dataSet)
         m_dataSet->DetachObserver(this);
+    if (m_source)
+        m_source->DetachLink(this);
     m_dataSet = dataSet;
     m_source = source;
+    m_rowChanges = 0;
     if (m_dataSet)
         m_dataSet->AttachObserver(this);
+    if (m_source)
+        m_source->AttachLink(this);
     Resync();
 }
 
@@ -42,41 +47,78 @@ bool TDataLink::Active() const
     return m_dataSet && m_dataSet->Active();
 }
 
-void TDataLink::CheckSource()
-{
-    if (m_stale && SourceEnabled())
-        Resync();
-}
-
 void TDataLink::Resync()
 {
     m_stale = false;
-    m_poll.stop();
     if (OnResync)
         OnResync();
 }
 
-void TDataLink::DataEvent(TMemDataSet&, TDataEvent event, TField* field)
+bool TDataLink::PassOn()
 {
     if (!SourceEnabled()) {
         m_stale = true;
-        if (!m_poll.isActive())
-            m_poll.start();
-        return;
+        return false;
     }
     if (m_stale) {
         // Whatever this notification says, the widget is behind by more than that.
         Resync();
-        return;
+        return false;
     }
+    return true;
+}
+
+void TDataLink::DataEvent(TMemDataSet&, TDataEvent event, TField* field)
+{
+    // What comes in the middle of a row change belongs to it.
+    if (m_rowChanges == 0 && !PassOn())
+        return;
     if (OnDataEvent)
         OnDataEvent(event, field);
+}
+
+void TDataLink::RowsChanging(TMemDataSet&, const TRowChange& change)
+{
+    if (!SourceEnabled()) {
+        m_stale = true;
+        return;
+    }
+    if (m_stale)
+        Resync(); // the widget starts the change from the rows as they are now
+    ++m_rowChanges;
+    if (OnRowsChanging)
+        OnRowsChanging(change);
+}
+
+void TDataLink::RowsChanged(TMemDataSet&, const TRowChange& change)
+{
+    if (m_rowChanges == 0) {
+        // The start was held back: the widget catches up as a whole, now or when enabled.
+        if (PassOn())
+            Resync();
+        return;
+    }
+    --m_rowChanges;
+    if (OnRowsChanged)
+        OnRowsChanged(change);
+    else if (OnDataEvent)
+        OnDataEvent(TDataEvent::DataSetChange, nullptr);
+    if (m_rowChanges == 0 && m_stale && SourceEnabled())
+        Resync();
 }
 
 void TDataLink::UpdateRecord(TMemDataSet&)
 {
     if (OnUpdateRecord)
         OnUpdateRecord();
+}
+
+void TDataLink::SourceEnabledChanged(TDataSource& source)
+{
+    const bool enabled = source.Enabled();
+    if (enabled && m_stale && m_rowChanges == 0)
+        Resync();
+    emit SourceSwitched(enabled);
 }
 
 bool RunShowingErrors(const std::function<void()>& operation)

@@ -3,6 +3,7 @@
 #include "base/Values.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,8 @@ TDataSetModel::TDataSetModel(QObject* parent)
 {
     m_link.OnDataEvent = [this](TDataEvent event, TField* field) { DataEvent(event, field); };
     m_link.OnResync = [this] { Resync(); };
+    m_link.OnRowsChanging = [this](const TRowChange& change) { RowsChanging(change); };
+    m_link.OnRowsChanged = [this](const TRowChange& change) { RowsChanged(change); };
 }
 
 TDataSetModel::TDataSetModel(TMemDataSet& dataSet, QObject* parent)
@@ -142,10 +145,34 @@ bool TDataSetModel::ColumnHasDefaultWidth(int column) const
         && m_userWidths.find(field->FieldName()) == m_userWidths.end();
 }
 
+bool TDataSetModel::ColumnWidthSetByUser(int column) const
+{
+    const TField* field = ColumnField(column);
+    return field && m_userWidths.find(field->FieldName()) != m_userWidths.end();
+}
+
 void TDataSetModel::SetColumnWidth(int column, int pixels)
 {
     if (const TField* field = ColumnField(column))
         m_userWidths[field->FieldName()] = pixels;
+}
+
+void TDataSetModel::SetConfiguredWidths(const std::vector<int>& pixels)
+{
+    if (!m_useConfigured)
+        return;
+    bool changed = false;
+    for (std::size_t c = 0; c < pixels.size() && c < m_columns.size(); ++c) {
+        TColumn& column = m_columns[c];
+        for (TDBColumn& configured : m_configured) {
+            if (configured.FieldName == column.Field->FieldName())
+                configured.Width = pixels[c];
+        }
+        changed = changed || column.Width != pixels[c];
+        column.Width = pixels[c];
+    }
+    if (changed)
+        emit ColumnsChanged();
 }
 
 void TDataSetModel::SetReadOnly(bool readOnly)
@@ -193,6 +220,12 @@ void TDataSetModel::UpdateIndicator(int row)
 
 void TDataSetModel::DataEvent(TDataEvent event, TField* field)
 {
+    if (ChangingRows()) {
+        // Only the state changes in the middle of a row change; its end tells the views.
+        if (event == TDataEvent::StateChange)
+            m_stateChangedInChange = true;
+        return;
+    }
     switch (event) {
     case TDataEvent::FieldChange: {
         const int row = CurrentRow();
@@ -220,15 +253,96 @@ void TDataSetModel::DataEvent(TDataEvent event, TField* field)
         break;
     }
     case TDataEvent::StateChange:
-        if (!m_link.Active()) {
+        if (!m_link.Active())
             Resync();
-        } else {
-            // Entering insert changes the rows too; the table's DataSetChange follows at once.
+        else
             UpdateIndicator(CurrentRow());
-        }
         emit StateChanged();
         break;
     }
+}
+
+void TDataSetModel::RowsChanging(const TRowChange& change)
+{
+    const int rows = m_rowCount;
+    const int from = change.Row - 1;
+    const int to = change.ToRow - 1;
+    m_stateChangedInChange = false;
+    switch (change.Kind) {
+    case TRowChange::Inserted:
+        if (from >= 0 && from <= rows) {
+            beginInsertRows({}, from, from);
+            m_change = TPending::Insert;
+            return;
+        }
+        break;
+    case TRowChange::Removed:
+        if (from >= 0 && from < rows) {
+            beginRemoveRows({}, from, from);
+            m_change = TPending::Remove;
+            return;
+        }
+        break;
+    case TRowChange::Moved:
+        // Qt names the destination by the row it goes before, counted before the move.
+        if (from >= 0 && from < rows && to >= 0 && to < rows && from != to
+            && beginMoveRows({}, from, from, {}, to > from ? to + 1 : to)) {
+            m_change = TPending::Move;
+            return;
+        }
+        break;
+    case TRowChange::Changed:
+        m_change = TPending::Unchanged;
+        return;
+    }
+    // Rows the model does not have: start afresh from the table.
+    beginResetModel();
+    m_change = TPending::Reset;
+}
+
+void TDataSetModel::RowsChanged(const TRowChange& change)
+{
+    const TPending pending = std::exchange(m_change, TPending::None);
+    const bool stateChanged = std::exchange(m_stateChangedInChange, false);
+    switch (pending) {
+    case TPending::Insert:
+        ++m_rowCount;
+        endInsertRows();
+        break;
+    case TPending::Remove:
+        --m_rowCount;
+        endRemoveRows();
+        break;
+    case TPending::Move:
+        endMoveRows();
+        break;
+    case TPending::Reset:
+        m_rowCount = m_link.Active() ? DataSet()->RowCount() : 0;
+        endResetModel();
+        break;
+    case TPending::Unchanged:
+    case TPending::None:
+        break;
+    }
+    if (pending == TPending::None || m_rowCount != (m_link.Active() ? DataSet()->RowCount() : 0)) {
+        Resync();
+        if (stateChanged)
+            emit StateChanged();
+        return;
+    }
+    // A posted record reads from its stored values now, lookups and derived fields included.
+    const int row = change.Kind == TRowChange::Moved ? change.ToRow - 1 : change.Row - 1;
+    if ((pending == TPending::Unchanged || pending == TPending::Move) && row >= 0
+        && row < m_rowCount && !m_columns.empty())
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    const int previous = m_currentRow;
+    m_currentRow = CurrentRow();
+    UpdateIndicator(previous);
+    if (m_currentRow != previous)
+        UpdateIndicator(m_currentRow);
+    emit CurrentRowChanged(m_currentRow);
+    if (stateChanged)
+        emit StateChanged();
 }
 
 // ---- lookups and writing

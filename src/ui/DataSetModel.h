@@ -21,11 +21,13 @@ struct TDBColumn {
 // A Qt table model over the view of one in-memory table: one row per row of the view (the new
 // record included while inserting), one column per visible field or per configured column.
 // It follows the table's notifications one to one: a field change is the dataChanged of that
-// cell, a record change that of the row, a whole-table change (open, close, insert, post,
-// delete, order, filter, the end of DisableControls) one model reset. The table's cursor is
-// the current row; CurrentRowChanged tells the views where it is after every move or reset.
-// The vertical header shows the row indicator of the current row: a pointer while browsing,
-// "I" while editing, "*" while inserting.
+// cell, a record change that of the row; the rows of the edit cycle change exactly (a new
+// record's row is inserted, a deleted or cancelled row removed, a posted record moved to its
+// place in the order or changed where it is); a whole-table change (open, close, order,
+// filter, emptied, the end of DisableControls, a detached source attached again) is one model
+// reset. The table's cursor is the current row; CurrentRowChanged tells the views where it is
+// after every move, row change or reset. The vertical header shows the row indicator of the
+// current row: a pointer while browsing, "I" while editing, "*" while inserting.
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -54,7 +56,12 @@ public:
     // configured width, else display width times CharWidth.
     int ColumnWidth(int column) const;
     bool ColumnHasDefaultWidth(int column) const;
+    // A width the user gave the column (the view's column resized by hand).
+    bool ColumnWidthSetByUser(int column) const;
     void SetColumnWidth(int column, int pixels);
+    // New widths of the configured columns, in column order, without touching the rows; what
+    // the user set stays.
+    void SetConfiguredWidths(const std::vector<int>& pixels);
 
     // Editing through the model and its views; a read-only model has no editable cell.
     void SetReadOnly(bool readOnly);
@@ -62,6 +69,9 @@ public:
 
     // The row of the table's cursor (RecNo - 1), -1 when there is none.
     int CurrentRow() const;
+    // True between the start and the end of a row change: the rows are being inserted, removed
+    // or moved, and the table's cursor is not to be moved by a view meanwhile.
+    bool ChangingRows() const { return m_change != TPending::None; }
 
     // A lookup column shows a name looked up in another table by this table's key field.
     bool IsLookupColumn(int column) const;
@@ -101,7 +111,12 @@ private:
         int Width = 0;
     };
 
+    // What a row change started: the Qt change to finish at its end.
+    enum class TPending { None, Unchanged, Insert, Remove, Move, Reset };
+
     void DataEvent(TDataEvent event, TField* field);
+    void RowsChanging(const TRowChange& change);
+    void RowsChanged(const TRowChange& change);
     void Resync();
     std::vector<TColumn> BuildColumns() const;
     void MoveTo(const QModelIndex& index);
@@ -115,4 +130,6 @@ private:
     int m_rowCount = 0;
     int m_currentRow = -1;
     bool m_readOnly = false;
+    TPending m_change = TPending::None;
+    bool m_stateChangedInChange = false;
 };

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace {
 
 template <typename T> T* Named(T* widget, const char* name)
@@ -186,11 +188,13 @@ void TfrmGenerate::RefreshControls()
     spnDaysBetweenGames->setValue(logic.DaysBetweenGamesPosition);
 }
 
+// The spin box reads what is typed in the digits of its locale (Arabic-Indic ones, say); the
+// logic takes the number in ASCII digits and gives back the up-down's position the same way.
 void TfrmGenerate::spnRoundsExit()
 {
     if (!m_logic)
         return;
-    const std::string shown = m_logic->spnRoundsExit(spnRounds->cleanText().toStdString());
+    const std::string shown = m_logic->spnRoundsExit(std::to_string(spnRounds->value()));
     const QSignalBlocker blocker(spnRounds);
     spnRounds->setValue(QString::fromStdString(shown).toInt());
 }
@@ -200,7 +204,7 @@ void TfrmGenerate::spnDaysBetweenGamesExit()
     if (!m_logic)
         return;
     const std::string shown
-        = m_logic->spnDaysBetweenGamesExit(spnDaysBetweenGames->cleanText().toStdString());
+        = m_logic->spnDaysBetweenGamesExit(std::to_string(spnDaysBetweenGames->value()));
     const QSignalBlocker blocker(spnDaysBetweenGames);
     spnDaysBetweenGames->setValue(QString::fromStdString(shown).toInt());
 }

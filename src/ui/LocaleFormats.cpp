@@ -84,5 +84,6 @@ QString ConvertQtDateFormat(const QString& format)
 
 void ApplyLocaleFormats()
 {
-    ShortDateFormat = ShortDateFormatFromLocale(QLocale::system()).toStdString();
+    // The default locale is the system's unless the program (or a test) pins another.
+    ShortDateFormat = ShortDateFormatFromLocale(QLocale()).toStdString();
 }

@@ -12,5 +12,5 @@ QString ShortDateFormatFromLocale(const QLocale& locale);
 // yyyy, '...' quoted text with '' for a quote character), with the same fallback.
 QString ConvertQtDateFormat(const QString& qtFormat);
 
-// Sets the core's ShortDateFormat from the system locale; called once at start.
+// Sets the core's ShortDateFormat from the default locale (the system's); called once at start.
 void ApplyLocaleFormats();

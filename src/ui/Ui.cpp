@@ -7,6 +7,8 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
+#include "base/DateFormat.h"
+#include "base/DateTime.h"
 #include "engine/Generate.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
@@ -32,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -42,11 +45,53 @@ const QString ProductCaption = QStringLiteral("Tallivoranda");
 constexpr const char* ScheduleColumns[]
     = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
 
-// Pixels per character of a column's display width: 8 in the small fonts the widths were
-// chosen for, more in today's larger desktop fonts so that dates and names are not cut.
-int PixelsPerCharacter()
+QString FromUtf8(const std::string& text)
 {
-    return std::max(8, CharWidth + 2);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Pixels around a cell's text: the item delegate's margin on either side, the grid line, and
+// one for the text layout, which rounds a text's width up where the metrics round it off.
+int CellMargin(const QWidget& grid)
+{
+    return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 2;
+}
+
+// The widest of the names in one field of a detail list.
+int WidestName(TMemDataSet& table, const char* fieldName, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    TField* field = table.FindField(fieldName);
+    for (int row = 1; field && row <= table.RecordCount(); ++row)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(FromUtf8(table.DisplayTextAt(row, *field))));
+    return widest;
+}
+
+// The widest text a column shows whatever its display width: any day name in the Day column,
+// any date in the Date column (a week of days in every month gives every month name and day
+// name that the date display format may show), the names of the locations and the teams.
+int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    int widest = 0;
+    if (fieldName == "Location") {
+        widest = WidestName(data.LocationsData, "LocationValue", metrics);
+    } else if (fieldName == "HomeTeam" || fieldName == "AwayTeam") {
+        widest = WidestName(data.TeamsData, "TeamValue", metrics);
+    } else if (fieldName == "Day") {
+        for (std::size_t day = 1; day < DayNames.size(); ++day)
+            widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(DayNames[day])));
+    } else if (fieldName == "Date") {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 22; day <= 28; ++day) {
+                const TDateTime date = EncodeDate(2000, month, day);
+                widest = std::max(widest,
+                    metrics.horizontalAdvance(FromUtf8(FormatDateTime(DateDisplayFormat, date))));
+            }
+        }
+    }
+    return widest;
 }
 
 } // namespace
@@ -153,6 +198,8 @@ void TfrmUI::CreateGrid()
     grdSchedule->horizontalHeader()->setSectionsClickable(true);
     grdSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
     grdSchedule->installEventFilter(this);
+    // Every refill of the rows (open, generate, details changed) may bring longer names.
+    connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &TfrmUI::FitColumns);
     connect(grdSchedule, &TDBGrid::DblClick, this, &TfrmUI::ModifyGame);
     connect(grdSchedule, &TDBGrid::TitleClick, this, &TfrmUI::grdScheduleTitleClick);
     connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
@@ -204,29 +251,51 @@ void TfrmUI::EditName()
     }
 }
 
+int TfrmUI::ColumnPixels(int column) const
+{
+    const TField* field = grdSchedule->Model()->ColumnField(column);
+    if (!field)
+        return 0;
+    const QFontMetrics cells(grdSchedule->font());
+    const int text = std::max(field->EffectiveDisplayWidth() * cells.averageCharWidth(),
+        WidestContent(field->FieldName(), cells));
+    // The header measures its title in its own font and style.
+    return std::max(
+        text + CellMargin(*grdSchedule), grdSchedule->horizontalHeader()->sectionSizeHint(column));
+}
+
 void TfrmUI::ApplyColumns()
 {
     TMemDataSet& table = TallivorandaData->ScheduleData;
     std::vector<TDBColumn> columns;
     for (const char* name : ScheduleColumns) {
         TField* field = table.FindField(name);
-        if (!field || !field->Visible)
-            continue;
-        columns.push_back(
-            { name, field->Label(), field->EffectiveDisplayWidth() * PixelsPerCharacter() });
+        if (field && field->Visible)
+            columns.push_back({ name, field->Label(), field->EffectiveDisplayWidth() * CharWidth });
     }
     grdSchedule->SetColumns(std::move(columns));
+    FitColumns();
+}
+
+void TfrmUI::FitColumns()
+{
+    std::vector<int> widths;
+    for (int c = 0; c < grdSchedule->Model()->columnCount(); ++c)
+        widths.push_back(ColumnPixels(c));
+    grdSchedule->Model()->SetConfiguredWidths(widths);
 }
 
 void TfrmUI::StoreColumnWidths()
 {
     const TDataSetModel& model = *grdSchedule->Model();
+    const int average = std::max(1, QFontMetrics(grdSchedule->font()).averageCharWidth());
     for (int c = 0; c < model.columnCount(); ++c) {
-        if (TField* field = model.ColumnField(c)) {
-            const int width = grdSchedule->horizontalHeader()->sectionSize(c);
-            if (width > 0)
-                field->DisplayWidth = (width + PixelsPerCharacter() - 1) / PixelsPerCharacter();
-        }
+        TField* field = model.ColumnField(c);
+        const int width = grdSchedule->horizontalHeader()->sectionSize(c);
+        if (!field || width <= 0 || !model.ColumnWidthSetByUser(c))
+            continue;
+        const int text = std::max(1, width - CellMargin(*grdSchedule));
+        field->DisplayWidth = (text + average - 1) / average;
     }
 }
 

@@ -120,8 +120,17 @@ public:
     void UpdateCaption();
     void EditName();
     void ModifyGame();
+    // Columns are sized in the grid's font: a field's display width counts characters of the
+    // font's average width, and a column is never narrower than its title or what it shows
+    // whatever that width: any day name in the Day column, a long date in the date display
+    // format in the Date column, the names of the locations and teams in their columns. The
+    // widths follow the names each time the grid's rows are filled again, except where the user
+    // resized a column. StoreColumnWidths turns the widths the user gave back into characters;
+    // a column left as it was keeps its stored width.
     void ApplyColumns();
     void StoreColumnWidths();
+    void FitColumns();
+    int ColumnPixels(int column) const;
     void ApplyMenuStyle();
     void WriteTraceHeader();
 

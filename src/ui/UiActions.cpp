@@ -244,23 +244,8 @@ void TfrmUI::ActionAboutExecute()
 void TfrmUI::ApplyDetailChanges()
 {
     TTallivorandaData& data = *TallivorandaData;
-    // The grid is detached while the games and the table are rewritten, and attached again
-    // whatever happens: the source first, then the widget, which then reads the table anew.
-    struct TDisabledWidget {
-        TDBGrid& Grid;
-        explicit TDisabledWidget(TDBGrid& grid)
-            : Grid(grid)
-        {
-            Grid.setEnabled(false);
-        }
-        ~TDisabledWidget()
-        {
-            Grid.setEnabled(true);
-            Grid.Model()->Link().CheckSource();
-        }
-    };
     {
-        TDisabledWidget disabled(*grdSchedule);
+        // The grid takes no part while the games and the table are rewritten.
         TDetachedGrid detached(data.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, false);
     }

@@ -324,6 +324,76 @@ TEST(MemDataSetNotify, EditCycleNotifications)
     table->DetachObserver(&view);
 }
 
+// Each row change names the rows exactly: a view that applies it to its own copy of the rows
+// sees what the table shows, before and after, under an order and a filter.
+TEST(MemDataSetNotify, RowChangesNameTheRowsThatChange)
+{
+    auto table = TeamsTable();
+    TField& team = table->FieldByName("TeamValue");
+    TRowFollowingView view(*table, "TeamValue");
+    table->AttachObserver(&view);
+    const auto edit = [&](int row, const std::string& name) {
+        table->SetRecNo(row);
+        table->Edit();
+        team.SetAsString(name);
+        table->Post();
+    };
+
+    AppendTeam(*table, "C");
+    AppendTeam(*table, "A");
+    EXPECT_EQ(view.Take(), (TStrings { "Inserted 1", "Changed 1", "Inserted 2", "Changed 2" }));
+    table->First();
+    table->Insert(); // natural order: the new row stays where it was inserted
+    team.SetAsString("Z");
+    table->Post();
+    EXPECT_EQ(view.Take(), (TStrings { "Inserted 1", "Changed 1" }));
+    table->Delete();
+    EXPECT_EQ(view.Take(), (TStrings { "Removed 1" }));
+
+    table->SetOrderBy("TeamValue");
+    EXPECT_EQ(view.Take(), (TStrings { "Reset" }));
+    table->First();
+    table->Insert(); // shown above A, placed after C
+    team.SetAsString("D");
+    table->Post();
+    EXPECT_EQ(table->RecNo(), 3);
+    edit(3, "B"); // moves up between A and C
+    edit(2, "Bb"); // stays
+    table->Append();
+    table->Cancel();
+    EXPECT_EQ(view.Take(),
+        (TStrings {
+            "Inserted 1", "Moved 1>3", "Moved 3>2", "Changed 2", "Inserted 4", "Removed 4" }));
+    EXPECT_EQ(view.Rows, (TStrings { "A", "Bb", "C" }));
+
+    // Records the filter refuses leave the rows when posted.
+    table->OnFilterRecord = [&](TMemDataSet&, bool& accept) { accept = team.AsString()[0] != 'x'; };
+    table->SetFiltered(true);
+    view.Take();
+    AppendTeam(*table, "xray");
+    edit(1, "xa");
+    table->Delete();
+    EXPECT_EQ(view.Take(), (TStrings { "Inserted 4", "Removed 4", "Removed 1", "Removed 1" }));
+    EXPECT_EQ(view.Rows, (TStrings { "C" }));
+
+    // A new record that its handler refuses goes again.
+    table->OnNewRecord = [](TMemDataSet&) { Abort(); };
+    EXPECT_THROW(table->Append(), EAbort);
+    EXPECT_EQ(view.Take(), (TStrings { "Inserted 2", "Removed 2" }));
+    table->OnNewRecord = nullptr;
+
+    // Held back changes come as one reset.
+    table->DisableControls();
+    AppendTeam(*table, "E");
+    table->First();
+    table->Delete();
+    table->EnableControls();
+    EXPECT_EQ(view.Take(), (TStrings { "Reset" }));
+    EXPECT_EQ(view.Rows, (TStrings { "E" }));
+    EXPECT_TRUE(view.Mismatches.empty()) << view.Mismatches.front();
+    table->DetachObserver(&view);
+}
+
 TEST(MemDataSetNotify, ViewsReadAnyRowWithoutMovingTheCursor)
 {
     auto table = TeamsTable();

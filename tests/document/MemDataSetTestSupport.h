@@ -98,3 +98,76 @@ public:
     }
     std::vector<std::string> Take() { return std::exchange(Events, {}); }
 };
+
+// Follows the rows one by one as an item model does: keeps its own copy of one column, changes
+// it as each row change says, and notes every point where the copy and the table disagree
+// (before a change: the rows must still read as they were; after it: as the change says).
+class TRowFollowingView : public IDataSetObserver {
+public:
+    TRowFollowingView(TMemDataSet& table, const std::string& field)
+        : Rows(TextColumn(table, field))
+        , m_field(field)
+    {
+    }
+
+    std::vector<std::string> Rows;
+    std::vector<std::string> Changes; // "Inserted 2", "Moved 1>3", "Reset", ...
+    std::vector<std::string> Mismatches;
+
+    void DataEvent(TMemDataSet& table, TDataEvent event, TField*) override
+    {
+        if (event == TDataEvent::DataSetChange || event == TDataEvent::RecordChange
+            || (event == TDataEvent::StateChange && !table.Active())) {
+            if (event == TDataEvent::DataSetChange)
+                Changes.push_back("Reset");
+            Rows = TextColumn(table, m_field);
+        } else if (event == TDataEvent::FieldChange && table.RecNo() >= 1
+            && table.RecNo() <= static_cast<int>(Rows.size())) {
+            Rows[table.RecNo() - 1]
+                = table.DisplayTextAt(table.RecNo(), table.FieldByName(m_field));
+        }
+    }
+    void RowsChanging(TMemDataSet& table, const TRowChange& change) override
+    {
+        if (TextColumn(table, m_field) != Rows)
+            Mismatches.push_back("before " + Describe(change));
+    }
+    void RowsChanged(TMemDataSet& table, const TRowChange& change) override
+    {
+        const std::vector<std::string> now = TextColumn(table, m_field);
+        const auto at = [](int row) { return static_cast<std::ptrdiff_t>(row - 1); };
+        switch (change.Kind) {
+        case TRowChange::Inserted:
+            Rows.insert(Rows.begin() + at(change.Row), now.at(change.Row - 1));
+            break;
+        case TRowChange::Removed:
+            Rows.erase(Rows.begin() + at(change.Row));
+            break;
+        case TRowChange::Moved: {
+            const std::string moved = Rows.at(change.Row - 1);
+            Rows.erase(Rows.begin() + at(change.Row));
+            Rows.insert(Rows.begin() + at(change.ToRow), moved);
+            break;
+        }
+        case TRowChange::Changed:
+            break;
+        }
+        if (now != Rows)
+            Mismatches.push_back("after " + Describe(change));
+        Rows = now;
+        Changes.push_back(Describe(change));
+    }
+    std::vector<std::string> Take() { return std::exchange(Changes, {}); }
+
+private:
+    std::string m_field;
+
+    static std::string Describe(const TRowChange& change)
+    {
+        static const char* const kinds[] = { "Inserted", "Removed", "Moved", "Changed" };
+        std::string text = std::string(kinds[change.Kind]) + " " + std::to_string(change.Row);
+        if (change.Kind == TRowChange::Moved)
+            text += ">" + std::to_string(change.ToRow);
+        return text;
+    }
+};

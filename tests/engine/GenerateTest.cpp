@@ -147,7 +147,7 @@ TEST_F(Generation, WritesTheProgressLinesInOrder)
             "Warning - 20 locations are double-booked.", "Scheduling completed." }));
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_TRUE(Data.Modified);
-    EXPECT_TRUE(Data.ScheduleSource.Enabled);
+    EXPECT_TRUE(Data.ScheduleSource.Enabled());
     EXPECT_EQ(RoundCount, 10);
     EXPECT_EQ(GenerateSettings.Rounds, 10);
     EXPECT_NE(GetDate(1, 1), 0.0);

@@ -1,3 +1,5 @@
+#include "ModelTesterLog.h"
+
 #include "base/DateTime.h"
 #include "base/Values.h"
 #include "support/DocumentFixture.h"
@@ -19,14 +21,6 @@
 namespace {
 
 constexpr const char* TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
-
-// Waits up to a second for the condition, letting timers run.
-template <class Condition> bool WaitFor(Condition condition)
-{
-    for (int i = 0; i < 50 && !condition(); ++i)
-        QTest::qWait(20);
-    return condition();
-}
 
 } // namespace
 
@@ -77,11 +71,19 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy current(&model, &TDataSetModel::CurrentRowChanged);
     const int teamColumn = model.ColumnOfField(Data.FTeam);
     ASSERT_GE(teamColumn, 0);
+    const auto rowsOf = [](const QSignalSpy& spy) {
+        std::vector<int> rows;
+        for (const QList<QVariant>& signal : spy)
+            rows.push_back(signal[1].toInt());
+        return rows;
+    };
 
-    // A field change is that one cell.
+    // A field change is that one cell; the post is that row, in place.
     Data.TeamsData.SetRecNo(2);
     Data.TeamsData.Edit();
     changed.clear();
@@ -91,24 +93,52 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
     EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, teamColumn));
     EXPECT_EQ(model.index(1, teamColumn).data().toString(), "Bee");
     EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), "I");
+    changed.clear();
     Data.TeamsData.Post();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 0));
+
+    // A new row is inserted where it shows and goes again; a deleted row goes.
+    Data.TeamsData.Insert();
+    EXPECT_EQ(rowsOf(inserted), std::vector<int>({ 1 }));
+    EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), "*");
+    EXPECT_EQ(model.index(2, teamColumn).data().toString(), "Bee");
+    Data.TeamsData.Cancel();
+    Data.TeamsData.Last();
+    Data.TeamsData.Delete();
+    EXPECT_EQ(rowsOf(removed), std::vector<int>({ 1, 2 }));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(current.last()[0].toInt(), 1);
+
+    // Under an order a posted record moves to its place.
+    Data.TeamsData.SetOrderBy("TeamValue");
     EXPECT_EQ(resets.count(), 1);
+    Data.TeamsData.First();
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString("Z");
+    Data.TeamsData.Post();
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved[0][1].toInt(), 0);
+    EXPECT_EQ(moved[0][4].toInt(), 2); // before row 2 as counted before the move
+    EXPECT_EQ(model.index(1, teamColumn).data().toString(), "Z");
+    EXPECT_EQ(current.last()[0].toInt(), 1);
 
     // A scroll only moves the current row.
     resets.clear();
     current.clear();
-    Data.TeamsData.Last();
+    Data.TeamsData.First();
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(current.count(), 1);
-    EXPECT_EQ(current[0][0].toInt(), 2);
+    EXPECT_EQ(current[0][0].toInt(), 0);
 
     // A bulk refill between DisableControls and EnableControls is one reset.
+    inserted.clear();
     Data.TeamsData.DisableControls();
     for (int i = 0; i < 20; ++i)
         AddTeams({ "X" });
     Data.TeamsData.EnableControls();
     EXPECT_EQ(resets.count(), 1);
-    EXPECT_EQ(model.rowCount(), 23);
+    EXPECT_EQ(model.rowCount(), 22);
     Data.TeamsData.EmptyTable();
     EXPECT_EQ(resets.count(), 2);
     EXPECT_EQ(model.rowCount(), 0);
@@ -122,35 +152,113 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
     EXPECT_EQ(model.rowCount(), 1);
 }
 
+// Qt's model tester watches the grid's model through editing, appending, inserting, deleting,
+// sorting and filtering; only the order and the filter reset the model.
+TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
+{
+    TModelTesterLog log;
+    AddTeams({ "Delta", "Alpha", "Charlie" });
+    Data.TeamsData.First();
+    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    TDataSetModel& model = *Grid->Model();
+    QAbstractItemModelTester tester(
+        &model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    const auto rows = [&] {
+        QStringList texts;
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << Cell(row);
+        return texts;
+    };
+    const auto followsTheTable
+        = [&] { return Grid->currentIndex().row() == Data.TeamsData.RecNo() - 1; };
+
+    Type("Bravo");
+    Key(Qt::Key_Return);
+    Data.TeamsData.Last();
+    Key(Qt::Key_Down);
+    Type("Echo");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    Key(Qt::Key_Escape);
+    Data.TeamsData.SetRecNo(2);
+    Key(Qt::Key_Insert);
+    Type("Foxtrot");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(rows(), QStringList({ "Bravo", "Foxtrot", "Alpha", "Charlie", "Echo" }));
+    EXPECT_TRUE(followsTheTable());
+    User.Prompts.Script({ true });
+    Key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(rows(), QStringList({ "Bravo", "Alpha", "Charlie", "Echo" }));
+    EXPECT_TRUE(followsTheTable());
+    EXPECT_EQ(resets.count(), 0);
+
+    // Sorted, an edited row moves to its place and the grid goes with it.
+    Data.TeamsData.SetOrderBy("TeamValue");
+    EXPECT_EQ(rows(), QStringList({ "Alpha", "Bravo", "Charlie", "Echo" }));
+    Data.TeamsData.First();
+    Type("Delta");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(rows(), QStringList({ "Bravo", "Charlie", "Delta", "Echo" }));
+    EXPECT_EQ(Grid->currentIndex().row(), 2);
+    EXPECT_TRUE(followsTheTable());
+    Key(Qt::Key_Insert);
+    Type("Able");
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Cell(0), "Able");
+    EXPECT_TRUE(followsTheTable());
+    Key(Qt::Key_Escape);
+
+    // Filtered, a row that no longer passes goes.
+    Data.TeamsData.OnFilterRecord
+        = [this](TMemDataSet&, bool& accept) { accept = !Data.FTeam->AsString().starts_with("x"); };
+    Data.TeamsData.SetFiltered(true);
+    Data.TeamsData.SetRecNo(2);
+    Type("xBravo");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(rows(), QStringList({ "Able", "Charlie", "Delta", "Echo" }));
+    EXPECT_TRUE(followsTheTable());
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
+}
+
 TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
 {
     AddTeams({ "A" });
-    TDataSetModel model(Data.TeamsSource);
+    ShowGrid(Data.TeamsSource);
+    TDataSetModel& model = *Grid->Model();
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-    Data.TeamsSource.Enabled = false;
-    AddTeams({ "B", "C" });
-    Data.TeamsData.First();
-    EXPECT_EQ(resets.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(model.rowCount(), 1);
-
-    // Nothing tells the model that the flag went back: it looks for itself.
-    Data.TeamsSource.Enabled = true;
-    EXPECT_TRUE(WaitFor([&] { return resets.count() > 0; }));
+    {
+        TDetachedGrid detached(Data.TeamsSource);
+        EXPECT_FALSE(Grid->isEnabled());
+        {
+            TDetachedGrid nested(Data.TeamsSource);
+        }
+        EXPECT_FALSE(Data.TeamsSource.Enabled());
+        AddTeams({ "B", "C" });
+        Data.TeamsData.First();
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(inserted.count(), 0);
+        EXPECT_EQ(model.rowCount(), 1);
+    }
+    // The source tells its links at once: one reset, and the grid takes input again.
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(Grid->isEnabled());
 
-    // The next notification after an enable resynchronises at once.
-    Data.TeamsSource.Enabled = false;
-    AddTeams({ "D" });
-    Data.TeamsSource.Enabled = true;
-    Data.TeamsData.First();
-    EXPECT_EQ(resets.count(), 2);
-    EXPECT_EQ(model.rowCount(), 4);
-    QTest::qWait(3 * TDataLink::PollInterval);
-    EXPECT_EQ(resets.count(), 2);
+    // Attached again whatever happens; without a missed notification there is nothing to do.
+    try {
+        TDetachedGrid detached(Data.TeamsSource);
+        throw EAbort();
+    } catch (const EAbort&) {
+    }
+    EXPECT_TRUE(Data.TeamsSource.Enabled());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_TRUE(Grid->isEnabled());
 }
 
 TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)

@@ -1,3 +1,5 @@
+#include "DefaultLocale.h"
+
 #include "commands/ProgressTrace.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
@@ -9,8 +11,10 @@
 #include "ui/Name.h"
 #include "ui/Progress.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +43,17 @@ void Click(QAbstractButton* button)
 {
     ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     button->click();
+}
+
+// Types text key by key, also characters that have no key of their own on the test keyboard.
+void TypeText(QWidget& widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+        QApplication::sendEvent(&widget, &release);
+    }
 }
 
 QColor BaseColour(const QWidget& widget)
@@ -202,6 +217,35 @@ TEST_F(GenerateDialog, OkWritesTheSettingsAndCancelLeavesThem)
         EXPECT_EQ(GenerateSettings.LocationType, expected.LocationType);
         EXPECT_EQ(GenerateSettings.TimeType, expected.TimeType);
         EXPECT_EQ(GenerateSettings.DaysBetweenGames, expected.DaysBetweenGames);
+    }
+}
+
+// In a locale with digits of its own the spin boxes show and take those digits; the numbers
+// reach the settings all the same, typed or set.
+TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheSettings)
+{
+    Teams(5);
+    for (const QLocale& locale :
+        { QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German, QLocale::Germany) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        TDefaultLocale inUse(locale);
+        TfrmGenerate form;
+        GenerateSettings = TGenerateSettings();
+        form.FormShow(Logic);
+        form.show();
+        Click(Control<QCheckBox>(form, "chkAutoRounds"));
+        QSpinBox* rounds = Control<QSpinBox>(form, "spnRounds");
+        QSpinBox* days = Control<QSpinBox>(form, "spnDaysBetweenGames");
+        rounds->setFocus();
+        rounds->selectAll();
+        TypeText(*rounds, locale.toString(12));
+        days->setValue(4);
+        EXPECT_EQ(days->text().toStdString(), locale.toString(4).toStdString());
+        EXPECT_EQ(rounds->text().toStdString(), locale.toString(12).toStdString());
+        Click(Control<QPushButton>(form, "btnOK"));
+        EXPECT_EQ(GenerateSettings.Rounds, 12);
+        EXPECT_EQ(GenerateSettings.DaysBetweenGames, 4);
+        EXPECT_FALSE(GenerateSettings.AutoRounds);
     }
 }
 

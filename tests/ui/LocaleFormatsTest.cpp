@@ -1,3 +1,5 @@
+#include "DefaultLocale.h"
+
 #include "ui/LocaleFormats.h"
 
 #include "base/DateFormat.h"
@@ -54,11 +56,15 @@ TEST(LocaleFormats, ConvertedLocaleFormatsWriteWhatQtWrites)
     }
 }
 
-TEST(LocaleFormats, ApplySetsTheCoreFormat)
+TEST(LocaleFormats, ApplySetsTheCoreFormatFromTheDefaultLocale)
 {
     ShortDateFormat = "x";
     ApplyLocaleFormats();
-    EXPECT_EQ(
-        QString::fromStdString(ShortDateFormat), ShortDateFormatFromLocale(QLocale::system()));
+    EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy") << "the tests' own locale, British English";
+    {
+        TDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        ApplyLocaleFormats();
+        EXPECT_EQ(ShortDateFormat, "dd.mm.yy");
+    }
     ResetProgramValues();
 }

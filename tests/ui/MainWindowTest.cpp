@@ -1,3 +1,5 @@
+#include "ModelTesterLog.h"
+
 #include "base/Values.h"
 #include "document/GameStore.h"
 #include "storage/qt/MRUfiles.h"
@@ -9,6 +11,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,13 +51,18 @@ protected:
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
+        // Qt's model tester watches the grid's model through every test.
+        Tester = std::make_unique<QAbstractItemModelTester>(
+            Window->grdSchedule->Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
     ~MainWindow() override
     {
         // Nothing is left to ask about.
         Data.SetModified(false);
+        Tester.reset();
         Window.reset();
         ClearGames();
+        EXPECT_TRUE(ModelLog.Messages().isEmpty()) << ModelLog.Messages().join('\n').toStdString();
     }
 
     void Show()
@@ -86,7 +95,9 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TModelTesterLog ModelLog;
     std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
@@ -136,17 +147,11 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
     ASSERT_NE(Window->MRUFiles(), nullptr);
     EXPECT_EQ(Window->MRUFiles()->Entries().value(0), Example);
 
-    // Columns: titles from the field labels, widths in characters of at least 8 pixels.
-    const int perChar = std::max(8, CharWidth + 2);
+    // Columns: titles from the field labels.
     const TDataSetModel& model = *Window->grdSchedule->Model();
     ASSERT_EQ(model.columnCount(), 9);
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Home Team");
     QHeaderView* header = Window->grdSchedule->horizontalHeader();
-    EXPECT_EQ(header->sectionSize(0), 6 * perChar);
-    EXPECT_EQ(header->sectionSize(6), 20 * perChar);
-    header->resizeSection(0, 6 * perChar + 2);
-    Window->StoreColumnWidths();
-    EXPECT_EQ(Data.SchedStatus->DisplayWidth, 7) << "widths are rounded up to whole characters";
 
     // A click on a column title sorts by that column, then by moment.
     const int location = model.ColumnOfField(Data.SchedLocation);
@@ -161,6 +166,46 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
     Window->frmName->edtName->clear();
     Window->UpdateCaption();
     EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd");
+}
+
+// Whatever the font, every title and every cell of the example shows whole (as Qt itself
+// measures them), a column is as wide as its stored number of average characters, and widths
+// the user gives are stored back in such characters.
+TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
+{
+    Show();
+    Window->OpenSchedule(Example);
+    TDBGrid& grid = *Window->grdSchedule;
+    QHeaderView& header = *grid.horizontalHeader();
+    const TDataSetModel& model = *grid.Model();
+    for (const int points : { 9, 16 }) {
+        SCOPED_TRACE(points);
+        grid.setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        Window->ApplyColumns();
+        const int average = QFontMetrics(grid.font()).averageCharWidth();
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const TField& field = *model.ColumnField(c);
+            SCOPED_TRACE(field.FieldName());
+            EXPECT_GE(header.sectionSize(c), header.sectionSizeHint(c));
+            EXPECT_GE(
+                header.sectionSize(c), static_cast<QAbstractItemView&>(grid).sizeHintForColumn(c));
+            EXPECT_GE(header.sectionSize(c), field.EffectiveDisplayWidth() * average);
+        }
+    }
+    // Any day name and any month fit, not only those of the example's Saturdays in spring.
+    const int day = model.ColumnOfField(Data.SchedDay);
+    const int date = model.ColumnOfField(Data.SchedDate);
+    const QFontMetrics metrics(grid.font());
+    EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
+    EXPECT_GE(header.sectionSize(date), metrics.horizontalAdvance(QStringLiteral("28 Sep 2027")));
+
+    const int average = metrics.averageCharWidth();
+    const int location = model.ColumnOfField(Data.SchedLocation);
+    header.resizeSection(location, 40 * average);
+    Window->StoreColumnWidths();
+    EXPECT_GE(Data.SchedLocation->DisplayWidth, 38);
+    EXPECT_LE(Data.SchedLocation->DisplayWidth, 40);
+    EXPECT_EQ(Data.SchedDay->DisplayWidth, 3) << "a column left as it was keeps its width";
 }
 
 TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
