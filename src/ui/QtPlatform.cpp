@@ -12,15 +12,27 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Returns the button the user pressed; closing the box presses the escape button.
+// Returns the button the user pressed; closing the box presses the escape button. A help
+// context above 0 adds a Help button that leaves the box open.
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
     const std::string& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton)
+    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
+    int helpContext = 0)
 {
     QMessageBox box(
         icon, QString::fromLatin1(title), FromUtf8(text), buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
+    if (helpContext > 0) {
+        QPushButton* help = box.addButton(QMessageBox::Help);
+        // Every button of a message box closes it; Help is cut loose from the box so that the
+        // question is still there when the help has been read.
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(help, &QAbstractButton::clicked, &box, [helpContext] {
+            if (TQtPrompt::HelpHandler)
+                TQtPrompt::HelpHandler(helpContext);
+        });
+    }
     // The busy cursor of a running operation must not hide that an answer is wanted.
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
@@ -38,6 +50,22 @@ TQtPendingEvents qtPendingEvents;
 
 } // namespace
 
+std::function<void(int)> TQtPrompt::HelpHandler;
+
+int TQtPrompt::WarningYesNoCancel(const std::string& text)
+{
+    switch (ShowBox(QMessageBox::Warning, "Warning", text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+        QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
 bool TQtPrompt::WarningOkCancel(const std::string& text)
 {
     return ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok | QMessageBox::Cancel,
@@ -51,10 +79,10 @@ void TQtPrompt::ErrorBox(const std::string& text)
         QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void TQtPrompt::WarningOk(const std::string& text, int)
+void TQtPrompt::WarningOk(const std::string& text, int helpContext)
 {
-    ShowBox(
-        QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok,
+        QMessageBox::Ok, helpContext);
 }
 
 bool TQtPrompt::ConfirmOkCancel(const std::string& text)

@@ -2,13 +2,20 @@
 
 #include "base/Platform.h"
 
+#include <functional>
+
 // The core's prompts, busy cursor and pending-event processing, done with Qt.
 
-// Message boxes over the active window: "Warning" with OK and Cancel (OK the default, Escape
-// and closing count as Cancel), "Error" with OK, "Warning" with OK, "Confirm" (a question)
-// with OK and Cancel. A help context is not offered yet: such warnings show OK only.
+// Message boxes over the active window: "Warning" with Yes, No and Cancel (Yes the default),
+// "Warning" with OK and Cancel (OK the default), "Error" with OK, "Warning" with OK and, for a
+// help context, Help, and "Confirm" (a question) with OK and Cancel. Escape and closing a box
+// count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
 class TQtPrompt final : public IPrompt {
 public:
+    // Shows the help topic of a context number; nothing is shown while it is empty.
+    static std::function<void(int helpContext)> HelpHandler;
+
+    int WarningYesNoCancel(const std::string& text) override;
     bool WarningOkCancel(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
     void WarningOk(const std::string& text, int helpContext) override;

@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
+#include "ui/Modify.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
 #include "ui/TeamPreferencesFrm.h"
@@ -159,12 +160,13 @@ void TfrmUI::CreateWindows()
     TeamForm = new TTeamForm(this);
     LocationForm = new TLocationForm(this);
     frmAbout = new TfrmAbout(this);
+    frmModify = new TfrmModify(this);
     frmName = new TfrmName(this);
     frmProgress = new TfrmProgress(this);
     frmGenerate = new TfrmGenerate(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
-    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmName, frmProgress, frmGenerate,
-        TeamPreferencesForm };
+    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, frmProgress,
+        frmGenerate, TeamPreferencesForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

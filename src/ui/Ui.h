@@ -18,6 +18,7 @@ class TRegistryData;
 class TTraceFile;
 class TfrmAbout;
 class TfrmGenerate;
+class TfrmModify;
 class TfrmName;
 class TfrmProgress;
 class TLocationForm;
@@ -89,6 +90,7 @@ public:
     TTeamForm* TeamForm = nullptr;
     TLocationForm* LocationForm = nullptr;
     TfrmAbout* frmAbout = nullptr;
+    TfrmModify* frmModify = nullptr;
     TfrmName* frmName = nullptr;
     TfrmProgress* frmProgress = nullptr;
     TfrmGenerate* frmGenerate = nullptr;

@@ -6,6 +6,7 @@
 
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
+#include "commands/ModifyGame.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
@@ -14,6 +15,7 @@
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
+#include "ui/Modify.h"
 #include "ui/Progress.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -228,7 +230,15 @@ void TfrmUI::ModifyGame()
     UpdateActions();
     if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
         return;
-    // The game modification dialog comes with its own window.
+    TModifyGameLogic logic;
+    const bool modified = ModifyGameDocument(
+        *m_engine->TimeSummary, logic, [this](TModifyGameLogic& dialog, int round, int game) {
+            frmModify->setWindowTitle(
+                QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
+            return frmModify->Execute(dialog);
+        });
+    if (modified)
+        RefreshSummaries();
 }
 
 void TfrmUI::ActionHomePageExecute()

@@ -1,0 +1,318 @@
+#include "ui/Modify.h"
+
+#include "base/DateTime.h"
+#include "base/Values.h"
+#include "commands/ModifyGame.h"
+#include "document/DMTable.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/DBLookupComboBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString SettingsName = QStringLiteral("Modify");
+
+// Date-time values count days from this date.
+const QDate DateOrigin(1899, 12, 30);
+
+QDate ToQDate(TDateTime value)
+{
+    return DateOrigin.addDays(static_cast<qint64>(std::trunc(value)));
+}
+
+TDateTime FromQDate(const QDate& date)
+{
+    return static_cast<TDateTime>(DateOrigin.daysTo(date));
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The locale's short date form, with the year in four digits so that a typed date cannot land
+// in the wrong century.
+QString PickerFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+template <typename T> T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setProperty("helpContext", TModifyGameLogic::HelpContext);
+    return widget;
+}
+
+QLabel* NewLabel(const char* name, const char* caption)
+{
+    auto* label = Named(new QLabel(QString::fromUtf8(caption)), name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+TDBLookupComboBox* NewLookup(
+    const char* name, TDataSource* source, const char* keyField, const char* listField)
+{
+    auto* box = Named(new TDBLookupComboBox, name);
+    box->setMinimumWidth(144);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (source)
+        box->SetListSource(source);
+    box->SetKeyField(keyField);
+    box->SetListField(listField);
+    return box;
+}
+
+} // namespace
+
+TfrmModify::TfrmModify(QWidget* parent)
+    : QDialog(parent)
+    , lblDate(NewLabel("lblDate", "Date"))
+    , DateTimePicker(Named(new QDateEdit, "DateTimePicker"))
+    , chkDate(Named(new QCheckBox, "chkDate"))
+    , lblTime(NewLabel("lblTime", "Time"))
+    , cboTime(Named(new QComboBox, "cboTime"))
+    , lblLocation(NewLabel("lblLocation", "Location"))
+    , cboLocation(
+          NewLookup("cboLocation", TallivorandaData ? &TallivorandaData->LocationsSource : nullptr,
+              "LocationID", "LocationValue"))
+    , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
+    , cboHomeTeam(NewLookup("cboHomeTeam",
+          TallivorandaData ? &TallivorandaData->TeamsSource : nullptr, "TeamID", "TeamValue"))
+    , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
+    , cboAwayTeam(NewLookup("cboAwayTeam",
+          TallivorandaData ? &TallivorandaData->TeamsSource : nullptr, "TeamID", "TeamValue"))
+    , lblStatus(NewLabel("lblStatus", "Status"))
+    , cboStatus(Named(new QComboBox, "cboStatus"))
+    , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
+    , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+{
+    FormCreate();
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, SettingsName);
+}
+
+TfrmModify::~TfrmModify()
+{
+    if (RegistryData)
+        RegistryData->StoreWindow(*this, SettingsName);
+}
+
+void TfrmModify::FormCreate()
+{
+    setObjectName(QStringLiteral("frmModify"));
+    setWindowTitle(QStringLiteral("Modify Game"));
+    setProperty("helpContext", TModifyGameLogic::HelpContext);
+
+    DateTimePicker->setCalendarPopup(true);
+    DateTimePicker->setDisplayFormat(PickerFormat());
+    DateTimePicker->setMaximumDate(ToQDate(MaxDate));
+    DateTimePicker->setMinimumWidth(124);
+    chkDate->setToolTip(QStringLiteral("The game has a date"));
+    chkDate->setAccessibleName(QStringLiteral("Date"));
+    cboTime->setEditable(true);
+    cboTime->setInsertPolicy(QComboBox::NoInsert);
+    cboTime->setMinimumWidth(144);
+    cboStatus->setMinimumWidth(144);
+    cboStatus->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    lblDate->setBuddy(DateTimePicker);
+    lblTime->setBuddy(cboTime);
+    lblLocation->setBuddy(cboLocation);
+    lblHomeTeam->setBuddy(cboHomeTeam);
+    lblAwayTeam->setBuddy(cboAwayTeam);
+    lblStatus->setBuddy(cboStatus);
+    btnOK->setDefault(true);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->addWidget(lblDate, 0, 0);
+    auto* date = new QHBoxLayout;
+    date->setSpacing(4);
+    date->addWidget(DateTimePicker, 1);
+    date->addWidget(chkDate);
+    grid->addLayout(date, 0, 1);
+    const std::pair<QLabel*, QWidget*> rows[]
+        = { { lblTime, cboTime }, { lblLocation, cboLocation }, { lblHomeTeam, cboHomeTeam },
+              { lblAwayTeam, cboAwayTeam }, { lblStatus, cboStatus } };
+    int row = 1;
+    for (const auto& [label, control] : rows) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+        ++row;
+    }
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(12);
+    layout->addLayout(buttons);
+    // A fixed-size dialog: the window system offers no resizing.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(DateTimePicker, chkDate);
+    setTabOrder(chkDate, cboTime);
+
+    connect(chkDate, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!m_logic)
+            return;
+        m_logic->chkDateClick(checked);
+        RefreshDate();
+    });
+    connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (m_logic)
+            m_logic->DateTimePickerChange(FromQDate(date));
+    });
+    // Entering the picker, by mouse or keyboard, lands on the date edit or its edit field.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && (now == DateTimePicker || DateTimePicker->isAncestorOf(now)))
+            DateTimePickerEnter();
+    });
+    DateTimePicker->installEventFilter(this);
+    if (QLineEdit* edit = DateTimePicker->findChild<QLineEdit*>())
+        edit->installEventFilter(this);
+
+    connect(cboLocation, &TDBLookupComboBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
+        if (!m_logic)
+            return;
+        const auto which = key == Qt::Key_Backspace ? TModifyGameLogic::TKey::Backspace
+            : key == Qt::Key_Delete                 ? TModifyGameLogic::TKey::Delete
+                                                    : TModifyGameLogic::TKey::Other;
+        if (m_logic->cboLocationKeyDown(which))
+            cboLocation->SetKeyValue(m_logic->LocationKey);
+    });
+    connect(cboLocation, &TDBLookupComboBox::KeyValueChanged, this, [this] {
+        if (m_logic)
+            m_logic->LocationKey = cboLocation->KeyAsInteger();
+    });
+    connect(cboHomeTeam, &TDBLookupComboBox::KeyValueChanged, this, [this] {
+        if (m_logic)
+            m_logic->HomeTeamKey = cboHomeTeam->KeyAsInteger();
+    });
+    connect(cboAwayTeam, &TDBLookupComboBox::KeyValueChanged, this, [this] {
+        if (m_logic)
+            m_logic->AwayTeamKey = cboAwayTeam->KeyAsInteger();
+    });
+    connect(cboStatus, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_logic && index >= 0)
+            m_logic->StatusIndex = index;
+    });
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmModify::Load(TModifyGameLogic& logic)
+{
+    m_logic = nullptr; // nothing below is the user's doing
+    const QSignalBlocker blockers[] = { QSignalBlocker(cboTime), QSignalBlocker(cboStatus) };
+
+    cboTime->clear();
+    for (const std::string& item : logic.TimeItems)
+        cboTime->addItem(FromUtf8(item));
+    cboTime->setCurrentIndex(-1);
+    cboTime->setEditText(FromUtf8(logic.TimeText));
+
+    cboStatus->clear();
+    for (const std::string& item : logic.StatusItems)
+        cboStatus->addItem(FromUtf8(item));
+    cboStatus->setCurrentIndex(logic.StatusIndex);
+
+    lblDate->setEnabled(true);
+    lblTime->setEnabled(cboTime->isEnabled());
+    cboLocation->setEnabled(logic.LocationEnabled);
+    lblLocation->setEnabled(cboLocation->isEnabled());
+    lblHomeTeam->setEnabled(cboHomeTeam->isEnabled());
+    lblAwayTeam->setEnabled(cboAwayTeam->isEnabled());
+    cboStatus->setEnabled(cboHomeTeam->isEnabled());
+    lblStatus->setEnabled(cboStatus->isEnabled());
+
+    cboLocation->SetKeyValue(logic.LocationKey);
+    cboHomeTeam->SetKeyValue(logic.HomeTeamKey);
+    cboAwayTeam->SetKeyValue(logic.AwayTeamKey);
+
+    m_logic = &logic;
+    RefreshDate();
+}
+
+bool TfrmModify::Execute(TModifyGameLogic& logic)
+{
+    Load(logic);
+    const bool ok = exec() == QDialog::Accepted;
+    m_logic = nullptr;
+    return ok;
+}
+
+void TfrmModify::RefreshDate()
+{
+    if (!m_logic)
+        return;
+    const TModifyGameLogic& logic = *m_logic;
+    const QSignalBlocker blockers[] = { QSignalBlocker(chkDate), QSignalBlocker(DateTimePicker) };
+    chkDate->setChecked(logic.DateChecked);
+    if (logic.PickerBlank) {
+        // The earliest date shown as a single blank: the picker looks empty.
+        DateTimePicker->setSpecialValueText(QStringLiteral(" "));
+        DateTimePicker->setMinimumDate(ToQDate(0));
+        DateTimePicker->setDate(ToQDate(0));
+    } else {
+        DateTimePicker->setSpecialValueText(QString());
+        DateTimePicker->setMinimumDate(ToQDate(logic.PickerMinDate));
+        DateTimePicker->setDate(ToQDate(logic.PickerDate));
+    }
+}
+
+void TfrmModify::DateTimePickerEnter()
+{
+    if (!m_logic || !isVisible())
+        return;
+    m_logic->DateTimePickerEnter();
+    RefreshDate();
+}
+
+bool TfrmModify::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_logic && event->type() == QEvent::MouseButtonRelease) {
+        m_logic->DateTimePickerClick();
+        RefreshDate();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmModify::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    chkDate->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmModify::done(int result)
+{
+    if (m_logic
+        && !m_logic->FormCloseQuery(
+            result != QDialog::Accepted, cboTime->currentText().toStdString())) {
+        cboTime->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::done(result);
+}

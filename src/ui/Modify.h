@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class TDBLookupComboBox;
+class TModifyGameLogic;
+
+// The dialog in which the user changes one game by hand: date (or none), time of day, location,
+// teams and status. Every rule lives in TModifyGameLogic; the window mirrors the logic's state
+// into its controls and hands each user event to it. The caller sets the caption.
+class TfrmModify : public QDialog {
+    Q_OBJECT
+
+public:
+    // Restores its place ("Modify"); a fixed-size dialog, so only the position.
+    explicit TfrmModify(QWidget* parent = nullptr);
+    // Stores its place.
+    ~TfrmModify() override;
+
+    // Shows the logic's lists and values (loaded by its LoadCombos and GetValues). The window
+    // forwards its events to this logic, which must outlive the showing, until the next call.
+    void Load(TModifyGameLogic& logic);
+    // Load, then modal; true for OK. The window lets go of the logic when it closes.
+    bool Execute(TModifyGameLogic& logic);
+
+    QLabel* const lblDate;
+    QDateEdit* const DateTimePicker;
+    QCheckBox* const chkDate;
+    QLabel* const lblTime;
+    QComboBox* const cboTime; // editable: any time may be typed
+    QLabel* const lblLocation;
+    TDBLookupComboBox* const cboLocation; // key: LocationID
+    QLabel* const lblHomeTeam;
+    TDBLookupComboBox* const cboHomeTeam; // key: TeamID
+    QLabel* const lblAwayTeam;
+    TDBLookupComboBox* const cboAwayTeam;
+    QLabel* const lblStatus;
+    QComboBox* const cboStatus; // index = TGameStatus
+    QPushButton* const btnOK;
+    QPushButton* const btnCancel;
+
+    // OK closes only when the time box reads as a time (or is blank); Cancel always closes.
+    void done(int result) override;
+
+protected:
+    // The focus goes to the date box each time the dialog is shown.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    // The date box and the picker as the logic has them.
+    void RefreshDate();
+    void DateTimePickerEnter();
+
+    TModifyGameLogic* m_logic = nullptr;
+};

@@ -1,0 +1,273 @@
+#include "commands/ModifyGame.h"
+
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "support/DocumentFixture.h"
+#include "support/TestClock.h"
+
+namespace {
+
+const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
+
+} // namespace
+
+// Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
+// the home team's ground; the first team row was deleted once, so TeamID and position differ.
+class ModifyGame : public DocumentFixture {
+protected:
+    ModifyGame()
+    {
+        ClearGames();
+        AddTeams({ "Gone", "Ajax", "Borussia", "Celtic", "Dynamo" });
+        Data.TeamsData.First();
+        Data.TeamsData.Delete();
+        AddLocations({ "North", "South" });
+        AddTimes({ "17:00", "18:30" });
+        TeamCount = 4;
+        GamesPerRound = 2;
+        RoundCount = 3;
+        const int pairs[3][2][2]
+            = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
+        for (int r = 1; r <= 3; ++r) {
+            for (int g = 1; g <= 2; ++g) {
+                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
+                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
+                SetTime(r, g, EncodeTime(17, 0, 0, 0));
+                SetLocation(r, g, g);
+            }
+        }
+        Data.SetScheduleExists(true);
+        Engine.TimeSummary->MarkClashes();
+        GamesToTable();
+        Data.SetModified(false);
+    }
+    ~ModifyGame() override { ClearGames(); }
+
+    // Puts the table's cursor on the game's row.
+    void Select(int round, int game)
+    {
+        ASSERT_TRUE(
+            Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
+    }
+    std::string Current()
+    {
+        return Data.SchedRoundNo->AsString() + "." + Data.SchedGameNo->AsString();
+    }
+    // The schedule table's row of the game in the table's view, without moving the cursor;
+    // empty when the view does not show it.
+    std::string Row(int round, int game)
+    {
+        TMemDataSet& table = Data.ScheduleData;
+        for (int row = 1; row <= table.RowCount(); ++row) {
+            if (table.DisplayTextAt(row, *Data.SchedRoundNo) != std::to_string(round)
+                || table.DisplayTextAt(row, *Data.SchedGameNo) != std::to_string(game))
+                continue;
+            std::string text;
+            for (TField* field : { Data.SchedStatus, Data.SchedDay, Data.SchedTime,
+                     Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam })
+                text += table.DisplayTextAt(row, *field) + "|";
+            return text;
+        }
+        return {};
+    }
+    int TeamID(int position) { return TModifyGameLogic::TeamKeyAt(position); }
+
+    TEngineObjects Engine;
+    TModifyGameLogic Logic;
+};
+
+TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntered)
+{
+    SetDate(2, 1, 0);
+    SetTime(2, 1, 0);
+    Logic.LoadCombos();
+    Logic.GetValues(2, 1);
+    EXPECT_FALSE(Logic.DateChecked);
+    EXPECT_TRUE(Logic.PickerBlank);
+    EXPECT_EQ(Logic.PickerDate, 0);
+    EXPECT_EQ(Logic.PickerMinDate, 0);
+    EXPECT_EQ(Logic.TimeText, "");
+
+    Logic.DateTimePickerEnter();
+    EXPECT_TRUE(Logic.DateChecked);
+    EXPECT_FALSE(Logic.PickerBlank);
+    EXPECT_EQ(Logic.PickerDate, TestClock().Now()) << "today, with the time of taking it";
+    EXPECT_EQ(Logic.PickerMinDate, MinDate);
+
+    Logic.DateTimePickerEnter();
+    Logic.DateTimePickerChange(EncodeDate(2004, 6, 1));
+    Logic.DateTimePickerClick();
+    EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1)) << "a chosen date stays";
+    ASSERT_TRUE(Logic.FormCloseQuery(false, ""));
+    Logic.SetValues(2, 1);
+    EXPECT_EQ(GetDate(2, 1), EncodeDate(2004, 6, 1));
+
+    Logic.chkDateClick(true);
+    Logic.DateTimePickerEnter();
+    EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1));
+    Logic.chkDateClick(false);
+    EXPECT_TRUE(Logic.PickerBlank);
+    EXPECT_EQ(Logic.PickerDate, 0);
+    Logic.SetValues(2, 1);
+    EXPECT_EQ(GetDate(2, 1), 0);
+    EXPECT_EQ(GetTime(2, 1), 0);
+}
+
+TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
+{
+    SetStatus(1, 2, gsCancelled);
+    for (const auto& [status, shown] :
+        { std::pair { gsAuto, gsManual }, std::pair { gsManual, gsManual },
+            std::pair { gsCancelled, gsCancelled }, std::pair { gsDeleted, gsDeleted } }) {
+        SCOPED_TRACE(StatusNames[status]);
+        const TGame before = Games(1, 1);
+        SetStatus(1, 1, status);
+        Logic.LoadCombos();
+        Logic.GetValues(1, 1);
+        EXPECT_EQ(Logic.StatusIndex, shown);
+        EXPECT_TRUE(Logic.DateChecked);
+        EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 5, 5));
+        EXPECT_EQ(Logic.TimeText, "17:00");
+        ASSERT_TRUE(Logic.FormCloseQuery(false, Logic.TimeText));
+        Logic.SetValues(1, 1);
+        EXPECT_EQ(GetDate(1, 1), before.Date);
+        EXPECT_EQ(GetTime(1, 1), before.Time);
+        EXPECT_EQ(GetLocation(1, 1), before.Location);
+        EXPECT_EQ(GetHomeTeam(1, 1), before.HomeTeam);
+        EXPECT_EQ(GetAwayTeam(1, 1), before.AwayTeam);
+        EXPECT_EQ(GetStatus(1, 1), shown);
+    }
+    EXPECT_EQ(Logic.TimeItems, std::vector<std::string>({ "", "17:00", "18:30" }));
+    EXPECT_EQ(
+        Logic.StatusItems, std::vector<std::string>({ "Auto", "Manual", "Cancelled", "Deleted" }));
+}
+
+TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
+{
+    const struct {
+        const char* Text;
+        bool Closes;
+        TDateTime Time;
+    } cases[] = {
+        { "5:00pm", true, EncodeTime(17, 0, 0, 0) },
+        { " 18:30 ", true, EncodeTime(18, 30, 0, 0) },
+        { "12am", false, 0 },
+        { "", true, 0 },
+        { "   ", true, 0 },
+        { "25:00", false, 0 },
+        { "abc", false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Logic.GetValues(1, 1);
+        const auto errors = User.Prompts.Errors().size();
+        EXPECT_EQ(Logic.FormCloseQuery(false, c.Text), c.Closes);
+        if (c.Closes) {
+            EXPECT_EQ(Logic.Time, c.Time);
+            EXPECT_EQ(User.Prompts.Errors().size(), errors);
+        } else {
+            EXPECT_EQ(Logic.Time, EncodeTime(17, 0, 0, 0)) << "the game's time is kept";
+            ASSERT_EQ(User.Prompts.Errors().size(), errors + 1);
+            EXPECT_EQ(User.Prompts.Errors().back(), TimeFormatMessage);
+            EXPECT_TRUE(Logic.FormCloseQuery(true, c.Text)) << "Cancel is never checked";
+        }
+    }
+}
+
+TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
+{
+    ASSERT_NE(TeamID(1), 1) << "keys and positions differ";
+    Logic.LoadCombos();
+    EXPECT_TRUE(Logic.LocationEnabled);
+    Logic.GetValues(2, 2);
+    EXPECT_EQ(Logic.HomeTeamKey, TeamID(2));
+    EXPECT_EQ(Logic.AwayTeamKey, TeamID(4));
+    EXPECT_EQ(Logic.LocationKey, 2);
+
+    Logic.HomeTeamKey = TeamID(3);
+    Logic.AwayTeamKey = 999; // no such team
+    EXPECT_FALSE(Logic.cboLocationKeyDown(TModifyGameLogic::TKey::Other));
+    EXPECT_EQ(Logic.LocationKey, 2);
+    EXPECT_TRUE(Logic.cboLocationKeyDown(TModifyGameLogic::TKey::Backspace));
+    EXPECT_EQ(Logic.LocationKey, 0);
+    Logic.SetValues(2, 2);
+    EXPECT_EQ(GetHomeTeam(2, 2), 3);
+    EXPECT_EQ(GetAwayTeam(2, 2), 0);
+    EXPECT_EQ(GetLocation(2, 2), 0);
+
+    // A team number beyond the table has no key; a game without locations keeps its key.
+    SetHomeTeam(3, 1, 9);
+    SetLocation(3, 1, -1);
+    Data.LocationsData.EmptyTable();
+    Logic.LoadCombos();
+    EXPECT_FALSE(Logic.LocationEnabled);
+    Logic.GetValues(3, 1);
+    EXPECT_EQ(Logic.HomeTeamKey, -1);
+    Logic.SetValues(3, 1);
+    EXPECT_EQ(GetLocation(3, 1), -1);
+    EXPECT_EQ(GetHomeTeam(3, 1), 0);
+}
+
+TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurrentRow)
+{
+    TMemDataSet& table = Data.ScheduleData;
+    table.SetOrderBy("Location;Date;IntTime");
+    // Only the games at North (location 1), which are the first of each round.
+    Data.ScheduleFilterTest
+        = [&](TMemDataSet&) { return Data.SchedLocation->AsString() == "North"; };
+    ASSERT_EQ(Row(1, 2), " |Wed|17:00|South|Celtic|Dynamo|");
+    table.SetFiltered(true);
+    ASSERT_EQ(table.RecordCount(), 3);
+    Select(2, 1);
+
+    // Cancel changes nothing.
+    int shownRound = 0, shownGame = 0;
+    EXPECT_FALSE(
+        ModifyGameDocument(*Engine.TimeSummary, Logic, [&](TModifyGameLogic&, int r, int g) {
+            shownRound = r;
+            shownGame = g;
+            return false;
+        }));
+    EXPECT_EQ(shownRound, 2);
+    EXPECT_EQ(shownGame, 1);
+    EXPECT_FALSE(Data.Modified);
+    EXPECT_EQ(GetStatus(2, 1), gsAuto);
+
+    // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
+    // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
+    EXPECT_TRUE(
+        ModifyGameDocument(*Engine.TimeSummary, Logic, [&](TModifyGameLogic& dialog, int, int) {
+            dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
+            dialog.StatusIndex = gsCancelled;
+            return dialog.FormCloseQuery(false, "5:00pm");
+        }));
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_EQ(GetDate(2, 1), EncodeDate(2004, 5, 5));
+    EXPECT_EQ(GetStatus(2, 1), gsCancelled);
+    EXPECT_EQ(table.OrderBy(), "Location;Date;IntTime");
+    EXPECT_TRUE(table.Filtered());
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(Current(), "2.1");
+    EXPECT_EQ(Data.SchedStatus->AsString(), "C");
+    EXPECT_EQ(Data.SchedDay->AsString(), "Wed");
+
+    table.SetFiltered(false);
+    EXPECT_EQ(Row(1, 2), "! |Wed|17:00|South|Celtic|Dynamo|") << "a hidden row is rewritten too";
+    EXPECT_EQ(Row(2, 1), "C|Wed|17:00|North|Ajax|Celtic|");
+}
+
+TEST_F(ModifyGame, NothingIsShownWithoutAGameToModify)
+{
+    int shown = 0;
+    const auto dialog = [&](TModifyGameLogic&, int, int) { return ++shown > 0; };
+    Data.ScheduleFilterTest = [](TMemDataSet&) { return false; };
+    Data.ScheduleData.SetFiltered(true);
+    EXPECT_FALSE(ModifyGameDocument(*Engine.TimeSummary, Logic, dialog)) << "no current row";
+    Data.ScheduleData.SetFiltered(false);
+    GamesPerRound = 0;
+    EXPECT_FALSE(ModifyGameDocument(*Engine.TimeSummary, Logic, dialog));
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(Data.Modified);
+}

@@ -1,0 +1,390 @@
+#include "ui/Modify.h"
+#include "base/TextUtils.h"
+#include "commands/ModifyGame.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
+#include "engine/TimeAssignment.h"
+#include "support/DocumentFixture.h"
+#include "support/TestClock.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+
+// Runs the user's part once the dialog is up and has the focus, inside its modal loop. The
+// part must close the dialog; a dialog left open fails the test and is cancelled.
+void WhenShown(TfrmModify& form, const std::function<void()>& user)
+{
+    QTimer::singleShot(0, &form, [&form, user] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        user();
+        if (form.isVisible()) {
+            ADD_FAILURE() << "the dialog is still open";
+            form.reject();
+        }
+    });
+}
+
+void Click(QAbstractButton* button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeTime(TfrmModify& form, const QString& text)
+{
+    QLineEdit* edit = form.cboTime->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+bool FocusIn(const QWidget* widget)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+} // namespace
+
+// Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
+// the home team's ground, in the grid's table as the main window shows them.
+class ModifyDialog : public DocumentFixture {
+protected:
+    ModifyDialog()
+    {
+        ClearGames();
+        AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
+        AddLocations({ "North", "South" });
+        AddTimes({ "17:00", "18:30" });
+        TeamCount = 4;
+        GamesPerRound = 2;
+        RoundCount = 3;
+        const int pairs[3][2][2]
+            = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
+        for (int r = 1; r <= 3; ++r) {
+            for (int g = 1; g <= 2; ++g) {
+                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
+                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
+                SetTime(r, g, EncodeTime(17, 0, 0, 0));
+                SetLocation(r, g, g);
+            }
+        }
+        Data.SetScheduleExists(true);
+        GamesToTable();
+        Data.SetModified(false);
+    }
+    ~ModifyDialog() override { ClearGames(); }
+
+    // Opens the dialog on the game as the main window does, runs the user's part in it and
+    // returns whether the game was modified.
+    bool Modify(int round, int game, const std::function<void()>& user)
+    {
+        EXPECT_TRUE(
+            Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
+        WhenShown(Form, user);
+        TModifyGameLogic logic;
+        return ModifyGameDocument(
+            *Engine.TimeSummary, logic, [this](TModifyGameLogic& dialog, int r, int g) {
+                Form.setWindowTitle(QStringLiteral("Modify Round %1, Game %2").arg(r).arg(g));
+                return Form.Execute(dialog);
+            });
+    }
+
+    TEngineObjects Engine;
+    TfrmModify Form;
+};
+
+TEST_F(ModifyDialog, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
+{
+    SetDate(2, 1, 0);
+    const bool modified = Modify(2, 1, [&] {
+        EXPECT_EQ(Form.windowTitle(), "Modify Round 2, Game 1");
+        EXPECT_TRUE(Form.chkDate->hasFocus());
+        EXPECT_FALSE(Form.chkDate->isChecked());
+        EXPECT_TRUE(Form.DateTimePicker->text().trimmed().isEmpty()) << "an empty picker";
+        EXPECT_EQ(Form.cboTime->currentText(), "17:00");
+        EXPECT_EQ(Form.cboTime->currentIndex(), -1) << "no item of the list is selected";
+        EXPECT_EQ(Form.cboTime->count(), 3);
+        EXPECT_EQ(Form.cboLocation->currentText(), "North");
+        EXPECT_EQ(Form.cboHomeTeam->currentText(), "Ajax");
+        EXPECT_EQ(Form.cboAwayTeam->currentText(), "Celtic");
+        EXPECT_EQ(Form.cboStatus->currentText(), "Manual") << "an Auto game is shown as Manual";
+        EXPECT_EQ(Form.cboStatus->count(), 4);
+
+        QTest::mouseClick(Form.DateTimePicker->findChild<QLineEdit*>(), Qt::LeftButton);
+        EXPECT_TRUE(Form.chkDate->isChecked()) << "entering the picker ticks the box";
+        EXPECT_EQ(Form.DateTimePicker->date(), QDate(2026, 12, 11)) << "today";
+        EXPECT_FALSE(Form.DateTimePicker->text().trimmed().isEmpty());
+
+        Click(Form.chkDate);
+        EXPECT_FALSE(Form.chkDate->isChecked());
+        EXPECT_TRUE(Form.DateTimePicker->text().trimmed().isEmpty());
+        Click(Form.btnOK);
+    });
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(GetDate(2, 1), 0);
+    EXPECT_EQ(GetTime(2, 1), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(GetStatus(2, 1), gsManual);
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_EQ(Data.SchedDay->AsString(), "") << "the row is rewritten from the store";
+    EXPECT_EQ(Data.SchedStatus->AsString(), "M");
+}
+
+TEST_F(ModifyDialog, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
+{
+    const bool modified = Modify(1, 1, [&] {
+        TypeTime(Form, QStringLiteral("25:00"));
+        Click(Form.btnOK);
+        EXPECT_TRUE(Form.isVisible());
+        ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+        EXPECT_EQ(User.Prompts.Errors().back(), TimeFormatMessage);
+        EXPECT_TRUE(FocusIn(Form.cboTime));
+
+        TypeTime(Form, QStringLiteral("5:00pm"));
+        Click(Form.btnOK);
+    });
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(GetTime(1, 1), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(Data.SchedTime->AsString(), "17:00");
+
+    EXPECT_TRUE(Modify(1, 1, [&] {
+        TypeTime(Form, QString());
+        QTest::keyClick(Form.cboTime->lineEdit(), Qt::Key_Return);
+    })) << "Enter is OK";
+    EXPECT_EQ(GetTime(1, 1), 0) << "a blank time box stores no time";
+    EXPECT_EQ(User.Prompts.Errors().size(), 1u);
+}
+
+TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
+{
+    const bool modified = Modify(1, 2, [&] {
+        EXPECT_TRUE(Form.cboLocation->isEnabled());
+        EXPECT_EQ(Form.cboLocation->currentText(), "South");
+        Form.cboLocation->setFocus();
+        QTest::keyClick(Form.cboLocation, Qt::Key_Backspace);
+        EXPECT_EQ(Form.cboLocation->currentIndex(), -1);
+        EXPECT_EQ(Form.cboLocation->KeyAsInteger(), 0);
+
+        EXPECT_EQ(Form.cboHomeTeam->currentText(), "Celtic");
+        Form.cboHomeTeam->setFocus();
+        QTest::keyClick(Form.cboHomeTeam, Qt::Key_Down);
+        EXPECT_EQ(Form.cboHomeTeam->currentText(), "Dynamo");
+        Form.cboStatus->setFocus();
+        QTest::keyClick(Form.cboStatus, Qt::Key_Down);
+        EXPECT_EQ(Form.cboStatus->currentText(), "Cancelled");
+        Click(Form.btnOK);
+    });
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(GetLocation(1, 2), 0);
+    EXPECT_EQ(GetHomeTeam(1, 2), 4);
+    EXPECT_EQ(GetStatus(1, 2), gsCancelled);
+    EXPECT_EQ(Data.SchedLocation->AsString(), "");
+    EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Dynamo");
+}
+
+TEST_F(ModifyDialog, CancelAndEscapeChangeNothingAndCheckNothing)
+{
+    const TGame before = Games(3, 2);
+    const std::string row = Data.SchedStatus->AsString();
+    for (const bool escape : { false, true }) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        EXPECT_FALSE(Modify(3, 2, [&] {
+            Click(Form.chkDate);
+            TypeTime(Form, QStringLiteral("25:00"));
+            Form.cboLocation->setFocus();
+            QTest::keyClick(Form.cboLocation, Qt::Key_Delete);
+            if (escape)
+                QTest::keyClick(&Form, Qt::Key_Escape);
+            else
+                Click(Form.btnCancel);
+        }));
+    }
+    const TGame& after = Games(3, 2);
+    EXPECT_EQ(after.Date, before.Date);
+    EXPECT_EQ(after.Time, before.Time);
+    EXPECT_EQ(after.Location, before.Location);
+    EXPECT_EQ(after.Status, gsAuto);
+    EXPECT_FALSE(Data.Modified);
+    EXPECT_TRUE(User.Prompts.Errors().empty());
+}
+
+TEST_F(ModifyDialog, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
+{
+    SetLocation(2, 2, -1);
+    Data.LocationsData.EmptyTable();
+    EXPECT_TRUE(Modify(2, 2, [&] {
+        EXPECT_FALSE(Form.cboLocation->isEnabled());
+        EXPECT_FALSE(Form.lblLocation->isEnabled());
+        EXPECT_TRUE(Form.lblHomeTeam->isEnabled());
+        Click(Form.btnOK);
+    }));
+    EXPECT_EQ(GetLocation(2, 2), -1);
+}
+
+TEST_F(ModifyDialog, NothingIsCutAndEveryControlCarriesTheHelpContext)
+{
+    EXPECT_TRUE(Modify(1, 1, [&] {
+        EXPECT_EQ(Form.minimumSize(), Form.maximumSize()) << "a fixed-size dialog";
+        for (QWidget* control : Form.findChildren<QWidget*>()) {
+            if (control->parentWidget() != &Form)
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_EQ(control->property("helpContext").toInt(), 102);
+            EXPECT_TRUE(Form.rect().contains(control->geometry()));
+            EXPECT_GE(control->width(), control->minimumSizeHint().width());
+        }
+        for (QLabel* label : Form.findChildren<QLabel*>())
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_GE(Form.DateTimePicker->width(), Form.DateTimePicker->sizeHint().width());
+        Click(Form.btnOK);
+    }));
+}
+
+// The main window opens the dialog on the grid's current game from the menu, the pop-up menu,
+// a double click and F2, and keeps the grid as it was.
+class ModifyFromTheGrid : public DocumentFixture {
+protected:
+    ModifyFromTheGrid()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
+        ClearGames();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        Window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        Window->OpenSchedule(Example);
+    }
+    ~ModifyFromTheGrid() override
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    std::string CurrentGame()
+    {
+        return Data.SchedRoundNo->AsString() + "." + Data.SchedGameNo->AsString();
+    }
+    QRect RowRect(int row)
+    {
+        TDBGrid& grid = *Window->grdSchedule;
+        return grid.visualRect(grid.model()->index(row, 2));
+    }
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TfrmUI> Window;
+};
+
+TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
+{
+    TDBGrid& grid = *Window->grdSchedule;
+    TMemDataSet& table = Data.ScheduleData;
+    Window->grdScheduleTitleClick(grid.Model()->ColumnOfField(Data.SchedHomeTeam));
+    const std::string order = table.OrderBy();
+    ASSERT_EQ(order, "HomeTeam;Date;IntTime");
+    Data.ScheduleFilterTest
+        = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() % 2 == 0; };
+    table.SetFiltered(true);
+    const int rows = table.RecordCount();
+    ASSERT_GT(rows, 4);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowRect(3).center());
+    ASSERT_EQ(table.RecNo(), 4);
+    const std::string game = CurrentGame();
+    const int round = Data.SchedRoundNo->AsInteger();
+    const int number = Data.SchedGameNo->AsInteger();
+    QString caption;
+
+    TfrmModify& form = *Window->frmModify;
+    WhenShown(form, [&] {
+        caption = form.windowTitle();
+        TypeTime(form, QStringLiteral("5:00pm"));
+        form.cboStatus->setCurrentIndex(gsCancelled);
+        Click(form.btnOK);
+    });
+    QTest::keyClick(&grid, Qt::Key_F2);
+
+    EXPECT_EQ(caption.toStdString(),
+        "Modify Round " + std::to_string(round) + ", Game " + std::to_string(number));
+    EXPECT_EQ(GetStatus(round, number), gsCancelled);
+    EXPECT_EQ(GetTime(round, number), EncodeTime(17, 0, 0, 0));
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_EQ(table.OrderBy(), order);
+    EXPECT_TRUE(table.Filtered());
+    EXPECT_EQ(table.RecordCount(), rows);
+    EXPECT_EQ(CurrentGame(), game);
+    EXPECT_EQ(grid.currentIndex().row(), table.RecNo() - 1);
+    EXPECT_TRUE(Data.SchedStatus->AsString().ends_with("C"));
+    EXPECT_EQ(Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0)));
+    EXPECT_EQ(grid.model()->index(table.RecNo() - 1, 0).data().toString().back(), u'C')
+        << "the grid shows the new row";
+}
+
+TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
+{
+    TDBGrid& grid = *Window->grdSchedule;
+    TfrmModify& form = *Window->frmModify;
+    QAction* modify = Window->findChild<QAction*>(QStringLiteral("ActionModify"));
+    ASSERT_NE(modify, nullptr);
+    EXPECT_TRUE(Window->pmnuSchedule->actions().contains(modify));
+    EXPECT_TRUE(Window->mnuSchedule->actions().contains(modify));
+    Window->UpdateActions();
+    ASSERT_TRUE(modify->isEnabled());
+
+    const std::function<void()> ways[] = {
+        [&] { QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, RowRect(5).center()); },
+        [&] { modify->trigger(); },
+    };
+    for (const auto& open : ways) {
+        int opened = 0;
+        WhenShown(form, [&] {
+            ++opened;
+            EXPECT_EQ(form.windowTitle().toStdString(),
+                "Modify Round " + Data.SchedRoundNo->AsString() + ", Game "
+                    + Data.SchedGameNo->AsString());
+            Click(form.btnCancel);
+        });
+        open();
+        EXPECT_EQ(opened, 1);
+    }
+    EXPECT_EQ(Data.ScheduleData.RecNo(), 6);
+    EXPECT_FALSE(Data.Modified);
+
+    // Without teams (a schedule invalidated), nothing opens.
+    Data.TeamsData.EmptyTable();
+    bool opened = false;
+    QTimer::singleShot(0, &form, [&] {
+        opened = form.isVisible();
+        form.reject();
+    });
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+}

@@ -1,0 +1,180 @@
+#include "document/GameStore.h"
+#include "support/DocumentFixture.h"
+#include "ui/QtPlatform.h"
+#include "ui/Ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+const QString SaveQuestion = QStringLiteral("Schedule has been modified. Save changes?");
+
+// Plays the user in front of real message boxes: every 10 milliseconds it looks for the active
+// modal message box and, when there is one, takes the next step with it (typically a click on
+// one of its buttons). A box that stays open after a step gets the following step.
+class TBoxUser {
+public:
+    using TStep = std::function<void(QMessageBox&)>;
+
+    TBoxUser()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || m_steps.empty())
+                return;
+            const TStep step = m_steps.front();
+            m_steps.pop_front();
+            step(*box);
+        });
+        m_timer.start();
+    }
+
+    void Then(TStep step) { m_steps.push_back(std::move(step)); }
+    // Records what the box shows, then presses the button.
+    void Press(QMessageBox::StandardButton button)
+    {
+        Then([this, button](QMessageBox& box) {
+            Title = box.windowTitle();
+            Text = box.text();
+            Icon = box.icon();
+            Buttons = box.standardButtons();
+            ButtonCount = static_cast<int>(box.buttons().size());
+            Default = box.defaultButton() ? box.standardButton(box.defaultButton())
+                                          : QMessageBox::NoButton;
+            if (QAbstractButton* pressed = box.button(button)) {
+                pressed->click();
+            } else {
+                ADD_FAILURE() << "the box has no such button";
+                box.reject();
+            }
+        });
+    }
+    std::size_t Pending() const { return m_steps.size(); }
+
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    int ButtonCount = 0;
+    QMessageBox::StandardButton Default = QMessageBox::NoButton;
+
+private:
+    QTimer m_timer;
+    std::deque<TStep> m_steps;
+};
+
+} // namespace
+
+class QtPrompt : public ::testing::Test {
+protected:
+    TQtPrompt Prompt;
+    TBoxUser User;
+};
+
+TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
+{
+    const std::pair<QMessageBox::StandardButton, int> answers[]
+        = { { QMessageBox::Yes, IPrompt::mrYes }, { QMessageBox::No, IPrompt::mrNo },
+              { QMessageBox::Cancel, IPrompt::mrCancel } };
+    for (const auto& [button, answer] : answers) {
+        SCOPED_TRACE(answer);
+        User.Press(button);
+        EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), answer);
+        EXPECT_EQ(User.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        EXPECT_EQ(User.ButtonCount, 3);
+        EXPECT_EQ(User.Default, QMessageBox::Yes);
+        EXPECT_EQ(User.Icon, QMessageBox::Warning);
+        EXPECT_EQ(User.Title, "Warning");
+        EXPECT_EQ(User.Text, SaveQuestion);
+    }
+
+    // Escape and the window's close button count as Cancel.
+    User.Then([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), IPrompt::mrCancel);
+    User.Then([](QMessageBox& box) { box.close(); });
+    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), IPrompt::mrCancel);
+}
+
+TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
+{
+    std::vector<int> helpShown;
+    TQtPrompt::HelpHandler = [&](int context) { helpShown.push_back(context); };
+    QMessageBox* first = nullptr;
+    User.Then([&](QMessageBox& box) {
+        first = &box;
+        ASSERT_EQ(box.standardButtons(), QMessageBox::Ok | QMessageBox::Help);
+        box.button(QMessageBox::Help)->click();
+    });
+    User.Then([&](QMessageBox& box) {
+        EXPECT_EQ(&box, first) << "the same box, still open";
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+            ok->click();
+        else
+            box.reject();
+    });
+    Prompt.WarningOk("Locations have not been entered yet.", 44);
+    EXPECT_EQ(User.Pending(), 0u);
+    EXPECT_EQ(helpShown, std::vector<int>({ 44 }));
+    TQtPrompt::HelpHandler = nullptr;
+
+    User.Press(QMessageBox::Ok);
+    Prompt.WarningOk("No help here.", 0);
+    EXPECT_EQ(User.Buttons, QMessageBox::Ok);
+}
+
+// Closing the main window with a modified schedule asks through the real box.
+TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    ResetProgramValues();
+    ClearGames();
+    TTallivorandaData data;
+    TQtPrompt prompt;
+    TPromptInstaller installed(prompt);
+    {
+        TfrmUI window;
+        window.CreateWindows();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.OpenSchedule(Example);
+        const QString saved = folder.filePath(QStringLiteral("saved.tvd"));
+        window.AskSavePath = [&](const QString&) { return saved; };
+        data.SetModified(true);
+
+        TBoxUser user;
+        user.Press(QMessageBox::Cancel);
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(user.Text, SaveQuestion);
+        EXPECT_EQ(user.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+
+        user.Press(QMessageBox::Yes);
+        EXPECT_FALSE(window.close()) << "Yes saves through Save As and stays open";
+        EXPECT_TRUE(QFile::exists(saved));
+        EXPECT_FALSE(data.Modified);
+
+        data.SetModified(true);
+        user.Press(QMessageBox::No);
+        EXPECT_TRUE(window.close()) << "No closes without saving";
+        EXPECT_EQ(user.Pending(), 0u);
+        data.SetModified(false);
+    }
+    ClearGames();
+}
