@@ -339,7 +339,8 @@ void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
 
 void TTallivorandaData::CalendarDataAfterPost(TMemDataSet&)
 {
-    BuildDates();
+    if (!m_buildDatesPaused)
+        BuildDates();
     Modified = true;
     UpdateNextPeriodDate();
 }
@@ -409,16 +410,20 @@ void TTallivorandaData::BuildDates()
         CalendarData.GotoBookmark(mark);
     CalendarData.EnableControls();
 
-    slots.Reset();
+    // The dates that handing out every place would meet (Reset, then Next until EmptySlot),
+    // found in one pass over the slots, so that the cost does not grow with the counts: Next
+    // reaches every slot once, except a first slot whose count is not positive.
     TDateTime last = 0;
-    while (slots.current().Date != 0) {
-        slots.Next();
-        if (slots.current().Date > last) {
+    for (int i = 0; i < slots.Count(); ++i) {
+        const TCount& slot = slots.Items(i);
+        if (i == 0 && slot.Count <= 0)
+            continue;
+        if (slot.Date > last) {
             DatesData.Append();
-            DatesGameDates->SetAsDateTime(slots.current().Date);
-            DatesGameDay->SetAsString(DayName(slots.current().Date));
+            DatesGameDates->SetAsDateTime(slot.Date);
+            DatesGameDay->SetAsString(DayName(slot.Date));
             DatesData.Post();
-            last = slots.current().Date;
+            last = slot.Date;
         }
     }
     ProcessPendingEvents();

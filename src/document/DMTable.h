@@ -102,6 +102,9 @@ public:
 
     TPeriod* CurrentPeriod();
     void BuildDates();
+    // While paused, posting a calendar row leaves the playing dates alone; the reader of the
+    // calendar block rebuilds them once at its end.
+    void SetBuildDatesPaused(bool paused) { m_buildDatesPaused = paused; }
     void PeriodToRecord(const TPeriod& period);
     void UpdateNextPeriodDate();
 
@@ -151,6 +154,7 @@ private:
     void LoadList(TMemDataSet& table, const std::string& fieldName);
 
     std::unique_ptr<TPeriodList> m_periods;
+    bool m_buildDatesPaused = false;
 };
 
 // The one instance, created at start-up before any window.

@@ -29,9 +29,31 @@ void TTallivorandaData::SaveLists()
     SaveList(TimesData, "TimeValue");
 }
 
+namespace {
+
+// A count of lines to follow that is below zero.
+void CheckCount(int count)
+{
+    if (count < 0)
+        throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(count)
+            + " is negative" + DataFile->WhereLastLine() + ".");
+}
+
+// A position in a list read before: 0 (none) to the list's length.
+void CheckPosition(const char* what, int position, int count)
+{
+    if (position < 0 || position > count)
+        throw EInvalidSchedule("Error in schedule file.\r\n" + std::string(what) + " "
+            + std::to_string(position) + " is not 0 to " + std::to_string(count)
+            + DataFile->WhereLastLine() + ".");
+}
+
+} // namespace
+
 void TTallivorandaData::LoadList(TMemDataSet& table, const std::string& fieldName)
 {
     const int count = DataFile->ReadInteger();
+    CheckCount(count);
     // Team numbers are 8-bit: a longer list could never be scheduled.
     if (&table == &TeamsData && count > MaxTeams)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
@@ -81,13 +103,14 @@ void TTallivorandaData::SavePreferences()
 void TTallivorandaData::AddPreference(const std::string& text)
 {
     TStringRecord record { text };
-    const int team
-        = DataFile ? DataFile->DecodeInteger(NextField(record)) : StrToIntOrZero(NextField(record));
+    const int team = DataFile->DecodeInteger(NextField(record));
     if (team == 0)
         return;
-    const std::string locationText = NextField(record);
-    const int location
-        = DataFile ? DataFile->DecodeInteger(locationText) : StrToIntOrZero(locationText);
+    const int location = DataFile->DecodeInteger(NextField(record));
+    // The numbers are positions in the lists read just before; the writer gives 0 for a team
+    // or location that is not in them.
+    CheckPosition("Team number", team, TeamsData.RecordCount());
+    CheckPosition("Location number", location, LocationsData.RecordCount());
     // The looked-up names follow from the keys: the lists were loaded just before, so key n is
     // the n-th row.
     PreferencesData.Append();
@@ -100,6 +123,7 @@ void TTallivorandaData::LoadPreferences()
 {
     DataFile->SetBlock("team locations");
     const int count = DataFile->ReadInteger();
+    CheckCount(count);
     for (int i = 0; i < count; ++i)
         AddPreference(DataFile->ReadString());
 }
