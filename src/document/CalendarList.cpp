@@ -18,9 +18,10 @@ namespace {
 }
 
 // The dates and times that a calendar may give a count, over all its periods: a few seasons
-// need some thousands; the bound keeps a hand-made calendar of a century of days with a
-// hundred times each from taking minutes and gigabytes to rebuild.
-constexpr int64_t MaxCalendarCells = 1'000'000;
+// need some thousands, a century of days with a dozen times each fits; the bound keeps a
+// hand-made calendar of a century with a hundred times a day from taking seconds and hundreds
+// of megabytes to rebuild.
+constexpr int64_t MaxCalendarCells = 500'000;
 
 // The date and time cells of the period that the playing dates visit with a set count: the
 // work and the slots the period adds.

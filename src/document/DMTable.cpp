@@ -395,17 +395,22 @@ void TTallivorandaData::BuildDates()
     const TBookmark mark = CalendarData.GetBookmark();
     CalendarData.DisableControls();
     CalendarData.First();
+    // Every count in calendar order, set in one merge; the last setting of a date and time
+    // wins, as AddItem would have it.
+    std::vector<TSlotSetting> settings;
     while (!CalendarData.Eof()) {
         if (const TPeriod* p = CurrentPeriod()) {
             const TDateTime last = DateOf(p->ToDate);
             for (TDateTime d = p->FromDate; d != 0 && DateOf(d) <= last; d += 1) {
                 const int w = DayOfWeek(d);
                 for (int j = 0; j <= p->TimeCount; ++j)
-                    slots.AddItem(p->GameCounts(w, j), d, p->Times(j));
+                    if (const int32_t count = p->GameCounts(w, j); count != -1)
+                        settings.push_back({ count, d, p->Times(j) });
             }
         }
         CalendarData.Next();
     }
+    slots.AddItems(settings);
     if (mark > 0 && CalendarData.BookmarkValid(mark))
         CalendarData.GotoBookmark(mark);
     CalendarData.EnableControls();

@@ -13,7 +13,7 @@ inline const std::map<std::string, std::string>& BrokenSchedules()
 {
     static const std::map<std::string, std::string> messages = {
         { "calendar-too-large.tvd",
-            "Error in schedule file.\r\nThe calendar sets game counts for more than 1000000 "
+            "Error in schedule file.\r\nThe calendar sets game counts for more than 500000 "
             "dates and times (line 294, in the [Calendar] block)." },
         { "game-count-too-large.tvd",
             "Range check error: game count 2147483647 is not -1 to 127 (line 37, in the "
