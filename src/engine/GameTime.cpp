@@ -77,8 +77,8 @@ void TGameTimeList::AddItems(const std::vector<TSlotSetting>& settings)
     for (const TSlotSetting& setting : settings)
         if (setting.Count != -1)
             keyed.push_back({ SlotKey(setting.Date, setting.Time), &setting });
-    std::stable_sort(keyed.begin(), keyed.end(),
-        [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
 
     std::vector<TEntry> merged;
     merged.reserve(m_entries.size() + keyed.size());

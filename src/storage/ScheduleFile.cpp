@@ -161,8 +161,8 @@ void LoadGames()
     // fixed, and every pass over the rounds trusts the three counts.
     const int roundCount = file.ReadInteger();
     if (roundCount < 0 || roundCount > MaxRoundsSetting)
-        BadCount("The schedule has " + std::to_string(roundCount) + " rounds; a schedule holds 0 to "
-            + std::to_string(MaxRoundsSetting));
+        BadCount("The schedule has " + std::to_string(roundCount)
+            + " rounds; a schedule holds 0 to " + std::to_string(MaxRoundsSetting));
     const int gamesPerRound = file.ReadInteger();
     if (gamesPerRound < 0 || gamesPerRound > MaxGamesPerRound)
         BadCount(std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "

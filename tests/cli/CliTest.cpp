@@ -232,7 +232,8 @@ TEST_F(Cli, ReportsOnAFullDiskLeaveTheOldFiles)
     for (const char* name : { "games.csv", "overview.txt" }) {
         std::ofstream(PathOf(name), std::ios::binary) << "last week's " << name;
         const bool csv = std::string(name).ends_with(".csv");
-        const TRun run = Run({ csv ? "export" : "overview", example, "-o", PathOf(name) }, nearlyFull);
+        const TRun run
+            = Run({ csv ? "export" : "overview", example, "-o", PathOf(name) }, nearlyFull);
         EXPECT_EQ(run.Status, 1) << name;
         EXPECT_EQ(run.Err, "Cannot write file \"" + PathOf(name) + "\". File too large\n");
         EXPECT_EQ(ReadBytes(PathOf(name)), std::string("last week's ") + name);

@@ -309,8 +309,7 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
             Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n3\r\n2\r\n300"),
             "Error in schedule file.\r\nThe schedule was made for 300 teams; a schedule holds 0 "
             "to 254 (line 48, in the [Schedule] block)." },
-        { "rounds",
-            Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n400\r\n2\r\n4"),
+        { "rounds", Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n400\r\n2\r\n4"),
             "Error in schedule file.\r\nThe schedule has 400 rounds; a schedule holds 0 to 99 "
             "(line 46, in the [Schedule] block)." },
         { "periods", Replaced(example, "[Calendar]\r\n1", "[Calendar]\r\n100"),
