@@ -55,6 +55,12 @@ fi
 record "core-only build" run_build "Core-only build (no Qt)" build-core \
     -DTALLIVORANDA_CORE_ONLY=ON -DTALLIVORANDA_BENCH=OFF
 
+# A short fuzzing run of the schedule reader under the sanitizers, where clang is present.
+if command -v clang++ >/dev/null 2>&1; then
+    echo "== Fuzzing the schedule reader"
+    record "fuzzing the reader" tools/fuzz.sh 25
+fi
+
 echo "== Results"
 printf '%s\n' "${results[@]}"
 failed=$(printf '%s\n' "${results[@]}" | grep -c FAILED)

@@ -105,7 +105,12 @@ TDateTime DateOf(TDateTime value) { return std::trunc(value); }
 
 TDateTime TimeOf(TDateTime value) { return std::fabs(value - std::trunc(value)); }
 
-int DayOfWeek(TDateTime date) { return DateTimeToTimeStamp(date).Date % 7 + 1; }
+int DayOfWeek(TDateTime date)
+{
+    // Day numbers below 1 (dates before year 1) still give a day of the week.
+    const int32_t day = DateTimeToTimeStamp(date).Date % 7;
+    return (day < 0 ? day + 7 : day) + 1;
+}
 
 TTimeStamp DateTimeToTimeStamp(TDateTime value)
 {

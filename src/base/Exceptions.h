@@ -33,6 +33,11 @@ class EListError : public Exception {
     using Exception::Exception;
 };
 
+// A file that cannot be opened, read or written; the message names the file and the reason.
+class EInOutError : public Exception {
+    using Exception::Exception;
+};
+
 // Dataset errors raised by the in-memory tables ("Field 'x' not found", ...).
 class EDatabaseError : public Exception {
     using Exception::Exception;

@@ -6,6 +6,8 @@
 #include "cli/Session.h"
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
+#include "base/DateTime.h"
+#include "base/ReplaceFile.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"
 #include "reports/LocationSummaryGrid.h"
@@ -15,8 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -64,14 +66,6 @@ std::string SortField(TTallivorandaData& data, const std::string& value)
     throw EUsage("--sort takes a column of the schedule (Round, Game, Day, Date, Time, Location, "
                  "Home Team, Away Team, Status), not '"
         + value + "'");
-}
-
-std::ofstream OpenOutput(const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw Exception("Cannot create file \"" + path + "\".");
-    return out;
 }
 
 } // namespace
@@ -152,14 +146,12 @@ int RunOverview(const std::vector<std::string>& args)
                 std::cout << line.Text << '\n';
             return 0;
         }
-        std::ofstream file = OpenOutput(out);
+        std::ostringstream text;
         if (Extension(out) == "rtf")
-            WriteOverviewRtf(file, lines);
+            WriteOverviewRtf(text, lines);
         else
-            WriteOverviewText(file, lines);
-        file.close();
-        if (!file)
-            throw Exception("Cannot write file \"" + out + "\".");
+            WriteOverviewText(text, lines);
+        ReplaceFile(out, text.str());
         return 0;
     });
 }

@@ -45,5 +45,13 @@ int RunGuarded(const std::function<int()>& body)
     } catch (const std::bad_alloc&) {
         std::cerr << "Out of memory\n";
         return 1;
+    } catch (const std::exception& e) {
+        // A library failure that no check of ours turned into a message of its own: still a
+        // message and status 1, never an abort.
+        ShowText(std::string("Internal error: ") + e.what());
+        return 1;
+    } catch (...) {
+        ShowText("Internal error: unknown exception");
+        return 1;
     }
 }

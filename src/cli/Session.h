@@ -26,5 +26,6 @@ private:
     TConsolePrompt m_prompt;
 };
 
-// Runs body and maps the core's failures to exit status 1 with the message on standard error.
+// Runs body and maps every failure to exit status 1 with a message on standard error: the
+// core's own messages as they are, any other exception as an internal error.
 int RunGuarded(const std::function<int()>& body);

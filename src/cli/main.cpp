@@ -102,5 +102,9 @@ int main(int argc, char* argv[])
         std::cerr << "tallivoranda-cli " << command << ": " << e.what() << '\n'
                   << UsageText(command);
         return 2;
+    } catch (const std::exception& e) {
+        // The commands run their work guarded; this catches what escapes their set-up.
+        std::cerr << "tallivoranda-cli " << command << ": " << e.what() << '\n';
+        return 1;
     }
 }

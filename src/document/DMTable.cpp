@@ -373,7 +373,8 @@ void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
 
 void TTallivorandaData::CalendarDataAfterPost(TMemDataSet&)
 {
-    BuildDates();
+    if (!m_buildDatesPaused)
+        BuildDates();
     Modified = true;
     UpdateNextPeriodDate();
 }
@@ -428,31 +429,40 @@ void TTallivorandaData::BuildDates()
     const TBookmark mark = CalendarData.GetBookmark();
     CalendarData.DisableControls();
     CalendarData.First();
+    // Every count in calendar order, set in one merge; the last setting of a date and time
+    // wins, as AddItem would have it.
+    std::vector<TSlotSetting> settings;
     while (!CalendarData.Eof()) {
         if (const TPeriod* p = CurrentPeriod()) {
             const TDateTime last = DateOf(p->ToDate);
             for (TDateTime d = p->FromDate; d != 0 && DateOf(d) <= last; d += 1) {
                 const int w = DayOfWeek(d);
                 for (int j = 0; j <= p->TimeCount; ++j)
-                    slots.AddItem(p->GameCounts(w, j), d, p->Times(j));
+                    if (const int32_t count = p->GameCounts(w, j); count != -1)
+                        settings.push_back({ count, d, p->Times(j) });
             }
         }
         CalendarData.Next();
     }
+    slots.AddItems(settings);
     if (mark > 0 && CalendarData.BookmarkValid(mark))
         CalendarData.GotoBookmark(mark);
     CalendarData.EnableControls();
 
-    slots.Reset();
+    // The dates that handing out every place would meet (Reset, then Next until EmptySlot),
+    // found in one pass over the slots, so that the cost does not grow with the counts: Next
+    // reaches every slot once, except a first slot whose count is not positive.
     TDateTime last = 0;
-    while (slots.current().Date != 0) {
-        slots.Next();
-        if (slots.current().Date > last) {
+    for (int i = 0; i < slots.Count(); ++i) {
+        const TCount& slot = slots.Items(i);
+        if (i == 0 && slot.Count <= 0)
+            continue;
+        if (slot.Date > last) {
             DatesData.Append();
-            DatesGameDates->SetAsDateTime(slots.current().Date);
-            DatesGameDay->SetAsString(DayName(slots.current().Date));
+            DatesGameDates->SetAsDateTime(slot.Date);
+            DatesGameDay->SetAsString(DayName(slot.Date));
             DatesData.Post();
-            last = slots.current().Date;
+            last = slot.Date;
         }
     }
     ProcessPendingEvents();

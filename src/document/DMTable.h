@@ -132,6 +132,9 @@ public:
 
     TPeriod* CurrentPeriod();
     void BuildDates();
+    // While paused, posting a calendar row leaves the playing dates alone; the reader of the
+    // calendar block rebuilds them once at its end.
+    void SetBuildDatesPaused(bool paused) { m_buildDatesPaused = paused; }
     void PeriodToRecord(const TPeriod& period);
     void UpdateNextPeriodDate();
 
@@ -170,6 +173,7 @@ private:
     void DeleteCurrentPeriod();
 
     std::unique_ptr<TPeriodList> m_periods;
+    bool m_buildDatesPaused = false;
 };
 
 // The one instance, created at start-up before any window.

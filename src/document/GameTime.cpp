@@ -5,10 +5,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 
 namespace {
 
 std::unique_ptr<TGameTimeList> gameTimes;
+
+// Counts typed in the playing-days grid are not bounded; a total past 32 bits stays at the
+// largest value instead of wrapping.
+int32_t Saturated(int64_t total)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(
+        total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 } // namespace
 
@@ -54,24 +64,69 @@ void TGameTimeList::AddItem(int32_t count, TDateTime date, TDateTime time)
         if (count != 0) {
             m_entries.insert(
                 it, TEntry { std::move(key), std::make_unique<TCount>(count, date, time) });
-            m_total += count;
+            m_total = Saturated(static_cast<int64_t>(m_total) + count);
         }
         return;
     }
     // The iteration must never point at a freed slot: it follows a replaced slot and falls
     // back to EmptySlot when its slot is removed.
     const bool isCurrent = m_current == it->Slot.get();
-    m_total -= it->Slot->Count;
+    m_total = Saturated(static_cast<int64_t>(m_total) - it->Slot->Count + (count == 0 ? 0 : count));
     if (count == 0) {
         m_entries.erase(it);
         if (isCurrent)
             m_current = &m_emptySlot;
     } else {
         it->Slot = std::make_unique<TCount>(count, date, time);
-        m_total += count;
         if (isCurrent)
             m_current = it->Slot.get();
     }
+}
+
+void TGameTimeList::AddItems(const std::vector<TSlotSetting>& settings)
+{
+    // Of the settings of one date and time, the last one decides, as with AddItem: it removes
+    // the slot (0) or sets it; -1 changes nothing.
+    struct TKeyed {
+        std::string Key;
+        const TSlotSetting* Setting;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(settings.size());
+    for (const TSlotSetting& setting : settings)
+        if (setting.Count != -1)
+            keyed.push_back({ SlotKey(setting.Date, setting.Time), &setting });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
+
+    std::vector<TEntry> merged;
+    merged.reserve(m_entries.size() + keyed.size());
+    auto old = m_entries.begin();
+    for (std::size_t first = 0; first < keyed.size();) {
+        std::size_t last = first;
+        while (last + 1 < keyed.size() && keyed[last + 1].Key == keyed[first].Key)
+            ++last;
+        const std::string& key = keyed[first].Key;
+        while (old != m_entries.end() && old->Key < key)
+            merged.push_back(std::move(*old++));
+        if (old != m_entries.end() && old->Key == key)
+            ++old;
+        const TSlotSetting& setting = *keyed[last].Setting;
+        if (setting.Count != 0)
+            merged.push_back(TEntry { std::move(keyed[last].Key),
+                std::make_unique<TCount>(setting.Count, setting.Date, setting.Time) });
+        first = last + 1;
+    }
+    std::move(old, m_entries.end(), std::back_inserter(merged));
+    m_entries = std::move(merged);
+
+    int64_t total = 0;
+    for (const TEntry& entry : m_entries)
+        total += entry.Slot->Count;
+    m_total = Saturated(total);
+    m_current = &m_emptySlot;
+    m_index = 0;
+    m_remaining = 0;
 }
 
 void TGameTimeList::Reset()

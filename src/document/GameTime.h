@@ -22,6 +22,13 @@ public:
     int32_t Count;
 };
 
+// One setting of a slot's count, as AddItem takes it.
+struct TSlotSetting {
+    int32_t Count;
+    TDateTime Date;
+    TDateTime Time;
+};
+
 // "yyyymmdd" + "hhmm", twelve digits: 17:00 on 6 March 2004 is "200403061700". Keys sort by
 // date, then time, an "Any Time" slot ("0000") first within its date.
 std::string SlotKey(TDateTime date, TDateTime time);
@@ -40,6 +47,10 @@ public:
     // count 0. A count of -1 (not set) changes nothing. Other negative counts are stored as
     // they come and lower Total.
     void AddItem(int32_t count, TDateTime date, TDateTime time);
+    // The same as AddItem for each setting in order, in one merge: sorting the settings costs
+    // n log n where inserting them one by one into the sorted list moves its tail every time.
+    // The iteration starts again as on a new list.
+    void AddItems(const std::vector<TSlotSetting>& settings);
 
     // The iteration: Reset, then Next before each game and read current after it. A slot
     // with count c serves c games; once all places are used current is EmptySlot.

@@ -2,11 +2,10 @@
 
 #include "base/Exceptions.h"
 #include "document/DMTable.h"
+#include "base/ReplaceFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -66,11 +65,7 @@ void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines)
 
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw Exception("Cannot create file \"" + path + "\". " + std::strerror(errno));
-    WriteExportLines(out, lines);
-    out.close();
-    if (out.fail())
-        throw Exception("Cannot write file \"" + path + "\".");
+    std::ostringstream text;
+    WriteExportLines(text, lines);
+    ReplaceFile(path, text.str());
 }

@@ -24,6 +24,6 @@ void ForEachScheduleRow(TTallivorandaData& data, const std::function<void()>& vi
 
 // Every line followed by CR LF, the last one included.
 void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines);
-// The same into a file, replacing it; a file that cannot be created or written raises an
-// Exception naming it.
+// The same into a file, replacing it all or nothing (ReplaceFile); a file that cannot be
+// created or written raises EInOutError naming it and leaves the old file as it was.
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);

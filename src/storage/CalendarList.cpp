@@ -4,7 +4,14 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
+#include "document/DatePeriod.h"
+#include "base/DateTime.h"
+#include "document/GameStore.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
 #include "storage/DataFile.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -12,6 +19,72 @@ namespace {
 {
     throw ERangeError("Range check error: " + what + DataFile->WhereLastLine());
 }
+
+// The dates and times that a calendar may give a count, over all its periods: a few seasons
+// need some thousands, a century of days with a dozen times each fits; the bound keeps a
+// hand-made calendar of a century with a hundred times a day from taking seconds and hundreds
+// of megabytes to rebuild.
+constexpr int64_t MaxCalendarCells = 500'000;
+
+// The date and time cells of the period that the playing dates visit with a set count: the
+// work and the slots the period adds.
+int64_t CountedCells(const TPeriod& period)
+{
+    const TDateTime first = DateOf(period.FromDate);
+    const TDateTime last = DateOf(period.ToDate);
+    if (first == 0 || first > last)
+        return 0;
+    const auto days = static_cast<int64_t>(last - first) + 1;
+    int64_t cells = 0;
+    for (int offset = 0; offset < 7 && offset < days; ++offset) {
+        const int weekday = DayOfWeek(first + offset);
+        const int64_t dates = (days - offset + 6) / 7;
+        for (int s = 0; s <= period.TimeCount; ++s)
+            if (period.GameCounts(weekday, s) != -1)
+                cells += dates;
+    }
+    return cells;
+}
+
+// Holds back the rebuild of the playing dates while periods are posted, and rebuilds them once
+// at the end, on failure too.
+class TBuildDatesPause {
+public:
+    explicit TBuildDatesPause(TTallivorandaData& data)
+        : m_data(data)
+    {
+        m_data.SetBuildDatesPaused(true);
+    }
+    ~TBuildDatesPause()
+    {
+        if (m_finished)
+            return;
+        m_data.SetBuildDatesPaused(false);
+        try {
+            if (Posted() && m_data.CalendarData.State() == TDataSetState::Browse)
+                m_data.BuildDates();
+        } catch (...) {
+            // The failure that ends the load is the one to report.
+        }
+    }
+    TBuildDatesPause(const TBuildDatesPause&) = delete;
+    TBuildDatesPause& operator=(const TBuildDatesPause&) = delete;
+
+    void Finish()
+    {
+        m_finished = true;
+        m_data.SetBuildDatesPaused(false);
+        if (Posted())
+            m_data.BuildDates();
+    }
+
+private:
+    // The calendar is empty when a file's calendar block starts.
+    bool Posted() const { return m_data.CalendarData.RecordCount() > 0; }
+
+    TTallivorandaData& m_data;
+    bool m_finished = false;
+};
 
 } // namespace
 
@@ -53,6 +126,9 @@ void CalendarFromList(TTallivorandaData& data)
     TDataFile& file = *DataFile;
     file.ReadSection("Calendar");
     const int periods = file.ReadInteger();
+    if (periods < 0)
+        throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(periods)
+            + " is negative" + file.WhereLastLine() + ".");
     if (periods > TPeriodList::MaxPeriods)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(periods)
             + " calendar periods; a schedule holds at most "
@@ -60,6 +136,12 @@ void CalendarFromList(TTallivorandaData& data)
     if (!EditPeriod)
         CreateEditPeriod();
     EditPeriod->Clear();
+
+    // The playing dates are rebuilt once, after the last period, rather than after every
+    // period posted: the periods are the same, and the work no longer grows with the square
+    // of their number. A failure rebuilds them from the periods read so far.
+    TBuildDatesPause pause(data);
+    int64_t cells = 0;
     for (int p = 0; p < periods; ++p) {
         TPeriod& period = *EditPeriod;
         period.FromDate = file.ReadDate();
@@ -88,11 +170,23 @@ void CalendarFromList(TTallivorandaData& data)
                 if (slot < 0 || slot > TPeriod::MaxTimes)
                     OutOfRange("time index " + std::to_string(slot) + " is not 0 to "
                         + std::to_string(TPeriod::MaxTimes));
+                // -1 is "not set"; more games at one time than a round holds would only make
+                // clashes, and the bound keeps the slot list's total within 32 bits.
+                if (count < -1 || count > MaxGamesPerRound)
+                    OutOfRange("game count " + std::to_string(count) + " is not -1 to "
+                        + std::to_string(MaxGamesPerRound));
                 period.GameCounts(d, slot) = count;
             }
         }
+        cells += CountedCells(period);
+        if (cells > MaxCalendarCells)
+            throw EInvalidSchedule("Error in schedule file.\r\nThe calendar sets game counts "
+                                   "for more than "
+                + std::to_string(MaxCalendarCells) + " dates and times" + file.WhereLastLine()
+                + ".");
         data.CalendarData.Append();
         data.PeriodToRecord(period);
         data.CalendarData.Post();
     }
+    pause.Finish();
 }

@@ -2,6 +2,10 @@
 
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
+#include "base/ReplaceFile.h"
+#include "base/TextUtils.h"
+#include "base/Utf8.h"
+#include "base/Values.h"
 
 #include <array>
 #include <cerrno>
@@ -82,43 +86,30 @@ void TDataFile::LoadFromFile(const std::string& path)
 
 void TDataFile::SaveToFile(const std::string& path) const
 {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw EInOutError("Cannot create file \"" + path + "\". " + SystemError());
-        const std::string text = Text();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            const std::string reason = SystemError();
-            std::remove(temporary.c_str());
-            throw EInOutError("Cannot write file \"" + path + "\". " + reason);
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = SystemError();
-        std::remove(temporary.c_str());
-        throw EInOutError("Cannot create file \"" + path + "\". " + reason);
-    }
+    ReplaceFile(path, Text());
 }
 
 void TDataFile::SetText(std::string_view bytes)
 {
-    const std::string decoded = IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
     Lines.clear();
     Position = 0;
+    // Each line is decoded on its own: line ends are ASCII in both encodings, and a file that
+    // a newer program wrote as UTF-8 but an older one extended in Windows-1252 keeps its
+    // correct lines as they are.
+    const auto add = [this](std::string_view line) {
+        Lines.push_back(IsValidUtf8(line) ? std::string(line) : Windows1252ToUtf8(line));
+    };
     std::size_t start = 0;
-    const std::size_t size = decoded.size();
+    const std::size_t size = bytes.size();
     while (start < size) {
-        std::size_t end = decoded.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            Lines.emplace_back(decoded, start);
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            add(bytes.substr(start));
             break;
         }
-        Lines.emplace_back(decoded, start, end - start);
+        add(bytes.substr(start, end - start));
         start = end + 1;
-        if (decoded[end] == '\r' && start < size && decoded[start] == '\n')
+        if (bytes[end] == '\r' && start < size && bytes[start] == '\n')
             ++start;
     }
 }
@@ -212,11 +203,19 @@ int TDataFile::DecodeInteger(const std::string& text) const
 
 TDateTime TDataFile::DecodeDate(const std::string& text) const
 {
+    TDateTime date = 0;
     try {
-        return DayNumberToDate(text);
+        date = DayNumberToDate(text);
     } catch (const EConvertError& e) {
         throw EConvertError(e.Message() + WhereLastLine());
     }
+    // Dates are held to the years the date pickers offer: outside them the slot keys stop
+    // sorting by date and a period could span millennia.
+    if (date != 0 && (date < MinDate || date >= MaxDate + 1))
+        throw EInvalidSchedule("Error in schedule file.\r\nThe day number " + Trim(text)
+            + " is not a date of the years " + std::to_string(FirstYear) + " to "
+            + std::to_string(LastYear) + WhereLastLine() + ".");
+    return date;
 }
 
 TDateTime TDataFile::DecodeTime(const std::string& text)

@@ -13,16 +13,11 @@ class EInvalidSchedule : public Exception {
     using Exception::Exception;
 };
 
-// A schedule file that cannot be opened, read or written.
-class EInOutError : public Exception {
-    using Exception::Exception;
-};
-
 // The lines of one schedule file with typed writes and reads over them. Every value stands on
 // a line of its own; a few records pack numbers into one comma line. One object lives for one
 // save or one load; the steps of the other modules reach it through DataFile.
 //
-// Files are written as UTF-8 without a byte-order mark, CR LF after every line. A file that is
+// Files are written as UTF-8 without a byte-order mark, CR LF after every line. A line that is
 // not valid UTF-8 is read as Windows-1252, so files from older Windows systems open.
 class TDataFile {
 public:
@@ -33,8 +28,8 @@ public:
     static void CheckFile(const std::string& path);
 
     void LoadFromFile(const std::string& path);
-    // Writes a new file beside the target and renames it over the target, so a failed write
-    // never leaves a half-written schedule in place of the old one.
+    // Replaces the file all or nothing (ReplaceFile): a failed write never leaves a
+    // half-written schedule in place of the old one.
     void SaveToFile(const std::string& path) const;
 
     // The file's bytes to lines and back (decoding as above).

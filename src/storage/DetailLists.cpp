@@ -8,6 +8,23 @@
 
 namespace {
 
+// A count of lines to follow that is below zero.
+void CheckCount(int count)
+{
+    if (count < 0)
+        throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(count)
+            + " is negative" + DataFile->WhereLastLine() + ".");
+}
+
+// A position in a list read before: 0 (none) to the list's length.
+void CheckPosition(const char* what, int position, int count)
+{
+    if (position < 0 || position > count)
+        throw EInvalidSchedule("Error in schedule file.\r\n" + std::string(what) + " "
+            + std::to_string(position) + " is not 0 to " + std::to_string(count)
+            + DataFile->WhereLastLine() + ".");
+}
+
 void SaveList(TMemDataSet& table, const std::string& fieldName)
 {
     TField& field = table.FieldByName(fieldName);
@@ -23,6 +40,7 @@ void SaveList(TMemDataSet& table, const std::string& fieldName)
 void LoadList(TTallivorandaData& data, TMemDataSet& table, const std::string& fieldName)
 {
     const int count = DataFile->ReadInteger();
+    CheckCount(count);
     // Team numbers are 8-bit: a longer list could never be scheduled.
     if (&table == &data.TeamsData && count > MaxTeams)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
@@ -51,6 +69,10 @@ void AddPreference(TTallivorandaData& data, const std::string& text)
     if (team == 0)
         return;
     const int location = DataFile->DecodeInteger(NextField(record));
+    // The numbers are positions in the lists read just before; the writer gives 0 for a team
+    // or location that is not in them.
+    CheckPosition("Team number", team, data.TeamsData.RecordCount());
+    CheckPosition("Location number", location, data.LocationsData.RecordCount());
     // The looked-up names follow from the keys: the lists were loaded just before, so key n is
     // the n-th row.
     data.PreferencesData.Append();
@@ -101,6 +123,7 @@ void LoadPreferences(TTallivorandaData& data)
 {
     DataFile->SetBlock("team locations");
     const int count = DataFile->ReadInteger();
+    CheckCount(count);
     for (int i = 0; i < count; ++i)
         AddPreference(data, DataFile->ReadString());
 }

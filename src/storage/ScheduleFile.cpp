@@ -25,14 +25,6 @@ namespace {
     throw EInvalidSchedule("Error in schedule file.\r\n" + what + DataFile->WhereLastLine() + ".");
 }
 
-int StoredRoundsOf(int roundCount, int teamCount)
-{
-    if (teamCount < 2)
-        return 0;
-    const int cycle = teamCount - 1;
-    return ((roundCount - 1) / cycle + 1) * cycle;
-}
-
 } // namespace
 
 void WriteIdentification()
@@ -102,12 +94,14 @@ void TextToGame(int round, int game, const std::string& text)
     const int status = file.DecodeInteger(NextField(record));
 
     // The record holds 8-bit team numbers and four statuses: a line outside them is refused
-    // rather than stored wrapped.
+    // rather than stored wrapped. The rounds of the schedule pair real teams; only the rounds
+    // stored past them (whole cycles, or a generation that was cancelled) hold cleared games.
+    const int firstTeam = round <= RoundCount ? 1 : 0;
     for (const int team : { home, away })
-        if (team < 0 || team > TeamCount)
+        if (team < firstTeam || team > TeamCount)
             BadGameLine(round, game,
-                "team number " + std::to_string(team) + " is not 0 to "
-                    + std::to_string(TeamCount));
+                "team number " + std::to_string(team) + " is not " + std::to_string(firstTeam)
+                    + " to " + std::to_string(TeamCount));
     if (location < 0)
         BadGameLine(round, game, "location " + std::to_string(location) + " is negative");
     if (status < gsAuto || status > gsDeleted)
@@ -159,24 +153,39 @@ void LoadGames()
 {
     TDataFile& file = *DataFile;
     file.ReadSection("Schedule");
+    // Each count is checked as it is read, before anything is stored: the store's capacity is
+    // fixed, and every pass over the rounds trusts the three counts.
     const int roundCount = file.ReadInteger();
+    if (roundCount < 0 || roundCount > MaxRoundsSetting)
+        BadCount("The schedule has " + std::to_string(roundCount)
+            + " rounds; a schedule holds 0 to " + std::to_string(MaxRoundsSetting));
     const int gamesPerRound = file.ReadInteger();
-    const int teamCount = file.ReadInteger();
-    // Checked before anything is stored: the store's capacity is fixed.
-    if (teamCount < 0 || teamCount > MaxTeams)
-        BadCount("The schedule was made for " + std::to_string(teamCount)
-            + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
     if (gamesPerRound < 0 || gamesPerRound > MaxGamesPerRound)
         BadCount(std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "
             + std::to_string(MaxGamesPerRound));
-    const int rounds = StoredRoundsOf(roundCount, teamCount);
-    if (rounds > MaxStoredRounds)
-        BadCount(std::to_string(roundCount) + " rounds need " + std::to_string(rounds)
-            + " stored rounds; a schedule holds at most " + std::to_string(MaxStoredRounds));
+    const int teamCount = file.ReadInteger();
+    if (teamCount < 0 || teamCount > MaxTeams)
+        BadCount("The schedule was made for " + std::to_string(teamCount)
+            + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
+    // Generated rounds pair the teams of the list read above, half of them per game. Without
+    // rounds the counts may be left over from a cancelled generation and are kept as they are.
+    if (roundCount > 0) {
+        const int listed = TallivorandaData->TeamsData.RecordCount();
+        if (teamCount < 2)
+            BadCount(std::to_string(roundCount) + " rounds need at least 2 teams, not "
+                + std::to_string(teamCount));
+        if (teamCount != listed)
+            BadCount("The schedule was made for " + std::to_string(teamCount)
+                + " teams, but the [Teams] block lists " + std::to_string(listed));
+        if (gamesPerRound != teamCount / 2)
+            BadCount(std::to_string(teamCount) + " teams play " + std::to_string(teamCount / 2)
+                + " games per round, not " + std::to_string(gamesPerRound));
+    }
 
     RoundCount = roundCount;
     GamesPerRound = gamesPerRound;
     TeamCount = teamCount;
+    const int rounds = StoredRounds();
     for (int r = 1; r <= rounds; ++r)
         for (int g = 1; g <= gamesPerRound; ++g)
             TextToGame(r, g, file.ReadString());

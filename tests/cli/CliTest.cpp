@@ -3,6 +3,8 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
+#include "storage/ScheduleFile.h"
+#include "support/BrokenSchedules.h"
 #include "support/DocumentFixture.h"
 
 #include <cstdio>
@@ -51,10 +53,10 @@ protected:
 
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
-    // Runs the tool; every argument is quoted for the shell.
-    TRun Run(const std::vector<std::string>& args) const
+    // Runs the tool; every argument is quoted for the shell. The shell runs setUp first.
+    TRun Run(const std::vector<std::string>& args, const std::string& setUp = {}) const
     {
-        std::string command = std::string("'") + TALLIVORANDA_CLI + "'";
+        std::string command = setUp + std::string("'") + TALLIVORANDA_CLI + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const std::string err = PathOf("stderr.txt");
@@ -233,4 +235,34 @@ TEST_F(Cli, AFailedOpenWritesNothing)
     EXPECT_FALSE(fs::exists(PathOf("out.csv")));
     EXPECT_FALSE(fs::exists(PathOf("out.rtf")));
     EXPECT_EQ(ReadBytes(PathOf("damaged.tvd")), damaged);
+}
+
+TEST_F(Cli, BrokenFilesGiveTheirMessageAndStatus1)
+{
+    for (const auto& [name, message] : BrokenSchedules()) {
+        const TRun run = Run({ "overview", (BrokenSchedulesFolder / name).string() });
+        std::string expected = message;
+        std::erase(expected, '\r');
+        EXPECT_EQ(run.Status, 1) << name;
+        EXPECT_EQ(run.Err, expected + "\n") << name;
+        EXPECT_EQ(run.Out, "") << name;
+    }
+}
+
+TEST_F(Cli, ReportsOnAFullDiskLeaveTheOldFiles)
+{
+    // The shell lets the tool write files of at most 2 blocks, and a write past that fails
+    // as on a full disk instead of killing the tool.
+    const std::string nearlyFull = "trap '' XFSZ; ulimit -f 2; ";
+    const std::string example = (fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd").string();
+    for (const char* name : { "games.csv", "overview.txt" }) {
+        std::ofstream(PathOf(name), std::ios::binary) << "last week's " << name;
+        const bool csv = std::string(name).ends_with(".csv");
+        const TRun run
+            = Run({ csv ? "export" : "overview", example, "-o", PathOf(name) }, nearlyFull);
+        EXPECT_EQ(run.Status, 1) << name;
+        EXPECT_EQ(run.Err, "Cannot write file \"" + PathOf(name) + "\". File too large\n");
+        EXPECT_EQ(ReadBytes(PathOf(name)), std::string("last week's ") + name);
+        EXPECT_FALSE(fs::exists(PathOf(name) + ".part"));
+    }
 }

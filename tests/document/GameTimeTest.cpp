@@ -99,6 +99,49 @@ TEST(GameTime, TotalFollowsAnySequenceOfAddItem)
         ASSERT_NE(list.Items(i).Count, 0);
 }
 
+TEST(GameTime, AddItemsGivesWhatAddItemGivesSettingBySetting)
+{
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> day(0, 9);
+    std::uniform_int_distribution<int> hour(0, 3);
+    std::uniform_int_distribution<int> minute(0, 1);
+    std::uniform_int_distribution<int> count(-2, 4);
+    // Two rounds, the second one over a list that already holds slots.
+    TGameTimeList oneByOne;
+    TGameTimeList merged;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<TSlotSetting> settings;
+        for (int step = 0; step < 2000; ++step) {
+            const int h = hour(random);
+            // Times of one minute's key but other seconds: the later one's time is kept.
+            const TDateTime time = h == 0 ? 0 : EncodeTime(8 + h, 0, minute(random) * 30, 0);
+            settings.push_back({ count(random), Sat + day(random), time });
+        }
+        for (const TSlotSetting& s : settings)
+            oneByOne.AddItem(s.Count, s.Date, s.Time);
+        merged.AddItems(settings);
+        ASSERT_EQ(merged.Count(), oneByOne.Count());
+        EXPECT_EQ(merged.Total(), oneByOne.Total());
+        for (int i = 0; i < merged.Count(); ++i) {
+            ASSERT_EQ(merged.Keys(i), oneByOne.Keys(i));
+            EXPECT_EQ(merged.Items(i).Count, oneByOne.Items(i).Count);
+            EXPECT_EQ(merged.Items(i).Date, oneByOne.Items(i).Date);
+            EXPECT_EQ(merged.Items(i).Time, oneByOne.Items(i).Time);
+        }
+    }
+    EXPECT_EQ(&merged.current(), &merged.EmptySlot());
+}
+
+TEST(GameTime, ATotalPast32BitsStaysAtTheLargestValue)
+{
+    TGameTimeList list;
+    list.AddItem(2147483647, Sat, T17);
+    list.AddItem(5, Sun, T17);
+    EXPECT_EQ(list.Total(), 2147483647);
+    list.AddItems({ { 2147483647, Sat, T9 } });
+    EXPECT_EQ(list.Total(), 2147483647);
+}
+
 TEST(GameTime, NextHandsOutEachPlaceOnce)
 {
     TGameTimeList list;

@@ -95,6 +95,17 @@ TEST(DataFile, LenientAndStrictReadings)
     EXPECT_DOUBLE_EQ(in.ReadTime(), EncodeTime(17, 0, 0, 0));
     EXPECT_EQ(in.ReadTime(), 0) << "an unreadable time is no time, not an error";
 
+    // Dates are held to the years 1980 to 2079, as the date pickers are.
+    TDataFile years = FileOf("722815\n759339\n722814\n759340\n");
+    EXPECT_EQ(years.ReadDate(), EncodeDate(1980, 1, 1));
+    EXPECT_EQ(years.ReadDate(), EncodeDate(2079, 12, 31));
+    EXPECT_EQ(MessageOf([&] { years.ReadDate(); }),
+        "Error in schedule file.\r\nThe day number 722814 is not a date of the years 1980 to "
+        "2079 (line 3).");
+    EXPECT_EQ(MessageOf([&] { years.ReadDate(); }),
+        "Error in schedule file.\r\nThe day number 759340 is not a date of the years 1980 to "
+        "2079 (line 4).");
+
     TDataFile bad = FileOf("[Teams]\n4x\n");
     bad.ReadSection("Teams");
     EXPECT_EQ(MessageOf([&] { bad.ReadInteger(); }),
@@ -150,6 +161,9 @@ TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
     EXPECT_EQ(old.Lines.at(0), "Åsa München €");
     const TDataFile utf8 = FileOf("Åsa München €\r\n");
     EXPECT_EQ(utf8.Lines.at(0), "Åsa München €");
+    // Line by line: one old line does not turn the correct UTF-8 lines into mojibake.
+    const TDataFile mixed = FileOf("Åsa\r\nM\xFCnchen\nRøde €\r");
+    EXPECT_EQ(mixed.Lines, (std::vector<std::string> { "Åsa", "München", "Røde €" }));
 }
 
 TEST(DataFile, SaveReplacesTheFileWhole)

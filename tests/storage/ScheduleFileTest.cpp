@@ -2,12 +2,17 @@
 
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
 #include "engine/Generate.h"
 #include "storage/DataFile.h"
+#include "support/BrokenSchedules.h"
 #include "support/DocumentFixture.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -290,7 +295,7 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
         { "ends early", example.substr(0, example.find("2,4,731660")),
             "The schedule file ends too early: line 54 is missing, in the [Schedule] block." },
         { "team number", Replaced(example, "1,4,731646", "1,5,731646"),
-            "Error in schedule file.\r\nGame 1 of round 1: team number 5 is not 0 to 4 (line "
+            "Error in schedule file.\r\nGame 1 of round 1: team number 5 is not 1 to 4 (line "
             "49, in the [Schedule] block)." },
         { "status", Replaced(example, "18:30,2,0\r\n4,2", "18:30,2,4\r\n4,2"),
             "Error in schedule file.\r\nGame 2 of round 1: status 4 is not 0 to 3 (line 50, in "
@@ -301,15 +306,14 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
         { "games per round",
             Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n3\r\n200\r\n4"),
             "Error in schedule file.\r\n200 games per round; a schedule holds 0 to 127 (line "
-            "48, in the [Schedule] block)." },
+            "47, in the [Schedule] block)." },
         { "teams of the schedule",
             Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n3\r\n2\r\n300"),
             "Error in schedule file.\r\nThe schedule was made for 300 teams; a schedule holds 0 "
             "to 254 (line 48, in the [Schedule] block)." },
-        { "stored rounds",
-            Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n400\r\n2\r\n4"),
-            "Error in schedule file.\r\n400 rounds need 402 stored rounds; a schedule holds at "
-            "most 351 (line 48, in the [Schedule] block)." },
+        { "rounds", Replaced(example, "[Schedule]\r\n3\r\n2\r\n4", "[Schedule]\r\n400\r\n2\r\n4"),
+            "Error in schedule file.\r\nThe schedule has 400 rounds; a schedule holds 0 to 99 "
+            "(line 46, in the [Schedule] block)." },
         { "periods", Replaced(example, "[Calendar]\r\n1", "[Calendar]\r\n100"),
             "The schedule file lists 100 calendar periods; a schedule holds at most 99 (line 29, "
             "in the [Calendar] block)." },
@@ -357,4 +361,66 @@ TEST_F(ScheduleFile, AWindows1252FileOpens)
     LoadSchedule(Write("old.tvd", Replaced(Example(), "Green", "Gr\xF6n")));
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(2), "Grön");
     EXPECT_NE(Saved().find("\r\nGrön\r\n"), std::string::npos) << "written back as UTF-8";
+}
+
+TEST_F(ScheduleFile, EachLineIsDecodedOnItsOwn)
+{
+    // A UTF-8 file to which an older program added one line in Windows-1252.
+    const std::string bytes = Replaced(Replaced(Example(), "Red", "Røde"), "Green", "Gr\xF6n");
+    LoadSchedule(Write("mixed.tvd", bytes));
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> { "Røde", "Blue", "Grön", "Gold" }));
+    EXPECT_EQ(Saved(), Replaced(bytes, "Gr\xF6n", "Grön"));
+}
+
+TEST_F(ScheduleFile, BrokenFilesAreRefusedWithTheirMessages)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(BrokenSchedulesFolder))
+        files.insert(entry.path().filename().string());
+    std::set<std::string> listed;
+    for (const auto& [name, message] : BrokenSchedules())
+        listed.insert(name);
+    EXPECT_EQ(files, listed) << "every file of the corpus has its message";
+
+    for (const auto& [name, message] : BrokenSchedules()) {
+        std::string error = "(loaded)";
+        try {
+            LoadSchedule((BrokenSchedulesFolder / name).string());
+        } catch (const Exception& e) {
+            error = e.Message();
+        }
+        EXPECT_EQ(error, message) << name;
+    }
+}
+
+TEST_F(ScheduleFile, EveryGoodFileSavesAndOpensAgainToTheSameBytes)
+{
+    std::vector<fs::path> files;
+    for (const fs::path& folder :
+        { fs::path(TALLIVORANDA_TEST_DATA), fs::path(TALLIVORANDA_EXAMPLES) })
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".tvd"
+                && entry.path().parent_path() != BrokenSchedulesFolder)
+                files.push_back(entry.path());
+    ASSERT_GE(files.size(), 3u);
+    for (const fs::path& file : files) {
+        LoadSchedule(file.string());
+        const std::string first = Saved("first.tvd");
+        LoadSchedule(PathOf("first.tvd"));
+        EXPECT_EQ(Saved("second.tvd"), first) << file;
+    }
+}
+
+TEST_F(ScheduleFile, APeriodThatFailsNamesItsLineAndLeavesTheScheduleAsItWas)
+{
+    // Two periods; the second one's weekday is out of range. The periods read before it do not
+    // survive the failed read: the schedule open before (none) comes back whole.
+    std::string bytes = Replaced(Example(), "[Calendar]\r\n1\r\n", "[Calendar]\r\n2\r\n");
+    bytes.insert(bytes.find("2\r\n1,1,0"), "731702\r\n731723\r\n------S\r\n0\r\n\r\n8,0,1\r\n");
+    EXPECT_EQ(LoadError(bytes),
+        "Range check error: day 8 is not 1 to 7 (line 47, in the [Calendar] block)");
+    EXPECT_EQ(Data.Periods().Count(), 0);
+    EXPECT_EQ(Data.DatesData.RecordCount(), 0);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
 }

@@ -1,0 +1,46 @@
+// Rebuilding the playing dates from the largest calendar a schedule file may hold: two periods
+// over a century, every day, with six times each that fall between the other period's times,
+// so that every slot of the second period lands between slots of the first.
+
+#include "document/DMTable.h"
+#include "document/DatePeriod.h"
+#include "document/GameTime.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void AddPeriod(TTallivorandaData& data, int firstMinute)
+{
+    TPeriod& p = *EditPeriod;
+    p.FromDate = EncodeDate(1980, 1, 1);
+    p.ToDate = EncodeDate(2076, 12, 31);
+    p.SetTimeCount(6);
+    for (int i = 1; i <= 6; ++i)
+        p.Times(i) = EncodeTime(9 + i, firstMinute, 0, 0);
+    for (int d = 1; d <= 7; ++d) {
+        p.GameDays.Include(d);
+        for (int i = 0; i <= 6; ++i)
+            p.GameCounts(d, i) = 2;
+    }
+    data.CalendarData.Append();
+    data.PeriodToRecord(p);
+    data.CalendarData.Post();
+}
+
+void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
+{
+    TTallivorandaData data;
+    CreateEditPeriod();
+    AddPeriod(data, 0);
+    AddPeriod(data, 30);
+    for (auto _ : state)
+        data.BuildDates();
+    state.counters["slots"] = GameTimes()->Count();
+    FreeEditPeriod();
+}
+BENCHMARK(BM_BuildDatesOfTwoCenturyPeriods)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,147 @@
+// Fuzz target of the schedule reader. Any bytes must either open or be refused with one of the
+// core's own messages: never a crash, a hang, a huge allocation or an exception of the standard
+// library. A file that opens must then take what a user does next (the grid, the three
+// summaries, the overview, the exports, saving, generating a small schedule) without a failure,
+// and every save must open again and save to the same bytes.
+
+#include "document/DMTable.h"
+#include "document/DatePeriod.h"
+#include "base/Exceptions.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "base/Platform.h"
+#include "engine/ScheduleTable.h"
+#include "commands/DocumentCommands.h"
+#include "base/Values.h"
+#include "reports/ExportHTML.h"
+#include "reports/ExportText.h"
+#include "reports/LocationSummaryGrid.h"
+#include "reports/Overview.h"
+#include "reports/ScheduleSummaryGrid.h"
+#include "reports/SummaryGrid.h"
+#include "reports/TimeSummaryGrid.h"
+#include "storage/ScheduleFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generating is the slowest step; beyond this many teams it would cut the executions per
+// second more than it adds.
+constexpr int MaxTeamsToGenerate = 12;
+
+class TFixedClock final : public IClock {
+public:
+    TDateTime Now() override { return 45000.5; } // 15 March 2023, noon
+};
+
+// What a freshly started program holds, kept for the whole run.
+struct TProgram {
+    TProgram()
+        : Folder(fs::temp_directory_path() / ("tallivoranda-fuzz-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(Folder);
+        SetClock(&Clock);
+        CreateEditPeriod();
+    }
+
+    std::string PathOf(const char* name) const { return (Folder / name).string(); }
+
+    fs::path Folder;
+    TFixedClock Clock;
+    TTallivorandaData Data;
+    TEngineObjects Engine;
+};
+
+[[noreturn]] void Finding(const std::string& what)
+{
+    std::fprintf(stderr, "FINDING: %s\n", what.c_str());
+    std::abort();
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void Open(TProgram& program, const std::string& path)
+{
+    OpenScheduleDocument(path);
+    RebuildScheduleTable(*program.Engine.TimeSummary);
+}
+
+// The grid is rebuilt by Open; the reports read it and the store.
+void Reports(TProgram& program)
+{
+    SummaryGridLines(ScheduleSummaryGrid());
+    SummaryGridLines(LocationSummaryGrid(*program.Engine.LocationSummary));
+    SummaryGridLines(TimeSummaryGrid(*program.Engine.TimeSummary));
+    std::ostringstream out;
+    const TReportLines lines = BuildOverview(
+        *program.Engine.LocationSummary, *program.Engine.TimeSummary, DefaultCharsPerLine);
+    WriteOverviewRtf(out, lines);
+    WriteOverviewText(out, lines);
+    TExportText(program.Data).Write(out, ',');
+    TExportHTML(program.Data).Write(out);
+}
+
+// Saves, opens the save and saves again: the two saves must be the same bytes.
+void SaveTwice(TProgram& program, const char* step)
+{
+    SaveSchedule(program.PathOf("first.tvd"));
+    Open(program, program.PathOf("first.tvd"));
+    SaveSchedule(program.PathOf("second.tvd"));
+    if (ReadBytes(program.PathOf("first.tvd")) != ReadBytes(program.PathOf("second.tvd")))
+        Finding(std::string("a save does not open to the same bytes ") + step);
+}
+
+void Generate(TProgram& program)
+{
+    TGenerateDialogLogic dialog;
+    GenerateSchedule(program.Engine, dialog, [](TGenerateDialogLogic& shown) {
+        shown.FormShow();
+        shown.btnOKClick();
+        return true;
+    });
+    RebuildScheduleTable(*program.Engine.TimeSummary);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
+{
+    static TProgram program;
+    ResetProgramValues();
+    const std::string input = program.PathOf("input.tvd");
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+
+    try {
+        Open(program, input);
+    } catch (const Exception&) {
+        return 0; // refused with a message: what a broken file must give
+    }
+    try {
+        Reports(program);
+        SaveTwice(program, "after opening");
+        if (program.Data.TeamsData.RecordCount() <= MaxTeamsToGenerate) {
+            Generate(program);
+            Reports(program);
+            SaveTwice(program, "after generating");
+        }
+    } catch (const Exception& e) {
+        Finding("a file that opened failed afterwards: " + e.Message());
+    }
+    return 0;
+}
