@@ -22,7 +22,7 @@ run_build() {
 # check_format: every source file as clang-format writes it.
 check_format() {
     echo "== Formatting"
-    find src tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+    find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 }
 
 # run_elsewhere: the full build's tests once more on another day (a 29 February, the clock

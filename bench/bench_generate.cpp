@@ -91,9 +91,15 @@ private:
 };
 
 // 254 rows, 99 rounds (12,573 games), 8 locations, 4 times a day with places for every game.
-std::unique_ptr<TLeague> Largest() { return std::make_unique<TLeague>(254, 99, 8, 120, 32); }
+std::unique_ptr<TLeague> Largest()
+{
+    return std::make_unique<TLeague>(254, 99, 8, 120, 32);
+}
 // 20 teams, double round robin.
-std::unique_ptr<TLeague> Typical() { return std::make_unique<TLeague>(20, 38, 4, 60, 3); }
+std::unique_ptr<TLeague> Typical()
+{
+    return std::make_unique<TLeague>(20, 38, 4, 60, 3);
+}
 
 void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
 {
@@ -144,7 +150,6 @@ BENCHMARK_CAPTURE(Whole, Typical, Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestPairing, Largest, TStep::Pairing)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestOptimise, Largest, TStep::Optimise)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestTimes, Largest, TStep::Times)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Step, LargestLocations, Largest, TStep::Locations)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Step, LargestLocations, Largest, TStep::Locations)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

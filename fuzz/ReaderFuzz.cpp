@@ -4,15 +4,15 @@
 // summaries, the overview, the exports, saving, generating a small schedule) without a failure,
 // and every save must open again and save to the same bytes.
 
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "base/Values.h"
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
-#include "base/Exceptions.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "base/Platform.h"
 #include "engine/ScheduleTable.h"
-#include "commands/DocumentCommands.h"
-#include "base/Values.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"
 #include "reports/LocationSummaryGrid.h"

@@ -34,7 +34,10 @@ constexpr int64_t DayOneFromEpoch = DaysFromCivil(1, 1, 1);
 
 } // namespace
 
-bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DaysInMonth(int year, int month)
 {
@@ -101,9 +104,15 @@ void DecodeTime(TDateTime time, int& hour, int& min, int& sec, int& msec)
     msec = ms % 1000;
 }
 
-TDateTime DateOf(TDateTime value) { return std::trunc(value); }
+TDateTime DateOf(TDateTime value)
+{
+    return std::trunc(value);
+}
 
-TDateTime TimeOf(TDateTime value) { return std::fabs(value - std::trunc(value)); }
+TDateTime TimeOf(TDateTime value)
+{
+    return std::fabs(value - std::trunc(value));
+}
 
 int DayOfWeek(TDateTime date)
 {

@@ -6,7 +6,10 @@
 // Every failure of the core is an exception that carries its user-facing message.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) { }
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
     std::string Message() const { return what(); }
 };
 
@@ -14,7 +17,10 @@ public:
 // without showing anything.
 class EAbort : public Exception {
 public:
-    EAbort() : Exception("Operation aborted") { }
+    EAbort()
+        : Exception("Operation aborted")
+    {
+    }
 };
 
 // Text that should be a number or a date but is not.
@@ -25,7 +31,10 @@ class EConvertError : public Exception {
 // An index outside a fixed-size store or table.
 class ERangeError : public Exception {
 public:
-    explicit ERangeError(const std::string& message = "Range check error") : Exception(message) { }
+    explicit ERangeError(const std::string& message = "Range check error")
+        : Exception(message)
+    {
+    }
 };
 
 // A list index past the end (reading a line past the end of a file, for instance).
@@ -44,4 +53,7 @@ class EDatabaseError : public Exception {
 };
 
 // Throws the silent abort.
-[[noreturn]] inline void Abort() { throw EAbort(); }
+[[noreturn]] inline void Abort()
+{
+    throw EAbort();
+}

@@ -41,8 +41,8 @@ public:
         const std::time_t t = system_clock::to_time_t(now);
         std::tm local {};
         localtime_r(&t, &local);
-        const int ms = static_cast<int>(
-            duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+        const int ms
+            = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
         return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
             + EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, ms);
     }
@@ -62,14 +62,44 @@ IClock* currentClock = &systemClock;
 
 } // namespace
 
-void SetPrompt(IPrompt* prompt) { currentPrompt = prompt ? prompt : &quietPrompt; }
-void SetProgress(IProgress* progress) { currentProgress = progress ? progress : &quietProgress; }
-void SetPendingEvents(IPendingEvents* events) { currentEvents = events ? events : &quietEvents; }
-void SetBusyCursor(IBusyCursor* cursor) { currentCursor = cursor ? cursor : &quietCursor; }
-void SetClock(IClock* clock) { currentClock = clock ? clock : &systemClock; }
+void SetPrompt(IPrompt* prompt)
+{
+    currentPrompt = prompt ? prompt : &quietPrompt;
+}
+void SetProgress(IProgress* progress)
+{
+    currentProgress = progress ? progress : &quietProgress;
+}
+void SetPendingEvents(IPendingEvents* events)
+{
+    currentEvents = events ? events : &quietEvents;
+}
+void SetBusyCursor(IBusyCursor* cursor)
+{
+    currentCursor = cursor ? cursor : &quietCursor;
+}
+void SetClock(IClock* clock)
+{
+    currentClock = clock ? clock : &systemClock;
+}
 
-IPrompt& Prompt() { return *currentPrompt; }
-IProgress& Progress() { return *currentProgress; }
-IPendingEvents& PendingEvents() { return *currentEvents; }
-IBusyCursor& BusyCursor() { return *currentCursor; }
-IClock& Clock() { return *currentClock; }
+IPrompt& Prompt()
+{
+    return *currentPrompt;
+}
+IProgress& Progress()
+{
+    return *currentProgress;
+}
+IPendingEvents& PendingEvents()
+{
+    return *currentEvents;
+}
+IBusyCursor& BusyCursor()
+{
+    return *currentCursor;
+}
+IClock& Clock()
+{
+    return *currentClock;
+}

@@ -2,7 +2,10 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Length in bytes of the character that starts at text[i].
 std::size_t CharLength(std::string_view text, std::size_t i)

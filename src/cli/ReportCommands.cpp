@@ -3,11 +3,10 @@
 #include "cli/CliCommands.h"
 
 #include "base/DateTime.h"
+#include "base/ReplaceFile.h"
 #include "cli/Session.h"
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
-#include "base/DateTime.h"
-#include "base/ReplaceFile.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"
 #include "reports/LocationSummaryGrid.h"

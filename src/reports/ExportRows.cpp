@@ -1,8 +1,8 @@
 #include "reports/ExportRows.h"
 
 #include "base/Exceptions.h"
-#include "document/DMTable.h"
 #include "base/ReplaceFile.h"
+#include "document/DMTable.h"
 
 #include <ostream>
 #include <sstream>

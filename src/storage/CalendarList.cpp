@@ -1,14 +1,11 @@
 #include "storage/CalendarList.h"
 
+#include "base/DateTime.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
-#include "document/DatePeriod.h"
-#include "base/DateTime.h"
 #include "document/GameStore.h"
-#include "base/TextUtils.h"
-#include "base/Values.h"
 #include "storage/DataFile.h"
 
 #include <cstdint>

@@ -1,7 +1,5 @@
 #include "storage/DataFile.h"
 
-#include "base/TextUtils.h"
-#include "base/Utf8.h"
 #include "base/ReplaceFile.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"

@@ -1,10 +1,10 @@
 #include "storage/ScheduleSnapshot.h"
 
+#include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "base/Values.h"
 
 #include <optional>
 #include <string>

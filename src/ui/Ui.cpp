@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/DateFormat.h"
+#include "base/DateTime.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
-#include "base/DateFormat.h"
-#include "base/DateTime.h"
 #include "engine/Generate.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"

@@ -12,7 +12,10 @@ struct TFormatCase {
 
 // Saturday 6 March 2004, 17:05:09.042. A function, not a global: EncodeDate must not run
 // during static initialisation.
-TDateTime Sample() { return EncodeDate(2004, 3, 6) + EncodeTime(17, 5, 9, 42); }
+TDateTime Sample()
+{
+    return EncodeDate(2004, 3, 6) + EncodeTime(17, 5, 9, 42);
+}
 
 } // namespace
 

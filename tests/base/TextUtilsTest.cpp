@@ -1,7 +1,7 @@
+#include "base/TextUtils.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "base/TextUtils.h"
 #include "base/Values.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +51,9 @@ TEST_F(TextUtils, TryStrToIntReadsWholeDecimalIntegers)
         const char* Text;
         int64_t Value;
     };
-    const TCase good[] = { { "0", 0 }, { "42", 42 }, { " \t-17\r\n", -17 }, { "+8", 8 },
-        { "-0", 0 }, { "007", 7 }, { "9223372036854775807", INT64_MAX },
-        { "-9223372036854775808", INT64_MIN } };
+    const TCase good[]
+        = { { "0", 0 }, { "42", 42 }, { " \t-17\r\n", -17 }, { "+8", 8 }, { "-0", 0 }, { "007", 7 },
+              { "9223372036854775807", INT64_MAX }, { "-9223372036854775808", INT64_MIN } };
     for (const auto& c : good) {
         int64_t value = 0;
         EXPECT_TRUE(TryStrToInt(c.Text, value)) << c.Text;

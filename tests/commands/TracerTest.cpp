@@ -1,5 +1,5 @@
-#include "commands/ProgressTrace.h"
 #include "commands/Tracer.h"
+#include "commands/ProgressTrace.h"
 #include "support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "document/DMTable.h"
 #include "base/TextUtils.h"
 #include "document/CalendarText.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"

@@ -1,5 +1,5 @@
-#include "base/Exceptions.h"
 #include "document/GameStore.h"
+#include "base/Exceptions.h"
 
 #include "support/StoreFixture.h"
 

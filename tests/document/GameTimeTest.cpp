@@ -1,6 +1,6 @@
+#include "document/GameTime.h"
 #include "base/Exceptions.h"
 #include "document/Coder.h"
-#include "document/GameTime.h"
 
 #include <gtest/gtest.h>
 

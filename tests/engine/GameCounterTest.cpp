@@ -1,5 +1,5 @@
-#include "document/GameStore.h"
 #include "engine/GameCounter.h"
+#include "document/GameStore.h"
 #include "engine/Pairing.h"
 
 #include "support/StoreFixture.h"

@@ -1,6 +1,6 @@
+#include "engine/Generate.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
-#include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "support/DocumentFixture.h"
 

@@ -1,6 +1,6 @@
+#include "engine/Optimise.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
-#include "engine/Optimise.h"
 #include "engine/Pairing.h"
 
 #include "engine/OptimiseReference.h"

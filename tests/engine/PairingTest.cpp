@@ -1,6 +1,6 @@
+#include "engine/Pairing.h"
 #include "base/Exceptions.h"
 #include "document/GameStore.h"
-#include "engine/Pairing.h"
 
 #include "support/StoreFixture.h"
 

@@ -1,6 +1,6 @@
+#include "engine/ScheduleTable.h"
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
-#include "engine/ScheduleTable.h"
 #include "engine/SharedSlots.h"
 #include "support/DocumentFixture.h"
 

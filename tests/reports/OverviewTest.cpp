@@ -1,10 +1,10 @@
+#include "reports/Overview.h"
 #include "base/TextUtils.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
-#include "reports/Overview.h"
 #include "support/DocumentFixture.h"
 
 #include <sstream>

@@ -2,8 +2,6 @@
 
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
-#include "document/DatePeriod.h"
-#include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "engine/Generate.h"
 #include "storage/DataFile.h"
