@@ -55,7 +55,12 @@ void TPlayingDaysLogic::Reset()
         std::swap(m_work, reset);
         throw;
     }
+    // The "Any Time" row keeps what it shows, typed counts included.
+    const std::vector<std::string> anyTime
+        = RowCount() > 1 ? m_cells[1] : std::vector<std::string>();
     FillGrid();
+    for (int day = 1; day < static_cast<int>(anyTime.size()); ++day)
+        m_cells[1][day] = anyTime[day];
 }
 
 void TPlayingDaysLogic::TakeTimes()

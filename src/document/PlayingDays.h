@@ -29,7 +29,7 @@ public:
     // does not read as a time, and ERangeError when the table holds more times than a period can.
     void FormShow();
     // The times again from the times table, every count of a time row cleared; the "Any Time" row
-    // keeps its counts. Raises as FormShow.
+    // keeps the counts it shows. Raises as FormShow, leaving the grid as it was.
     void Reset();
 
     int RowCount() const { return static_cast<int>(m_cells.size()); }

@@ -11,7 +11,9 @@
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/About.h"
+#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
+#include "ui/DateDlg.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Name.h"
@@ -115,11 +117,13 @@ void TfrmUI::CreateWindows()
     LocationForm = new TLocationForm(this);
     frmAbout = new TfrmAbout(this);
     frmName = new TfrmName(this);
+    dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmGenerate = new TfrmGenerate(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
-    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmName, frmProgress, frmGenerate,
-        TeamPreferencesForm };
+    CalendarForm = new TCalendarForm(dlgDates, this);
+    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmName, dlgDates, frmProgress,
+        frmGenerate, TeamPreferencesForm, CalendarForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

@@ -12,6 +12,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class TCalendarForm;
 class TDBGrid;
 class TMRUFiles;
 class TRegistryData;
@@ -24,6 +25,7 @@ class TLocationForm;
 class TTeamForm;
 class TTeamPreferencesForm;
 class TTimeForm;
+class TdlgDates;
 struct TEngineObjects;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
@@ -90,9 +92,11 @@ public:
     TLocationForm* LocationForm = nullptr;
     TfrmAbout* frmAbout = nullptr;
     TfrmName* frmName = nullptr;
+    TdlgDates* dlgDates = nullptr;
     TfrmProgress* frmProgress = nullptr;
     TfrmGenerate* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
+    TCalendarForm* CalendarForm = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
@@ -133,6 +137,7 @@ public:
     void ActionNameExecute();
     void ActionTeamsExecute();
     void ActionTimesExecute();
+    void ActionDatesExecute();
     void ActionLocationsExecute();
     void ActionPreferencesExecute();
     void ActionGenerateExecute();

@@ -11,6 +11,7 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "ui/About.h"
+#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
@@ -101,14 +102,15 @@ void TfrmUI::CreateActions()
     connect(ActionName, &QAction::triggered, this, &TfrmUI::ActionNameExecute);
     connect(ActionTeams, &QAction::triggered, this, &TfrmUI::ActionTeamsExecute);
     connect(ActionTimes, &QAction::triggered, this, &TfrmUI::ActionTimesExecute);
+    connect(ActionDates, &QAction::triggered, this, &TfrmUI::ActionDatesExecute);
     connect(ActionLocations, &QAction::triggered, this, &TfrmUI::ActionLocationsExecute);
     connect(ActionPreferences, &QAction::triggered, this, &TfrmUI::ActionPreferencesExecute);
     connect(ActionGenerate, &QAction::triggered, this, &TfrmUI::ActionGenerateExecute);
     connect(ActionModify, &QAction::triggered, this, &TfrmUI::ActionModifyExecute);
     connect(ActionHomePage, &QAction::triggered, this, &TfrmUI::ActionHomePageExecute);
     connect(ActionAbout, &QAction::triggered, this, &TfrmUI::ActionAboutExecute);
-    // Export, printing, the dates window, the overview, options, the filter, the summaries and
-    // the help file come with their windows; until then the commands do nothing.
+    // Export, printing, the overview, options, the filter, the summaries and the help file come
+    // with their windows; until then the commands do nothing.
 }
 
 void TfrmUI::CreateMenus()
@@ -195,6 +197,11 @@ void TfrmUI::ActionTimesExecute()
     RunEditor(TimeForm);
 }
 
+void TfrmUI::ActionDatesExecute()
+{
+    RunEditor(CalendarForm);
+}
+
 void TfrmUI::ActionLocationsExecute()
 {
     RunEditor(LocationForm);
@@ -263,11 +270,16 @@ void TfrmUI::ApplyDetailChanges()
             Window.grdSchedule->Model()->Link().CheckSource();
         }
     };
+    // The dates window reports its own change: the playing dates or times it left differ from
+    // those it found.
+    const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();
     {
         TDetached detached(*this, data.ScheduleSource);
-        ::ApplyDetailChanges(*m_engine, false);
+        ::ApplyDetailChanges(*m_engine, datesChanged);
     }
     data.ClearChangeFlags();
+    if (CalendarForm)
+        CalendarForm->ClearCalendarChanged();
     RefreshSummaries();
 }
 

@@ -54,10 +54,12 @@ TEST_F(PlayingDays, APeriodKeepsItsTimesUntilReset)
     EXPECT_EQ(Row(logic, 2), "10:00|||||||");
     EXPECT_EQ(Row(logic, 3), "11:00|||||||2");
 
-    // Reset takes the list's times and clears their counts; "Any Time" keeps its numbers.
+    // Reset takes the list's times and clears their counts; "Any Time" keeps its numbers, the
+    // ones typed since showing too.
+    logic.SetCell(1, 1, "5");
     logic.Reset();
     ASSERT_EQ(logic.RowCount(), 3);
-    EXPECT_EQ(Row(logic, 1), "Any Time|||||||4");
+    EXPECT_EQ(Row(logic, 1), "Any Time|5||||||4");
     EXPECT_EQ(Row(logic, 2), "17:00|||||||");
     EXPECT_EQ(logic.Period().Times(2), 0);
     EXPECT_EQ(logic.Period().GameCounts(7, 2), -1);
