@@ -174,10 +174,11 @@ void TCalendarForm::FormCreate()
     BitBtn->hide();
     connect(BitBtn, &QToolButton::clicked, this, &TCalendarForm::BitBtnClick);
 
-    // The picker's height sets the rows' height, so that it covers a cell without being cut.
+    // The picker's height sets the rows' height, so that it covers a cell without being cut; a
+    // row also holds its grid line.
     QHeaderView& rows = *grdCalendar->verticalHeader();
     rows.setDefaultSectionSize(
-        std::max(rows.defaultSectionSize(), DateTimePicker->sizeHint().height()));
+        std::max(rows.defaultSectionSize(), DateTimePicker->sizeHint().height() + 1));
 
     // The picker and the button follow the current cell wherever it goes.
     const auto place = [this] { grdCalendarDrawColumnCell(); };
@@ -227,12 +228,28 @@ void TCalendarForm::FormCreate()
         RegistryData->RestoreWindow(*this, SettingsName);
 }
 
+int TCalendarForm::PickerWidth() const
+{
+    // The picker's own hint measures the first and last dates it accepts; its frame and button
+    // take what the hint holds beyond that text. The widest month decides the text.
+    const QFontMetrics text(DateTimePicker->font());
+    const QString format = DateTimePicker->displayFormat();
+    const QLocale locale = DateTimePicker->locale();
+    const auto advance
+        = [&](const QDate& date) { return text.horizontalAdvance(locale.toString(date, format) + u' '); };
+    const int hinted = std::max(advance(DateTimePicker->minimumDate()), advance(DateTimePicker->maximumDate()));
+    int widest = hinted;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, advance(QDate(2028, month, 28)));
+    return DateTimePicker->sizeHint().width() - hinted + widest + 4;
+}
+
 void TCalendarForm::SizeGrids()
 {
     // The design's widths, widened where today's fonts need more: the picker over a date cell,
     // the longest game days with the button beside them, the longest day and date of the list.
     const QFontMetrics text(grdCalendar->font());
-    const int dateWidth = std::max(DesignColumnWidth, DateTimePicker->sizeHint().width());
+    const int dateWidth = std::max(DesignColumnWidth, PickerWidth());
     const int daysWidth = std::max(DesignColumnWidth,
         text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS"))))
             + ButtonSize + CellPadding);

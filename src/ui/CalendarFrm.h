@@ -70,6 +70,8 @@ private:
     void DateTimePickerExit();
     void DBNavigatorClick(TNavigateBtn button);
     void SizeGrids();
+    // Wide enough for any date the picker shows.
+    int PickerWidth() const;
     // The picker or one of its parts.
     bool InPicker(const QWidget* widget) const;
 

@@ -75,6 +75,12 @@ public:
 
     QLineEdit* Editor() const { return m_editor; }
     QModelIndex EditorIndex() const { return m_index; }
+    // Closes the open editor without writing its text.
+    void Close()
+    {
+        if (m_editor)
+            emit closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+    }
 
     QWidget* createEditor(
         QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
@@ -208,6 +214,8 @@ void TdlgDates::FillGrid()
 {
     const TPlayingDaysLogic& logic = *m_logic;
     QTableWidget& grid = *grdGameCount;
+    // The grid's texts are the logic's from here on.
+    m_delegate->Close();
     grid.clearContents();
     grid.setRowCount(logic.RowCount() - 1);
 
