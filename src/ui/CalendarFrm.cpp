@@ -143,8 +143,8 @@ void TCalendarForm::FormCreate()
     connect(DBNavigator, &TDBNavigator::Click, this, &TCalendarForm::DBNavigatorClick);
     // A date being picked reaches its row before a navigator button acts on the table.
     for (int button = nbFirst; button <= nbCancel; ++button)
-        connect(DBNavigator->Button(static_cast<TNavigateBtn>(button)), &QToolButton::pressed,
-            this, [this] {
+        connect(DBNavigator->Button(static_cast<TNavigateBtn>(button)), &QToolButton::pressed, this,
+            [this] {
                 if (InPicker(QApplication::focusWidget()))
                     DateTimePickerExit();
             });
@@ -235,9 +235,11 @@ int TCalendarForm::PickerWidth() const
     const QFontMetrics text(DateTimePicker->font());
     const QString format = DateTimePicker->displayFormat();
     const QLocale locale = DateTimePicker->locale();
-    const auto advance
-        = [&](const QDate& date) { return text.horizontalAdvance(locale.toString(date, format) + u' '); };
-    const int hinted = std::max(advance(DateTimePicker->minimumDate()), advance(DateTimePicker->maximumDate()));
+    const auto advance = [&](const QDate& date) {
+        return text.horizontalAdvance(locale.toString(date, format) + u' ');
+    };
+    const int hinted
+        = std::max(advance(DateTimePicker->minimumDate()), advance(DateTimePicker->maximumDate()));
     int widest = hinted;
     for (int month = 1; month <= 12; ++month)
         widest = std::max(widest, advance(QDate(2028, month, 28)));
@@ -251,20 +253,21 @@ void TCalendarForm::SizeGrids()
     const QFontMetrics text(grdCalendar->font());
     const int dateWidth = std::max(DesignColumnWidth, PickerWidth());
     const int daysWidth = std::max(DesignColumnWidth,
-        text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS"))))
-            + ButtonSize + CellPadding);
+        text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS")))) + ButtonSize
+            + CellPadding);
     grdCalendar->SetColumns({ { "FromDate", "From Date", dateWidth },
         { "ToDate", "To Date", dateWidth }, { "GameDays", "Game Days", daysWidth } });
 
     int dayWidth = DesignDayWidth;
     for (int day = 1; day <= 7; ++day)
-        dayWidth = std::max(dayWidth,
-            text.horizontalAdvance(QString::fromUtf8(DayNames[day])) + CellPadding);
+        dayWidth = std::max(
+            dayWidth, text.horizontalAdvance(QString::fromUtf8(DayNames[day])) + CellPadding);
     // A date late in a long month, as the list shows it.
     const std::string sample = FormatDateTime(DateDisplayFormat, EncodeDate(2028, 9, 28));
-    const int datesWidth = std::max(DesignDatesWidth,
-        text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
-    grdDates->SetColumns({ { "GameDay", " ", dayWidth }, { "GameDates", "Game Dates", datesWidth } });
+    const int datesWidth = std::max(
+        DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
+    grdDates->SetColumns(
+        { { "GameDay", " ", dayWidth }, { "GameDates", "Game Dates", datesWidth } });
 
     const int calendarWidth = GridWidth(*grdCalendar);
     grdCalendar->setMinimumWidth(calendarWidth);
@@ -340,7 +343,8 @@ void TCalendarForm::grdCalendarDrawColumnCell()
         // A date being picked stays as it is while the picker is over the same cell.
         if (!InPicker(QApplication::focusWidget()) || id != m_pickerID
             || current.column() != m_pickerColumn)
-            DateTimePicker->setDate(ToQDate(m_editing.PickerDate(current.column() == FromDateColumn)));
+            DateTimePicker->setDate(
+                ToQDate(m_editing.PickerDate(current.column() == FromDateColumn)));
         m_pickerID = id;
         m_pickerColumn = current.column();
         DateTimePicker->setGeometry(cell);

@@ -60,8 +60,9 @@ TEST_F(CalendarEditing, OneInsertAddsOnePeriodStartingTheDayAfterTheLast)
     EXPECT_EQ(Data.Periods().Count(), 2);
     EXPECT_EQ(Data.CalendarData.RecNo(), 2);
     const TDateTime april1 = EncodeDate(2004, 4, 1);
-    EXPECT_EQ(RowText(), std::to_string(static_cast<int>(april1)) + ".."
-            + std::to_string(static_cast<int>(april1)) + " ");
+    EXPECT_EQ(RowText(),
+        std::to_string(static_cast<int>(april1)) + ".." + std::to_string(static_cast<int>(april1))
+            + " ");
     // What the last edit left in EditPeriod does not reach the new period.
     const TPeriod* added = Data.CurrentPeriod();
     ASSERT_NE(added, nullptr);

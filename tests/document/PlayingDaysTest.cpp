@@ -1,6 +1,6 @@
+#include "document/PlayingDays.h"
 #include "base/Exceptions.h"
 #include "document/DatePeriod.h"
-#include "document/PlayingDays.h"
 #include "support/DocumentFixture.h"
 
 using Strings = std::vector<std::string>;
@@ -140,8 +140,9 @@ TEST_F(PlayingDays, ATimeTheGridCannotReadKeepsTheDialogShut)
         logic.FormShow();
         ADD_FAILURE() << "a blank time was taken";
     } catch (const EConvertError& error) {
-        EXPECT_EQ(error.Message(), "Time 2 of the times list is blank: enter a time there or "
-                                   "delete it.");
+        EXPECT_EQ(error.Message(),
+            "Time 2 of the times list is blank: enter a time there or "
+            "delete it.");
     }
     EXPECT_EQ(logic.Period().TimeCount, 0);
 }

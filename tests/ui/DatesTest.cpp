@@ -216,7 +216,8 @@ TEST_F(DatesWindow, APickedDateReachesItsRowAndPeriodWhenThePickerIsLeft)
     QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
     ASSERT_TRUE(InPicker(Form));
     Form.DateTimePicker->setDate(QDate(2004, 4, 3)); // as its calendar pop-up does
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse) << "nothing is written while picking";
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse)
+        << "nothing is written while picking";
     Form.grdCalendar->setFocus(Qt::MouseFocusReason);
 
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
@@ -528,7 +529,8 @@ TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
         QTest::keyClick(form.grdCalendar, Qt::Key_F2);
         QTest::mouseClick(form.btnOK, Qt::LeftButton);
     });
-    EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed.")) << ProgressText().toStdString();
+    EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
+        << ProgressText().toStdString();
     EXPECT_EQ(LateGamesOnTheFirstDay(), 0);
     EXPECT_FALSE(Window->CalendarForm->CalendarChanged()) << "the main window clears the flag";
     EXPECT_TRUE(Data.Modified);
