@@ -9,7 +9,8 @@ class TTallivorandaData;
 // What the dates window does to the calendar table and its periods, without the window. Edits of
 // an existing period go through EditPeriod: a copy of the row's period is changed and copied
 // back, while the row itself is put into edit and posted later (moving to another row, OK,
-// closing), and that post rebuilds the playing dates. EditPeriod must exist.
+// closing), and that post rebuilds the playing dates. EditPeriod must exist; the steps on a row
+// do nothing on an empty calendar.
 class TCalendarEditing {
 public:
     explicit TCalendarEditing(TTallivorandaData& data);

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,12 +43,21 @@ QString FromUtf8(const std::string& text)
 } // namespace
 
 // The count grid: moving to another cell, by key or by mouse, first asks whether the current
-// cell may be left.
+// cell may be left. Enter, in a cell or its editor, belongs to the dialog's default button.
 class TdlgDates::TCountGrid final : public QTableWidget {
 public:
     std::function<bool()> CanLeaveCell;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->ignore();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
     {
         const QModelIndex target = QTableWidget::moveCursor(action, modifiers);
@@ -339,7 +349,8 @@ void TdlgDates::done(int result)
                 } catch (const Exception& error) {
                     grdGameCount->setCurrentCell(row, col);
                     Prompt().ErrorBox(error.Message());
-                    EditCurrentCell();
+                    // After the editor's own handling of the key that closed the dialog, if any.
+                    QTimer::singleShot(0, this, &TdlgDates::EditCurrentCell);
                     return;
                 }
             }

@@ -340,10 +340,10 @@ TEST_F(PlayingDaysDialog, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
     EXPECT_GE(Dialog.width(), 417);
     EXPECT_GE(grid.width(), grid.minimumWidth());
 
-    // The current cell's editor is open and has the keys.
+    // The current cell's editor is open and has the keys; Enter is OK.
     EXPECT_EQ(grid.currentRow(), 0);
     Type("3");
-    QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    Key(Qt::Key_Return);
     EXPECT_FALSE(Dialog.isVisible());
     EXPECT_EQ(Period.GameCounts(1, 0), 3);
     EXPECT_EQ(Period.TimeCount, 2) << "the times list's times were taken";
