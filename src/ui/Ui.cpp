@@ -13,7 +13,9 @@
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/About.h"
+#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
+#include "ui/DateDlg.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
@@ -162,11 +164,13 @@ void TfrmUI::CreateWindows()
     frmAbout = new TfrmAbout(this);
     frmModify = new TfrmModify(this);
     frmName = new TfrmName(this);
+    dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmGenerate = new TfrmGenerate(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
-    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, frmProgress,
-        frmGenerate, TeamPreferencesForm };
+    CalendarForm = new TCalendarForm(dlgDates, this);
+    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
+        frmProgress, frmGenerate, TeamPreferencesForm, CalendarForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

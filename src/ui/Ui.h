@@ -12,6 +12,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class TCalendarForm;
 class TDBGrid;
 class TMRUFiles;
 class TRegistryData;
@@ -25,6 +26,7 @@ class TLocationForm;
 class TTeamForm;
 class TTeamPreferencesForm;
 class TTimeForm;
+class TdlgDates;
 struct TEngineObjects;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
@@ -92,9 +94,11 @@ public:
     TfrmAbout* frmAbout = nullptr;
     TfrmModify* frmModify = nullptr;
     TfrmName* frmName = nullptr;
+    TdlgDates* dlgDates = nullptr;
     TfrmProgress* frmProgress = nullptr;
     TfrmGenerate* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
+    TCalendarForm* CalendarForm = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
@@ -144,6 +148,7 @@ public:
     void ActionNameExecute();
     void ActionTeamsExecute();
     void ActionTimesExecute();
+    void ActionDatesExecute();
     void ActionLocationsExecute();
     void ActionPreferencesExecute();
     void ActionGenerateExecute();

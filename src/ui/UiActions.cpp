@@ -12,6 +12,7 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "ui/About.h"
+#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
@@ -103,14 +104,15 @@ void TfrmUI::CreateActions()
     connect(ActionName, &QAction::triggered, this, &TfrmUI::ActionNameExecute);
     connect(ActionTeams, &QAction::triggered, this, &TfrmUI::ActionTeamsExecute);
     connect(ActionTimes, &QAction::triggered, this, &TfrmUI::ActionTimesExecute);
+    connect(ActionDates, &QAction::triggered, this, &TfrmUI::ActionDatesExecute);
     connect(ActionLocations, &QAction::triggered, this, &TfrmUI::ActionLocationsExecute);
     connect(ActionPreferences, &QAction::triggered, this, &TfrmUI::ActionPreferencesExecute);
     connect(ActionGenerate, &QAction::triggered, this, &TfrmUI::ActionGenerateExecute);
     connect(ActionModify, &QAction::triggered, this, &TfrmUI::ActionModifyExecute);
     connect(ActionHomePage, &QAction::triggered, this, &TfrmUI::ActionHomePageExecute);
     connect(ActionAbout, &QAction::triggered, this, &TfrmUI::ActionAboutExecute);
-    // Export, printing, the dates window, the overview, options, the filter, the summaries and
-    // the help file come with their windows; until then the commands do nothing.
+    // Export, printing, the overview, options, the filter, the summaries and the help file come
+    // with their windows; until then the commands do nothing.
 }
 
 void TfrmUI::CreateMenus()
@@ -197,6 +199,11 @@ void TfrmUI::ActionTimesExecute()
     RunEditor(TimeForm);
 }
 
+void TfrmUI::ActionDatesExecute()
+{
+    RunEditor(CalendarForm);
+}
+
 void TfrmUI::ActionLocationsExecute()
 {
     RunEditor(LocationForm);
@@ -254,12 +261,17 @@ void TfrmUI::ActionAboutExecute()
 void TfrmUI::ApplyDetailChanges()
 {
     TTallivorandaData& data = *TallivorandaData;
+    // The dates window reports its own change: the playing dates or times it left differ from
+    // those it found.
+    const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();
     {
         // The grid takes no part while the games and the table are rewritten.
         TDetachedGrid detached(data.ScheduleSource);
-        ::ApplyDetailChanges(*m_engine, false);
+        ::ApplyDetailChanges(*m_engine, datesChanged);
     }
     data.ClearChangeFlags();
+    if (CalendarForm)
+        CalendarForm->ClearCalendarChanged();
     RefreshSummaries();
 }
 

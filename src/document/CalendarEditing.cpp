@@ -1,0 +1,88 @@
+#include "document/CalendarEditing.h"
+
+#include "document/DMTable.h"
+#include "document/DatePeriod.h"
+#include "document/GameTime.h"
+
+TCalendarEditing::TCalendarEditing(TTallivorandaData& data)
+    : m_data(data)
+{
+}
+
+int32_t TCalendarEditing::SlotCheckSum()
+{
+    const TGameTimeList* slots = GameTimes();
+    return slots ? slots->CheckSum() : 0;
+}
+
+void TCalendarEditing::FormShow()
+{
+    CalendarChanged = false;
+    m_checkSum = SlotCheckSum();
+}
+
+void TCalendarEditing::FormCloseQuery()
+{
+    if (SlotCheckSum() != m_checkSum)
+        CalendarChanged = true;
+}
+
+void TCalendarEditing::AddPeriod()
+{
+    TMemDataSet& calendar = m_data.CalendarData;
+    if (calendar.State() == TDataSetState::Edit
+        || (calendar.State() == TDataSetState::Insert && calendar.Modified()))
+        calendar.Post();
+    // The new row takes EditPeriod as its period when it is posted. Whatever an earlier edit
+    // left there would give it games its row does not show and dates other than the row's, so
+    // it starts cleared with the row's dates.
+    EditPeriod->Clear();
+    EditPeriod->FromDate = m_data.NextPeriodDate;
+    EditPeriod->ToDate = m_data.NextPeriodDate;
+    calendar.Insert();
+    calendar.Post();
+    calendar.Last();
+}
+
+TDateTime TCalendarEditing::PickerDate(bool fromDate) const
+{
+    const TDateTime value
+        = (fromDate ? m_data.CalendarFromDate : m_data.CalendarToDate)->AsDateTime();
+    return value != 0 ? value : m_data.NextPeriodDate + 1;
+}
+
+void TCalendarEditing::SetPeriodDate(bool fromDate, TDateTime date)
+{
+    if (m_data.CalendarData.RowCount() == 0)
+        return;
+    TPeriod* p = m_data.CurrentPeriod();
+    if (p)
+        EditPeriod->Assign(*p);
+    m_data.CalendarData.Edit();
+    (fromDate ? EditPeriod->FromDate : EditPeriod->ToDate) = date;
+    (fromDate ? m_data.CalendarFromDate : m_data.CalendarToDate)->SetAsDateTime(date);
+    if (p)
+        p->Assign(*EditPeriod);
+}
+
+void TCalendarEditing::BeginGameDays()
+{
+    if (TPeriod* p = m_data.CurrentPeriod()) {
+        EditPeriod->Assign(*p);
+        EditPeriod->FromDate = m_data.CalendarFromDate->AsDateTime();
+        EditPeriod->ToDate = m_data.CalendarToDate->AsDateTime();
+    }
+}
+
+void TCalendarEditing::EndGameDays(bool accepted)
+{
+    if (m_data.CalendarData.RowCount() == 0)
+        return;
+    TPeriod* p = m_data.CurrentPeriod();
+    if (accepted) {
+        m_data.CalendarData.Edit();
+        m_data.CalendarGameDays->SetAsString(DaysToCodes(EditPeriod->GameDays));
+    }
+    if (p)
+        p->Assign(*EditPeriod);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/DateTime.h"
+
+#include <cstdint>
+
+class TTallivorandaData;
+
+// What the dates window does to the calendar table and its periods, without the window. Edits of
+// an existing period go through EditPeriod: a copy of the row's period is changed and copied
+// back, while the row itself is put into edit and posted later (moving to another row, OK,
+// closing), and that post rebuilds the playing dates. EditPeriod must exist; the steps on a row
+// do nothing on an empty calendar.
+class TCalendarEditing {
+public:
+    explicit TCalendarEditing(TTallivorandaData& data);
+
+    // At showing: clears the calendar-changed flag and remembers the slot list's checksum.
+    void FormShow();
+    // At closing, once a pending row is posted: the calendar counts as changed when the slots'
+    // checksum differs from the one remembered at showing.
+    void FormCloseQuery();
+    // Whether the playing dates or times changed while the window was open; the main window
+    // reads it after closing and clears it.
+    bool CalendarChanged = false;
+
+    // Adds one period dated NextPeriodDate, with no games yet, and moves to it: a row being
+    // edited is posted first, and an untouched new row (the navigator's own insert) is dropped
+    // when the new one begins, so one command adds one period.
+    void AddPeriod();
+
+    // The date the picker offers for a date cell: its value, or the day after NextPeriodDate
+    // for an empty cell.
+    TDateTime PickerDate(bool fromDate) const;
+    // The picker's date into the row (put into edit) and into the row's period.
+    void SetPeriodDate(bool fromDate, TDateTime date);
+
+    // Before the playing-days dialog: EditPeriod becomes a copy of the row's period with the
+    // row's dates (a row without a period leaves EditPeriod's grid as it is).
+    void BeginGameDays();
+    // After it: OK puts the row into edit with the game days of EditPeriod; either way
+    // EditPeriod is copied back into the row's period.
+    void EndGameDays(bool accepted);
+
+    // The slot list's checksum, 0 without a list.
+    static int32_t SlotCheckSum();
+
+private:
+    TTallivorandaData& m_data;
+    int32_t m_checkSum = 0;
+};

@@ -1,0 +1,146 @@
+#include "document/PlayingDays.h"
+
+#include "base/DateFormat.h"
+#include "base/Exceptions.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/MemDataSet.h"
+
+#include <variant>
+
+namespace {
+
+const std::string NoText;
+
+// The count a cell stands for: -1 for an empty cell. The text has passed CheckCount.
+int32_t CountOf(const std::string& text)
+{
+    return Trim(text).empty() ? -1 : StrToIntOrZero(text);
+}
+
+} // namespace
+
+TPlayingDaysLogic::TPlayingDaysLogic(const TPeriod& period, TMemDataSet& times, TField& timeField)
+    : m_work(period)
+    , m_times(times)
+    , m_timeField(timeField)
+{
+}
+
+void TPlayingDaysLogic::FormShow()
+{
+    const bool tableHasTimes = m_times.RecordCount() > 0;
+    if (m_work.TimeCount == 0 && tableHasTimes)
+        TakeTimes();
+    if (tableHasTimes)
+        FillGrid();
+    else
+        Reset();
+}
+
+void TPlayingDaysLogic::Reset()
+{
+    TPeriod reset = m_work;
+    for (int i = 1; i <= TPeriod::MaxTimes; ++i) {
+        reset.Times(i) = 0;
+        for (int day = 1; day <= 7; ++day)
+            reset.GameCounts(day, i) = -1;
+    }
+    reset.TimeCount = 0;
+    // Only a complete reset replaces the copy: a bad time leaves the grid as it was.
+    std::swap(m_work, reset);
+    try {
+        TakeTimes();
+    } catch (...) {
+        std::swap(m_work, reset);
+        throw;
+    }
+    // The "Any Time" row keeps what it shows, typed counts included.
+    const std::vector<std::string> anyTime
+        = RowCount() > 1 ? m_cells[1] : std::vector<std::string>();
+    FillGrid();
+    for (int day = 1; day < static_cast<int>(anyTime.size()); ++day)
+        m_cells[1][day] = anyTime[day];
+}
+
+void TPlayingDaysLogic::TakeTimes()
+{
+    const int count = m_times.RecordCount();
+    if (count > TPeriod::MaxTimes)
+        throw ERangeError("The playing days hold at most " + std::to_string(TPeriod::MaxTimes)
+            + " times: the times list has " + std::to_string(count) + ".");
+    std::vector<TDateTime> parsed;
+    for (int row = 1; row <= count; ++row) {
+        const TVariant value = m_times.ValueAt(row, m_timeField);
+        const auto* text = std::get_if<std::string>(&value);
+        const std::string timeText = text ? *text : std::string();
+        if (Trim(timeText).empty())
+            throw EConvertError("Time " + std::to_string(row)
+                + " of the times list is blank: enter a time there or delete it.");
+        TDateTime time = 0;
+        if (!TryStrToTime(timeText, time))
+            throw EConvertError("'" + timeText + "' is not a valid time");
+        parsed.push_back(time);
+    }
+    m_work.SetTimeCount(count);
+    for (int i = 1; i <= count; ++i)
+        m_work.Times(i) = parsed[i - 1];
+}
+
+void TPlayingDaysLogic::FillGrid()
+{
+    m_cells.assign(m_work.TimeCount + 2, std::vector<std::string>(ColCount));
+    for (int day = 1; day <= 7; ++day)
+        m_cells[0][day] = DayNames[day];
+    for (int row = 1; row < RowCount(); ++row) {
+        const int timeIndex = row - 1;
+        m_cells[row][0] = timeIndex == 0 ? AnyTimeTitle : TimeToText(m_work.Times(timeIndex));
+        for (int day = 1; day <= 7; ++day) {
+            const int32_t count = m_work.GameCounts(day, timeIndex);
+            m_cells[row][day] = count == -1 ? std::string() : std::to_string(count);
+        }
+    }
+}
+
+const std::string& TPlayingDaysLogic::Cells(int col, int row) const
+{
+    if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount)
+        return NoText;
+    return m_cells[row][col];
+}
+
+void TPlayingDaysLogic::SetCell(int col, int row, const std::string& text)
+{
+    if (row >= 1 && row < RowCount() && col >= 1 && col < ColCount)
+        m_cells[row][col] = text;
+}
+
+void TPlayingDaysLogic::CheckCount(const std::string& text)
+{
+    // StrToIntOrZero raises the conversion error for anything but a whole number.
+    if (StrToIntOrZero(text) < 0)
+        throw EConvertError("'" + text + "' is not a valid number of games: enter 0 or more");
+}
+
+void TPlayingDaysLogic::CheckCells() const
+{
+    for (int row = 1; row < RowCount(); ++row)
+        for (int day = 1; day <= 7; ++day)
+            CheckCount(m_cells[row][day]);
+}
+
+void TPlayingDaysLogic::Store(TPeriod& period)
+{
+    CheckCells();
+    TDays days;
+    for (int row = 1; row < RowCount(); ++row) {
+        for (int day = 1; day <= 7; ++day) {
+            const int32_t count = CountOf(m_cells[row][day]);
+            m_work.GameCounts(day, row - 1) = count;
+            if (count > 0)
+                days.Include(day);
+        }
+    }
+    m_work.GameDays = days;
+    period.Assign(m_work);
+}

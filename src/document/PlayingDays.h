@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/DatePeriod.h"
+
+#include <string>
+#include <vector>
+
+class TMemDataSet;
+class TField;
+
+// The rules of the playing-days dialog, without the window: the grid of game counts of one
+// period, one column per day of the week and one row per playing time, with the "Any Time" row
+// first. The grid is texts as the user types them; column 0 holds the row titles and row 0 the
+// day names, so cell (c, r) for c = 1..7 and r >= 1 stands for the count of day c at time index
+// r - 1 (an empty cell is "not set").
+//
+// The logic works on a copy of the period: the period itself changes only in Store, so a
+// cancelled dialog leaves it as it was, the typed counts and a Reset included.
+class TPlayingDaysLogic {
+public:
+    static constexpr int ColCount = 8;
+    static constexpr const char* AnyTimeTitle = "Any Time";
+
+    // The playing times come from the times table, in its order, read through its time field.
+    TPlayingDaysLogic(const TPeriod& period, TMemDataSet& times, TField& timeField);
+
+    // A period without times takes those of the times table; then the grid is filled from the
+    // period, or reset when the table has no times. Raises EConvertError when a time of the table
+    // does not read as a time, and ERangeError when the table holds more times than a period can.
+    void FormShow();
+    // The times again from the times table, every count of a time row cleared; the "Any Time" row
+    // keeps the counts it shows. Raises as FormShow, leaving the grid as it was.
+    void Reset();
+
+    int RowCount() const { return static_cast<int>(m_cells.size()); }
+    // "" outside the grid.
+    const std::string& Cells(int col, int row) const;
+    // Only count cells (c >= 1, r >= 1) take text; the titles stay as they are.
+    void SetCell(int col, int row, const std::string& text);
+
+    // Throws EConvertError unless the text is blank or a whole number of 0 or more.
+    static void CheckCount(const std::string& text);
+    // CheckCount of every count cell; the first bad cell's message.
+    void CheckCells() const;
+
+    // Writes the grid into the copy (the days with a count above 0 become the game days, an
+    // empty cell -1) and the copy into the period. Raises as CheckCount, leaving the period as
+    // it was.
+    void Store(TPeriod& period);
+
+    // The working copy: the period as the grid will store it once its counts are written.
+    const TPeriod& Period() const { return m_work; }
+
+private:
+    // Times 1..TimeCount from the times table.
+    void TakeTimes();
+    void FillGrid();
+
+    TPeriod m_work;
+    TMemDataSet& m_times;
+    TField& m_timeField;
+    std::vector<std::vector<std::string>> m_cells; // [row][col]
+};

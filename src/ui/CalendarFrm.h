@@ -1,0 +1,84 @@
+#pragma once
+
+#include "document/CalendarEditing.h"
+#include "ui/DBNavigator.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QKeyEvent;
+class QPushButton;
+class QSplitter;
+class QToolButton;
+class TDBGrid;
+class TdlgDates;
+
+// The dates window: the calendar periods, one row each with its from-date, to-date and game
+// days, and beside them the playing dates they give. A date picker lies over the current date
+// cell and a small button at the end of the current game-days cell opens the playing-days
+// dialog; the grid itself is not typed into. Every change posted to the calendar rebuilds the
+// playing dates (the calendar table's rules), and closing tells whether they changed.
+//
+// The window creates EditPeriod, the period being edited, and frees it when it is destroyed.
+class TCalendarForm : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 43;
+
+    // The playing-days dialog is the program's; without one the window makes its own.
+    explicit TCalendarForm(TdlgDates* playingDays = nullptr, QWidget* parent = nullptr);
+    // Stores the window's place.
+    ~TCalendarForm() override;
+
+    TDBNavigator* const DBNavigator;
+    QPushButton* const btnOK;
+    QWidget* const pnlCalendar;
+    TDBGrid* const grdCalendar;
+    QSplitter* const Splitter;
+    TDBGrid* const grdDates;
+    QDateEdit* const DateTimePicker;
+    QToolButton* const BitBtn;
+
+    TdlgDates* PlayingDays() const { return m_playingDays; }
+
+    // Whether the playing dates or times changed while the window was open (set when it
+    // closes); the main window reads it and clears it.
+    bool CalendarChanged() const { return m_editing.CalendarChanged; }
+    void ClearCalendarChanged() { m_editing.CalendarChanged = false; }
+
+    // One new period dated the day after the last one, made the current row.
+    void AddPeriod();
+    // Opens the playing-days dialog for the current row.
+    void BitBtnClick();
+
+public slots:
+    // Every way of closing posts a pending row first and takes the calendar's checksum.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery();
+    // Places the picker or the button over the current cell (the window's cell drawing).
+    void grdCalendarDrawColumnCell();
+    bool grdCalendarKeyDown(QKeyEvent* event);
+    void DateTimePickerExit();
+    void DBNavigatorClick(TNavigateBtn button);
+    void SizeGrids();
+    // Wide enough for any date the picker shows.
+    int PickerWidth() const;
+    // The picker or one of its parts.
+    bool InPicker(const QWidget* widget) const;
+
+    TCalendarEditing m_editing;
+    TdlgDates* m_playingDays;
+    // The calendar row (its CalendarID) and column the picker was last placed over.
+    int m_pickerID = -1;
+    int m_pickerColumn = -1;
+    bool m_placing = false;
+};

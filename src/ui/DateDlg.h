@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TPeriod;
+class TPlayingDaysLogic;
+
+// The playing-days dialog: how many games can be played on each day of the week at each
+// playing time of one period, the "Any Time" row first. Its rules live in TPlayingDaysLogic;
+// the window shows the logic's grid, lets the user type the counts and hands them back.
+//
+// A count cell holding anything but a whole number of 0 or more cannot be left, and OK does not
+// close on it. Only OK stores: Cancel, Escape and the close button leave the period as it was,
+// the typed counts and a Reset included.
+class TdlgDates : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 432;
+
+    explicit TdlgDates(QWidget* parent = nullptr);
+    // Stores the window's place.
+    ~TdlgDates() override;
+
+    QLabel* const lblNumberOfGames;
+    // Row r, column c of the table are the logic's row r + 1 and column c + 1: the day names
+    // are the column titles, "Any Time" and the times the row titles.
+    QTableWidget* const grdGameCount;
+    QPushButton* const btnOK;
+    QPushButton* const btnCancel;
+    QPushButton* const btnReset;
+
+    // Shows the period's counts, taking the times list's times into a period without times.
+    // False, the error shown, when a time of the list does not read as a time. The window
+    // stores into the period on OK, so the period must outlive the showing.
+    bool FormShow(TPeriod& period);
+    // FormShow, then modal. True when OK stored the counts into the period.
+    bool Execute(TPeriod& period);
+
+    // Resets the times and their counts, keeping the "Any Time" row.
+    void btnResetClick();
+
+public slots:
+    // OK checks the counts and stores them; a bad count keeps the dialog open on its cell.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class TCountGrid;
+    class TCountDelegate;
+
+    void FormCreate();
+    void FillGrid();
+    // The typed texts (the open editor's included) into the logic.
+    void GridToLogic();
+    QString CellText(int row, int column) const;
+    // The current cell is blank or a count; otherwise the error is shown and false returned.
+    bool grdGameCountSelectCell();
+    void EditCurrentCell();
+
+    TCountGrid* m_grid;
+    TCountDelegate* m_delegate;
+    std::unique_ptr<TPlayingDaysLogic> m_logic;
+    TPeriod* m_period = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "document/CalendarEditing.h"
+#include "document/DatePeriod.h"
+#include "document/GameTime.h"
+#include "support/DocumentFixture.h"
+#include "support/TestClock.h"
+
+class CalendarEditing : public DocumentFixture {
+protected:
+    CalendarEditing() { CreateEditPeriod(); }
+    ~CalendarEditing() override { FreeEditPeriod(); }
+
+    // The current row's dates and game days, as "from..to codes" of day numbers.
+    std::string RowText()
+    {
+        return std::to_string(static_cast<int>(Data.CalendarFromDate->AsDateTime())) + ".."
+            + std::to_string(static_cast<int>(Data.CalendarToDate->AsDateTime())) + " "
+            + Data.CalendarGameDays->AsString();
+    }
+    // Two games on Saturdays at any time, through the game-days steps as the dialog does it.
+    void PlaySaturdays(bool accepted)
+    {
+        Editing.BeginGameDays();
+        EditPeriod->GameCounts(7, 0) = 2;
+        EditPeriod->GameDays.Include(7);
+        Editing.EndGameDays(accepted);
+    }
+
+    TCalendarEditing Editing { Data };
+};
+
+TEST_F(CalendarEditing, AddingToAnEmptyCalendarDatesThePeriodToday)
+{
+    Editing.AddPeriod();
+    ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    const TDateTime today = TTestClock::Today();
+    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), today);
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), today);
+    const TPeriod* period = Data.CurrentPeriod();
+    ASSERT_NE(period, nullptr);
+    EXPECT_EQ(period->FromDate, today);
+    EXPECT_EQ(period->ToDate, today);
+    EXPECT_TRUE(period->GameDays.Empty());
+    EXPECT_EQ(Data.NextPeriodDate, today + 1);
+}
+
+TEST_F(CalendarEditing, OneInsertAddsOnePeriodStartingTheDayAfterTheLast)
+{
+    Editing.AddPeriod();
+    Editing.SetPeriodDate(true, EncodeDate(2004, 3, 1));
+    Editing.SetPeriodDate(false, EncodeDate(2004, 3, 31));
+    PlaySaturdays(true);
+    Data.CalendarData.Post();
+
+    // The navigator's own insert comes first and is still untouched when the period is added.
+    Data.CalendarData.Insert();
+    Editing.AddPeriod();
+
+    ASSERT_EQ(Data.CalendarData.RecordCount(), 2);
+    EXPECT_EQ(Data.Periods().Count(), 2);
+    EXPECT_EQ(Data.CalendarData.RecNo(), 2);
+    const TDateTime april1 = EncodeDate(2004, 4, 1);
+    EXPECT_EQ(RowText(),
+        std::to_string(static_cast<int>(april1)) + ".." + std::to_string(static_cast<int>(april1))
+            + " ");
+    // What the last edit left in EditPeriod does not reach the new period.
+    const TPeriod* added = Data.CurrentPeriod();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->FromDate, april1);
+    EXPECT_EQ(added->GameCounts(7, 0), -1);
+    EXPECT_TRUE(added->GameDays.Empty());
+}
+
+TEST_F(CalendarEditing, PickedDatesReachTheRowAndItsPeriodAndThePostRebuildsTheDates)
+{
+    Editing.AddPeriod();
+    PlaySaturdays(true);
+    Data.CalendarData.Post();
+    ASSERT_EQ(Data.CalendarGameDays->AsString(), "Sa");
+
+    EXPECT_EQ(Editing.PickerDate(true), TTestClock::Today());
+    Editing.SetPeriodDate(true, EncodeDate(2004, 3, 6));
+    Editing.SetPeriodDate(false, EncodeDate(2004, 3, 13));
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
+    EXPECT_EQ(Data.CurrentPeriod()->FromDate, EncodeDate(2004, 3, 6));
+    EXPECT_EQ(Data.CurrentPeriod()->ToDate, EncodeDate(2004, 3, 13));
+    Data.CalendarData.Post();
+    EXPECT_EQ(Data.DatesData.RecordCount(), 2);
+    EXPECT_EQ(GameTimes()->Total(), 4);
+
+    // An empty cell offers the day after the next period's date.
+    Data.CalendarData.Edit();
+    Data.CalendarToDate->Clear();
+    EXPECT_EQ(Editing.PickerDate(false), Data.NextPeriodDate + 1);
+    Data.CalendarData.Cancel();
+}
+
+TEST_F(CalendarEditing, CancelledGameDaysLeaveTheRowAsItWas)
+{
+    Editing.AddPeriod();
+    PlaySaturdays(false);
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.CalendarGameDays->AsString(), "");
+}
+
+TEST_F(CalendarEditing, TheCalendarCountsAsChangedOnlyWhenItsSlotsChanged)
+{
+    Editing.AddPeriod();
+    Editing.FormShow();
+    Editing.SetPeriodDate(false, Data.CalendarToDate->AsDateTime() + 7);
+    Data.CalendarData.Post();
+    Editing.FormCloseQuery();
+    EXPECT_FALSE(Editing.CalendarChanged) << "new dates without games change no slot";
+
+    Editing.FormShow();
+    PlaySaturdays(true);
+    Data.CalendarData.Post();
+    Editing.FormCloseQuery();
+    EXPECT_TRUE(Editing.CalendarChanged);
+    Editing.FormShow();
+    EXPECT_FALSE(Editing.CalendarChanged);
+}

@@ -1,0 +1,537 @@
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "storage/qt/RegistryData.h"
+#include "support/DocumentFixture.h"
+#include "support/TestClock.h"
+#include "ui/CalendarFrm.h"
+#include "ui/DBGrid.h"
+#include "ui/DateDlg.h"
+#include "ui/Progress.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+TDateTime Date(int year, int month, int day)
+{
+    return EncodeDate(year, month, day);
+}
+
+void Show(QDialog& window)
+{
+    window.open();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Runs the steps once the dialog is shown modally, that is while the caller's exec() runs it. A
+// dialog still open a few seconds later is closed, so that a failing test cannot hang.
+void WhenShown(QDialog& dialog, std::function<void()> steps)
+{
+    auto* timer = new QTimer(&dialog);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, &dialog, [&dialog, timer, tries, steps] {
+        if (dialog.isVisible() && QApplication::activeModalWidget() == &dialog) {
+            timer->stop();
+            timer->deleteLater();
+            steps();
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << dialog.objectName().toStdString() << " was not shown";
+        }
+    });
+    timer->start(10);
+    QTimer::singleShot(5000, &dialog, [&dialog] {
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+}
+
+// Types text into whatever has the focus, as the keyboard does.
+void Type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void Key(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Makes a count cell of the playing-days grid current; its editor opens and takes the keys.
+void GoTo(TdlgDates& dialog, int row, int column)
+{
+    dialog.grdGameCount->setCurrentCell(row, column);
+    QApplication::processEvents();
+}
+
+QString CellText(const TdlgDates& dialog, int row, int column)
+{
+    const QTableWidgetItem* item = dialog.grdGameCount->item(row, column);
+    return item ? item->text() : QString();
+}
+
+bool InPicker(const TCalendarForm& form)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == form.DateTimePicker || form.DateTimePicker->isAncestorOf(focus));
+}
+
+} // namespace
+
+class DatesWindow : public DocumentFixture {
+protected:
+    // A calendar row with its period, filed as the schedule file's reader files them: one time
+    // 17:00 with that many games on Saturdays (-1: none set).
+    void AddPeriodRow(TDateTime from, TDateTime to, int saturdays = -1)
+    {
+        TPeriod& p = *EditPeriod;
+        p.Clear();
+        p.FromDate = from;
+        p.ToDate = to;
+        if (saturdays >= 0) {
+            p.SetTimeCount(1);
+            p.Times(1) = EncodeTime(17, 0, 0, 0);
+            p.GameCounts(7, 1) = saturdays;
+            if (saturdays > 0)
+                p.GameDays.Include(7);
+        }
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(p);
+        Data.CalendarData.Post();
+    }
+    QModelIndex CalendarCell(int row, int column)
+    {
+        return Form.grdCalendar->Model()->index(row, column);
+    }
+
+    TCalendarForm Form;
+};
+
+TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
+{
+    EXPECT_EQ(Form.windowTitle(), "Dates");
+    EXPECT_EQ(Form.property("helpContext").toInt(), 43);
+    const TDataSetModel& calendar = *Form.grdCalendar->Model();
+    ASSERT_EQ(calendar.columnCount(), 3);
+    EXPECT_EQ(calendar.ColumnTitle(0), "From Date");
+    EXPECT_EQ(calendar.ColumnTitle(1), "To Date");
+    EXPECT_EQ(calendar.ColumnTitle(2), "Game Days");
+    ASSERT_EQ(Form.grdDates->Model()->columnCount(), 2);
+    EXPECT_EQ(Form.grdDates->Model()->ColumnTitle(1), "Game Dates");
+    EXPECT_TRUE(Form.grdDates->ReadOnly());
+    EXPECT_EQ(Form.grdDates->Model()->DataSet(), &Data.DatesData);
+
+    Show(Form);
+    ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), TTestClock::Today());
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), TTestClock::Today());
+    EXPECT_EQ(Data.Periods().Count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Form.grdCalendar);
+
+    // The picker lies over the current date cell, offering its date, and is not cut.
+    EXPECT_TRUE(Form.DateTimePicker->isVisible());
+    EXPECT_FALSE(Form.BitBtn->isVisible());
+    EXPECT_EQ(Form.DateTimePicker->geometry(), Form.grdCalendar->visualRect(CalendarCell(0, 0)));
+    EXPECT_EQ(Form.DateTimePicker->date(), QDate(2026, 12, 11));
+    EXPECT_GE(Form.DateTimePicker->width(), Form.DateTimePicker->minimumSizeHint().width());
+    EXPECT_GE(Form.DateTimePicker->height(), Form.DateTimePicker->minimumSizeHint().height());
+    EXPECT_EQ(Form.DateTimePicker->minimumDate(), QDate(FirstYear, 1, 1));
+    EXPECT_EQ(Form.DateTimePicker->maximumDate(), QDate(LastYear, 12, 31));
+
+    // Opening again on a calendar with a period adds nothing.
+    Form.accept();
+    Show(Form);
+    EXPECT_EQ(Data.CalendarData.RecordCount(), 1);
+    Form.accept();
+    EXPECT_FALSE(Form.CalendarChanged()) << "a period without games changes no playing date";
+}
+
+TEST_F(DatesWindow, APeriodInsertedAfterOneEndingOn31March2004StartsAndEndsOn1April)
+{
+    AddPeriodRow(Date(2004, 3, 1), Date(2004, 3, 31), 2);
+    Show(Form);
+    ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
+
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Insert);
+    ASSERT_EQ(Data.CalendarData.RecordCount(), 2);
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.CalendarData.RecNo(), 2);
+    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), Date(2004, 4, 1));
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 4, 1));
+    EXPECT_EQ(Data.CalendarGameDays->AsString(), "");
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+    EXPECT_EQ(Form.DateTimePicker->date(), QDate(2004, 4, 1));
+    // The new period starts without games, whatever the last edit left behind.
+    ASSERT_NE(Data.CurrentPeriod(), nullptr);
+    EXPECT_TRUE(Data.CurrentPeriod()->GameDays.Empty());
+
+    // One click on the navigator's insert adds one period, the next day.
+    QTest::mouseClick(Form.DBNavigator->Button(nbInsert), Qt::LeftButton);
+    EXPECT_EQ(Data.CalendarData.RecordCount(), 3);
+    EXPECT_EQ(Data.Periods().Count(), 3);
+    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), Date(2004, 4, 2));
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+
+    // Ctrl+Delete asks, then deletes.
+    User.Prompts.Script({ false, true });
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Data.CalendarData.RecordCount(), 3);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Data.CalendarData.RecordCount(), 2);
+    EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
+    Form.accept();
+}
+
+TEST_F(DatesWindow, APickedDateReachesItsRowAndPeriodWhenThePickerIsLeft)
+{
+    AddPeriodRow(Date(2004, 3, 6), Date(2004, 3, 27), 2);
+    Show(Form);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    ASSERT_EQ(Form.grdCalendar->currentIndex().column(), 1);
+    EXPECT_EQ(Form.DateTimePicker->geometry(), Form.grdCalendar->visualRect(CalendarCell(0, 1)));
+    EXPECT_EQ(Form.DateTimePicker->date(), QDate(2004, 3, 27));
+
+    QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
+    ASSERT_TRUE(InPicker(Form));
+    Form.DateTimePicker->setDate(QDate(2004, 4, 3)); // as its calendar pop-up does
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse)
+        << "nothing is written while picking";
+    Form.grdCalendar->setFocus(Qt::MouseFocusReason);
+
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 4, 3));
+    EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 4, 3));
+    EXPECT_EQ(Data.DatesData.RecordCount(), 4) << "the post rebuilds the dates, later";
+
+    // OK posts the row: five Saturdays now.
+    QTest::mouseClick(Form.btnOK, Qt::LeftButton);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.DatesData.RecordCount(), 5);
+    EXPECT_TRUE(Form.CalendarChanged());
+}
+
+TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
+{
+    AddTimes({ "17:00", "6:30pm" });
+    AddPeriodRow(Date(2004, 3, 6), Date(2004, 3, 27));
+    Show(Form);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    ASSERT_EQ(Form.grdCalendar->currentIndex().column(), 2);
+    EXPECT_FALSE(Form.DateTimePicker->isVisible());
+    ASSERT_TRUE(Form.BitBtn->isVisible());
+    const QRect cell = Form.grdCalendar->visualRect(CalendarCell(0, 2));
+    EXPECT_EQ(Form.BitBtn->geometry().right(), cell.right());
+    EXPECT_TRUE(cell.contains(Form.BitBtn->geometry()));
+    EXPECT_LE(Form.BitBtn->width(), 20);
+
+    // F4 opens the dialog; two games on Saturdays at each time, then OK.
+    TdlgDates& dialog = *Form.PlayingDays();
+    WhenShown(dialog, [&] {
+        EXPECT_EQ(dialog.grdGameCount->rowCount(), 3) << "Any Time, 17:00 and 18:30";
+        GoTo(dialog, 1, 6);
+        Type("2");
+        Key(Qt::Key_Down);
+        Type("2");
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    });
+    QTest::keyClick(Form.grdCalendar, Qt::Key_F4);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
+    EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
+    const TPeriod& period = *Data.CurrentPeriod();
+    EXPECT_EQ(period.TimeCount, 2);
+    EXPECT_EQ(period.Times(2), EncodeTime(18, 30, 0, 0));
+    EXPECT_EQ(period.GameCounts(7, 1), 2);
+    EXPECT_EQ(period.GameCounts(7, 2), 2);
+    EXPECT_FALSE(Form.BitBtn->isVisible());
+    EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 0) << "back in the first column";
+    Form.DBNavigator->BtnClick(nbPost);
+    EXPECT_EQ(GameTimes()->Total(), 16);
+    EXPECT_EQ(Data.DatesData.RecordCount(), 4);
+
+    // Cancel leaves the period as it was, counts typed and Reset pressed notwithstanding.
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    WhenShown(dialog, [&] {
+        GoTo(dialog, 1, 6);
+        Type("5");
+        dialog.btnResetClick();
+        QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(Form.BitBtn, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 1), 2);
+    EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 2), 2);
+    EXPECT_EQ(GameTimes()->Total(), 16);
+    Form.accept();
+}
+
+class PlayingDaysDialog : public DocumentFixture {
+protected:
+    PlayingDaysDialog() { CreateEditPeriod(); }
+    ~PlayingDaysDialog() override { FreeEditPeriod(); }
+
+    // Shows the counts of Period without the dialog's own event loop.
+    void ShowPeriod()
+    {
+        ASSERT_TRUE(Dialog.FormShow(Period));
+        Show(Dialog);
+    }
+
+    TPeriod Period;
+    TdlgDates Dialog;
+};
+
+TEST_F(PlayingDaysDialog, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
+{
+    EXPECT_EQ(Dialog.windowTitle(), "Playing Days");
+    EXPECT_EQ(Dialog.property("helpContext").toInt(), 432);
+    EXPECT_EQ(Dialog.lblNumberOfGames->text(), "Number of Games");
+    EXPECT_EQ(Dialog.btnOK->text(), "&OK");
+    EXPECT_TRUE(Dialog.btnOK->isDefault());
+    EXPECT_EQ(Dialog.btnCancel->text(), "&Cancel");
+    EXPECT_EQ(Dialog.btnReset->text(), "&Reset");
+
+    AddTimes({ "17:00", "18:30" });
+    Period.GameCounts(1, 0) = 0;
+    ShowPeriod();
+    QTableWidget& grid = *Dialog.grdGameCount;
+    ASSERT_EQ(grid.columnCount(), 7);
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Sun");
+    EXPECT_EQ(grid.horizontalHeaderItem(6)->text(), "Sat");
+    EXPECT_EQ(grid.verticalHeaderItem(0)->text(), "Any Time");
+    EXPECT_EQ(grid.verticalHeaderItem(2)->text(), "18:30");
+    EXPECT_EQ(CellText(Dialog, 0, 0), "0");
+    EXPECT_EQ(CellText(Dialog, 1, 0), "");
+    // Nothing is cut: the titles fit their column and the grid fits the window.
+    EXPECT_GE(grid.verticalHeader()->width(), 64);
+    EXPECT_GE(grid.verticalHeader()->width(),
+        grid.verticalHeader()->fontMetrics().horizontalAdvance("Any Time"));
+    for (int col = 0; col < 7; ++col)
+        EXPECT_GE(grid.columnWidth(col),
+            grid.horizontalHeader()->fontMetrics().horizontalAdvance(
+                grid.horizontalHeaderItem(col)->text()));
+    EXPECT_GE(Dialog.width(), 417);
+    EXPECT_GE(grid.width(), grid.minimumWidth());
+
+    // The current cell's editor is open and has the keys; Enter is OK.
+    EXPECT_EQ(grid.currentRow(), 0);
+    Type("3");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Period.GameCounts(1, 0), 3);
+    EXPECT_EQ(Period.TimeCount, 2) << "the times list's times were taken";
+}
+
+TEST_F(PlayingDaysDialog, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
+{
+    AddTimes({ "17:00" });
+    ShowPeriod();
+    GoTo(Dialog, 1, 6);
+    Type("x");
+    Key(Qt::Key_Up);
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().back(), "'x' is not a valid integer value");
+    EXPECT_EQ(Dialog.grdGameCount->currentRow(), 1);
+    EXPECT_EQ(Dialog.grdGameCount->currentColumn(), 6);
+
+    // Nor by a click elsewhere, nor by OK.
+    const QRect other = Dialog.grdGameCount->visualRect(Dialog.grdGameCount->model()->index(0, 0));
+    QTest::mouseClick(Dialog.grdGameCount->viewport(), Qt::LeftButton, {}, other.center());
+    EXPECT_EQ(Dialog.grdGameCount->currentRow(), 1);
+    QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(User.Prompts.Errors().size(), 3u);
+    EXPECT_EQ(Period.GameCounts(7, 1), -1);
+
+    // A negative count is no number of games either; a corrected one goes through.
+    QApplication::processEvents();
+    Key(Qt::Key_Backspace);
+    Type("-2");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(User.Prompts.Errors().back(), "'-2' is not a valid number of games: enter 0 or more");
+    EXPECT_EQ(Dialog.grdGameCount->currentRow(), 1);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type("4");
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Dialog.grdGameCount->currentRow(), 0);
+    QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    EXPECT_FALSE(Dialog.isVisible());
+    EXPECT_EQ(Period.GameCounts(7, 1), 4);
+    EXPECT_EQ(DaysToCodes(Period.GameDays), "Sa");
+}
+
+TEST_F(PlayingDaysDialog, ResetTakesTheTimesAgainAndKeepsTheAnyTimeRow)
+{
+    Period.SetTimeCount(1);
+    Period.Times(1) = EncodeTime(10, 0, 0, 0);
+    Period.GameCounts(7, 0) = 4;
+    Period.GameCounts(7, 1) = 2;
+    AddTimes({ "17:00", "18:30" });
+    ShowPeriod();
+    ASSERT_EQ(Dialog.grdGameCount->rowCount(), 2) << "the period keeps its own times";
+    EXPECT_EQ(Dialog.grdGameCount->verticalHeaderItem(1)->text(), "10:00");
+    GoTo(Dialog, 0, 0);
+    Type("1");
+
+    QTest::mouseClick(Dialog.btnReset, Qt::LeftButton);
+    ASSERT_EQ(Dialog.grdGameCount->rowCount(), 3);
+    EXPECT_EQ(Dialog.grdGameCount->verticalHeaderItem(1)->text(), "17:00");
+    EXPECT_EQ(CellText(Dialog, 0, 0), "1");
+    EXPECT_EQ(CellText(Dialog, 0, 6), "4");
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(CellText(Dialog, row, col), "") << row << "," << col;
+
+    QTest::mouseClick(Dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(Period.TimeCount, 2);
+    EXPECT_EQ(Period.Times(1), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(Period.GameCounts(7, 1), -1);
+    EXPECT_EQ(Period.GameCounts(1, 0), 1);
+    EXPECT_EQ(DaysToCodes(Period.GameDays), "SuSa");
+}
+
+TEST_F(PlayingDaysDialog, ABlankTimeInTheListKeepsTheDialogShut)
+{
+    AddTimes({ "17:00", " " });
+    EXPECT_FALSE(Dialog.Execute(Period));
+    EXPECT_FALSE(Dialog.isVisible());
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().back(),
+        "Time 2 of the times list is blank: enter a time there or delete it.");
+    EXPECT_EQ(Period, TPeriod());
+}
+
+TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
+{
+    ResetProgramValues();
+    TTallivorandaData data;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
+    TRegistryData store(data, settings);
+    struct TInstalled {
+        explicit TInstalled(TRegistryData& store) { RegistryData = &store; }
+        ~TInstalled() { RegistryData = nullptr; }
+    } installed(store);
+
+    store.Window("Calendar") = { 120, 80, 400, 640 };
+    store.Window("Dates") = { 60, 40, 330, 450 };
+    {
+        TCalendarForm form;
+        EXPECT_EQ(form.pos(), QPoint(80, 120));
+        EXPECT_EQ(form.size(), QSize(640, 400));
+        EXPECT_EQ(form.PlayingDays()->pos(), QPoint(40, 60));
+        EXPECT_EQ(form.PlayingDays()->size(), QSize(450, 330));
+        form.move(30, 20);
+        form.PlayingDays()->move(35, 25);
+    }
+    EXPECT_EQ(store.Window("Calendar"), (TWindowRecord { 20, 30, 400, 640 }));
+    EXPECT_EQ(store.Window("Dates"), (TWindowRecord { 25, 35, 330, 450 }));
+}
+
+// The main window opens the dates window from Details > Dates / Times and, under a schedule,
+// assigns the times again when the playing dates changed.
+class DatesCommand : public DocumentFixture {
+protected:
+    DatesCommand()
+    {
+        ClearGames();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        Window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        Window->OpenSchedule(QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd"));
+    }
+    ~DatesCommand() override
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    // Runs the command; the steps act on the dates window while it is open.
+    void RunDates(std::function<void(TCalendarForm&)> steps)
+    {
+        TCalendarForm& form = *Window->CalendarForm;
+        WhenShown(form, [&form, steps] { steps(form); });
+        auto* action = Window->findChild<QAction*>(QStringLiteral("ActionDates"));
+        ASSERT_NE(action, nullptr);
+        Window->UpdateActions();
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    QString ProgressText() { return Window->frmProgress->RichEdit->toPlainText(); }
+    // Games on the first Saturday at 18:30.
+    int LateGamesOnTheFirstDay()
+    {
+        int games = 0;
+        for (int round = 1; round <= RoundCount; ++round)
+            for (int game = 1; game <= GamesPerRound; ++game)
+                if (Games(round, game).Date == FirstDay
+                    && Games(round, game).Time == EncodeTime(18, 30, 0, 0))
+                    ++games;
+        return games;
+    }
+
+    std::unique_ptr<TfrmUI> Window;
+    const TDateTime FirstDay = Date(2027, 3, 6);
+};
+
+TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
+{
+    ASSERT_TRUE(Data.ScheduleExists);
+    ASSERT_EQ(LateGamesOnTheFirstDay(), 2);
+
+    // Looking changes nothing: the games stay as they are.
+    Window->frmProgress->ClearMessages();
+    RunDates([](TCalendarForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
+    EXPECT_EQ(ProgressText(), "");
+    EXPECT_FALSE(Window->CalendarForm->CalendarChanged());
+
+    // No games at 18:30 in the first period.
+    RunDates([](TCalendarForm& form) {
+        form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
+        TdlgDates& dialog = *form.PlayingDays();
+        WhenShown(dialog, [&dialog] {
+            GoTo(dialog, 2, 6);
+            Type("0");
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        QTest::keyClick(form.grdCalendar, Qt::Key_F2);
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
+        << ProgressText().toStdString();
+    EXPECT_EQ(LateGamesOnTheFirstDay(), 0);
+    EXPECT_FALSE(Window->CalendarForm->CalendarChanged()) << "the main window clears the flag";
+    EXPECT_TRUE(Data.Modified);
+}
