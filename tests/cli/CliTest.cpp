@@ -78,7 +78,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 {
     const std::string in = (Schedules / "spring-input.tvd").string();
     const TRun run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
-        "--rounds", "12", "--days-between", "9", "--skip-byes" });
+        "--rounds", "12", "--days-between", "9", "--skip-byes", "--locations", "home" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
@@ -91,6 +91,8 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     GenerateScheduleDocument(engine, dialog, [](TGenerateDialogLogic& shown) {
         shown.FormShow();
         shown.cbxTimeTypeChange(ttInOrder);
+        // Home games at shared grounds in the same round: double bookings to warn about.
+        shown.cbxLocationTypeChange(ltHome);
         shown.chkAutoRoundsClick(false);
         shown.spnRoundsExit("12");
         shown.spnDaysBetweenGamesExit("9");
@@ -146,8 +148,8 @@ TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
     const TRun info = Run({ "info", example.string() });
     EXPECT_EQ(info.Status, 0);
     EXPECT_EQ(info.Out,
-        "Name: Spring League 2027\nTeams: 10\nLocations: 3\nTimes: 2\nPlaying dates: 18\n"
-        "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 16\n");
+        "Name: Spring League 2027\nTeams: 10\nLocations: 6\nTimes: 2\nPlaying dates: 18\n"
+        "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 0\n");
 }
 
 TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
