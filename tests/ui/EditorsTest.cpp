@@ -291,6 +291,6 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     // The window at its narrowest: the column never goes below its design width.
     teams.resize(teams.minimumWidth(), teams.height());
     QApplication::processEvents();
-    EXPECT_EQ(teams.TablesGrid->columnWidth(0),
-        std::max(259, teams.TablesGrid->viewport()->width()));
+    EXPECT_EQ(
+        teams.TablesGrid->columnWidth(0), std::max(259, teams.TablesGrid->viewport()->width()));
 }
