@@ -92,11 +92,21 @@ private:
         }
         frame = FitOnScreen(frame, available, sizeable);
 
-        if (frame.topLeft() != window.pos())
-            window.move(frame.topLeft());
-        const QSize client = frame.size().shrunkBy(margins);
-        if (sizeable && client != window.size())
-            window.resize(client);
+        const QSize client = sizeable ? frame.size().shrunkBy(margins) : window.size();
+        if (window.frameGeometry() != window.geometry()) {
+            // Framed already: Qt places the frame.
+            if (frame.topLeft() != window.pos())
+                window.move(frame.topLeft());
+            if (client != window.size())
+                window.resize(client);
+            return;
+        }
+        // Before its first showing Qt does not know the window's frame and would put the
+        // client area where the frame should go, the title bar above it; so the client area
+        // is placed, inside the frame the main window's decoration gives.
+        const QRect target(frame.topLeft() + QPoint(margins.left(), margins.top()), client);
+        if (target != window.geometry())
+            window.setGeometry(target);
     }
 
     QWidget& m_window;
