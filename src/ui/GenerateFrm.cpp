@@ -41,15 +41,16 @@ QSpinBox* NewSpin(const char* name, int maximum)
 }
 
 // The width a title bar needs to show the whole caption: the caption in the title bar's font,
-// bold as most window systems draw it, and room for the window's icon and buttons (at most
-// five square buttons as high as the bar, the icon counted as one).
+// bold as most window systems draw it, and room for the window's icon and up to four buttons,
+// each about as wide as the bar is high.
 int CaptionWidth(const QWidget& window)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    const int bar = std::max(
-        window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), metrics.height() + 8);
+    const int bar
+        = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+            metrics.height() + 8);
     return metrics.horizontalAdvance(window.windowTitle()) + 5 * bar;
 }
 
