@@ -101,14 +101,16 @@ void TTablesForm::showEvent(QShowEvent* event)
 void TTablesForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        // The grid's width as the window's present size gives it.
+        if (layout())
+            layout()->activate();
         const std::vector<int> widths = ContentWidths();
         // The grid's chrome: the row indicator, the frame and room for a vertical scroll bar.
         const int needed = std::accumulate(widths.begin(), widths.end(), 0)
             + TablesGrid->verticalHeader()->sizeHint().width() + 2 * TablesGrid->frameWidth()
             + TablesGrid->verticalScrollBar()->sizeHint().width();
         const int extra = needed - TablesGrid->width();
-        if (extra > 0 && layout()) {
-            layout()->activate();
+        if (extra > 0) {
             const QScreen* shown = screen();
             const int room = shown ? shown->availableGeometry().width() : width() + extra;
             resize(std::min(width() + extra, room), height());

@@ -282,6 +282,21 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     EXPECT_EQ(grid.columnWidth(0), 170);
     preferences.close();
 
+    // Names that need more than the window's width widen the window when it opens.
+    const QString team = QStringLiteral("Wanderers of the Northern Riverside Club");
+    Data.TeamsData.First();
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString(team.toStdString());
+    Data.TeamsData.Post();
+    Data.RefreshPreferences();
+    const int before = preferences.width();
+    ShowEditor(preferences);
+    EXPECT_GT(preferences.width(), before);
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(team));
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(venue));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
+    preferences.close();
+
     TTeamForm teams;
     ShowEditor(teams);
     teams.resize(teams.width() + 150, teams.height());
