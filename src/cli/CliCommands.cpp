@@ -42,15 +42,14 @@ TInOut InAndOut(const TArguments& arguments, const std::string& command)
     return { arguments.Positional[0], arguments.Value("-o") };
 }
 
-// The options of the generate command as a user's edits in the dialog, in the order given.
+// The options of the generate command as a user's edits in the dialog: first the boxes and
+// lists, then the typed values, each group in the order given. Ticking Auto or Skip byes puts
+// the number of rounds back to what the dialog computes or stores, so a number of rounds typed
+// before would be lost; typed last it always holds, wherever it stands on the command line.
 void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
 {
     for (const auto& [name, value] : arguments.Options) {
-        if (name == "--rounds") {
-            dialog.chkAutoRoundsClick(false);
-            dialog.spnRoundsExit(
-                std::to_string(TGenerateDialogLogic::ClampRounds(IntegerOption(name, value))));
-        } else if (name == "--auto") {
+        if (name == "--auto") {
             dialog.chkAutoRoundsClick(true);
         } else if (name == "--locations") {
             dialog.cbxLocationTypeChange(MethodIndex(name, value, LocationMethods));
@@ -60,6 +59,13 @@ void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
             // A disabled check box takes no click.
             if (dialog.SkipByesEnabled)
                 dialog.chkSkipByesClick(name == "--skip-byes");
+        }
+    }
+    for (const auto& [name, value] : arguments.Options) {
+        if (name == "--rounds") {
+            dialog.chkAutoRoundsClick(false);
+            dialog.spnRoundsExit(
+                std::to_string(TGenerateDialogLogic::ClampRounds(IntegerOption(name, value))));
         } else if (name == "--days-between") {
             dialog.spnDaysBetweenGamesExit(std::to_string(
                 TGenerateDialogLogic::ClampDaysBetweenGames(IntegerOption(name, value))));
@@ -67,9 +73,9 @@ void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
     }
 }
 
-void CheckMethodNames(const TArguments& arguments)
+void CheckOptions(const TArguments& arguments)
 {
-    // Wrong method names are usage errors before the file is read.
+    // Wrong method names and numbers are usage errors before the file is read.
     if (arguments.Has("--locations"))
         MethodIndex("--locations", arguments.Value("--locations"), LocationMethods);
     if (arguments.Has("--times"))
@@ -77,6 +83,9 @@ void CheckMethodNames(const TArguments& arguments)
     for (const char* name : { "--rounds", "--days-between" })
         if (arguments.Has(name))
             IntegerOption(name, arguments.Value(name));
+    // --rounds unticks Auto: with both, one of them would be ignored whatever their order.
+    if (arguments.Has("--rounds") && arguments.Has("--auto"))
+        throw EUsage("options --rounds and --auto exclude each other");
 }
 
 } // namespace
@@ -87,7 +96,7 @@ int RunGenerate(const std::vector<std::string>& args)
         = ParseArguments(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
             { "--auto", "--skip-byes", "--no-skip-byes" });
     const TInOut files = InAndOut(arguments, "generate");
-    CheckMethodNames(arguments);
+    CheckOptions(arguments);
     return RunGuarded([&] {
         TSession session;
         session.Open(files.In);

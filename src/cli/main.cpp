@@ -13,13 +13,14 @@ const std::map<std::string, std::string> Usages = {
         "Usage: tallivoranda-cli generate IN.tvd -o OUT.tvd [options]\n"
         "Opens IN, generates its schedule as the Generate command does, and saves OUT.\n"
         "Without options the settings stored in IN are used. The options act as edits in\n"
-        "the generate dialog, in the order given:\n"
-        "  --rounds N          untick Auto and set N rounds (0 to 99)\n"
+        "the generate dialog, whatever their order: first the boxes and lists,\n"
         "  --auto              tick Auto: the rounds that use up every playing place\n"
-        "  --locations METHOD  manual, home, shared, fair or in-order\n"
-        "  --times METHOD      manual, fair or in-order\n"
         "  --skip-byes, --no-skip-byes\n"
         "                      byes take no playing place (only with an odd number of teams)\n"
+        "  --locations METHOD  manual, home, shared, fair or in-order\n"
+        "  --times METHOD      manual, fair or in-order\n"
+        "then the typed values, so that a number of rounds is kept:\n"
+        "  --rounds N          untick Auto and set N rounds (0 to 99; not with --auto)\n"
         "  --days-between N    days between a team's games (0 to 6)\n"
         "Standard output shows the lines of the progress window.\n" },
     { "save",

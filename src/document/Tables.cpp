@@ -1,6 +1,8 @@
 #include "document/Tables.h"
 
+#include "base/TextUtils.h"
 #include "document/DMTable.h"
+#include "document/GameStore.h"
 
 TDetailLookups::TDetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
     : ds(dataSet)
@@ -83,4 +85,35 @@ TDetailLookups& LocationLookups()
 TDetailLookups& TimeLookups()
 {
     return TallivorandaData->TimesLookup;
+}
+
+int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text)
+{
+    TField& field = table.FieldByName(fieldName);
+    const bool teams = table.Name() == "TeamsData";
+    int added = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        // CR LF, a lone LF and a lone CR all end a line.
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+
+        const std::string name = Trim(line.substr(0, line.find('\t')));
+        if (name.empty() || (teams && name == ByeTeamName))
+            continue;
+        try {
+            table.Append();
+            field.SetAsString(name);
+            table.Post();
+        } catch (...) {
+            if (table.State() == TDataSetState::Insert)
+                table.Cancel();
+            throw;
+        }
+        ++added;
+    }
+    return added;
 }

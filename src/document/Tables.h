@@ -35,6 +35,15 @@ private:
     std::string m_keyField;
 };
 
+// Appends one row per line of a pasted list (from a text editor, or a spreadsheet column, whose
+// cells end at a tab: only the first cell of a line counts), each through the table's own
+// events, as if typed into a new row: the schedule warning and the team limit before a team is
+// added, the time check on a time. Lines are trimmed; blank ones add nothing, nor does the bye
+// team's name in the teams list, since the program adds and removes the bye team itself. A row
+// the table refuses is dropped and the refusal thrown (the silent abort after a message the
+// table has shown); the rows before it stay. Returns the number of rows added.
+int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text);
+
 // The lookups of the three lists of the schedule document, created with it.
 TDetailLookups& TeamLookups();
 TDetailLookups& LocationLookups();

@@ -2,6 +2,7 @@
 
 #include "engine/Generate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,8 +13,10 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -35,6 +38,20 @@ QSpinBox* NewSpin(const char* name, int maximum)
     spin->setRange(0, maximum);
     spin->setAlignment(Qt::AlignRight);
     return spin;
+}
+
+// The width a title bar needs to show the whole caption: the caption in the title bar's font,
+// bold as most window systems draw it, and room for the window's icon and up to four buttons,
+// each about as wide as the bar is high.
+int CaptionWidth(const QWidget& window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar
+        = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+            metrics.height() + 8);
+    return metrics.horizontalAdvance(window.windowTitle()) + 5 * bar;
 }
 
 } // namespace
@@ -101,8 +118,10 @@ void TfrmGenerate::FormCreate()
     layout->addLayout(grid);
     layout->addSpacing(8);
     layout->addLayout(buttons);
-    // A fixed-size dialog: the window system offers no resizing.
+    // A fixed-size dialog: the window system offers no resizing. Its controls alone would make
+    // it narrower than its title bar needs, which then cuts the caption.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addStrut(CaptionWidth(*this));
 
     connect(chkAutoRounds, &QCheckBox::clicked, this, [this](bool checked) {
         if (m_logic)

@@ -7,16 +7,35 @@
 #include "ui/DBNavigator.h"
 #include "ui/DataLink.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
 bool Pending(const TMemDataSet& table)
 {
     return table.State() == TDataSetState::Edit || table.State() == TDataSetState::Insert;
+}
+
+// A list of more than one name: a single name (a spreadsheet cell comes with a line break
+// after it) is pasted into the cell being typed as any text is.
+bool SeveralLines(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.contains(QLatin1Char('\n')) || trimmed.contains(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -55,6 +74,15 @@ TTablesForm::TTablesForm(QWidget* parent)
 
     connect(btnOK, &QPushButton::clicked, this, &TTablesForm::btnOKClick);
     connect(TablesGrid, &TDBGrid::DblClick, this, &TTablesForm::TablesGridDblClick);
+    // The grid for the paste shortcut and its viewport for its size and for the cell editors
+    // it creates, which take the shortcut while a cell is typed.
+    TablesGrid->installEventFilter(this);
+    TablesGrid->viewport()->installEventFilter(this);
+    // A longer name typed or pasted widens its column.
+    const TDataSetModel* model = TablesGrid->Model();
+    connect(model, &QAbstractItemModel::modelReset, this, &TTablesForm::FitColumns);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TTablesForm::FitColumns);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TTablesForm::FitColumns);
 
     // The panel's row is laid out at its natural width, so the OK button's right edge is
     // known before the window is shown.
@@ -68,6 +96,109 @@ void TTablesForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     TablesGrid->setFocus(Qt::OtherFocusReason);
+}
+
+void TTablesForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // The grid's width as the window's present size gives it.
+        if (layout())
+            layout()->activate();
+        const std::vector<int> widths = ContentWidths();
+        // The grid's chrome: the row indicator, the frame and room for a vertical scroll bar.
+        const int needed = std::accumulate(widths.begin(), widths.end(), 0)
+            + TablesGrid->verticalHeader()->sizeHint().width() + 2 * TablesGrid->frameWidth()
+            + TablesGrid->verticalScrollBar()->sizeHint().width();
+        const int extra = needed - TablesGrid->width();
+        if (extra > 0) {
+            const QScreen* shown = screen();
+            const int room = shown ? shown->availableGeometry().width() : width() + extra;
+            resize(std::min(width() + extra, room), height());
+        }
+    }
+    QDialog::setVisible(visible);
+    if (visible)
+        FitColumns();
+}
+
+bool TTablesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* viewport = TablesGrid->viewport();
+    if (watched == viewport && event->type() == QEvent::Resize) {
+        FitColumns();
+    } else if (watched == viewport && event->type() == QEvent::ChildAdded) {
+        // A cell editor: the paste shortcut passes through here before the editor takes it.
+        auto* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            child->installEventFilter(this);
+    } else if (event->type() == QEvent::KeyPress && !m_valueField.empty()
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (watched == TablesGrid || SeveralLines(text)) {
+            PasteLines(text);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TTablesForm::PasteLines(const QString& text)
+{
+    if (m_valueField.empty())
+        return;
+    // A cell being typed is written first: appending posts its row.
+    RunShowingErrors([this, &text] { AppendLines(*ds, m_valueField, text.toStdString()); });
+    TablesGrid->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<int> TTablesForm::ContentWidths()
+{
+    const TDataSetModel& model = *TablesGrid->Model();
+    const int columns = model.columnCount();
+    if (static_cast<int>(m_designWidths.size()) != columns) {
+        m_designWidths.clear();
+        for (int c = 0; c < columns; ++c)
+            m_designWidths.push_back(model.ColumnWidth(c));
+    }
+    // Around a cell's text: the item delegate's margins and the grid line, and where the cell
+    // editor is always shown, the frame and arrow of its drop-down list.
+    const int focusMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TablesGrid);
+    int margin = 2 * (focusMargin + 1) + 2;
+    if (TablesGrid->AlwaysShowEditor()) {
+        QStyleOptionComboBox option;
+        option.initFrom(TablesGrid);
+        margin = std::max(margin,
+            style()
+                ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                    QSize(0, TablesGrid->fontMetrics().height()), TablesGrid)
+                .width());
+    }
+    const QFontMetrics metrics(TablesGrid->font());
+    std::vector<int> widths = m_designWidths;
+    for (int c = 0; c < columns; ++c) {
+        if (model.ColumnWidthSetByUser(c)) {
+            widths[c] = model.ColumnWidth(c);
+            continue;
+        }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString text = model.data(model.index(row, c)).toString();
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(text) + margin);
+        }
+    }
+    return widths;
+}
+
+void TTablesForm::FitColumns()
+{
+    std::vector<int> widths = ContentWidths();
+    if (widths.empty())
+        return;
+    // A hidden grid's viewport has no size of its own yet.
+    if (TablesGrid->isVisible()) {
+        const int others = std::accumulate(widths.begin(), widths.end() - 1, 0);
+        widths.back() = std::max(widths.back(), TablesGrid->viewport()->width() - others);
+    }
+    TablesGrid->Model()->SetConfiguredWidths(widths);
 }
 
 TTablesForm::~TTablesForm()

@@ -53,6 +53,16 @@ public:
     // Posts a pending edit or new row of ds; false (the refusal shown) when the table refused.
     bool PostPending();
 
+    // Appends one row of ds per line of a pasted list (AppendLines): what the Paste shortcut
+    // (Ctrl+V, Shift+Insert) does in the grid, or in a cell being typed when the clipboard
+    // holds several lines. A refused row stops there, its message shown. Only in the editors
+    // of a list (teams, locations, times).
+    void PasteLines(const QString& text);
+
+    // Every column at least as wide as its design width and its widest text, and the last one
+    // stretched over the room left beside the others.
+    void FitColumns();
+
 public slots:
     // Closes the window with the OK result once the pending row is posted.
     virtual void btnOKClick();
@@ -62,6 +72,9 @@ public slots:
 protected:
     // Typing goes to the grid from the start, not to the OK button.
     void showEvent(QShowEvent* event) override;
+    // Before showing, the window widens (within its screen) until every column fits.
+    void setVisible(bool visible) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The navigator and the grid over the source, ds its table, then the window's place
     // restored from the settings.
@@ -80,6 +93,8 @@ protected:
 
 private:
     void TablesGridDblClick();
+    // The columns' widths as FitColumns gives them, without the stretch of the last one.
+    std::vector<int> ContentWidths();
 
     TMemDataSet m_ownTable;
     std::string m_valueField;
@@ -87,4 +102,5 @@ private:
     QString m_settingsName;
     bool m_positionOnly = false;
     bool m_closeOnDoubleClick = true;
+    std::vector<int> m_designWidths; // the columns' widths as the editor set them, in pixels
 };

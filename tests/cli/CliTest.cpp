@@ -80,7 +80,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 {
     const std::string in = (Schedules / "spring-input.tvd").string();
     const TRun run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
-        "--rounds", "12", "--days-between", "9", "--skip-byes" });
+        "--rounds", "12", "--days-between", "9", "--skip-byes", "--locations", "home" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
@@ -93,6 +93,8 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     GenerateScheduleDocument(engine, dialog, [](TGenerateDialogLogic& shown) {
         shown.FormShow();
         shown.cbxTimeTypeChange(ttInOrder);
+        // Home games at shared grounds in the same round: double bookings to warn about.
+        shown.cbxLocationTypeChange(ltHome);
         shown.chkAutoRoundsClick(false);
         shown.spnRoundsExit("12");
         shown.spnDaysBetweenGamesExit("9");
@@ -109,6 +111,31 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     EXPECT_NE(run.Out.find("Warning - "), std::string::npos) << run.Out;
 }
 
+// Ticking Skip byes puts the stored number of rounds back in the dialog; the tool applies the
+// boxes before the typed rounds, so the rounds hold wherever they stand.
+TEST_F(Cli, GenerateOptionsDoNotDependOnTheirOrder)
+{
+    // Three teams and the bye team, so that Skip byes can be ticked; 3 rounds stored.
+    std::string odd = ReadBytes(Schedules / "example.tvd");
+    odd.replace(odd.find("Gold\r\n"), 6, "--bye--\r\n");
+    std::ofstream(PathOf("odd.tvd"), std::ios::binary) << odd;
+
+    const TRun first = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("first.tvd"), "--rounds",
+        "5", "--skip-byes", "--days-between", "2", "--times", "in-order" });
+    const TRun second = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("second.tvd"),
+        "--days-between", "2", "--times", "in-order", "--skip-byes", "--rounds", "5" });
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    ASSERT_EQ(second.Status, 0) << second.Err;
+    EXPECT_EQ(first.Out, second.Out);
+    const std::string written = ReadBytes(PathOf("first.tvd"));
+    EXPECT_EQ(written, ReadBytes(PathOf("second.tvd")));
+    // Rounds 5, not automatic, 2 days between games, Skip byes, time method In order.
+    EXPECT_NE(written.find("Spring League\r\n-\r\n5\r\n0\r\n-\r\n-\r\n2\r\n1\r\n3\r\n2\r\n"),
+        std::string::npos)
+        << written;
+    EXPECT_NE(written.find("[Schedule]\r\n5\r\n"), std::string::npos) << "five rounds generated";
+}
+
 TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
 {
     const fs::path example = fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd";
@@ -123,8 +150,8 @@ TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
     const TRun info = Run({ "info", example.string() });
     EXPECT_EQ(info.Status, 0);
     EXPECT_EQ(info.Out,
-        "Name: Spring League 2027\nTeams: 10\nLocations: 3\nTimes: 2\nPlaying dates: 18\n"
-        "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 16\n");
+        "Name: Spring League 2027\nTeams: 10\nLocations: 6\nTimes: 2\nPlaying dates: 18\n"
+        "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 0\n");
 }
 
 TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
@@ -158,6 +185,8 @@ TEST_F(Cli, ExitStatusesAndMessages)
             "tallivoranda-cli generate: option --times takes one of manual, fair, in-order" },
         { { "generate", example, "-o", PathOf("x.tvd"), "--rounds", "many" }, 2,
             "tallivoranda-cli generate: option --rounds needs a whole number" },
+        { { "generate", example, "-o", PathOf("x.tvd"), "--rounds", "8", "--auto" }, 2,
+            "tallivoranda-cli generate: options --rounds and --auto exclude each other" },
         { { "info", example, "--colour" }, 2, "tallivoranda-cli info: unknown option --colour" },
         { { "export", example, "-o", PathOf("x.pdf") }, 2,
             "tallivoranda-cli export: the export format is csv, tsv or htm" },

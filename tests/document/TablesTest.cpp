@@ -1,4 +1,6 @@
 #include "document/Tables.h"
+#include "base/Exceptions.h"
+#include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 
 using Lookups = DocumentFixture;
@@ -60,4 +62,50 @@ TEST_F(Lookups, ComboItemsStartWithAnEmptyOne)
     AddLocations({ "Park", "Hall" });
     EXPECT_EQ(Data.LocationsLookup.FillCombo(), (std::vector<std::string> { "", "Park", "Hall" }));
     EXPECT_TRUE(Data.LocationsData.Eof());
+}
+
+// A pasted list: one row per line whatever the line ends, blank lines and the bye team's name
+// passed over, the first cell of a spreadsheet row, each row through the teams' own events.
+TEST_F(Lookups, PastedLinesAppendOneRowEach)
+{
+    AddTeams({ "Alpha", ByeTeamName });
+    Data.ClearChangeFlags();
+    Data.Modified = false;
+    const std::string pasted = "  Beta \r\nGamma\n\n \t \nDelta\tNorth Park\r--bye--\nEpsilon";
+    EXPECT_EQ(AppendLines(Data.TeamsData, "TeamValue", pasted), 4);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        std::vector<std::string>({ "Alpha", ByeTeamName, "Beta", "Gamma", "Delta", "Epsilon" }));
+    EXPECT_TRUE(Data.TeamsChanged && Data.Modified);
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(AppendLines(Data.LocationsData, "LocationValue", "\r\n \n"), 0);
+    EXPECT_EQ(Data.LocationsData.RecordCount(), 0);
+}
+
+// A time the check refuses stops the paste after its message; the times before it stay.
+TEST_F(Lookups, PastingStopsAtARefusedTime)
+{
+    AddTimes({ "10:00" });
+    EXPECT_THROW(AppendLines(Data.TimesData, "TimeValue", "17:00\n5:00pm\n25:00\n18:30"), EAbort);
+    EXPECT_EQ(Column(Data.TimesData, *Data.FTime),
+        std::vector<std::string>({ "10:00", "17:00", "5:00pm" }));
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(User.Prompts.Errors(),
+        std::vector<std::string>({ "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
+}
+
+// Under a schedule the first new team asks once; Cancel adds nothing, OK adds every line.
+TEST_F(Lookups, PastingTeamsUnderAScheduleAsksOnce)
+{
+    AddTeams({ "Alpha", "Beta" });
+    Data.ScheduleExists = true;
+    User.Prompts.Script({ false });
+    EXPECT_THROW(AppendLines(Data.TeamsData, "TeamValue", "Gamma\nDelta"), EAbort);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_TRUE(Data.ScheduleExists);
+
+    User.Prompts.Script({ true });
+    EXPECT_EQ(AppendLines(Data.TeamsData, "TeamValue", "Gamma\nDelta"), 2);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
+    EXPECT_FALSE(Data.ScheduleExists);
+    EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
 }

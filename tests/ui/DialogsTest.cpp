@@ -137,6 +137,15 @@ TEST_F(GenerateDialog, ControlsCarryTheirNamesAndCaptions)
     Show();
     EXPECT_EQ(Form.windowTitle(), "Generate Schedule");
     EXPECT_EQ(Form.minimumSize(), Form.maximumSize()) << "a fixed-size dialog";
+    // Wide enough for its caption in a bold title font beside the title bar's icon and four
+    // buttons, each as wide as a bar a little higher than the text. (Only its controls, the
+    // dialog was narrower, and window systems cut the caption.)
+    QFont title = QApplication::font("QMdiSubWindowTitleBar");
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    EXPECT_GE(Form.width(),
+        metrics.horizontalAdvance(QStringLiteral("Generate Schedule"))
+            + 5 * (metrics.height() + 8));
 }
 
 TEST_F(GenerateDialog, AutomaticRoundsAreGreyedAndUseUpTheCalendar)

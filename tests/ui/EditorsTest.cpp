@@ -7,6 +7,8 @@
 #include "ui/Times.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -206,4 +208,104 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(
         Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "5:00pm" }));
+}
+
+// A list on the clipboard, pasted with Ctrl+V or Shift+Insert into the grid, or into a cell being
+// typed when it holds several lines, appends one row per name.
+TEST_F(Editors, PastingAListAppendsOneRowPerName)
+{
+    AddTeams({ "Ants" });
+    TTeamForm form;
+    ShowEditor(form);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bees\r\n\nCats\n"));
+    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dogs\tNorth\n"));
+    QTest::keyClick(form.TablesGrid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> { "Ants", "Bees", "Cats", "Dogs" }));
+
+    // A cell being typed takes one name as text; a list posts the cell's row and follows it.
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    Type(form, QStringLiteral("E"));
+    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    ASSERT_NE(editor, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("els\n"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(editor->text().startsWith(QStringLiteral("Eels")));
+    editor->setText(QStringLiteral("Eels"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Flies\nGnats"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> { "Ants", "Bees", "Cats", "Dogs", "Eels", "Flies", "Gnats" }));
+    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(form.TablesGrid->Model()->rowCount(), 7);
+    EXPECT_TRUE(form.isVisible());
+    form.close();
+
+    // The team locations are chosen from lists, not pasted.
+    AddLocations({ "Hall" });
+    TTeamPreferencesForm preferences;
+    ShowEditor(preferences);
+    QTest::keyClick(preferences.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Data.PreferencesData.RecordCount(), 0);
+}
+
+// A pasted time the check refuses stops there with its message; the times before it stay.
+TEST_F(Editors, PastingTimesStopsAtARefusedOne)
+{
+    TTimeForm form;
+    ShowEditor(form);
+    QGuiApplication::clipboard()->setText(QStringLiteral("17:00\n2:30pm\n25:00\n18:30\n"));
+    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(
+        Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "2:30pm" }));
+    EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string> { TimeMessage });
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(form.TablesGrid->Model()->rowCount(), 2);
+    EXPECT_TRUE(form.isVisible());
+}
+
+// No name is cut while there is room: columns grow to their longest name, the window to its
+// columns, and the last column fills what is left beside the others.
+TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Oakfield Recreation Ground and Pavilion", "Hall" });
+    AddPreference(1, 1);
+    AddPreference(2, 2);
+    TTeamPreferencesForm preferences;
+    ShowEditor(preferences);
+    TDBGrid& grid = *preferences.TablesGrid;
+    const QString venue = QStringLiteral("Oakfield Recreation Ground and Pavilion");
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(venue));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
+    EXPECT_EQ(grid.columnWidth(0), 170);
+    preferences.close();
+
+    // Names that need more than the window's width widen the window when it opens.
+    const QString team = QStringLiteral("Wanderers of the Northern Riverside Club");
+    Data.TeamsData.First();
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString(team.toStdString());
+    Data.TeamsData.Post();
+    Data.RefreshPreferences();
+    const int before = preferences.width();
+    ShowEditor(preferences);
+    EXPECT_GT(preferences.width(), before);
+    EXPECT_GT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(team));
+    EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(venue));
+    EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
+    preferences.close();
+
+    TTeamForm teams;
+    ShowEditor(teams);
+    teams.resize(teams.width() + 150, teams.height());
+    QApplication::processEvents();
+    EXPECT_EQ(teams.TablesGrid->columnWidth(0), teams.TablesGrid->viewport()->width());
+    EXPECT_GT(teams.TablesGrid->columnWidth(0), 259);
+    // The window at its narrowest: the column never goes below its design width.
+    teams.resize(teams.minimumWidth(), teams.height());
+    QApplication::processEvents();
+    EXPECT_EQ(
+        teams.TablesGrid->columnWidth(0), std::max(259, teams.TablesGrid->viewport()->width()));
 }

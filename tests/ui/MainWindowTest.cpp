@@ -233,7 +233,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     const QByteArray good = FileBytes(league);
     QByteArray damagedBytes = good;
-    damagedBytes.replace("[Table]\r\n3\r\n", "[Table]\r\nthree\r\n");
+    damagedBytes.replace("[Table]\r\n6\r\n", "[Table]\r\nsix\r\n");
     const QString damaged = Files.filePath(QStringLiteral("damaged.tvd"));
     {
         QFile file(damaged);

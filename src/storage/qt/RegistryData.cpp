@@ -3,8 +3,8 @@
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
+#include "storage/qt/WindowPlace.h"
 
-#include <QLayout>
 #include <QSettings>
 #include <QWidget>
 
@@ -76,15 +76,6 @@ void WriteYesNo(QSettings& settings, const QString& name, bool value)
     settings.setValue(name, value ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-bool IsSizeable(const QWidget& window)
-{
-    if (window.minimumSize() == window.maximumSize()
-        || window.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint))
-        return false;
-    const QLayout* layout = window.layout();
-    return !layout || layout->sizeConstraint() != QLayout::SetFixedSize;
-}
-
 } // namespace
 
 TRegistryData::TRegistryData(TTallivorandaData& data)
@@ -130,6 +121,10 @@ void TRegistryData::RestoreWindow(QWidget& window, const TWindowRecord& record)
         window.resize(record.Width != 0 ? record.Width : size.width(),
             record.Height != 0 ? record.Height : size.height());
     }
+    // The place is checked against the screens when the window is shown, not now: a stored
+    // place may lie on a monitor no longer there, and a window without one opens by the main
+    // window, whose own place is known only then.
+    KeepOnScreen(window, record.Top != 0 || record.Left != 0);
 }
 
 void TRegistryData::StoreWindow(const QWidget& window, TWindowRecord& record)

@@ -61,6 +61,8 @@ public:
 
     // Applies a record to a top-level window: the position when Top or Left is not 0, the size
     // when Height or Width is not 0 and the window can be resized (not a fixed-size dialog).
+    // From then on the window is kept wholly on screen each time it is shown, and opens over or
+    // beside the main window the first time when no place is stored (KeepOnScreen).
     static void RestoreWindow(QWidget& window, const TWindowRecord& record);
     // Takes the window's position and size, but only in the normal state: a minimised,
     // maximised or full-screen window leaves the record as it was.
