@@ -232,10 +232,10 @@ void TfrmUI::UpdateActions()
     const bool schedule = TallivorandaData->ScheduleExists;
     for (QAction* action : { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes,
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
-        action->setEnabled(teams);
+        action->setEnabled(teams && m_handledActions.contains(action));
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
              ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime })
-        action->setEnabled(schedule);
+        action->setEnabled(schedule && m_handledActions.contains(action));
 }
 
 void TfrmUI::UpdateCaption()

@@ -3,6 +3,7 @@
 #include "commands/ProgressTrace.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -196,5 +197,6 @@ private:
     std::unique_ptr<TMRUFiles> m_mruFiles;
     IProgress* m_previousProgress = nullptr;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
+    QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled
     bool m_shown = false;
 };

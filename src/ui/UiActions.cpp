@@ -96,23 +96,32 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    connect(ActionNew, &QAction::triggered, this, &TfrmUI::ActionNewExecute);
-    connect(ActionOpen, &QAction::triggered, this, &TfrmUI::ActionOpenExecute);
-    connect(ActionSave, &QAction::triggered, this, &TfrmUI::ActionSaveExecute);
-    connect(ActionSaveAs, &QAction::triggered, this, &TfrmUI::ActionSaveAsExecute);
-    connect(ActionExit, &QAction::triggered, this, &QWidget::close);
-    connect(ActionName, &QAction::triggered, this, &TfrmUI::ActionNameExecute);
-    connect(ActionTeams, &QAction::triggered, this, &TfrmUI::ActionTeamsExecute);
-    connect(ActionTimes, &QAction::triggered, this, &TfrmUI::ActionTimesExecute);
-    connect(ActionDates, &QAction::triggered, this, &TfrmUI::ActionDatesExecute);
-    connect(ActionLocations, &QAction::triggered, this, &TfrmUI::ActionLocationsExecute);
-    connect(ActionPreferences, &QAction::triggered, this, &TfrmUI::ActionPreferencesExecute);
-    connect(ActionGenerate, &QAction::triggered, this, &TfrmUI::ActionGenerateExecute);
-    connect(ActionModify, &QAction::triggered, this, &TfrmUI::ActionModifyExecute);
-    connect(ActionHomePage, &QAction::triggered, this, &TfrmUI::ActionHomePageExecute);
-    connect(ActionAbout, &QAction::triggered, this, &TfrmUI::ActionAboutExecute);
-    // Export, printing, the overview, options, the filter, the summaries and the help file come
-    // with their windows; until then the commands do nothing.
+    // A command counts as built once it has a handler; the others (export, printing, the
+    // overview, options, the filter, the summaries and the help file, which come with their
+    // windows) stay disabled rather than doing nothing.
+    const auto handle = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, handler);
+        m_handledActions.insert(action);
+    };
+    handle(ActionNew, &TfrmUI::ActionNewExecute);
+    handle(ActionOpen, &TfrmUI::ActionOpenExecute);
+    handle(ActionSave, &TfrmUI::ActionSaveExecute);
+    handle(ActionSaveAs, &TfrmUI::ActionSaveAsExecute);
+    handle(ActionExit, &QWidget::close);
+    handle(ActionName, &TfrmUI::ActionNameExecute);
+    handle(ActionTeams, &TfrmUI::ActionTeamsExecute);
+    handle(ActionTimes, &TfrmUI::ActionTimesExecute);
+    handle(ActionDates, &TfrmUI::ActionDatesExecute);
+    handle(ActionLocations, &TfrmUI::ActionLocationsExecute);
+    handle(ActionPreferences, &TfrmUI::ActionPreferencesExecute);
+    handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
+    handle(ActionModify, &TfrmUI::ActionModifyExecute);
+    handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
+    handle(ActionAbout, &TfrmUI::ActionAboutExecute);
+    for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
+             ActionOptions, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,
+             ActionSummariseTime, ActionContents })
+        action->setEnabled(m_handledActions.contains(action));
 }
 
 void TfrmUI::CreateMenus()

@@ -102,14 +102,15 @@ protected:
 
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
-    const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
-        "ActionContents", "ActionHomePage", "ActionAbout" };
+    const char* always[]
+        = { "ActionNew", "ActionOpen", "ActionExit", "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
-        "ActionLocations", "ActionPreferences", "ActionOverview", "ActionGenerate", "ActionSave",
-        "ActionSaveAs" };
-    const char* schedule[]
-        = { "ActionExport", "ActionPrintPreview", "ActionPrint", "ActionModify", "ActionFilter",
-              "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
+        "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs" };
+    const char* schedule[] = { "ActionModify" };
+    // Commands whose windows are still to come are never enabled, so none does nothing.
+    const char* notYetBuilt[] = { "ActionOptions", "ActionContents", "ActionOverview",
+        "ActionExport", "ActionPrintPreview", "ActionPrint", "ActionFilter",
+        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
@@ -118,6 +119,8 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
             EXPECT_EQ(Action(name)->isEnabled(), withTeams) << name;
         for (const char* name : schedule)
             EXPECT_EQ(Action(name)->isEnabled(), withSchedule) << name;
+        for (const char* name : notYetBuilt)
+            EXPECT_FALSE(Action(name)->isEnabled()) << name;
     };
     expect(false, false);
     AddTeams({ "Ajax", "Borussia" });
@@ -143,7 +146,7 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
     ASSERT_GT(RoundCount, 0);
     EXPECT_EQ(Window->grdSchedule->Model()->rowCount(), RoundCount * GamesPerRound);
     Window->UpdateActions();
-    EXPECT_TRUE(Action("ActionPrint")->isEnabled());
+    EXPECT_TRUE(Action("ActionModify")->isEnabled());
     ASSERT_NE(Window->MRUFiles(), nullptr);
     EXPECT_EQ(Window->MRUFiles()->Entries().value(0), Example);
 
@@ -289,7 +292,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     EXPECT_EQ(Window->windowTitle(), caption);
     EXPECT_FALSE(Data.Modified);
     Window->UpdateActions();
-    EXPECT_TRUE(Action("ActionSummariseSchedule")->isEnabled());
+    EXPECT_TRUE(Action("ActionModify")->isEnabled());
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
     EXPECT_EQ(gridRows(), rows);
     EXPECT_EQ(Window->grdSchedule->currentIndex().row(), 4);
