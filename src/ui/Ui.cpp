@@ -4,6 +4,7 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
+#include "base/TextUtils.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"
 #include "document/DMTable.h"
@@ -71,9 +72,10 @@ int WidestName(TMemDataSet& table, const char* fieldName, const QFontMetrics& me
     return widest;
 }
 
-// The widest text a column shows whatever its display width: any day name in the Day column,
-// any date in the Date column (a week of days in every month gives every month name and day
-// name that the date display format may show), the names of the locations and the teams.
+// The widest text a column shows whatever its display width: any time in the Time column, any
+// day name in the Day column, any date in the Date column (a week of days in every month gives
+// every month name and day name that the date display format may show), the names of the
+// locations and the teams.
 int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
 {
     TTallivorandaData& data = *TallivorandaData;
@@ -85,6 +87,14 @@ int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
     } else if (fieldName == "Day") {
         for (std::size_t day = 1; day < DayNames.size(); ++day)
             widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(DayNames[day])));
+    } else if (fieldName == "Time") {
+        // With an am/pm marker a time ("10:00am") is wider than its seven average characters.
+        for (int hour = 0; hour < 24; ++hour) {
+            for (int minute = 0; minute < 60; ++minute) {
+                const std::string text = TimeToText(EncodeTime(hour, minute, 0, 0));
+                widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(text)));
+            }
+        }
     } else if (fieldName == "Date") {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 22; day <= 28; ++day) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -201,6 +202,13 @@ TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
     EXPECT_GE(header.sectionSize(date), metrics.horizontalAdvance(QStringLiteral("28 Sep 2027")));
+    // A time with an am/pm marker is wider than the seven average characters of its column.
+    TimeDisplayFormat = "HH:MMam/pm";
+    Window->ApplyColumns();
+    const int time = model.ColumnOfField(Data.SchedTime);
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    EXPECT_GE(header.sectionSize(time),
+        metrics.horizontalAdvance(QStringLiteral("10:00pm")) + 2 * margin);
 
     const int average = metrics.averageCharWidth();
     const int location = model.ColumnOfField(Data.SchedLocation);
