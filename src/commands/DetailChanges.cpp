@@ -14,11 +14,14 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
     TTallivorandaData& data = *TallivorandaData;
     if (data.TeamsChanged || data.LocationsChanged)
         data.RefreshPreferences();
+    // The display of times follows the list at once, schedule or not: otherwise the first save
+    // of a new league would write its times in another form than the same league reopened.
+    if (data.TimesChanged)
+        SetTimeFormat();
 
     if (data.ScheduleExists) {
         const TLocationType method = GenerateSettings.LocationType;
         if (data.TimesChanged) {
-            SetTimeFormat();
             Progress().ClearMessages();
             engine.TimeSummary->AssignTimes();
         }

@@ -539,8 +539,11 @@ void SetTimeFormat()
     TimeDisplayFormat = "HH:MM";
     TTallivorandaData& data = *TallivorandaData;
     const int count = data.TimesData.RecordCount();
-    for (int key = 1; key <= count; ++key) {
-        const std::string text = data.TimesLookup.NameOfKey(key);
+    // By row, without moving the cursor: after edits the keys need not run 1..count.
+    for (int row = 1; row <= count; ++row) {
+        const TVariant value = data.TimesData.ValueAt(row, *data.FTime);
+        const auto* name = std::get_if<std::string>(&value);
+        const std::string text = name ? *name : std::string();
         if (text.find('m') != std::string::npos) {
             TimeDisplayFormat = "HH:MMam/pm";
             return;

@@ -112,3 +112,18 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
     EXPECT_EQ(RoundCount, 0);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
 }
+
+TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
+{
+    for (const bool schedule : { true, false }) {
+        ResetProgramValues();
+        Data.ScheduleExists = schedule;
+        AddTimes({ "2:30pm" });
+        ApplyDetailChanges(Engine, false);
+        EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm") << schedule;
+        Data.TimesData.Last();
+        Data.TimesData.Delete();
+        ApplyDetailChanges(Engine, false);
+        EXPECT_EQ(TimeDisplayFormat, "HH:MM") << schedule;
+    }
+}
