@@ -17,6 +17,7 @@
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
+#include "ui/FilterFrm.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
@@ -177,10 +178,11 @@ void TfrmUI::CreateWindows()
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmGenerate = new TfrmGenerate(this);
+    FilterForm = new TFilterForm(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
-        frmProgress, frmGenerate, TeamPreferencesForm, CalendarForm };
+        frmProgress, frmGenerate, FilterForm, TeamPreferencesForm, CalendarForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

@@ -15,6 +15,7 @@ class QMenu;
 class QToolBar;
 class TCalendarForm;
 class TDBGrid;
+class TFilterForm;
 class TMRUFiles;
 class TRegistryData;
 class TTraceFile;
@@ -100,6 +101,7 @@ public:
     TfrmGenerate* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;
+    TFilterForm* FilterForm = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }

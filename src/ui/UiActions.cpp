@@ -14,6 +14,7 @@
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
+#include "ui/FilterFrm.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
@@ -33,6 +34,24 @@
 #include <QUrl>
 
 namespace {
+
+// A window that is not modal comes up, or to the front when it is up already.
+void ShowWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The filter window hides before the schedule rows are rewritten, which removes the filter: the
+// rows are written by position in the order they were filled.
+void HideFilter(TFilterForm* form)
+{
+    if (form)
+        form->hide();
+}
 
 // An image from the desktop's icon theme, or the one bundled with the program.
 QIcon ThemeIcon(const char* name)
@@ -118,6 +137,7 @@ void TfrmUI::CreateActions()
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
+    handle(ActionFilter, [this] { ShowWindow(FilterForm); });
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
              ActionOptions, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,
              ActionSummariseTime, ActionContents })
@@ -225,6 +245,7 @@ void TfrmUI::ActionPreferencesExecute()
 
 void TfrmUI::ActionGenerateExecute()
 {
+    HideFilter(FilterForm);
     TGenerateDialogLogic logic;
     GenerateScheduleDocument(
         *m_engine, logic,
@@ -273,6 +294,7 @@ void TfrmUI::ApplyDetailChanges()
     // The dates window reports its own change: the playing dates or times it left differ from
     // those it found.
     const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();
+    HideFilter(FilterForm);
     {
         // The grid takes no part while the games and the table are rewritten.
         TDetachedGrid detached(data.ScheduleSource);
@@ -286,12 +308,14 @@ void TfrmUI::ApplyDetailChanges()
 
 void TfrmUI::RebuildGrid()
 {
+    HideFilter(FilterForm);
     RebuildScheduleTable(*m_engine->TimeSummary);
     RefreshSummaries();
 }
 
 void TfrmUI::RefreshGrid()
 {
+    HideFilter(FilterForm);
     RefreshScheduleTable(*m_engine->TimeSummary);
     RefreshSummaries();
 }

@@ -9,6 +9,7 @@
 #include "document/DMTable.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
+#include "ui/FilterFrm.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
 #include "ui/Teams.h"
@@ -49,7 +50,11 @@ void TfrmUI::ResetWindows()
         frmProgress->hide();
         frmProgress->ClearMessages();
     }
-    // The filter, the summaries and the overview are hidden here once they exist.
+    if (FilterForm) {
+        FilterForm->Initialise();
+        FilterForm->hide();
+    }
+    // The summaries and the overview are hidden here once they exist.
 }
 
 void TfrmUI::ResetSchedule()

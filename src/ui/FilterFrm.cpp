@@ -1,0 +1,258 @@
+#include "ui/FilterFrm.h"
+
+#include "base/DateTime.h"
+#include "base/Platform.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "document/GameTime.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/DBLookupComboBox.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHideEvent>
+#include <QLocale>
+#include <QShowEvent>
+
+#include <cmath>
+
+namespace {
+
+const QString SettingsName = QStringLiteral("Filter");
+
+// Date-time values count days from this date.
+const QDate DateOrigin(1899, 12, 30);
+
+QDate ToQDate(TDateTime value)
+{
+    return DateOrigin.addDays(static_cast<qint64>(std::trunc(value)));
+}
+
+TDateTime FromQDate(const QDate& date)
+{
+    return static_cast<TDateTime>(DateOrigin.daysTo(date));
+}
+
+// The locale's short date form, with the year in four digits so that a typed date cannot land
+// in the wrong century.
+QString PickerFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+template <typename T> T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The box's caption stands on the left of the box.
+QCheckBox* NewCheck(const char* name, const char* caption)
+{
+    auto* box = Named(new QCheckBox(QString::fromUtf8(caption)), name);
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+QDateEdit* NewPicker(const char* name)
+{
+    auto* picker = Named(new QDateEdit, name);
+    picker->setCalendarPopup(true);
+    picker->setDateRange(ToQDate(MinDate), ToQDate(MaxDate));
+    picker->setDisplayFormat(PickerFormat());
+    picker->setMinimumWidth(124);
+    return picker;
+}
+
+TDBLookupComboBox* NewLookup(
+    const char* name, TDataSource& source, const char* keyField, const char* listField)
+{
+    auto* box = Named(new TDBLookupComboBox, name);
+    box->setProperty("helpContext", TFilterForm::HelpContext);
+    box->SetListSource(&source);
+    box->SetKeyField(keyField);
+    box->SetListField(listField);
+    box->setMinimumWidth(197);
+    return box;
+}
+
+} // namespace
+
+TFilterForm::TFilterForm(QWidget* parent)
+    : QDialog(parent)
+    , chkFromDate(NewCheck("chkFromDate", "From date:"))
+    , DateFrom(NewPicker("DateFrom"))
+    , chkToDate(NewCheck("chkToDate", "To date:"))
+    , DateTo(NewPicker("DateTo"))
+    , chkHideBlankDates(
+          Named(new QCheckBox(QStringLiteral(" Hide blank dates")), "chkHideBlankDates"))
+    , chkTime(NewCheck("chkTime", "Time:"))
+    , cboTime(NewLookup("cboTime", TallivorandaData->TimesSource, "TimeID", "TimeValue"))
+    , chkLocation(NewCheck("chkLocation", "Location:"))
+    , cboLocation(NewLookup(
+          "cboLocation", TallivorandaData->LocationsSource, "LocationID", "LocationValue"))
+    , chkTeam(NewCheck("chkTeam", "Team:"))
+    , cboTeam(NewLookup("cboTeam", TallivorandaData->TeamsSource, "TeamID", "TeamValue"))
+    , m_filter(*TallivorandaData)
+{
+    setObjectName(QStringLiteral("FilterForm"));
+    setWindowTitle(QStringLiteral("Filters"));
+    setProperty("helpContext", HelpContext);
+    setModal(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(8);
+    grid->addWidget(chkFromDate, 0, 0);
+    grid->addWidget(DateFrom, 0, 1, Qt::AlignLeft);
+    grid->addWidget(chkToDate, 1, 0);
+    grid->addWidget(DateTo, 1, 1, Qt::AlignLeft);
+    grid->addWidget(chkHideBlankDates, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(chkTime, 3, 0);
+    grid->addWidget(cboTime, 3, 1);
+    grid->addWidget(chkLocation, 4, 0);
+    grid->addWidget(cboLocation, 4, 1);
+    grid->addWidget(chkTeam, 5, 0);
+    grid->addWidget(cboTeam, 5, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Ticking or unticking a box from code filters as a click does; setting a box to the state
+    // it already has changes nothing.
+    for (QCheckBox* box :
+        { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation, chkTeam })
+        connect(box, &QCheckBox::toggled, this, &TFilterForm::Changed);
+    for (QDateEdit* picker : { DateFrom, DateTo })
+        connect(picker, &QDateEdit::dateChanged, this, &TFilterForm::Changed);
+    for (TDBLookupComboBox* box : { cboTime, cboLocation, cboTeam }) {
+        connect(box, &TDBLookupComboBox::KeyValueChanged, this, &TFilterForm::Changed);
+        connect(box, &TDBLookupComboBox::CloseUp, this, &TFilterForm::Changed);
+        connect(box, &TDBLookupComboBox::KeyUp, this, &TFilterForm::Changed);
+    }
+
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, SettingsName);
+    Initialise();
+}
+
+TFilterForm::~TFilterForm()
+{
+    if (RegistryData)
+        RegistryData->StoreWindow(*this, SettingsName);
+}
+
+void TFilterForm::Changed()
+{
+    if (!m_quiet)
+        SetFilters();
+}
+
+void TFilterForm::SetFilters()
+{
+    TFilterControls controls;
+    controls.FromDateChecked = chkFromDate->isChecked();
+    controls.FromDate = FromQDate(DateFrom->date());
+    controls.ToDateChecked = chkToDate->isChecked();
+    controls.ToDate = FromQDate(DateTo->date());
+    controls.HideBlankDatesChecked = chkHideBlankDates->isChecked();
+    controls.TimeChecked = chkTime->isChecked();
+    controls.TimeText = cboTime->Text().toStdString();
+    controls.LocationChecked = chkLocation->isChecked();
+    controls.LocationText = cboLocation->Text().toStdString();
+    controls.TeamChecked = chkTeam->isChecked();
+    controls.TeamText = cboTeam->Text().toStdString();
+    m_filter.SetFilters(controls);
+}
+
+void TFilterForm::UntickAll()
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    for (QCheckBox* box :
+        { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation, chkTeam })
+        box->setChecked(false);
+    m_quiet = quiet;
+}
+
+void TFilterForm::Initialise()
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    // Key 0 names no record, so the boxes show nothing.
+    for (TDBLookupComboBox* box : { cboTime, cboLocation, cboTeam })
+        box->SetKeyValue(TVariant(0));
+    DateFrom->setDate(ToQDate(MinDate));
+    DateTo->setDate(ToQDate(MinDate));
+    UntickAll();
+    m_quiet = quiet;
+    m_filter.Initialise();
+}
+
+void TFilterForm::Save()
+{
+    m_filter.Save();
+}
+
+void TFilterForm::Restore()
+{
+    m_filter.Restore();
+}
+
+void TFilterForm::Choose(const std::function<void()>& setControls)
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    setControls();
+    m_quiet = quiet;
+    SetFilters();
+    if (isHidden()) {
+        show();
+        raise();
+    }
+}
+
+void TFilterForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TFilterForm::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // The window manager hides it with a minimised main window; that removes no filter.
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TFilterForm::FormShow()
+{
+    const bool quiet = m_quiet;
+    m_quiet = true;
+    // Dates the user set are kept from one showing to the next; the earliest date means none
+    // was set, and the schedule's first and last playing dates are proposed.
+    const TGameTimeList* dates = GameTimes();
+    if (dates && dates->Count() > 0) {
+        if (FromQDate(DateFrom->date()) <= DateOf(MinDate))
+            DateFrom->setDate(ToQDate(dates->Items(0).Date));
+        if (FromQDate(DateTo->date()) <= DateOf(MinDate))
+            DateTo->setDate(ToQDate(dates->Items(dates->Count() - 1).Date));
+        if (DateTo->date() < DateFrom->date())
+            DateFrom->setDate(DateTo->date());
+    } else {
+        const QDate today = ToQDate(Clock().Now());
+        DateFrom->setDate(today);
+        DateTo->setDate(today);
+    }
+    m_quiet = quiet;
+    SetFilters();
+}
+
+void TFilterForm::FormHide()
+{
+    UntickAll();
+    m_filter.FilterOff();
+}

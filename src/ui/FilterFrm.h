@@ -1,0 +1,72 @@
+#pragma once
+
+#include "document/Filters.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QDateEdit;
+class TDBLookupComboBox;
+
+// The "Filters" window: a small window beside the main one whose six check boxes and their
+// controls narrow the schedule table (and with it the grid, the exports and the printed pages).
+// Every change of a control filters the table again at once; there is no Apply button. The
+// filter is on only while the window shows: hiding it, by the user or by the main window before
+// it rewrites the rows, unticks every box and shows all games again.
+class TFilterForm : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 104;
+
+    // Installs the filter's test in the schedule table and restores its place ("Filter").
+    explicit TFilterForm(QWidget* parent = nullptr);
+    // Stores its place.
+    ~TFilterForm() override;
+
+    // Rebuilds the setting from the controls and filters the table again (or not at all when
+    // no box is ticked).
+    void SetFilters();
+    // Back to no filter: no box ticked, nothing chosen, both dates back to their earliest so
+    // that the next showing proposes the schedule's dates again.
+    void Initialise();
+    // Keep and bring back the whole filter state around a temporary filter; the controls are
+    // not touched.
+    void Save();
+    void Restore();
+
+    // How the summary windows filter from outside: setControls sets keys and ticks boxes
+    // without each change filtering on its own, then the table is filtered once and the window
+    // is shown if it is hidden.
+    void Choose(const std::function<void()>& setControls);
+
+    TScheduleFilter& Filter() { return m_filter; }
+
+    QCheckBox* const chkFromDate;
+    QDateEdit* const DateFrom;
+    QCheckBox* const chkToDate;
+    QDateEdit* const DateTo;
+    QCheckBox* const chkHideBlankDates;
+    QCheckBox* const chkTime;
+    TDBLookupComboBox* const cboTime;
+    QCheckBox* const chkLocation;
+    TDBLookupComboBox* const cboLocation;
+    QCheckBox* const chkTeam;
+    TDBLookupComboBox* const cboTeam;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void FormShow();
+    void FormHide();
+    void Changed();
+    void UntickAll();
+
+    TScheduleFilter m_filter;
+    // Set while several controls change together, so that the table is filtered once after.
+    bool m_quiet = false;
+};

@@ -1,0 +1,201 @@
+// The filter window and the summary windows, driven through the main window over the example
+// schedule.
+
+#include "base/Values.h"
+#include "document/GameStore.h"
+#include "document/GameTime.h"
+#include "support/DocumentFixture.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/FilterFrm.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+
+// Settings go to a folder of the test's own, never to the user's store.
+class TTemporarySettings {
+public:
+    TTemporarySettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
+    }
+    QTemporaryDir Folder;
+};
+
+} // namespace
+
+class FilterAndSummaries : public DocumentFixture {
+protected:
+    FilterAndSummaries()
+    {
+        ClearGames();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        Window->OpenSchedule(Example);
+        Window->UpdateActions();
+    }
+    ~FilterAndSummaries() override
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    QAction* Action(const char* name)
+    {
+        auto* action = Window->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    int GridRows() const { return Window->grdSchedule->Model()->rowCount(); }
+
+    // The teams of every game the table shows, one set per game.
+    std::vector<std::set<std::string>> ShownGames()
+    {
+        std::vector<std::set<std::string>> games;
+        TMemDataSet& table = Data.ScheduleData;
+        table.First();
+        while (!table.Eof()) {
+            games.push_back({ Data.SchedHomeTeam->AsString(), Data.SchedAwayTeam->AsString() });
+            table.Next();
+        }
+        return games;
+    }
+
+    // The number of counted games of the team, home or away, in the game store.
+    static int GamesOfTeam(int team)
+    {
+        int count = 0;
+        for (int r = 1; r <= RoundCount; ++r) {
+            for (int g = 1; g <= GamesPerRound; ++g) {
+                const TGame& game = Games(r, g);
+                count += game.HomeTeam == team || game.AwayTeam == team;
+            }
+        }
+        return count;
+    }
+
+    TTemporarySettings Settings;
+    std::unique_ptr<TfrmUI> Window;
+};
+
+TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarrowsTheGrid)
+{
+    ASSERT_TRUE(Data.ScheduleExists);
+    ASSERT_TRUE(Action("ActionFilter")->isEnabled());
+    const int allGames = GridRows();
+    ASSERT_EQ(allGames, RoundCount * GamesPerRound);
+
+    TFilterForm& filter = *Window->FilterForm;
+    Action("ActionFilter")->trigger();
+    ASSERT_TRUE(filter.isVisible());
+    EXPECT_EQ(filter.windowTitle(), "Filters");
+    EXPECT_FALSE(filter.isModal());
+    // Shown with no box ticked: the dates of the first and last slot are proposed, nothing is
+    // filtered yet.
+    const TGameTimeList& dates = *GameTimes();
+    ASSERT_GT(dates.Count(), 0);
+    EXPECT_EQ(filter.DateFrom->date(), QDate(1899, 12, 30).addDays(int(dates.Items(0).Date)));
+    EXPECT_EQ(filter.DateTo->date(),
+        QDate(1899, 12, 30).addDays(int(dates.Items(dates.Count() - 1).Date)));
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), allGames);
+
+    // Choosing a team and ticking its box narrows the grid to that team's games at once.
+    const std::string team = Data.TeamsData.DisplayTextAt(2, *Data.FTeam);
+    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(2, *Data.FTeamID)));
+    filter.chkTeam->setChecked(true);
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), GamesOfTeam(2));
+    ASSERT_GT(GridRows(), 0);
+    for (const auto& game : ShownGames())
+        EXPECT_TRUE(game.count(team)) << team;
+
+    // A from-date after the last playing date leaves nothing (the blank-date games included).
+    filter.DateFrom->setDate(filter.DateTo->date().addDays(1));
+    filter.chkFromDate->setChecked(true);
+    EXPECT_EQ(GridRows(), 0);
+
+    // Hiding removes the filter and unticks every box. The next showing keeps the user's dates,
+    // except that a from-date after the to-date comes back as the to-date.
+    const QDate to = filter.DateTo->date();
+    filter.hide();
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), allGames);
+    EXPECT_FALSE(filter.chkTeam->isChecked());
+    EXPECT_FALSE(filter.chkFromDate->isChecked());
+    filter.DateFrom->setDate(to.addDays(-3));
+    filter.show();
+    EXPECT_EQ(filter.DateFrom->date(), to.addDays(-3));
+    EXPECT_EQ(filter.DateTo->date(), to);
+    filter.DateFrom->setDate(to.addDays(5));
+    filter.hide();
+    filter.show();
+    EXPECT_EQ(filter.DateFrom->date(), to);
+    filter.hide();
+}
+
+TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
+{
+    TFilterForm& filter = *Window->FilterForm;
+    Action("ActionFilter")->trigger();
+    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
+    filter.chkTeam->setChecked(true);
+    ASSERT_TRUE(Data.ScheduleData.Filtered());
+
+    Window->RefreshGrid();
+    EXPECT_FALSE(filter.isVisible());
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
+
+    filter.show();
+    filter.chkTeam->setChecked(true);
+    ASSERT_TRUE(Data.ScheduleData.Filtered());
+    Window->RebuildGrid();
+    EXPECT_FALSE(filter.isVisible());
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+
+    // A reset brings back the proposal of the schedule's dates and forgets the team.
+    filter.DateFrom->setDate(QDate(2030, 1, 1));
+    Window->ResetSchedule();
+    EXPECT_FALSE(filter.isVisible());
+    EXPECT_EQ(filter.DateFrom->date(), QDate(1980, 1, 1));
+    EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
+}
+
+// Save and Restore bracket a temporary team filter (the team sheets): the table ends filtered
+// exactly as before and the controls never change.
+TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheControls)
+{
+    TFilterForm& filter = *Window->FilterForm;
+    Action("ActionFilter")->trigger();
+    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
+    filter.chkTeam->setChecked(true);
+    const int filtered = GridRows();
+
+    filter.Save();
+    filter.Filter().FilterOnTeam(Data.TeamsData.DisplayTextAt(3, *Data.FTeam));
+    EXPECT_EQ(GridRows(), GamesOfTeam(3));
+    filter.Restore();
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), filtered);
+    EXPECT_TRUE(filter.chkTeam->isChecked());
+    filter.hide();
+}
