@@ -23,6 +23,7 @@
 #include "ui/Modify.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
+#include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
 #include "ui/Times.h"
@@ -177,12 +178,19 @@ void TfrmUI::CreateWindows()
     frmName = new TfrmName(this);
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
+    frmSummary = new TfrmSummary(this);
     frmGenerate = new TfrmGenerate(this);
     FilterForm = new TFilterForm(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);
+    TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);
+    LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
+    for (TSummaryForm* summary :
+        std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
+        summary->FilterForm = FilterForm;
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
-        frmProgress, frmGenerate, FilterForm, TeamPreferencesForm, CalendarForm };
+        frmProgress, frmSummary, frmGenerate, FilterForm, TeamPreferencesForm, CalendarForm,
+        TimeSummaryForm, LocationSummaryForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

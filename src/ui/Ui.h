@@ -16,6 +16,8 @@ class QToolBar;
 class TCalendarForm;
 class TDBGrid;
 class TFilterForm;
+class TLocationSummaryForm;
+class TTimeSummaryForm;
 class TMRUFiles;
 class TRegistryData;
 class TTraceFile;
@@ -24,6 +26,7 @@ class TfrmGenerate;
 class TfrmModify;
 class TfrmName;
 class TfrmProgress;
+class TfrmSummary;
 class TLocationForm;
 class TTeamForm;
 class TTeamPreferencesForm;
@@ -102,6 +105,9 @@ public:
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;
     TFilterForm* FilterForm = nullptr;
+    TfrmSummary* frmSummary = nullptr;
+    TTimeSummaryForm* TimeSummaryForm = nullptr;
+    TLocationSummaryForm* LocationSummaryForm = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }

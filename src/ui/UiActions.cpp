@@ -19,6 +19,7 @@
 #include "ui/Locations.h"
 #include "ui/Modify.h"
 #include "ui/Progress.h"
+#include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
 #include "ui/Times.h"
@@ -138,6 +139,9 @@ void TfrmUI::CreateActions()
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
+    handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
+    handle(ActionSummariseLocation, [this] { ShowWindow(LocationSummaryForm); });
+    handle(ActionSummariseTime, [this] { ShowWindow(TimeSummaryForm); });
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
              ActionOptions, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,
              ActionSummariseTime, ActionContents })
@@ -322,5 +326,10 @@ void TfrmUI::RefreshGrid()
 
 void TfrmUI::RefreshSummaries()
 {
-    // The summary and overview windows redraw here once they exist.
+    for (TSummaryForm* summary :
+        std::initializer_list<TSummaryForm*> { frmSummary, LocationSummaryForm, TimeSummaryForm }) {
+        if (summary && summary->isVisible())
+            summary->Display();
+    }
+    // The overview window regenerates here once it exists.
 }

@@ -12,6 +12,7 @@
 #include "ui/FilterFrm.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
+#include "ui/SummaryFrm.h"
 #include "ui/Teams.h"
 
 #include <QDir>
@@ -54,7 +55,12 @@ void TfrmUI::ResetWindows()
         FilterForm->Initialise();
         FilterForm->hide();
     }
-    // The summaries and the overview are hidden here once they exist.
+    for (QWidget* summary : std::initializer_list<QWidget*> { frmSummary, LocationSummaryForm,
+             TimeSummaryForm }) {
+        if (summary)
+            summary->hide();
+    }
+    // The overview is hidden here once it exists.
 }
 
 void TfrmUI::ResetSchedule()

@@ -8,12 +8,14 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/FilterFrm.h"
+#include "ui/SummaryFrm.h"
 #include "ui/Ui.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,4 +200,126 @@ TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheCon
     EXPECT_EQ(GridRows(), filtered);
     EXPECT_TRUE(filter.chkTeam->isChecked());
     filter.hide();
+}
+
+namespace {
+
+void DoubleClickCell(QTableWidget& grid, int row, int column)
+{
+    QTableWidgetItem* item = grid.item(row, column);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window()));
+    grid.scrollToItem(item);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
+}
+
+void PressEnterOn(QTableWidget& grid, int row, int column)
+{
+    grid.setCurrentCell(row, column);
+    QTest::keyClick(&grid, Qt::Key_Return);
+}
+
+int CellNumber(QTableWidget& grid, int row, int column)
+{
+    return grid.item(row, column)->text().trimmed().toInt();
+}
+
+} // namespace
+
+TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRowHidesTheFilter)
+{
+    Action("ActionSummariseSchedule")->trigger();
+    TSummaryForm& summary = *Window->frmSummary;
+    ASSERT_TRUE(summary.isVisible());
+    EXPECT_EQ(summary.windowTitle(), "Schedule Summary");
+    QTableWidget& grid = *summary.grdSummary;
+    ASSERT_EQ(grid.rowCount(), TeamCount + 1);
+    ASSERT_EQ(grid.columnCount(), 7);
+    EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Home");
+    EXPECT_EQ(grid.item(TeamCount, 0)->text(), "All teams");
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth) << c;
+
+    DoubleClickCell(grid, 1, 0);
+    TFilterForm& filter = *Window->FilterForm;
+    EXPECT_TRUE(filter.isVisible());
+    EXPECT_TRUE(filter.chkTeam->isChecked());
+    EXPECT_EQ(filter.cboTeam->Text(), grid.item(1, 0)->text());
+    EXPECT_EQ(GridRows(), GamesOfTeam(2));
+
+    // Enter on the "All teams" row hides the filter window, which shows every game again.
+    PressEnterOn(grid, TeamCount, 2);
+    EXPECT_FALSE(filter.isVisible());
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
+}
+
+TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
+{
+    Action("ActionSummariseLocation")->trigger();
+    QTableWidget& locations = *Window->LocationSummaryForm->grdSummary;
+    ASSERT_EQ(locations.rowCount(), TeamCount + 1);
+    ASSERT_GE(locations.columnCount(), 2);
+    EXPECT_EQ(locations.item(TeamCount, 0)->text(), "All Teams");
+    TFilterForm& filter = *Window->FilterForm;
+
+    // A team's cell: that team's games at that location, as many as the cell counts.
+    DoubleClickCell(locations, 0, 1);
+    EXPECT_TRUE(filter.isVisible());
+    EXPECT_TRUE(filter.chkTeam->isChecked());
+    EXPECT_TRUE(filter.chkLocation->isChecked());
+    const QString location = locations.horizontalHeaderItem(1)->text();
+    EXPECT_EQ(filter.cboLocation->Text(), location);
+    EXPECT_EQ(GridRows(), CellNumber(locations, 0, 1));
+
+    // A cell of the "All Teams" row filters on the location alone.
+    PressEnterOn(locations, TeamCount, 1);
+    EXPECT_FALSE(filter.chkTeam->isChecked());
+    EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
+    EXPECT_EQ(GridRows(), CellNumber(locations, TeamCount, 1));
+    ASSERT_GT(GridRows(), 0);
+    Data.ScheduleData.First();
+    while (!Data.ScheduleData.Eof()) {
+        EXPECT_EQ(QString::fromStdString(Data.SchedLocation->AsString()), location);
+        Data.ScheduleData.Next();
+    }
+
+    Action("ActionSummariseTime")->trigger();
+    QTableWidget& times = *Window->TimeSummaryForm->grdSummary;
+    ASSERT_GE(times.columnCount(), 3);
+    EXPECT_EQ(times.horizontalHeaderItem(times.columnCount() - 1)->text(), "Any Time");
+    DoubleClickCell(times, 1, 1);
+    EXPECT_TRUE(filter.chkTeam->isChecked());
+    EXPECT_TRUE(filter.chkTime->isChecked());
+    // The location box is left as it was: the time cell narrows what the location cell chose.
+    EXPECT_EQ(filter.cboTime->Text(), times.horizontalHeaderItem(1)->text());
+    EXPECT_LE(GridRows(), CellNumber(times, 1, 1));
+    filter.hide();
+}
+
+TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
+{
+    Action("ActionSummariseSchedule")->trigger();
+    QTableWidget& grid = *Window->frmSummary->grdSummary;
+    const int allHome = CellNumber(grid, TeamCount, 1);
+    ASSERT_GT(allHome, 0);
+
+    // A cancelled game counts for nothing; rewriting the rows redraws the summary.
+    for (int g = 1; g <= GamesPerRound; ++g)
+        Games(1, g).Status = gsCancelled;
+    Window->RefreshGrid();
+    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - GamesPerRound);
+
+    // A hidden summary is not redrawn, and is up to date again when shown.
+    Window->frmSummary->hide();
+    for (int g = 1; g <= GamesPerRound; ++g)
+        Games(2, g).Status = gsCancelled;
+    Window->RefreshGrid();
+    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - GamesPerRound);
+    Action("ActionSummariseSchedule")->trigger();
+    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - 2 * GamesPerRound);
+
+    // A reset hides every summary.
+    Window->ResetSchedule();
+    EXPECT_FALSE(Window->frmSummary->isVisible());
 }

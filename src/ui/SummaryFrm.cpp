@@ -1,0 +1,234 @@
+#include "ui/SummaryFrm.h"
+
+#include "base/Values.h"
+#include "document/GameStore.h"
+#include "reports/LocationSummaryGrid.h"
+#include "reports/ScheduleSummaryGrid.h"
+#include "reports/TimeSummaryGrid.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/FilterFrm.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The summary row of a table row is kept in the row's label cell.
+constexpr int SummaryRowRole = Qt::UserRole + 1;
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The team filter of a location or time cell: the row's team, none on the "All Teams" row.
+void SetTeamOfRow(TFilterForm& filter, int row)
+{
+    filter.cboTeam->SetKeyValue(TVariant(-1));
+    filter.chkTeam->setChecked(false);
+    if (row >= 1 && row <= TeamCount) {
+        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(row)));
+        filter.chkTeam->setChecked(true);
+    }
+}
+
+} // namespace
+
+TSummaryForm::TSummaryForm(
+    const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , grdSummary(new QTableWidget)
+    , m_settingsName(settingsName)
+    , m_labelPixels(labelPixels)
+{
+    setWindowTitle(caption);
+    grdSummary->setObjectName(QStringLiteral("grdSummary"));
+    grdSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSummary->setShowGrid(false);
+    grdSummary->verticalHeader()->hide();
+    grdSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grdSummary->horizontalHeader()->setHighlightSections(false);
+    grdSummary->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grdSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grdSummary->installEventFilter(this);
+    // A double click anywhere on a cell chooses it, whether or not a press on it came first.
+    grdSummary->viewport()->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grdSummary);
+
+    resize(420, 300);
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, m_settingsName);
+}
+
+TSummaryForm::~TSummaryForm()
+{
+    if (RegistryData)
+        RegistryData->StoreWindow(*this, m_settingsName);
+}
+
+void TSummaryForm::Display()
+{
+    const TSummaryGrid grid = Build();
+    const bool sorting = grdSummary->isSortingEnabled();
+    grdSummary->setSortingEnabled(false);
+    grdSummary->setUpdatesEnabled(false);
+    grdSummary->clearContents();
+    grdSummary->setColumnCount(grid.Columns());
+    grdSummary->setRowCount(std::max(0, grid.Rows() - 1));
+
+    QStringList titles;
+    for (int c = 0; c < grid.Columns(); ++c)
+        titles << FromUtf8(grid.Cell(c, 0));
+    grdSummary->setHorizontalHeaderLabels(titles);
+
+    const QBrush labelBrush = palette().button();
+    for (int r = 1; r < grid.Rows(); ++r) {
+        for (int c = 0; c < grid.Columns(); ++c) {
+            auto* item = new QTableWidgetItem(FromUtf8(grid.Cell(c, r)));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (c == 0) {
+                item->setData(SummaryRowRole, r);
+                item->setBackground(labelBrush);
+            } else {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            grdSummary->setItem(r - 1, c, item);
+        }
+    }
+
+    // Widths in characters of the main window's font; the label column keeps the width the
+    // user gives it.
+    for (int c = 0; c < grid.Columns(); ++c) {
+        if (grid.ColWidths[c] > 0)
+            grdSummary->setColumnWidth(c, grid.ColWidths[c] * CharWidth);
+    }
+    if (!m_labelSized && m_labelPixels > 0 && grid.Columns() > 0 && grid.ColWidths[0] == 0)
+        grdSummary->setColumnWidth(0, m_labelPixels);
+    m_labelSized = true;
+
+    Filled(grid);
+    grdSummary->setSortingEnabled(sorting);
+    grdSummary->setUpdatesEnabled(true);
+}
+
+int TSummaryForm::SummaryRow(int tableRow) const
+{
+    const QTableWidgetItem* label = grdSummary->item(tableRow, 0);
+    return label ? label->data(SummaryRowRole).toInt() : 0;
+}
+
+void TSummaryForm::ChooseCell(int tableRow, int column)
+{
+    const int row = SummaryRow(tableRow);
+    if (row < 1 || !FilterForm)
+        return;
+    Choose(row, column);
+}
+
+void TSummaryForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Display();
+}
+
+bool TSummaryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdSummary && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseCell(grdSummary->currentRow(), grdSummary->currentColumn());
+            return true;
+        }
+    }
+    if (watched == grdSummary->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = grdSummary->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.isValid()) {
+            grdSummary->setCurrentCell(index.row(), index.column());
+            ChooseCell(index.row(), index.column());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TfrmSummary::TfrmSummary(QWidget* parent)
+    : TSummaryForm(QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
+        SummaryLabelColumnPixels, parent)
+{
+    setObjectName(QStringLiteral("frmSummary"));
+    grdSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+TSummaryGrid TfrmSummary::Build()
+{
+    return ScheduleSummaryGrid();
+}
+
+void TfrmSummary::Choose(int row, int)
+{
+    if (row <= TeamCount) {
+        const int key = ScheduleSummaryGridKey(row);
+        FilterForm->Choose([&] {
+            FilterForm->cboTeam->SetKeyValue(TVariant(key));
+            FilterForm->chkTeam->setChecked(true);
+        });
+    } else if (FilterForm->isVisible()) {
+        FilterForm->hide();
+    }
+}
+
+TLocationSummaryForm::TLocationSummaryForm(TLocationSummary& locations, QWidget* parent)
+    : TSummaryForm(QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
+    , m_locations(locations)
+{
+    setObjectName(QStringLiteral("LocationSummaryForm"));
+    grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+TSummaryGrid TLocationSummaryForm::Build()
+{
+    return LocationSummaryGrid(m_locations);
+}
+
+void TLocationSummaryForm::Choose(int row, int column)
+{
+    FilterForm->Choose([&] {
+        SetTeamOfRow(*FilterForm, row);
+        FilterForm->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(column)));
+        FilterForm->chkLocation->setChecked(true);
+    });
+}
+
+TTimeSummaryForm::TTimeSummaryForm(TTimeSummary& times, QWidget* parent)
+    : TSummaryForm(QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
+    , m_times(times)
+{
+    setObjectName(QStringLiteral("TimeSummaryForm"));
+    grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+TSummaryGrid TTimeSummaryForm::Build()
+{
+    return TimeSummaryGrid(m_times);
+}
+
+void TTimeSummaryForm::Choose(int row, int column)
+{
+    FilterForm->Choose([&] {
+        SetTeamOfRow(*FilterForm, row);
+        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(column)));
+        FilterForm->chkTime->setChecked(true);
+    });
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "reports/SummaryGrid.h"
+
+#include <QWidget>
+
+class QTableWidget;
+class TFilterForm;
+class TLocationSummary;
+class TTimeSummary;
+
+// A summary window: a read-only grid over one of the summary grids, whose row 0 becomes the
+// column titles and whose column 0 holds the row labels. It rebuilds the grid when it is shown
+// and when the main window calls Display after a change of the schedule. Double-clicking a
+// cell, or Enter on it, filters the main grid through the filter window.
+class TSummaryForm : public QWidget {
+    Q_OBJECT
+
+public:
+    ~TSummaryForm() override;
+
+    // Rebuilds the grid from the schedule as it is now.
+    void Display();
+    // The summary's own grid row (1 = the first team) of a row of the window's grid, which
+    // a sorted grid no longer shows in the summary's order.
+    int SummaryRow(int tableRow) const;
+    // Filters the main grid by the cell in the window's grid, as a double click does.
+    void ChooseCell(int tableRow, int column);
+
+    QTableWidget* const grdSummary;
+    // The window that the choices filter through; set once it exists.
+    TFilterForm* FilterForm = nullptr;
+
+protected:
+    // Restores its place and size under settingsName; labelPixels is the width of the label
+    // column until the user changes it, 0 for the width the grid gives it.
+    TSummaryForm(
+        const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent);
+
+    virtual TSummaryGrid Build() = 0;
+    // Filters by the cell at the summary's own row and column.
+    virtual void Choose(int row, int column) = 0;
+    // Called after the grid was filled from the summary.
+    virtual void Filled(const TSummaryGrid&) { }
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_settingsName;
+    int m_labelPixels;
+    bool m_labelSized = false;
+};
+
+// "Schedule Summary": home and away games, clashes and streaks of every team.
+class TfrmSummary : public TSummaryForm {
+    Q_OBJECT
+
+public:
+    explicit TfrmSummary(QWidget* parent = nullptr);
+
+protected:
+    TSummaryGrid Build() override;
+    // A team row filters on that team; the "All teams" row hides the filter window.
+    void Choose(int row, int column) override;
+};
+
+// "Location Summary": the games of every team at every location.
+class TLocationSummaryForm : public TSummaryForm {
+    Q_OBJECT
+
+public:
+    TLocationSummaryForm(TLocationSummary& locations, QWidget* parent = nullptr);
+
+protected:
+    TSummaryGrid Build() override;
+    // The team of the row (none on the "All Teams" row) and the location of the column.
+    void Choose(int row, int column) override;
+
+private:
+    TLocationSummary& m_locations;
+};
+
+// "Time Summary": the games of every team at every playing time.
+class TTimeSummaryForm : public TSummaryForm {
+    Q_OBJECT
+
+public:
+    TTimeSummaryForm(TTimeSummary& times, QWidget* parent = nullptr);
+
+protected:
+    TSummaryGrid Build() override;
+    // The team of the row (none on the "All Teams" row) and the time of the column.
+    void Choose(int row, int column) override;
+
+private:
+    TTimeSummary& m_times;
+};
