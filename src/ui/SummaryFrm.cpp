@@ -14,10 +14,18 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+const QSize DefaultSize(420, 300);
+// A window fitted to a large grid stays within these, in pixels, and scrolls.
+constexpr int MaxFitWidth = 1000;
+constexpr int MaxFitHeight = 600;
 
 // The summary row of a table row is kept in the row's label cell.
 constexpr int SummaryRowRole = Qt::UserRole + 1;
@@ -52,6 +60,10 @@ TSummaryForm::TSummaryForm(
     grdSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSummary->setShowGrid(false);
     grdSummary->verticalHeader()->hide();
+    grdSummary->setWordWrap(false);
+    // One line of text per row.
+    grdSummary->verticalHeader()->setMinimumSectionSize(1);
+    grdSummary->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     grdSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grdSummary->horizontalHeader()->setHighlightSections(false);
     grdSummary->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -65,9 +77,11 @@ TSummaryForm::TSummaryForm(
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grdSummary);
 
-    resize(420, 300);
+    resize(DefaultSize);
     if (RegistryData)
         RegistryData->RestoreWindow(*this, m_settingsName);
+    // Without a place of its own the window takes the size of its grid when first filled.
+    m_fitToGrid = size() == DefaultSize;
 }
 
 TSummaryForm::~TSummaryForm()
@@ -112,13 +126,34 @@ void TSummaryForm::Display()
         if (grid.ColWidths[c] > 0)
             grdSummary->setColumnWidth(c, grid.ColWidths[c] * CharWidth);
     }
-    if (!m_labelSized && m_labelPixels > 0 && grid.Columns() > 0 && grid.ColWidths[0] == 0)
-        grdSummary->setColumnWidth(0, m_labelPixels);
+    // The designed width of the label column, widened so that every team name shows whole.
+    if (!m_labelSized && m_labelPixels > 0 && grid.Columns() > 0 && grid.ColWidths[0] == 0) {
+        grdSummary->resizeColumnToContents(0);
+        grdSummary->setColumnWidth(0, std::max(m_labelPixels, grdSummary->columnWidth(0)));
+    }
     m_labelSized = true;
+    if (m_fitToGrid) {
+        m_fitToGrid = false;
+        FitToGrid();
+    }
 
     Filled(grid);
     grdSummary->setSortingEnabled(sorting);
     grdSummary->setUpdatesEnabled(true);
+}
+
+void TSummaryForm::FitToGrid()
+{
+    const int frame = 2 * grdSummary->frameWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int width = frame + scrollBar;
+    for (int c = 0; c < grdSummary->columnCount(); ++c)
+        width += grdSummary->columnWidth(c);
+    int height = frame + scrollBar + grdSummary->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grdSummary->rowCount(); ++r)
+        height += grdSummary->rowHeight(r);
+    resize(std::clamp(width, DefaultSize.width(), MaxFitWidth),
+        std::clamp(height, DefaultSize.height(), MaxFitHeight));
 }
 
 int TSummaryForm::SummaryRow(int tableRow) const

@@ -47,9 +47,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitToGrid();
+
     QString m_settingsName;
     int m_labelPixels;
     bool m_labelSized = false;
+    bool m_fitToGrid = false;
 };
 
 // "Schedule Summary": home and away games, clashes and streaks of every team.
