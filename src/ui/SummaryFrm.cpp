@@ -93,8 +93,6 @@ TSummaryForm::~TSummaryForm()
 void TSummaryForm::Display()
 {
     const TSummaryGrid grid = Build();
-    const bool sorting = grdSummary->isSortingEnabled();
-    grdSummary->setSortingEnabled(false);
     grdSummary->setUpdatesEnabled(false);
     grdSummary->clearContents();
     grdSummary->setColumnCount(grid.Columns());
@@ -106,7 +104,9 @@ void TSummaryForm::Display()
     grdSummary->setHorizontalHeaderLabels(titles);
 
     const QBrush labelBrush = palette().button();
-    for (int r = 1; r < grid.Rows(); ++r) {
+    const std::vector<int> order = RowOrder(grid);
+    for (int tableRow = 0; tableRow < static_cast<int>(order.size()); ++tableRow) {
+        const int r = order[static_cast<std::size_t>(tableRow)];
         for (int c = 0; c < grid.Columns(); ++c) {
             auto* item = new QTableWidgetItem(FromUtf8(grid.Cell(c, r)));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -116,7 +116,7 @@ void TSummaryForm::Display()
             } else {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            grdSummary->setItem(r - 1, c, item);
+            grdSummary->setItem(tableRow, c, item);
         }
     }
 
@@ -138,7 +138,6 @@ void TSummaryForm::Display()
     }
 
     Filled(grid);
-    grdSummary->setSortingEnabled(sorting);
     grdSummary->setUpdatesEnabled(true);
 }
 
@@ -154,6 +153,14 @@ void TSummaryForm::FitToGrid()
         height += grdSummary->rowHeight(r);
     resize(std::clamp(width, DefaultSize.width(), MaxFitWidth),
         std::clamp(height, DefaultSize.height(), MaxFitHeight));
+}
+
+std::vector<int> TSummaryForm::RowOrder(const TSummaryGrid& grid) const
+{
+    std::vector<int> order;
+    for (int r = 1; r < grid.Rows(); ++r)
+        order.push_back(r);
+    return order;
 }
 
 int TSummaryForm::SummaryRow(int tableRow) const
@@ -204,6 +211,75 @@ TfrmSummary::TfrmSummary(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmSummary"));
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSummary->horizontalHeader()->setSectionsClickable(true);
+    connect(grdSummary->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        &TfrmSummary::SortByColumn);
+}
+
+void TfrmSummary::SortByColumn(int column)
+{
+    if (column == m_sortColumn) {
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        m_sortColumn = column;
+        m_sortOrder = Qt::AscendingOrder;
+    }
+    QHeaderView* header = grdSummary->horizontalHeader();
+    header->setSortIndicatorShown(m_sortColumn >= 0);
+    header->setSortIndicator(m_sortColumn, m_sortOrder);
+    Display();
+}
+
+std::vector<int> TfrmSummary::RowOrder(const TSummaryGrid& grid) const
+{
+    std::vector<int> order = TSummaryForm::RowOrder(grid);
+    if (m_sortColumn < 0 || m_sortColumn >= grid.Columns() || order.empty())
+        return order;
+    // The last row sums up the teams and stays where it is.
+    const auto teamsEnd = order.end() - 1;
+    const int column = m_sortColumn;
+    const auto less = [&](int a, int b) {
+        const std::string& x = grid.Cell(column, a);
+        const std::string& y = grid.Cell(column, b);
+        if (column == 0)
+            return QString::localeAwareCompare(FromUtf8(x), FromUtf8(y)) < 0;
+        return FromUtf8(x).trimmed().toInt() < FromUtf8(y).trimmed().toInt();
+    };
+    if (m_sortOrder == Qt::AscendingOrder)
+        std::stable_sort(order.begin(), teamsEnd, less);
+    else
+        std::stable_sort(order.begin(), teamsEnd, [&](int a, int b) { return less(b, a); });
+    return order;
+}
+
+void TfrmSummary::Filled(const TSummaryGrid& grid)
+{
+    constexpr int clashesColumn = 4;
+    constexpr int streaksColumn = 5;
+    if (grid.Columns() <= streaksColumn)
+        return;
+    const QColor warning(Qt::darkRed);
+    for (int tableRow = 0; tableRow < grdSummary->rowCount(); ++tableRow) {
+        const int row = SummaryRow(tableRow);
+        if (row < 1 || row > TeamCount)
+            continue;
+        const bool clashes = FromUtf8(grid.Cell(clashesColumn, row)).trimmed().toInt() > 0;
+        const bool streaks = FromUtf8(grid.Cell(streaksColumn, row)).trimmed().toInt() > 0;
+        if (!clashes && !streaks)
+            continue;
+        for (int c = 0; c < grdSummary->columnCount(); ++c) {
+            QTableWidgetItem* item = grdSummary->item(tableRow, c);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setForeground(warning);
+        }
+        grdSummary->item(tableRow, 0)
+            ->setToolTip(clashes && streaks
+                    ? QStringLiteral("Time clashes and home or away streaks")
+                    : clashes ? QStringLiteral("Time clashes")
+                              : QStringLiteral("Home or away streaks"));
+    }
 }
 
 TSummaryGrid TfrmSummary::Build()

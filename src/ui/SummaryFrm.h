@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QTableWidget;
 class TFilterForm;
 class TLocationSummary;
@@ -40,6 +42,8 @@ protected:
     virtual TSummaryGrid Build() = 0;
     // Filters by the cell at the summary's own row and column.
     virtual void Choose(int row, int column) = 0;
+    // The summary's rows (1 to its last) in the order the window shows them.
+    virtual std::vector<int> RowOrder(const TSummaryGrid& grid) const;
     // Called after the grid was filled from the summary.
     virtual void Filled(const TSummaryGrid&) { }
 
@@ -62,10 +66,23 @@ class TfrmSummary : public TSummaryForm {
 public:
     explicit TfrmSummary(QWidget* parent = nullptr);
 
+    // Orders the team rows by the column, the "All teams" row staying last; a second click on
+    // the same column turns the order round. Column -1 is the teams table's order.
+    void SortByColumn(int column);
+    int SortColumn() const { return m_sortColumn; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+
 protected:
     TSummaryGrid Build() override;
+    std::vector<int> RowOrder(const TSummaryGrid& grid) const override;
+    // Team rows with clashes or streaks stand out.
+    void Filled(const TSummaryGrid& grid) override;
     // A team row filters on that team; the "All teams" row hides the filter window.
     void Choose(int row, int column) override;
+
+private:
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 // "Location Summary": the games of every team at every location.

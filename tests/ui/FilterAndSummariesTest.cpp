@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -322,4 +324,56 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
     // A reset hides every summary.
     Window->ResetSchedule();
     EXPECT_FALSE(Window->frmSummary->isVisible());
+}
+
+// Beyond the plain summary: a title click orders the team rows, "All teams" staying last, and
+// rows of teams with streaks or clashes stand out.
+TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
+{
+    // Team 1 at home in every game of the first three rounds (by date): a streak.
+    for (int r = 1; r <= 3; ++r) {
+        for (int g = 1; g <= GamesPerRound; ++g) {
+            TGame& game = Games(r, g);
+            if (game.AwayTeam == 1)
+                std::swap(game.HomeTeam, game.AwayTeam);
+        }
+    }
+    // Fewer games for some teams, so that the Games column differs.
+    Games(4, 1).Status = gsDeleted;
+    Window->RefreshGrid();
+
+    Action("ActionSummariseSchedule")->trigger();
+    auto& summary = *Window->frmSummary;
+    QTableWidget& grid = *summary.grdSummary;
+    const QString first = Data.TeamsData.DisplayTextAt(1, *Data.FTeam).c_str();
+    ASSERT_EQ(grid.item(0, 0)->text(), first);
+    EXPECT_GT(CellNumber(grid, 0, 5), 0) << "streaks";
+    EXPECT_TRUE(grid.item(0, 3)->font().bold());
+    EXPECT_FALSE(grid.item(1, 0)->font().bold());
+
+    const auto expectOrdered = [&](int column, bool descending) {
+        for (int row = 1; row < TeamCount; ++row) {
+            const int before = CellNumber(grid, row - 1, column);
+            const int after = CellNumber(grid, row, column);
+            EXPECT_TRUE(descending ? before >= after : before <= after) << row;
+        }
+        EXPECT_EQ(grid.item(TeamCount, 0)->text(), "All teams");
+    };
+    QHeaderView* header = grid.horizontalHeader();
+    const auto clickTitle = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickTitle(3);
+    expectOrdered(3, false);
+    EXPECT_LT(CellNumber(grid, 0, 3), CellNumber(grid, TeamCount - 1, 3));
+    clickTitle(3);
+    expectOrdered(3, true);
+
+    // The order survives a redraw, and choosing a sorted row filters on the team it shows.
+    Window->RefreshSummaries();
+    expectOrdered(3, true);
+    PressEnterOn(grid, 0, 0);
+    EXPECT_EQ(Window->FilterForm->cboTeam->Text(), grid.item(0, 0)->text());
+    Window->FilterForm->hide();
 }
