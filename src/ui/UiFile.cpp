@@ -55,8 +55,8 @@ void TfrmUI::ResetWindows()
         FilterForm->Initialise();
         FilterForm->hide();
     }
-    for (QWidget* summary : std::initializer_list<QWidget*> { frmSummary, LocationSummaryForm,
-             TimeSummaryForm }) {
+    for (QWidget* summary :
+        std::initializer_list<QWidget*> { frmSummary, LocationSummaryForm, TimeSummaryForm }) {
         if (summary)
             summary->hide();
     }
