@@ -75,7 +75,7 @@ int RunExport(const std::vector<std::string>& args)
     const TArguments arguments = ParseArguments(args,
         { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort",
             "--duration" },
-        { "--hide-blank-dates" });
+        { "--hide-blank-dates", "--guard-formulas" });
     if (arguments.Positional.size() != 1)
         throw EUsage("export takes one schedule file");
     if (!arguments.Has("-o"))
@@ -88,6 +88,8 @@ int RunExport(const std::vector<std::string>& args)
         format = "ics";
     if (format != "csv" && format != "tsv" && format != "htm" && format != "ics")
         throw EUsage("the export format is csv, tsv, htm or ics (from -o's extension or --format)");
+    if (arguments.Has("--guard-formulas") && format != "csv" && format != "tsv")
+        throw EUsage("--guard-formulas is for the csv and tsv formats");
     int duration = TExportICal::DefaultDurationMinutes;
     if (arguments.Has("--duration")) {
         if (format != "ics")
@@ -129,12 +131,16 @@ int RunExport(const std::vector<std::string>& args)
             TExportICal exporter(data);
             exporter.DurationMinutes = duration;
             exporter.ExportICS(out);
-        } else if (format == "htm")
+        } else if (format == "htm") {
             TExportHTML(data).ExportHTML(out);
-        else if (format == "tsv")
-            TExportText(data).ExportTSV(out);
-        else
-            TExportText(data).ExportCSV(out);
+        } else {
+            TExportText exporter(data);
+            exporter.GuardFormulas = arguments.Has("--guard-formulas");
+            if (format == "tsv")
+                exporter.ExportTSV(out);
+            else
+                exporter.ExportCSV(out);
+        }
         return 0;
     });
 }

@@ -37,6 +37,8 @@ const std::map<std::string, std::string> Usages = {
         "  --format csv|tsv|htm|ics\n"
         "                        the format when OUT's extension does not say it\n"
         "  --duration MINUTES    how long an ics event lasts (default 90)\n"
+        "  --guard-formulas      csv, tsv: write a cell starting with =, +, - or @ with a\n"
+        "                        leading ' so that spreadsheets do not calculate it\n"
         "  --team NAME           only the games of this team\n"
         "  --location NAME       only the games at this location\n"
         "  --time TIME           only the games at this time (17:00, 5:00pm)\n"

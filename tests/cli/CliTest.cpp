@@ -194,6 +194,8 @@ TEST_F(Cli, ExitStatusesAndMessages)
             "tallivoranda-cli export: --duration needs 1 to 1440 minutes" },
         { { "export", example, "-o", PathOf("x.csv"), "--duration", "60" }, 2,
             "tallivoranda-cli export: --duration is for the ics format" },
+        { { "export", example, "-o", PathOf("x.htm"), "--guard-formulas" }, 2,
+            "tallivoranda-cli export: --guard-formulas is for the csv and tsv formats" },
         { { "info", PathOf("missing.tvd") }, 1, "Cannot open file \"" + PathOf("missing.tvd") },
         { { "info", PathOf("notes.txt") }, 1,
             PathOf("notes.txt") + " is not a valid schedule file\n" },
@@ -230,6 +232,13 @@ TEST_F(Cli, ReportCommands)
     const std::string page = ReadBytes(PathOf("page"));
     EXPECT_NE(page.find("Gold"), std::string::npos);
     EXPECT_EQ(page.find("06/03/2004"), std::string::npos) << "outside the date range";
+
+    // No name of the example looks like a formula, so the guard changes nothing.
+    run = Run({ "export", example, "-o", PathOf("guarded.tsv"), "--guard-formulas" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    run = Run({ "export", example, "-o", PathOf("plain.tsv") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(PathOf("guarded.tsv")), ReadBytes(PathOf("plain.tsv")));
 
     // The calendar of one team; the time stamp is the machine's, so only the rest is compared.
     run = Run({ "export", example, "-o", PathOf("red.ics"), "--team", "Red", "--duration", "60" });
