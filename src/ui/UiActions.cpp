@@ -116,6 +116,7 @@ void TfrmUI::CreateActions()
     handle(ActionPreferences, &TfrmUI::ActionPreferencesExecute);
     handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
+    handle(ActionExport, &TfrmUI::ActionExportExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
