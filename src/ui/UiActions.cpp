@@ -96,7 +96,7 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    // A command counts as built once it has a handler; the others (export, printing, the
+    // A command counts as built once it has a handler; the others (printing, the
     // overview, options, the filter, the summaries and the help file, which come with their
     // windows) stay disabled rather than doing nothing.
     const auto handle = [this](QAction* action, auto handler) {
