@@ -9,7 +9,7 @@ TALLIVORANDA_PACKAGES=(
     clang-format
     faketime
     xvfb xauth
-    python3
+    python3 python3-icalendar
 )
 
 ensure_packages() {

@@ -31,20 +31,27 @@ public:
     void EndBusy() override { }
 };
 
-// Local wall-clock time as a date-time value.
+// Wall-clock time as a date-time value: local, or coordinated universal time.
 class TSystemClock final : public IClock {
 public:
-    TDateTime Now() override
+    TDateTime Now() override { return Read(false); }
+    TDateTime UtcNow() override { return Read(true); }
+
+private:
+    static TDateTime Read(bool utc)
     {
         using namespace std::chrono;
         const auto now = system_clock::now();
         const std::time_t t = system_clock::to_time_t(now);
-        std::tm local {};
-        localtime_r(&t, &local);
+        std::tm parts {};
+        if (utc)
+            gmtime_r(&t, &parts);
+        else
+            localtime_r(&t, &parts);
         const int ms
             = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-        return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)
-            + EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, ms);
+        return EncodeDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday)
+            + EncodeTime(parts.tm_hour, parts.tm_min, parts.tm_sec, ms);
     }
 };
 

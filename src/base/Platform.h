@@ -64,6 +64,9 @@ class IClock {
 public:
     virtual ~IClock() = default;
     virtual TDateTime Now() = 0;
+    // Coordinated universal time, for time stamps that other programs read (the iCalendar
+    // export's DTSTAMP). A clock that knows no time zone reads the same as Now.
+    virtual TDateTime UtcNow() { return Now(); }
 };
 
 // Installed implementations; passing nullptr restores the headless default.

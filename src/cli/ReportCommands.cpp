@@ -8,6 +8,7 @@
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
 #include "reports/ExportHTML.h"
+#include "reports/ExportICal.h"
 #include "reports/ExportText.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/Overview.h"
@@ -72,18 +73,32 @@ std::string SortField(TTallivorandaData& data, const std::string& value)
 int RunExport(const std::vector<std::string>& args)
 {
     const TArguments arguments = ParseArguments(args,
-        { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort" },
-        { "--hide-blank-dates" });
+        { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort",
+            "--duration" },
+        { "--hide-blank-dates", "--guard-formulas" });
     if (arguments.Positional.size() != 1)
         throw EUsage("export takes one schedule file");
     if (!arguments.Has("-o"))
-        throw EUsage("export needs -o OUT.csv, OUT.tsv or OUT.htm");
+        throw EUsage("export needs -o OUT.csv, OUT.tsv, OUT.htm or OUT.ics");
     const std::string out = arguments.Value("-o");
     std::string format = Lower(arguments.Value("--format", Extension(out)));
     if (format == "html")
         format = "htm";
-    if (format != "csv" && format != "tsv" && format != "htm")
-        throw EUsage("the export format is csv, tsv or htm (from -o's extension or --format)");
+    if (format == "ical")
+        format = "ics";
+    if (format != "csv" && format != "tsv" && format != "htm" && format != "ics")
+        throw EUsage("the export format is csv, tsv, htm or ics (from -o's extension or --format)");
+    if (arguments.Has("--guard-formulas") && format != "csv" && format != "tsv")
+        throw EUsage("--guard-formulas is for the csv and tsv formats");
+    int duration = TExportICal::DefaultDurationMinutes;
+    if (arguments.Has("--duration")) {
+        if (format != "ics")
+            throw EUsage("--duration is for the ics format");
+        duration = IntegerOption("--duration", arguments.Value("--duration"));
+        if (duration < 1 || duration > TExportICal::MaxDurationMinutes)
+            throw EUsage("--duration needs 1 to " + std::to_string(TExportICal::MaxDurationMinutes)
+                + " minutes");
+    }
 
     TFilterControls controls;
     if (arguments.Has("--from")) {
@@ -112,12 +127,20 @@ int RunExport(const std::vector<std::string>& args)
         TScheduleFilter filter(data);
         if (controls.AnyChecked())
             filter.SetFilters(controls);
-        if (format == "htm")
+        if (format == "ics") {
+            TExportICal exporter(data);
+            exporter.DurationMinutes = duration;
+            exporter.ExportICS(out);
+        } else if (format == "htm") {
             TExportHTML(data).ExportHTML(out);
-        else if (format == "tsv")
-            TExportText(data).ExportTSV(out);
-        else
-            TExportText(data).ExportCSV(out);
+        } else {
+            TExportText exporter(data);
+            exporter.GuardFormulas = arguments.Has("--guard-formulas");
+            if (format == "tsv")
+                exporter.ExportTSV(out);
+            else
+                exporter.ExportCSV(out);
+        }
         return 0;
     });
 }

@@ -6,6 +6,8 @@
 #include "document/GameStore.h"
 #include "reports/ExportRows.h"
 
+#include <string_view>
+
 namespace {
 
 std::string Quoted(const std::string& text, char separator)
@@ -19,6 +21,11 @@ std::string Quoted(const std::string& text, char separator)
         quoted += c;
     }
     return quoted + '"';
+}
+
+bool LooksLikeFormula(const std::string& text)
+{
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
 }
 
 } // namespace
@@ -48,23 +55,26 @@ std::vector<std::string> TExportText::BuildLines(char separator)
     const auto columns = ExportColumns(m_data);
     TField& status = *columns.back();
     std::vector<std::string> lines;
+    const auto cell = [&](const std::string& text) {
+        return Quoted(GuardFormulas && LooksLikeFormula(text) ? "'" + text : text, separator);
+    };
 
     std::string header;
     for (TField* field : columns)
         if (field->Visible)
-            header += Quoted(Trim(field->Label()), separator) + separator;
+            header += cell(Trim(field->Label())) + separator;
     lines.push_back(header);
 
     ForEachScheduleRow(m_data, [&] {
         std::string line;
         for (int i = 0; i < ExportColumnCount - 1; ++i)
             if (columns[i]->Visible)
-                line += Quoted(Trim(m_data.FieldValueText(*columns[i])), separator) + separator;
+                line += cell(Trim(m_data.FieldValueText(*columns[i]))) + separator;
         // The status by its full name, from the game the row shows.
         if (status.Visible) {
             const int round = m_data.SchedRoundNo->AsInteger();
             const int game = m_data.SchedGameNo->AsInteger();
-            line += Quoted(StatusNames[GetStatus(round, game)], separator);
+            line += cell(StatusNames[GetStatus(round, game)]);
         }
         lines.push_back(line);
     });

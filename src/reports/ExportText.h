@@ -15,6 +15,11 @@ class TExportText {
 public:
     explicit TExportText(TTallivorandaData& data);
 
+    // Spreadsheet programs read a cell that starts with "=", "+", "-" or "@" as a formula; with
+    // the guard on, such a cell is written with a leading apostrophe so that it stays text.
+    // Off by default: the files stay exactly as they have always been.
+    bool GuardFormulas = false;
+
     void ExportCSV(const std::string& path);
     void ExportTSV(const std::string& path);
     // The lines, each ended by CR LF.

@@ -19,6 +19,7 @@ class TFilterForm;
 class TLocationSummaryForm;
 class TTimeSummaryForm;
 class TMRUFiles;
+class TExportDialog;
 class TRegistryData;
 class TTraceFile;
 class TfrmAbout;
@@ -162,6 +163,7 @@ public:
     void ActionPreferencesExecute();
     void ActionGenerateExecute();
     void ActionModifyExecute();
+    void ActionExportExecute();
     void ActionHomePageExecute();
     void ActionAboutExecute();
 
@@ -175,6 +177,9 @@ public:
     // return the chosen path, empty for Cancel); without them the dialogs are shown.
     std::function<QString(const QString& startPath)> AskOpenPath;
     std::function<QString(const QString& startPath)> AskSavePath;
+    // Stand-in for running the export dialog: fills it in and returns true for Save, false for
+    // Cancel; without it the dialog is shown.
+    std::function<bool(TExportDialog& dialog)> AskExport;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -206,5 +211,6 @@ private:
     IProgress* m_previousProgress = nullptr;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled
+    int m_exportType = 0; // the export dialog's type last chosen, for the next export
     bool m_shown = false;
 };

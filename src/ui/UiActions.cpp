@@ -116,7 +116,7 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    // A command counts as built once it has a handler; the others (export, printing, the
+    // A command counts as built once it has a handler; the others (printing, the
     // overview, options, the filter, the summaries and the help file, which come with their
     // windows) stay disabled rather than doing nothing.
     const auto handle = [this](QAction* action, auto handler) {
@@ -136,6 +136,7 @@ void TfrmUI::CreateActions()
     handle(ActionPreferences, &TfrmUI::ActionPreferencesExecute);
     handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
+    handle(ActionExport, &TfrmUI::ActionExportExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });

@@ -189,7 +189,13 @@ TEST_F(Cli, ExitStatusesAndMessages)
             "tallivoranda-cli generate: options --rounds and --auto exclude each other" },
         { { "info", example, "--colour" }, 2, "tallivoranda-cli info: unknown option --colour" },
         { { "export", example, "-o", PathOf("x.pdf") }, 2,
-            "tallivoranda-cli export: the export format is csv, tsv or htm" },
+            "tallivoranda-cli export: the export format is csv, tsv, htm or ics" },
+        { { "export", example, "-o", PathOf("x.ics"), "--duration", "0" }, 2,
+            "tallivoranda-cli export: --duration needs 1 to 1440 minutes" },
+        { { "export", example, "-o", PathOf("x.csv"), "--duration", "60" }, 2,
+            "tallivoranda-cli export: --duration is for the ics format" },
+        { { "export", example, "-o", PathOf("x.htm"), "--guard-formulas" }, 2,
+            "tallivoranda-cli export: --guard-formulas is for the csv and tsv formats" },
         { { "info", PathOf("missing.tvd") }, 1, "Cannot open file \"" + PathOf("missing.tvd") },
         { { "info", PathOf("notes.txt") }, 1,
             PathOf("notes.txt") + " is not a valid schedule file\n" },
@@ -226,6 +232,31 @@ TEST_F(Cli, ReportCommands)
     const std::string page = ReadBytes(PathOf("page"));
     EXPECT_NE(page.find("Gold"), std::string::npos);
     EXPECT_EQ(page.find("06/03/2004"), std::string::npos) << "outside the date range";
+
+    // No name of the example looks like a formula, so the guard changes nothing.
+    run = Run({ "export", example, "-o", PathOf("guarded.tsv"), "--guard-formulas" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    run = Run({ "export", example, "-o", PathOf("plain.tsv") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(PathOf("guarded.tsv")), ReadBytes(PathOf("plain.tsv")));
+
+    // The calendar of one team; the time stamp is the machine's, so only the rest is compared.
+    run = Run({ "export", example, "-o", PathOf("red.ics"), "--team", "Red", "--duration", "60" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::string ics = ReadBytes(PathOf("red.ics"));
+    const std::size_t stamp = ics.find("DTSTAMP:");
+    ASSERT_NE(stamp, std::string::npos);
+    ics.erase(stamp, ics.find("\r\n", stamp) + 2 - stamp);
+    EXPECT_TRUE(ics.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n")) << ics;
+    EXPECT_NE(ics.find("BEGIN:VEVENT\r\nUID:r1g1.Spring_20League@tallivoranda\r\n"
+                       "DTSTART:20040306T170000\r\nDURATION:PT60M\r\nSUMMARY:Red v Gold\r\n"
+                       "LOCATION:North Park\r\n"),
+        std::string::npos)
+        << ics;
+    EXPECT_EQ(ics.find("Blue v"), std::string::npos) << "another team's game";
+    run = Run({ "export", example, "-o", PathOf("calendar"), "--format", "ics" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(ReadBytes(PathOf("calendar")).find("DURATION:PT90M"), std::string::npos);
 
     run = Run({ "overview", example, "--width", "40" });
     ASSERT_EQ(run.Status, 0) << run.Err;

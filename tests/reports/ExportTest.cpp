@@ -234,3 +234,37 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
     };
     EXPECT_EQ(rows, expected);
 }
+
+TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
+{
+    const Strings names = { "=HYPERLINK(\"x\",\"Red\")", "+Gold", " -Blue", "@Green" };
+    Data.TeamsData.First();
+    for (const std::string& name : names) {
+        Data.TeamsData.Edit();
+        Data.FTeam->SetAsString(name);
+        Data.TeamsData.Post();
+        Data.TeamsData.Next();
+    }
+    Data.SchedRoundNo->DisplayLabel = "=Round";
+    GamesToTable();
+
+    // Off: exactly the file the exporter has always written.
+    EXPECT_EQ(Text(','),
+        "=Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "1,1,Sat,06/03/2004,17:00,North Park,\"=HYPERLINK(\"\"x\"\",\"\"Red\"\")\",+Gold,Auto\r\n"
+        "1,2,Sat,06/03/2004,18:30,South Park,-Blue,@Green,Manual\r\n");
+
+    TExportText guarded(Data);
+    guarded.GuardFormulas = true;
+    std::ostringstream tsv;
+    guarded.Write(tsv, '\t');
+    EXPECT_EQ(tsv.str(),
+        "'=Round\tGame\tDay\tDate\tTime\tLocation\tHome Team\tAway Team\tStatus\t\r\n"
+        "1\t1\tSat\t06/03/2004\t17:00\tNorth Park\t\"'=HYPERLINK(\"\"x\"\",\"\"Red\"\")\"\t'+Gold"
+        "\tAuto\r\n"
+        "1\t2\tSat\t06/03/2004\t18:30\tSouth Park\t'-Blue\t'@Green\tManual\r\n");
+    std::ostringstream csv;
+    guarded.Write(csv, ',');
+    EXPECT_NE(csv.str().find(",\"'=HYPERLINK(\"\"x\"\",\"\"Red\"\")\",'+Gold,"), std::string::npos)
+        << csv.str();
+}

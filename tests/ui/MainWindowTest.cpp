@@ -107,11 +107,11 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
         = { "ActionNew", "ActionOpen", "ActionExit", "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs" };
-    const char* schedule[] = { "ActionModify", "ActionFilter", "ActionSummariseSchedule",
-        "ActionSummariseLocation", "ActionSummariseTime" };
+    const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
+        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
     const char* notYetBuilt[] = { "ActionOptions", "ActionContents", "ActionOverview",
-        "ActionExport", "ActionPrintPreview", "ActionPrint" };
+        "ActionPrintPreview", "ActionPrint" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)

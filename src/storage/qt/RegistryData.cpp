@@ -182,6 +182,8 @@ void TRegistryData::ReadSettings()
     const QString dateStyle = ReadText(settings, QStringLiteral("Date Style"));
     DateStyle = dateStyle.trimmed().isEmpty() ? ShortDateFormat : dateStyle.toStdString();
     XPStyleMenus = ReadYesNo(settings, QStringLiteral("XP Styles"), true);
+    ExportDuration = ReadInteger(settings, QStringLiteral("Export Duration"), 90);
+    GuardFormulas = ReadYesNo(settings, QStringLiteral("Guard Formulas"), false);
     settings.endGroup();
 }
 
@@ -219,6 +221,8 @@ void TRegistryData::WriteSettings()
     settings.beginGroup(OptionsSection);
     settings.setValue(QStringLiteral("Date Style"), QString::fromStdString(DateStyle));
     WriteYesNo(settings, QStringLiteral("XP Styles"), XPStyleMenus);
+    WriteInteger(settings, QStringLiteral("Export Duration"), ExportDuration);
+    WriteYesNo(settings, QStringLiteral("Guard Formulas"), GuardFormulas);
     settings.endGroup();
 
     settings.sync();

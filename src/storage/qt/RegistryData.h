@@ -49,6 +49,10 @@ public:
     QString OverviewDirectory;
     // The date display format as kept between runs, in the core formatter's tokens.
     std::string DateStyle;
+    // The export dialog's own choices: how long an iCalendar event lasts (minutes) and whether
+    // CSV and TSV cells that look like formulas are protected.
+    int ExportDuration = 90;
+    bool GuardFormulas = false;
 
     // The prefixes of the window records, in the order they are read and written; the empty
     // prefix is the main window's.

@@ -1,0 +1,170 @@
+// The export command of the main window and its save dialog.
+
+#include "ui/ExportDlg.h"
+
+#include "base/Platform.h"
+#include "document/DMTable.h"
+#include "reports/ExportHTML.h"
+#include "reports/ExportICal.h"
+#include "reports/ExportText.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+// In the order of TExportType.
+const char* const TypeFilters[] = { "Comma Separated Values (*.csv)",
+    "Tab Separated Values (*.tsv)", "HTML Files (*.htm)", "iCalendar (*.ics)" };
+const char* const TypeExtensions[] = { "csv", "tsv", "htm", "ics" };
+constexpr int TypeCount = 4;
+
+int ClampType(int type)
+{
+    return type < 0 || type >= TypeCount ? TExportDialog::etCSV : type;
+}
+
+} // namespace
+
+TExportDialog::TExportDialog(
+    QWidget* parent, const QString& startPath, int type, int durationMinutes, bool guardFormulas)
+    : QFileDialog(parent, QStringLiteral("Export"))
+    , lblDuration(new QLabel(QStringLiteral("Event &length:")))
+    , spnDuration(new QSpinBox)
+    , chkGuardFormulas(new QCheckBox(QStringLiteral("Protect against spreadsheet formulas")))
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const char* filter : TypeFilters)
+        filters << QString::fromLatin1(filter);
+    setNameFilters(filters);
+    const QFileInfo start(startPath);
+    if (!startPath.isEmpty()) {
+        setDirectory(start.path());
+        if (!start.fileName().isEmpty())
+            selectFile(start.fileName());
+    }
+
+    spnDuration->setObjectName(QStringLiteral("spnDuration"));
+    spnDuration->setRange(1, TExportICal::MaxDurationMinutes);
+    spnDuration->setSuffix(QStringLiteral(" minutes"));
+    spnDuration->setValue(durationMinutes >= 1 && durationMinutes <= TExportICal::MaxDurationMinutes
+            ? durationMinutes
+            : TExportICal::DefaultDurationMinutes);
+    spnDuration->setToolTip(QStringLiteral("How long each game lasts in the calendar"));
+    lblDuration->setBuddy(spnDuration);
+    chkGuardFormulas->setObjectName(QStringLiteral("chkGuardFormulas"));
+    chkGuardFormulas->setChecked(guardFormulas);
+    chkGuardFormulas->setToolTip(QStringLiteral(
+        "Names starting with =, +, - or @ get a leading apostrophe, so that spreadsheet "
+        "programs do not read them as formulas"));
+
+    // Qt's own dialog lays itself out on a grid; the choices take a row under it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(lblDuration);
+        row->addWidget(spnDuration);
+        row->addSpacing(16);
+        row->addWidget(chkGuardFormulas);
+        row->addStretch();
+        grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+
+    connect(this, &QFileDialog::filterSelected, this,
+        [this](const QString& filter) { TypeChanged(nameFilters().indexOf(filter)); });
+    SetType(type);
+}
+
+int TExportDialog::Type() const
+{
+    return ClampType(static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
+}
+
+void TExportDialog::SetType(int type)
+{
+    type = ClampType(type);
+    selectNameFilter(nameFilters().at(type));
+    TypeChanged(type);
+}
+
+QString TExportDialog::Extension(int type)
+{
+    return QString::fromLatin1(TypeExtensions[ClampType(type)]);
+}
+
+void TExportDialog::TypeChanged(int type)
+{
+    type = ClampType(type);
+    const QString extension = Extension(type);
+    setDefaultSuffix(extension);
+    lblDuration->setEnabled(type == etICal);
+    spnDuration->setEnabled(type == etICal);
+    chkGuardFormulas->setEnabled(type == etCSV || type == etTSV);
+    // A name typed with the extension of another type takes the new one.
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        const QFileInfo typed(edit->text());
+        for (const char* other : TypeExtensions) {
+            if (typed.suffix().compare(QLatin1String(other), Qt::CaseInsensitive) == 0) {
+                const QString text = edit->text();
+                edit->setText(text.left(text.size() - typed.suffix().size()) + extension);
+                break;
+            }
+        }
+    }
+}
+
+void TfrmUI::ActionExportExecute()
+{
+    TRegistryData& settings = *m_registry;
+    // The proposed name is the schedule file's without its extension.
+    const QString proposed = QFileInfo(ScheduleFileName().trimmed()).completeBaseName();
+    const QString folder = settings.ExportDirectory.trimmed();
+    const QString start = folder.isEmpty() ? proposed : QDir(folder).filePath(proposed);
+    TExportDialog dialog(
+        this, start, m_exportType, settings.ExportDuration, settings.GuardFormulas);
+    const bool accepted = AskExport ? AskExport(dialog) : dialog.exec() == QDialog::Accepted;
+    // The next export opens with the type last chosen, even after Cancel.
+    m_exportType = dialog.Type();
+    const QStringList files = dialog.selectedFiles();
+    if (!accepted || files.isEmpty() || files.first().isEmpty())
+        return;
+
+    const QString path = files.first();
+    const int type = dialog.Type();
+    settings.ExportDirectory = QFileInfo(path).path();
+    settings.ExportDuration = dialog.spnDuration->value();
+    settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
+
+    TBusyScope busy;
+    TTallivorandaData& data = *TallivorandaData;
+    const std::string file = path.toStdString();
+    switch (type) {
+    case TExportDialog::etICal: {
+        TExportICal exporter(data);
+        exporter.DurationMinutes = settings.ExportDuration;
+        exporter.ExportICS(file);
+        break;
+    }
+    case TExportDialog::etHTML:
+        TExportHTML(data).ExportHTML(file);
+        break;
+    default: {
+        TExportText exporter(data);
+        exporter.GuardFormulas = settings.GuardFormulas;
+        if (type == TExportDialog::etTSV)
+            exporter.ExportTSV(file);
+        else
+            exporter.ExportCSV(file);
+    }
+    }
+}

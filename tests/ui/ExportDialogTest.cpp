@@ -1,0 +1,167 @@
+#include "document/GameStore.h"
+#include "reports/ExportICal.h"
+#include "storage/qt/RegistryData.h"
+#include "support/DocumentFixture.h"
+#include "ui/ExportDlg.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The user picking a type in the dialog's type box, which sends both its signals.
+void ChooseType(TExportDialog& dialog, int type)
+{
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(type);
+    emit combo->activated(type);
+    emit combo->textActivated(combo->itemText(type));
+}
+
+} // namespace
+
+class ExportDialog : public DocumentFixture {
+protected:
+    ExportDialog()
+    {
+        // Settings go to a folder of the test's own, never to the user's store.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
+        ClearGames();
+    }
+    ~ExportDialog() override
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    void OpenExample()
+    {
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        const QString copy = Files.filePath(QStringLiteral("league.tvd"));
+        ASSERT_TRUE(QFile::copy(Example, copy));
+        Window->OpenSchedule(copy);
+    }
+
+    // Runs the export command with the dialog filled in by choose; what the dialog showed when
+    // it opened is kept.
+    void Export(const std::function<void(TExportDialog&)>& choose, bool save = true)
+    {
+        Window->AskExport = [&](TExportDialog& dialog) {
+            OpenedWithType = dialog.Type();
+            OpenedWithSuffix = dialog.defaultSuffix();
+            OpenedWithName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            choose(dialog);
+            return save;
+        };
+        auto* action = Window->findChild<QAction*>(QStringLiteral("ActionExport"));
+        Window->UpdateActions();
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+
+    QTemporaryDir SettingsFolder;
+    QTemporaryDir Files;
+    std::unique_ptr<TfrmUI> Window;
+    int OpenedWithType = -1;
+    QString OpenedWithSuffix, OpenedWithName;
+};
+
+TEST_F(ExportDialog, TheDefaultExtensionAndTheChoicesFollowTheType)
+{
+    TExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), TExportDialog::etCSV,
+        TExportICal::DefaultDurationMinutes, false);
+    EXPECT_EQ(dialog.windowTitle(), "Export");
+    EXPECT_EQ(dialog.nameFilters(),
+        QStringList({ "Comma Separated Values (*.csv)", "Tab Separated Values (*.tsv)",
+            "HTML Files (*.htm)", "iCalendar (*.ics)" }));
+    struct Case {
+        int Type;
+        const char* Suffix;
+        bool Duration, Guard;
+    };
+    for (const Case& c : { Case { TExportDialog::etICal, "ics", true, false },
+             Case { TExportDialog::etTSV, "tsv", false, true },
+             Case { TExportDialog::etHTML, "htm", false, false },
+             Case { TExportDialog::etCSV, "csv", false, true } }) {
+        ChooseType(dialog, c.Type);
+        EXPECT_EQ(dialog.Type(), c.Type);
+        EXPECT_EQ(dialog.defaultSuffix(), c.Suffix);
+        EXPECT_EQ(dialog.spnDuration->isEnabled(), c.Duration) << c.Suffix;
+        EXPECT_EQ(dialog.chkGuardFormulas->isEnabled(), c.Guard) << c.Suffix;
+    }
+    // A name without an extension gets the type's; a typed one of another type follows it.
+    dialog.selectFile(QStringLiteral("red"));
+    EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.csv")));
+    dialog.selectFile(QStringLiteral("red.csv"));
+    ChooseType(dialog, TExportDialog::etHTML);
+    EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.htm")));
+}
+
+TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
+{
+    OpenExample();
+    RegistryData->ExportDirectory = Files.path();
+
+    // The first export proposes the schedule's name as CSV in the export folder.
+    const QString calendar = Files.filePath(QStringLiteral("league.ics"));
+    Export([&](TExportDialog& dialog) {
+        ChooseType(dialog, TExportDialog::etICal);
+        dialog.spnDuration->setValue(75);
+    });
+    EXPECT_EQ(OpenedWithType, TExportDialog::etCSV);
+    EXPECT_EQ(OpenedWithSuffix, "csv");
+    EXPECT_EQ(OpenedWithName, "league");
+    const QByteArray ics = FileBytes(calendar);
+    EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n")) << ics.left(200).toStdString();
+    EXPECT_TRUE(ics.contains("DURATION:PT75M\r\n"));
+    EXPECT_EQ(RegistryData->ExportDuration, 75);
+
+    // The next one opens with the type last chosen; the guard is remembered; a new folder
+    // becomes the export folder.
+    QDir(Files.path()).mkdir(QStringLiteral("out"));
+    const QString csv = Files.filePath(QStringLiteral("out/games.csv"));
+    Export([&](TExportDialog& dialog) {
+        ChooseType(dialog, TExportDialog::etCSV);
+        dialog.chkGuardFormulas->setChecked(true);
+        dialog.selectFile(csv);
+    });
+    EXPECT_EQ(OpenedWithType, TExportDialog::etICal);
+    EXPECT_EQ(OpenedWithSuffix, "ics");
+    EXPECT_TRUE(FileBytes(csv).startsWith("Round,Game,Day,Date,Time,Location,Home Team,"));
+    EXPECT_EQ(RegistryData->ExportDirectory, Files.filePath(QStringLiteral("out")));
+    EXPECT_TRUE(RegistryData->GuardFormulas);
+
+    // Cancel writes nothing and keeps the folder.
+    const QString cancelled = Files.filePath(QStringLiteral("cancelled.htm"));
+    Export(
+        [&](TExportDialog& dialog) {
+            ChooseType(dialog, TExportDialog::etHTML);
+            dialog.selectFile(cancelled);
+        },
+        false);
+    EXPECT_FALSE(QFile::exists(cancelled));
+    EXPECT_EQ(RegistryData->ExportDirectory, Files.filePath(QStringLiteral("out")));
+}
