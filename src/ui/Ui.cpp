@@ -21,6 +21,7 @@
 #include "ui/Locations.h"
 #include "ui/Modify.h"
 #include "ui/Name.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -179,8 +180,10 @@ void TfrmUI::CreateWindows()
     frmGenerate = new TfrmGenerate(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);
+    frmOverview = new TfrmOverview(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
         frmProgress, frmGenerate, TeamPreferencesForm, CalendarForm };
+    m_windows << frmOverview;
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

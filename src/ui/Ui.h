@@ -22,6 +22,7 @@ class TfrmAbout;
 class TfrmGenerate;
 class TfrmModify;
 class TfrmName;
+class TfrmOverview;
 class TfrmProgress;
 class TLocationForm;
 class TTeamForm;
@@ -100,6 +101,7 @@ public:
     TfrmGenerate* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;
+    TfrmOverview* frmOverview = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
@@ -154,6 +156,7 @@ public:
     void ActionPreferencesExecute();
     void ActionGenerateExecute();
     void ActionModifyExecute();
+    void ActionOverviewExecute();
     void ActionHomePageExecute();
     void ActionAboutExecute();
 

@@ -17,6 +17,7 @@
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -116,6 +117,7 @@ void TfrmUI::CreateActions()
     handle(ActionPreferences, &TfrmUI::ActionPreferencesExecute);
     handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
+    handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
@@ -241,6 +243,14 @@ void TfrmUI::ActionModifyExecute()
     ModifyGame();
 }
 
+void TfrmUI::ActionOverviewExecute()
+{
+    // Not modal: the report stays open beside the grid and follows the schedule.
+    frmOverview->show();
+    frmOverview->raise();
+    frmOverview->activateWindow();
+}
+
 void TfrmUI::ModifyGame()
 {
     UpdateActions();
@@ -298,5 +308,7 @@ void TfrmUI::RefreshGrid()
 
 void TfrmUI::RefreshSummaries()
 {
-    // The summary and overview windows redraw here once they exist.
+    // The summary windows redraw here once they exist.
+    if (frmOverview && frmOverview->isVisible())
+        frmOverview->Build();
 }

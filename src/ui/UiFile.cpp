@@ -10,6 +10,7 @@
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/Name.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/Teams.h"
 
@@ -49,7 +50,9 @@ void TfrmUI::ResetWindows()
         frmProgress->hide();
         frmProgress->ClearMessages();
     }
-    // The filter, the summaries and the overview are hidden here once they exist.
+    if (frmOverview)
+        frmOverview->hide();
+    // The filter and the summaries are hidden here once they exist.
 }
 
 void TfrmUI::ResetSchedule()
