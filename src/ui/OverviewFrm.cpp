@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -17,9 +18,11 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -37,6 +40,15 @@ QFont ReportFont()
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;
+}
+
+// An image from the desktop's icon theme, or the one bundled with the program when there is.
+QIcon ReportIcon(const char* name)
+{
+    const QString themeName = QString::fromLatin1(name);
+    const QString bundled = QStringLiteral(":/icons/") + themeName + QStringLiteral(".svg");
+    return QFile::exists(bundled) ? QIcon::fromTheme(themeName, QIcon(bundled))
+                                  : QIcon::fromTheme(themeName);
 }
 
 // The save dialog's entries, rich text first, from the filter's "description|pattern|" pairs.
@@ -93,18 +105,19 @@ TfrmOverview::TfrmOverview(TLocationSummary& locations, TTimeSummary& times, QWi
 
     const auto make = [this](QAction*& action, const char* name, const char* caption,
                           const char* icon, void (TfrmOverview::*handler)()) {
-        action = new QAction(
-            QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromUtf8(caption), this);
+        action = new QAction(ReportIcon(icon), QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         ToolBar->addAction(action);
         PopupMenu->addAction(action);
     };
-    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save-as", &TfrmOverview::SaveAs);
+    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save", &TfrmOverview::SaveAs);
     make(ActionPrintSetup, "ActionPrintSetup", "Print &Setup...", "document-page-setup",
         &TfrmOverview::PrintSetup);
     make(ActionPrint, "ActionPrint", "&Print", "document-print", &TfrmOverview::Print);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    // Images alone would leave the page set-up without one on most desktops.
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
@@ -171,7 +184,9 @@ void TfrmOverview::SaveAs()
     dialog.selectNameFilter(filters.value(0));
     dialog.setDefaultSuffix(QString::fromStdString(OverviewDefaultExt(1)));
     if (RegistryData) {
-        dialog.setDirectory(RegistryData->ExportDirectory);
+        // No folder yet: the dialog starts in the working folder, not in the list of drives.
+        if (!RegistryData->ExportDirectory.isEmpty())
+            dialog.setDirectory(RegistryData->ExportDirectory);
         dialog.selectFile(QFileInfo(RegistryData->ScheduleFileName).completeBaseName());
     }
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
@@ -252,16 +267,21 @@ void TfrmOverview::PrintTo(QPrinter& printer) const
     QPainter painter;
     if (!painter.begin(&printer))
         throw EInOutError("The overview could not be printed: the printer is not ready.");
-    for (int number = 0; number < document.pageCount(); ++number) {
-        if (number > 0)
-            printer.newPage();
-        painter.save();
-        painter.translate(rect.Left, rect.Top - number * page.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, number * page.height()), page);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+    painter.setPen(Qt::black);
+    painter.translate(rect.Left, rect.Top);
+    // Line by line rather than block by block: pagination moves a line that would cross the
+    // foot of a page onto the next one, while its block still begins on the page before.
+    int current = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout& text = *block.layout();
+        for (int i = 0; i < text.lineCount(); ++i) {
+            const QTextLine line = text.lineAt(i);
+            const int number = static_cast<int>((bounds.top() + line.y() + 0.5) / page.height());
+            for (; current < number; ++current)
+                printer.newPage();
+            line.draw(&painter, QPointF(bounds.left(), bounds.top() - number * page.height()));
+        }
     }
     painter.end();
 }

@@ -253,6 +253,20 @@ TEST_F(Overview, PrintsToAPdfFileWithTheScheduleInItsText)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     EXPECT_TRUE(text.contains(ExampleName)) << text.left(200).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Time Summary")));
+
+    // Every line of the report once, in order, across the page breaks (blanks aside, which
+    // the PDF does not keep exactly).
+    const auto words = [](const QStringList& lines) {
+        QStringList kept;
+        for (const QString& line : lines)
+            if (!line.simplified().isEmpty())
+                kept << line.simplified();
+        return kept.join(QLatin1Char('\n')).toStdString();
+    };
+    QString layout
+        = PopplerOutput(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, "-" });
+    EXPECT_EQ(words(layout.remove(QLatin1Char('\f')).split(QLatin1Char('\n'))),
+        words(LinesText().split(QLatin1Char('\n'))));
     const QString info = PopplerOutput(QStringLiteral("pdfinfo"), { pdf });
     EXPECT_TRUE(info.contains(QStringLiteral("Tallivoranda Overview"))) << info.toStdString();
 }
