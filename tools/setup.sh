@@ -10,6 +10,7 @@ TALLIVORANDA_PACKAGES=(
     faketime
     xvfb xauth
     python3 python3-icalendar
+    poppler-utils
 )
 
 ensure_packages() {

@@ -22,6 +22,7 @@
 #include "ui/Locations.h"
 #include "ui/Modify.h"
 #include "ui/Name.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
@@ -185,12 +186,13 @@ void TfrmUI::CreateWindows()
     CalendarForm = new TCalendarForm(dlgDates, this);
     TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);
     LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
+    frmOverview = new TfrmOverview(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
     for (TSummaryForm* summary :
         std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
         frmProgress, frmSummary, frmGenerate, FilterForm, TeamPreferencesForm, CalendarForm,
-        TimeSummaryForm, LocationSummaryForm };
+        TimeSummaryForm, LocationSummaryForm, frmOverview };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

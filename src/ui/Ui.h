@@ -26,6 +26,7 @@ class TfrmAbout;
 class TfrmGenerate;
 class TfrmModify;
 class TfrmName;
+class TfrmOverview;
 class TfrmProgress;
 class TfrmSummary;
 class TLocationForm;
@@ -109,6 +110,7 @@ public:
     TfrmSummary* frmSummary = nullptr;
     TTimeSummaryForm* TimeSummaryForm = nullptr;
     TLocationSummaryForm* LocationSummaryForm = nullptr;
+    TfrmOverview* frmOverview = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
@@ -164,6 +166,7 @@ public:
     void ActionGenerateExecute();
     void ActionModifyExecute();
     void ActionExportExecute();
+    void ActionOverviewExecute();
     void ActionHomePageExecute();
     void ActionAboutExecute();
 

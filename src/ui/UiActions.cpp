@@ -18,6 +18,7 @@
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
@@ -116,9 +117,8 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    // A command counts as built once it has a handler; the others (printing, the
-    // overview, options, the filter, the summaries and the help file, which come with their
-    // windows) stay disabled rather than doing nothing.
+    // A command counts as built once it has a handler; the others (printing, options and the
+    // help file, which come with their windows) stay disabled rather than doing nothing.
     const auto handle = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
         m_handledActions.insert(action);
@@ -137,6 +137,7 @@ void TfrmUI::CreateActions()
     handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
     handle(ActionExport, &TfrmUI::ActionExportExecute);
+    handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
@@ -267,6 +268,14 @@ void TfrmUI::ActionModifyExecute()
     ModifyGame();
 }
 
+void TfrmUI::ActionOverviewExecute()
+{
+    // Not modal: the report stays open beside the grid and follows the schedule.
+    frmOverview->show();
+    frmOverview->raise();
+    frmOverview->activateWindow();
+}
+
 void TfrmUI::ModifyGame()
 {
     UpdateActions();
@@ -332,5 +341,6 @@ void TfrmUI::RefreshSummaries()
         if (summary && summary->isVisible())
             summary->Display();
     }
-    // The overview window regenerates here once it exists.
+    if (frmOverview && frmOverview->isVisible())
+        frmOverview->Build();
 }

@@ -11,6 +11,7 @@
 #include "storage/qt/RegistryData.h"
 #include "ui/FilterFrm.h"
 #include "ui/Name.h"
+#include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Teams.h"
@@ -60,7 +61,8 @@ void TfrmUI::ResetWindows()
         if (summary)
             summary->hide();
     }
-    // The overview is hidden here once it exists.
+    if (frmOverview)
+        frmOverview->hide();
 }
 
 void TfrmUI::ResetSchedule()

@@ -1,0 +1,287 @@
+#include "ui/OverviewFrm.h"
+
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "base/ReplaceFile.h"
+#include "storage/qt/RegistryData.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QShowEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <sstream>
+
+namespace {
+
+const QString SettingsName = QStringLiteral("Overview");
+
+// The report's font; on screen 13 pixels high, on paper the same 10 points whatever the
+// printer's resolution, so that twelve characters fill an inch as the layout assumes.
+QFont ReportFont()
+{
+    QFont font(QString::fromLatin1(OverviewFontName));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+// An image from the desktop's icon theme, or the one bundled with the program when there is.
+QIcon ReportIcon(const char* name)
+{
+    const QString themeName = QString::fromLatin1(name);
+    const QString bundled = QStringLiteral(":/icons/") + themeName + QStringLiteral(".svg");
+    return QFile::exists(bundled) ? QIcon::fromTheme(themeName, QIcon(bundled))
+                                  : QIcon::fromTheme(themeName);
+}
+
+// The save dialog's entries, rich text first, from the filter's "description|pattern|" pairs.
+QStringList SaveFilters()
+{
+    const QStringList parts = QString::fromLatin1(OverviewSaveFilter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i];
+    return filters;
+}
+
+void FillDocument(QTextDocument& document, const TReportLines& lines)
+{
+    document.clear();
+    QTextCharFormat normal;
+    normal.setFontWeight(QFont::Normal);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCursor cursor(&document);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(QTextBlockFormat(), normal);
+        cursor.insertText(QString::fromStdString(lines[i].Text), lines[i].Bold ? bold : normal);
+    }
+}
+
+// The printing rectangle on the printer's current page, in the painter's pixels (which start
+// at the printable area's corner).
+TPageRect PrinterPageRect(const QPrinter& printer)
+{
+    const int dpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect paper = layout.fullRectPixels(dpi);
+    const QRect printable = layout.paintRectPixels(dpi);
+    return OverviewPageRect(
+        paper.width(), paper.height(), dpi, dpi, printable.left(), printable.top());
+}
+
+} // namespace
+
+TfrmOverview::TfrmOverview(TLocationSummary& locations, TTimeSummary& times, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , ToolBar(new QToolBar)
+    , RichEdit(new QTextEdit)
+    , PopupMenu(new QMenu(this))
+    , m_locations(locations)
+    , m_times(times)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("frmOverview"));
+    setWindowTitle(QStringLiteral("Overview"));
+    setProperty("helpContext", HelpContext);
+
+    const auto make = [this](QAction*& action, const char* name, const char* caption,
+                          const char* icon, void (TfrmOverview::*handler)()) {
+        action = new QAction(ReportIcon(icon), QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        ToolBar->addAction(action);
+        PopupMenu->addAction(action);
+    };
+    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save", &TfrmOverview::SaveAs);
+    make(ActionPrintSetup, "ActionPrintSetup", "Print &Setup...", "document-page-setup",
+        &TfrmOverview::PrintSetup);
+    make(ActionPrint, "ActionPrint", "&Print", "document-print", &TfrmOverview::Print);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    // Images alone would leave the page set-up without one on most desktops.
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setReadOnly(true);
+    RichEdit->setUndoRedoEnabled(false);
+    RichEdit->setLineWrapMode(QTextEdit::NoWrap);
+    RichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font = ReportFont();
+    font.setPixelSize(OverviewFontHeight);
+    RichEdit->setFont(font);
+    RichEdit->document()->setDefaultFont(font);
+    RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& at) { PopupMenu->popup(RichEdit->viewport()->mapToGlobal(at)); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(RichEdit);
+
+    resize(DefaultWidth, DefaultHeight);
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, SettingsName);
+}
+
+TfrmOverview::~TfrmOverview()
+{
+    if (RegistryData)
+        RegistryData->StoreWindow(*this, SettingsName);
+}
+
+void TfrmOverview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window restored from the task bar shows what it showed; only opening it rebuilds.
+    if (!event->spontaneous())
+        Build();
+}
+
+int TfrmOverview::CharsPerLine() const
+{
+    return OverviewCharsPerLine(PrinterPageRect(*m_printer), m_printer->resolution());
+}
+
+void TfrmOverview::Build()
+{
+    RichEdit->setEnabled(false);
+    const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
+    m_lines = BuildOverview(m_locations, m_times, CharsPerLine());
+    FillDocument(*RichEdit->document(), m_lines);
+    RichEdit->moveCursor(QTextCursor::Start);
+    RichEdit->ensureCursorVisible();
+}
+
+void TfrmOverview::SaveAs()
+{
+    const QStringList filters = SaveFilters();
+    QFileDialog dialog(this, QString::fromLatin1(OverviewSaveTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(0));
+    dialog.setDefaultSuffix(QString::fromStdString(OverviewDefaultExt(1)));
+    if (RegistryData) {
+        // No folder yet: the dialog starts in the working folder, not in the list of drives.
+        if (!RegistryData->ExportDirectory.isEmpty())
+            dialog.setDirectory(RegistryData->ExportDirectory);
+        dialog.selectFile(QFileInfo(RegistryData->ScheduleFileName).completeBaseName());
+    }
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(
+            QString::fromStdString(OverviewDefaultExt(filters.indexOf(filter) + 1)));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    const bool plainText = filters.indexOf(dialog.selectedNameFilter()) == 1;
+    if (RegistryData)
+        RegistryData->ExportDirectory = QFileInfo(path).absolutePath();
+    try {
+        SaveToFile(path, plainText);
+    } catch (const Exception& error) {
+        Prompt().ErrorBox(error.Message());
+    }
+}
+
+void TfrmOverview::SaveToFile(const QString& path, bool plainText) const
+{
+    std::ostringstream text;
+    if (plainText)
+        WriteOverviewText(text, m_lines);
+    else
+        WriteOverviewRtf(text, m_lines);
+    ReplaceFile(path.toStdString(), text.str());
+}
+
+double TfrmOverview::PageWidth() const
+{
+    return m_printer->pageLayout().fullRect(QPageLayout::Point).width();
+}
+
+void TfrmOverview::PrintSetup()
+{
+    const double before = PageWidth();
+    QPageSetupDialog dialog(m_printer.get(), this);
+    dialog.exec();
+    PageSetupDone(before);
+}
+
+void TfrmOverview::PageSetupDone(double pageWidth)
+{
+    if (PageWidth() != pageWidth)
+        Build();
+}
+
+void TfrmOverview::Print()
+{
+    const double before = PageWidth();
+    QPrintDialog dialog(m_printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Paper chosen in the print dialog counts as a page set-up: the summaries are laid out
+    // again for the printed line before they go to paper.
+    PageSetupDone(before);
+    PrintTo(*m_printer);
+}
+
+void TfrmOverview::PrintTo(QPrinter& printer) const
+{
+    printer.setDocName(QString::fromLatin1(OverviewPrintTitle));
+    printer.setCreator(QStringLiteral("Tallivoranda"));
+
+    QTextDocument document;
+    QFont font = ReportFont();
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    FillDocument(document, m_lines);
+
+    const TPageRect rect = PrinterPageRect(printer);
+    const QSizeF page(rect.Right - rect.Left, rect.Bottom - rect.Top);
+    document.setPageSize(page);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EInOutError("The overview could not be printed: the printer is not ready.");
+    painter.setPen(Qt::black);
+    painter.translate(rect.Left, rect.Top);
+    // Line by line rather than block by block: pagination moves a line that would cross the
+    // foot of a page onto the next one, while its block still begins on the page before.
+    int current = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout& text = *block.layout();
+        for (int i = 0; i < text.lineCount(); ++i) {
+            const QTextLine line = text.lineAt(i);
+            const int number = static_cast<int>((bounds.top() + line.y() + 0.5) / page.height());
+            for (; current < number; ++current)
+                printer.newPage();
+            line.draw(&painter, QPointF(bounds.left(), bounds.top() - number * page.height()));
+        }
+    }
+    painter.end();
+}
