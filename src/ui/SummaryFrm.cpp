@@ -6,6 +6,7 @@
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
 #include "storage/qt/RegistryData.h"
+#include "storage/qt/WindowPlace.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/FilterFrm.h"
 
@@ -13,6 +14,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTableWidget>
@@ -153,6 +155,15 @@ void TSummaryForm::FitToGrid()
         height += grdSummary->rowHeight(r);
     resize(std::clamp(width, DefaultSize.width(), MaxFitWidth),
         std::clamp(height, DefaultSize.height(), MaxFitHeight));
+    // The window was placed before it knew its size: a grown window is kept wholly on screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect frame = frameGeometry();
+        const QRect fitted = FitOnScreen(frame, screen->availableGeometry(), true);
+        if (fitted != frame) {
+            move(fitted.topLeft());
+            resize(fitted.size() - (frame.size() - size()));
+        }
+    }
 }
 
 std::vector<int> TSummaryForm::RowOrder(const TSummaryGrid& grid) const

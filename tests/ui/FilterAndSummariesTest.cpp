@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -263,6 +264,10 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     ASSERT_EQ(locations.rowCount(), TeamCount + 1);
     ASSERT_GE(locations.columnCount(), 2);
     EXPECT_EQ(locations.item(TeamCount, 0)->text(), "All Teams");
+    // Grown to its grid beside the main window, the window still lies wholly on screen.
+    const QWidget& form = *Window->LocationSummaryForm;
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()))
+        << form.frameGeometry().x() << "," << form.frameGeometry().width();
     TFilterForm& filter = *Window->FilterForm;
 
     // A team's cell: that team's games at that location, as many as the cell counts.
