@@ -10,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
 #include "ui/DateDlg.h"
+#include "ui/QtConvert.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -44,35 +45,6 @@ constexpr int ToDateColumn = 1;
 constexpr int GameDaysColumn = 2;
 // Room around a cell's text.
 constexpr int CellPadding = 12;
-
-QDate ToQDate(TDateTime value)
-{
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    return QDate(year, month, day);
-}
-
-TDateTime FromQDate(const QDate& date)
-{
-    return EncodeDate(date.year(), date.month(), date.day());
-}
-
-// The locale's short date form with the whole year, so that no typed year falls outside the
-// accepted range by its century.
-QString PickerFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    qsizetype start = 0;
-    while ((start = format.indexOf(QLatin1Char('y'), start)) >= 0) {
-        qsizetype end = start;
-        while (end < format.size() && format[end] == QLatin1Char('y'))
-            ++end;
-        if (end - start != 4)
-            format.replace(start, end - start, QStringLiteral("yyyy"));
-        start += 4;
-    }
-    return format;
-}
 
 bool Pending(const TMemDataSet& table)
 {

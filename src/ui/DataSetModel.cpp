@@ -1,16 +1,12 @@
 #include "ui/DataSetModel.h"
 
 #include "base/Values.h"
+#include "ui/QtConvert.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::Alignment AlignmentOf(TAlignment alignment)
 {

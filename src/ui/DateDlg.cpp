@@ -7,6 +7,7 @@
 #include "document/DatePeriod.h"
 #include "document/PlayingDays.h"
 #include "storage/qt/RegistryData.h"
+#include "ui/QtConvert.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -34,11 +35,6 @@ constexpr int DesignWidth = 417;
 constexpr int DesignHeight = 318;
 constexpr int DesignRowHeight = 19;
 constexpr int DesignTitleWidth = 64;
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "document/DMTable.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/QtConvert.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,34 +27,6 @@
 namespace {
 
 const QString SettingsName = QStringLiteral("Modify");
-
-// Date-time values count days from this date.
-const QDate DateOrigin(1899, 12, 30);
-
-QDate ToQDate(TDateTime value)
-{
-    return DateOrigin.addDays(static_cast<qint64>(std::trunc(value)));
-}
-
-TDateTime FromQDate(const QDate& date)
-{
-    return static_cast<TDateTime>(DateOrigin.daysTo(date));
-}
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The locale's short date form, with the year in four digits so that a typed date cannot land
-// in the wrong century.
-QString PickerFormat()
-{
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
-}
 
 template <typename T> T* Named(T* widget, const char* name)
 {

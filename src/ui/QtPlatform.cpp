@@ -1,16 +1,13 @@
 #include "ui/QtPlatform.h"
 
+#include "ui/QtConvert.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Returns the button the user pressed; closing the box presses the escape button. A help
 // context above 0 adds a Help button that leaves the box open.

@@ -9,6 +9,7 @@
 #include "storage/qt/WindowPlace.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/FilterFrm.h"
+#include "ui/QtConvert.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -31,11 +32,6 @@ constexpr int MaxFitHeight = 600;
 
 // The summary row of a table row is kept in the row's label cell.
 constexpr int SummaryRowRole = Qt::UserRole + 1;
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The team filter of a location or time cell: the row's team, none on the "All Teams" row.
 void SetTeamOfRow(TFilterForm& filter, int row)

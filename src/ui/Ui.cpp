@@ -24,6 +24,7 @@
 #include "ui/Name.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
+#include "ui/QtConvert.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -51,11 +52,6 @@ const QString ProductCaption = QStringLiteral("Tallivoranda");
 // The schedule table's fields shown as grid columns, in column order.
 constexpr const char* ScheduleColumns[]
     = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Pixels around a cell's text: the item delegate's margin on either side, the grid line, and
 // one for the text layout, which rounds a text's width up where the metrics round it off.

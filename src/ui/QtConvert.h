@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/DateTime.h"
+
+#include <QDate>
+#include <QString>
+
+#include <string>
+
+// Conversions between the core's values (UTF-8 text, date-time days) and Qt's.
+
+QString FromUtf8(const std::string& text);
+
+// The date part of a date-time value, and back (no time of day).
+QDate ToQDate(TDateTime value);
+TDateTime FromQDate(const QDate& date);
+
+// The locale's short date form with the whole year, so that no typed year falls outside the
+// accepted range by its century: the display format of every date picker.
+QString PickerFormat();
