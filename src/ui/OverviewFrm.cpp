@@ -3,7 +3,9 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
+#include "base/Values.h"
 #include "storage/qt/RegistryData.h"
+#include "ui/MenuStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -154,9 +156,15 @@ TfrmOverview::~TfrmOverview()
 void TfrmOverview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    SetStyles();
     // A window restored from the task bar shows what it showed; only opening it rebuilds.
     if (!event->spontaneous())
         Build();
+}
+
+void TfrmOverview::SetStyles()
+{
+    SetMenuStyle(XPStyleMenus, { ToolBar, PopupMenu });
 }
 
 int TfrmOverview::CharsPerLine() const

@@ -20,8 +20,10 @@
 #include "ui/FilterFrm.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
+#include "ui/MenuStyle.h"
 #include "ui/Modify.h"
 #include "ui/Name.h"
+#include "ui/OptionsFrm.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/QtConvert.h"
@@ -41,8 +43,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QStyle>
+#include <QToolBar>
 #include <QUrl>
 
 namespace {
@@ -176,6 +180,7 @@ void TfrmUI::CreateWindows()
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmSummary = new TfrmSummary(this);
+    OptionsForm = new TOptionsForm(this);
     frmGenerate = new TfrmGenerate(this);
     FilterForm = new TFilterForm(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
@@ -187,8 +192,8 @@ void TfrmUI::CreateWindows()
         std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
-        frmProgress, frmSummary, frmGenerate, FilterForm, TeamPreferencesForm, CalendarForm,
-        TimeSummaryForm, LocationSummaryForm, frmOverview };
+        frmProgress, frmSummary, OptionsForm, frmGenerate, FilterForm, TeamPreferencesForm,
+        CalendarForm, TimeSummaryForm, LocationSummaryForm, frmOverview };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());
@@ -332,8 +337,9 @@ void TfrmUI::grdScheduleTitleClick(int column)
 
 void TfrmUI::ApplyMenuStyle()
 {
-    // Menus and the tool bar follow the desktop's style; the XP colour scheme is applied by
-    // the options dialog's colour maps once they exist.
+    // The menu bar's style sheet reaches its menus and their submenus; the pop-up menu is a
+    // child of the window and takes its own.
+    SetMenuStyle(XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
 }
 
 void TfrmUI::WriteTraceHeader()

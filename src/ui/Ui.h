@@ -19,6 +19,7 @@ class TFilterForm;
 class TLocationSummaryForm;
 class TTimeSummaryForm;
 class TMRUFiles;
+class TOptionsForm;
 class TExportDialog;
 class TRegistryData;
 class TTraceFile;
@@ -108,6 +109,7 @@ public:
     TCalendarForm* CalendarForm = nullptr;
     TFilterForm* FilterForm = nullptr;
     TfrmSummary* frmSummary = nullptr;
+    TOptionsForm* OptionsForm = nullptr;
     TTimeSummaryForm* TimeSummaryForm = nullptr;
     TLocationSummaryForm* LocationSummaryForm = nullptr;
     TfrmOverview* frmOverview = nullptr;
@@ -167,6 +169,7 @@ public:
     void ActionModifyExecute();
     void ActionExportExecute();
     void ActionOverviewExecute();
+    void ActionOptionsExecute();
     void ActionHomePageExecute();
     void ActionAboutExecute();
 

@@ -18,6 +18,7 @@
 #include "ui/GenerateFrm.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
+#include "ui/OptionsFrm.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
@@ -138,6 +139,7 @@ void TfrmUI::CreateActions()
     handle(ActionModify, &TfrmUI::ActionModifyExecute);
     handle(ActionExport, &TfrmUI::ActionExportExecute);
     handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
+    handle(ActionOptions, &TfrmUI::ActionOptionsExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
@@ -274,6 +276,22 @@ void TfrmUI::ActionOverviewExecute()
     frmOverview->show();
     frmOverview->raise();
     frmOverview->activateWindow();
+}
+
+void TfrmUI::ActionOptionsExecute()
+{
+    // Widths the user gave the columns survive the columns being laid out again.
+    StoreColumnWidths();
+    if (OptionsForm->exec() != QDialog::Accepted)
+        return;
+    if (OptionsForm->TitlesChanged())
+        ApplyColumns();
+    if (OptionsForm->XPStyleChanged()) {
+        ApplyMenuStyle();
+        frmOverview->SetStyles();
+    }
+    // Rewrites the rows, so that a new date style shows.
+    ApplyDetailChanges();
 }
 
 void TfrmUI::ModifyGame()

@@ -1,5 +1,6 @@
 #include "ModelTesterLog.h"
 
+#include "base/DateFormat.h"
 #include "base/Values.h"
 #include "document/GameStore.h"
 #include "storage/qt/MRUfiles.h"
@@ -103,8 +104,8 @@ protected:
 
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
-    const char* always[]
-        = { "ActionNew", "ActionOpen", "ActionExit", "ActionHomePage", "ActionAbout" };
+    const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
+        "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
         "ActionOverview" };
@@ -112,7 +113,7 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
     const char* notYetBuilt[]
-        = { "ActionOptions", "ActionContents", "ActionPrintPreview", "ActionPrint" };
+        = { "ActionContents", "ActionPrintPreview", "ActionPrint" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
@@ -202,7 +203,9 @@ TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     const int date = model.ColumnOfField(Data.SchedDate);
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
-    EXPECT_GE(header.sectionSize(date), metrics.horizontalAdvance(QStringLiteral("28 Sep 2027")));
+    const std::string longDate = FormatDateTime(DateDisplayFormat, EncodeDate(2027, 9, 28));
+    EXPECT_GE(
+        header.sectionSize(date), metrics.horizontalAdvance(QString::fromStdString(longDate)));
     // A time with an am/pm marker is wider than the seven average characters of its column.
     TimeDisplayFormat = "HH:MMam/pm";
     Window->ApplyColumns();

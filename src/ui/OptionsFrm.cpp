@@ -1,0 +1,196 @@
+#include "ui/OptionsFrm.h"
+
+#include "base/DateFormat.h"
+#include "base/DateTime.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "storage/qt/RegistryData.h"
+#include "ui/QtConvert.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SettingsName = QStringLiteral("Options");
+
+// The list's one column, wide enough for a long title; it never changes width.
+constexpr int TitleColumnWidth = 180;
+
+} // namespace
+
+TOptionsForm::TOptionsForm(QWidget* parent)
+    : QDialog(parent)
+    , listTitles(new QTableWidget(9, 1))
+    , lblDateFormat(new QLabel(QStringLiteral("Date Style")))
+    , cboDateFormat(new QComboBox)
+    , lblDateSample(new QLabel(QStringLiteral("Date Sample")))
+    , edtDateSample(new QLineEdit)
+    , chkXPStyles(new QCheckBox(QStringLiteral("Use XP style menus")))
+    , btnOK(new QPushButton(QStringLiteral("&OK")))
+    , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
+{
+    setObjectName(QStringLiteral("OptionsForm"));
+    setWindowTitle(QStringLiteral("Options"));
+    setProperty("helpContext", HelpContext);
+
+    listTitles->setObjectName(QStringLiteral("listTitles"));
+    listTitles->setHorizontalHeaderLabels({ QStringLiteral("Column Titles") });
+    listTitles->verticalHeader()->hide();
+    listTitles->setShowGrid(true);
+    listTitles->setSelectionMode(QAbstractItemView::SingleSelection);
+    listTitles->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::SelectedClicked);
+    listTitles->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    listTitles->horizontalHeader()->setMinimumSectionSize(TitleColumnWidth);
+    listTitles->horizontalHeader()->setMaximumSectionSize(TitleColumnWidth);
+    listTitles->setColumnWidth(0, TitleColumnWidth);
+    listTitles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listTitles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < listTitles->rowCount(); ++row) {
+        auto* item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+            | Qt::ItemIsUserCheckable);
+        listTitles->setItem(row, 0, item);
+    }
+    listTitles->resizeRowsToContents();
+    const int frame = 2 * listTitles->frameWidth();
+    listTitles->setFixedSize(TitleColumnWidth + frame,
+        listTitles->horizontalHeader()->sizeHint().height()
+            + listTitles->rowCount() * listTitles->rowHeight(0) + frame);
+
+    lblDateFormat->setObjectName(QStringLiteral("lblDateFormat"));
+    cboDateFormat->setObjectName(QStringLiteral("cboDateFormat"));
+    cboDateFormat->setEditable(true);
+    cboDateFormat->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* format : DateFormats)
+        cboDateFormat->addItem(QString::fromLatin1(format));
+    lblDateFormat->setBuddy(cboDateFormat);
+    lblDateSample->setObjectName(QStringLiteral("lblDateSample"));
+    edtDateSample->setObjectName(QStringLiteral("edtDateSample"));
+    edtDateSample->setEnabled(false);
+    lblDateSample->setBuddy(edtDateSample);
+    chkXPStyles->setObjectName(QStringLiteral("chkXPStyles"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(cboDateFormat, &QComboBox::currentTextChanged, this, &TOptionsForm::UpdateSample);
+    connect(btnOK, &QPushButton::clicked, this, &TOptionsForm::btnOKClick);
+    // Escape rejects the dialog as Cancel does.
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(lblDateFormat);
+    right->addWidget(cboDateFormat);
+    right->addSpacing(8);
+    right->addWidget(lblDateSample);
+    right->addWidget(edtDateSample);
+    right->addSpacing(12);
+    right->addWidget(chkXPStyles);
+    right->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(listTitles);
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (RegistryData)
+        DateDisplayFormat = RegistryData->DateStyle;
+    cboDateFormat->setCurrentText(FromUtf8(DateDisplayFormat));
+    UpdateSample();
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, SettingsName);
+    FillList();
+}
+
+TOptionsForm::~TOptionsForm()
+{
+    if (RegistryData) {
+        RegistryData->DateStyle = DateDisplayFormat;
+        RegistryData->StoreWindow(*this, SettingsName);
+    }
+}
+
+std::array<TField*, 9> TOptionsForm::Fields()
+{
+    TTallivorandaData& data = *TallivorandaData;
+    return { data.SchedStatus, data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate,
+        data.SchedTime, data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
+}
+
+void TOptionsForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TOptionsForm::FormShow()
+{
+    m_titlesChanged = false;
+    m_xpStyleChanged = false;
+    cboDateFormat->setCurrentText(FromUtf8(DateDisplayFormat));
+    UpdateSample();
+    chkXPStyles->setChecked(XPStyleMenus);
+    // What was edited before a Cancel is gone.
+    FillList();
+}
+
+void TOptionsForm::FillList()
+{
+    const std::array<TField*, 9> fields = Fields();
+    for (int row = 0; row < listTitles->rowCount(); ++row) {
+        QTableWidgetItem* item = listTitles->item(row, 0);
+        item->setCheckState(fields[row]->Visible ? Qt::Checked : Qt::Unchecked);
+        item->setText(FromUtf8(fields[row]->Label()));
+    }
+}
+
+void TOptionsForm::UpdateSample()
+{
+    // Whatever the formatter makes of an odd format is what the grid will show.
+    edtDateSample->setText(FromUtf8(
+        FormatDateTime(cboDateFormat->currentText().toStdString(), EncodeDate(2000, 2, 29))));
+}
+
+void TOptionsForm::btnOKClick()
+{
+    // A title still being typed counts: leaving the current item commits its editor.
+    listTitles->setCurrentItem(nullptr);
+    const std::string format = cboDateFormat->currentText().toStdString();
+    if (format != DateDisplayFormat)
+        DateDisplayFormat = format;
+    if (chkXPStyles->isChecked() != XPStyleMenus) {
+        XPStyleMenus = chkXPStyles->isChecked();
+        m_xpStyleChanged = true;
+    }
+    const std::array<TField*, 9> fields = Fields();
+    for (int row = 0; row < listTitles->rowCount(); ++row) {
+        const QTableWidgetItem* item = listTitles->item(row, 0);
+        TField& field = *fields[row];
+        const bool visible = item->checkState() == Qt::Checked;
+        if (visible != field.Visible) {
+            field.Visible = visible;
+            m_titlesChanged = true;
+        }
+        const std::string title = item->text().toStdString();
+        if (title != field.Label()) {
+            field.DisplayLabel = title;
+            m_titlesChanged = true;
+        }
+    }
+    accept();
+}
