@@ -11,6 +11,7 @@ TALLIVORANDA_PACKAGES=(
     xvfb xauth
     python3 python3-icalendar
     poppler-utils
+    desktop-file-utils appstream
 )
 
 ensure_packages() {

@@ -37,6 +37,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Tallivoranda");
     QApplication::setOrganizationName("Vostrel");
     QApplication::setApplicationVersion(TALLIVORANDA_VERSION);
+    // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
 
     ApplyLocaleFormats();
     InstallQtPlatform();

@@ -26,10 +26,10 @@ std::string TraceStateFolder()
     // A relative XDG_STATE_HOME is invalid and ignored, as the base directory rules say.
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && *state && fs::path(state).is_absolute())
-        return (fs::path(state) / "Tallivoranda").string();
+        return (fs::path(state) / "tallivoranda").string();
     const char* home = std::getenv("HOME");
     if (home && *home)
-        return (fs::path(home) / ".local" / "state" / "Tallivoranda").string();
+        return (fs::path(home) / ".local" / "state" / "tallivoranda").string();
     return {};
 }
 

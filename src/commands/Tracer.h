@@ -6,8 +6,8 @@
 // The trace file's name; the main window creates its trace with it.
 inline constexpr const char* TraceFileName = "TallivorandaTrace.txt";
 
-// Where a trace goes when the program's folder is not writable: $XDG_STATE_HOME/Tallivoranda,
-// or ~/.local/state/Tallivoranda; empty when neither can be named.
+// Where a trace goes when the program's folder is not writable: $XDG_STATE_HOME/tallivoranda,
+// or ~/.local/state/tallivoranda; empty when neither can be named.
 std::string TraceStateFolder();
 
 // Writes the lines (LF line ends) to programDir/fileName, replacing an earlier file; when that

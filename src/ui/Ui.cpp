@@ -34,12 +34,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,6 +125,8 @@ TfrmUI::TfrmUI(QWidget* parent)
     : QMainWindow(parent)
 {
     InitResources();
+    // Every window of the program shows its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallivoranda.svg")));
     setObjectName(QStringLiteral("frmUI"));
     setWindowTitle(ProductCaption);
     resize(1000, 640);

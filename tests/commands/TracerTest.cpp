@@ -71,7 +71,7 @@ protected:
     }
 
     fs::path Program() const { return m_root / "program"; }
-    fs::path StateFile() const { return m_root / "state" / "Tallivoranda" / TraceFileName; }
+    fs::path StateFile() const { return m_root / "state" / "tallivoranda" / TraceFileName; }
 
     fs::path m_root;
     std::optional<TEnvironment> m_state;
@@ -130,6 +130,15 @@ TEST_F(Tracer, FallsBackToTheStateFolder)
     fs::create_directory(Program() / TraceFileName);
     EXPECT_EQ(WriteTraceFile(Program().string(), TraceFileName, { "again" }), StateFile().string());
     EXPECT_EQ(ReadAll(StateFile()), "again\n");
+
+    // Nor a program folder under a regular file, which even root cannot write into; the state
+    // folder is created with every missing folder above it.
+    std::ofstream(m_root / "file") << "x";
+    const fs::path deeper = m_root / "new" / "state";
+    TEnvironment state("XDG_STATE_HOME", deeper.string());
+    EXPECT_EQ(WriteTraceFile((m_root / "file" / "bin").string(), TraceFileName, { "third" }),
+        (deeper / "tallivoranda" / TraceFileName).string());
+    EXPECT_EQ(ReadAll(deeper / "tallivoranda" / TraceFileName), "third\n");
 }
 
 TEST_F(Tracer, FallsBackWhenTheProgramFolderIsReadOnly)
@@ -145,16 +154,16 @@ TEST_F(Tracer, FallsBackWhenTheProgramFolderIsReadOnly)
 
 TEST_F(Tracer, StateFolderFollowsTheEnvironment)
 {
-    EXPECT_EQ(TraceStateFolder(), (m_root / "state" / "Tallivoranda").string());
+    EXPECT_EQ(TraceStateFolder(), (m_root / "state" / "tallivoranda").string());
     {
         TEnvironment relative("XDG_STATE_HOME", "relative/state");
         TEnvironment home("HOME", "/home/someone");
-        EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/Tallivoranda");
+        EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/tallivoranda");
     }
     {
         TEnvironment unset("XDG_STATE_HOME", std::nullopt);
         TEnvironment home("HOME", "/home/someone");
-        EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/Tallivoranda");
+        EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/tallivoranda");
     }
     {
         TEnvironment unset("XDG_STATE_HOME", std::nullopt);

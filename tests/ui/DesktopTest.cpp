@@ -1,0 +1,41 @@
+#include "document/GameStore.h"
+#include "support/DocumentFixture.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class DesktopProgram : public DocumentFixture {
+protected:
+    DesktopProgram()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
+    }
+    ~DesktopProgram() override { ClearGames(); }
+
+    QTemporaryDir SettingsFolder;
+};
+
+TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    TfrmUI window;
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/tallivoranda.svg")));
+    const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
+    ASSERT_FALSE(icon.isNull());
+    // Drawn, not blank: the page's green header is somewhere near the top.
+    bool green = false;
+    for (int x = 0; x < icon.width() && !green; ++x) {
+        const QColor c = icon.pixelColor(x, icon.height() / 6);
+        green = c.alpha() > 200 && c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+    }
+    EXPECT_TRUE(green);
+    EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
