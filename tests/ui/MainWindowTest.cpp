@@ -112,8 +112,7 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
-    const char* notYetBuilt[]
-        = { "ActionContents", "ActionPrintPreview", "ActionPrint" };
+    const char* notYetBuilt[] = { "ActionContents", "ActionPrintPreview", "ActionPrint" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
