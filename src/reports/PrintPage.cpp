@@ -229,11 +229,11 @@ void TPrinting::PrintPages(
 void TPrinting::PrintSheets(IPrintDocument& document, TScheduleFilter& filter,
     const std::vector<std::string>& teams, int firstPage, int lastPage, const TPrintFont& font)
 {
+    m_page.Filter = &filter;
     if (teams.empty()) {
         PrintPages(document, firstPage, lastPage, font);
         return;
     }
-    m_page.Filter = &filter;
     TTeamFilterScope scope(filter);
     for (std::size_t i = 0; i < teams.size(); ++i) {
         if (i > 0)

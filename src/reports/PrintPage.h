@@ -21,6 +21,10 @@ struct TPrintFont {
     bool operator==(const TPrintFont&) const = default;
 };
 
+// The font sizes the print window offers, in points.
+inline constexpr int MinPrintFontSize = 8;
+inline constexpr int MaxPrintFontSize = 28;
+
 // Where the printed pages are drawn: a printer page or the preview's page image. Lengths are
 // pixels of the device; a text is placed by the top left of its line.
 class IPrintCanvas {
