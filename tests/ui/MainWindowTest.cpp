@@ -109,10 +109,10 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
         "ActionOverview" };
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
-        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
+        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime",
+        "ActionPrintPreview", "ActionPrint" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
-    const char* notYetBuilt[]
-        = { "ActionOptions", "ActionContents", "ActionPrintPreview", "ActionPrint" };
+    const char* notYetBuilt[] = { "ActionOptions", "ActionContents" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
