@@ -56,6 +56,8 @@ TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
         action = new QAction(
             QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromLatin1(name));
+        // Tool buttons would drop the dots of "Print...".
+        action->setIconText(QString::fromUtf8(caption).remove(QLatin1Char('&')));
         connect(action, &QAction::triggered, this, handler);
     };
     make(ActionPrint, "ActionPrint", "&Print...", "document-print", [this] {

@@ -180,6 +180,8 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
     QTimer::singleShot(0, &preview, [&] {
         ran = true;
         EXPECT_EQ(preview.windowTitle(), "Print Preview");
+        EXPECT_EQ(preview.ActionPrint->text(), "&Print...");
+        EXPECT_EQ(preview.ActionClose->text(), "&Close");
         EXPECT_EQ(preview.cbxZoom->count(), 8);
         EXPECT_EQ(preview.cbxZoom->currentText(), "100%");
         EXPECT_EQ(preview.cbxZoom->itemText(TPreviewForm::ZoomWholePage), "Whole Page");
