@@ -12,6 +12,8 @@ int RunInfo(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunOverview(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);
+// Prints to PDF through the program's page code; a build without Qt refuses it (status 1).
+int RunPrint(const std::vector<std::string>& args);
 
 // The usage text of a command, or of the tool when command is empty or unknown.
 std::string UsageText(const std::string& command);

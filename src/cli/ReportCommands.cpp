@@ -1,8 +1,10 @@
-// The report commands: export, overview and summary.
+// The report commands: export, overview, summary and print.
 
 #include "cli/CliCommands.h"
 
 #include "base/DateTime.h"
+#include "base/Exceptions.h"
+#include "base/Platform.h"
 #include "base/ReplaceFile.h"
 #include "cli/Session.h"
 #include "document/Filters.h"
@@ -12,8 +14,15 @@
 #include "reports/ExportText.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/Overview.h"
+#include "reports/PrintPage.h"
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
+
+#ifdef TALLIVORANDA_CLI_PRINT
+#include "reports/qt/QtPrint.h"
+
+#include <QGuiApplication>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +77,28 @@ std::string SortField(TTallivorandaData& data, const std::string& value)
         + value + "'");
 }
 
+// The filter window's boxes as the filter options tick them.
+TFilterControls FilterOptions(const TArguments& arguments)
+{
+    TFilterControls controls;
+    if (arguments.Has("--from")) {
+        controls.FromDateChecked = true;
+        controls.FromDate = DateOption("--from", arguments.Value("--from"));
+    }
+    if (arguments.Has("--to")) {
+        controls.ToDateChecked = true;
+        controls.ToDate = DateOption("--to", arguments.Value("--to"));
+    }
+    controls.HideBlankDatesChecked = arguments.Has("--hide-blank-dates");
+    controls.TeamChecked = arguments.Has("--team");
+    controls.TeamText = arguments.Value("--team");
+    controls.LocationChecked = arguments.Has("--location");
+    controls.LocationText = arguments.Value("--location");
+    controls.TimeChecked = arguments.Has("--time");
+    controls.TimeText = arguments.Value("--time");
+    return controls;
+}
+
 } // namespace
 
 int RunExport(const std::vector<std::string>& args)
@@ -100,22 +131,7 @@ int RunExport(const std::vector<std::string>& args)
                 + " minutes");
     }
 
-    TFilterControls controls;
-    if (arguments.Has("--from")) {
-        controls.FromDateChecked = true;
-        controls.FromDate = DateOption("--from", arguments.Value("--from"));
-    }
-    if (arguments.Has("--to")) {
-        controls.ToDateChecked = true;
-        controls.ToDate = DateOption("--to", arguments.Value("--to"));
-    }
-    controls.HideBlankDatesChecked = arguments.Has("--hide-blank-dates");
-    controls.TeamChecked = arguments.Has("--team");
-    controls.TeamText = arguments.Value("--team");
-    controls.LocationChecked = arguments.Has("--location");
-    controls.LocationText = arguments.Value("--location");
-    controls.TimeChecked = arguments.Has("--time");
-    controls.TimeText = arguments.Value("--time");
+    const TFilterControls controls = FilterOptions(arguments);
 
     return RunGuarded([&] {
         TSession session;
@@ -196,4 +212,94 @@ int RunSummary(const std::vector<std::string>& args)
             std::cout << line << '\n';
         return 0;
     });
+}
+
+int RunPrint(const std::vector<std::string>& args)
+{
+#ifndef TALLIVORANDA_CLI_PRINT
+    (void)args;
+    return RunGuarded([]() -> int {
+        throw Exception("print is not available: this tallivoranda-cli was built without Qt "
+                        "(TALLIVORANDA_CORE_ONLY), which draws the pages.");
+    });
+#else
+    const TArguments arguments = ParseArguments(args,
+        { "-o", "--team", "--font", "--size", "--paper", "--location", "--time", "--from", "--to",
+            "--sort" },
+        { "--team-sheets", "--landscape", "--page-numbers", "--hide-blank-dates" });
+    if (arguments.Positional.size() != 1)
+        throw EUsage("print takes one schedule file");
+    const std::string out = arguments.Value("-o");
+    if (out.empty() || Extension(out) != "pdf")
+        throw EUsage("print needs -o OUT.pdf");
+    TPdfPrintOptions options;
+    options.Font.Family = arguments.Value("--font", options.Font.Family);
+    if (arguments.Has("--size")) {
+        options.Font.Size = IntegerOption("--size", arguments.Value("--size"));
+        if (options.Font.Size < MinPrintFontSize || options.Font.Size > MaxPrintFontSize)
+            throw EUsage("--size needs " + std::to_string(MinPrintFontSize) + " to "
+                + std::to_string(MaxPrintFontSize) + " points");
+    }
+    const std::string paper = Lower(arguments.Value("--paper", "a4"));
+    if (paper != "a4" && paper != "letter")
+        throw EUsage("--paper takes A4 or Letter, not '" + arguments.Value("--paper") + "'");
+    options.Letter = paper == "letter";
+    options.Landscape = arguments.Has("--landscape");
+    options.PageNumbers = arguments.Has("--page-numbers");
+    options.PrintDate = Clock().Now();
+
+    // With team sheets, each --team names a sheet (none: every team); without, --team filters
+    // the schedule as in export.
+    const bool sheets = arguments.Has("--team-sheets");
+    std::vector<std::string> teams;
+    for (const auto& [name, value] : arguments.Options)
+        if (name == "--team")
+            teams.push_back(value);
+    if (!sheets && teams.size() > 1)
+        throw EUsage("more than one --team needs --team-sheets");
+    TFilterControls controls = FilterOptions(arguments);
+    if (sheets) {
+        controls.TeamChecked = false;
+        controls.TeamText.clear();
+    }
+
+    return RunGuarded([&] {
+        TSession session;
+        session.Open(arguments.Positional[0]);
+        TTallivorandaData& data = session.Data;
+        if (sheets) {
+            TDetailLookups& lookup = data.TeamsLookup;
+            std::vector<std::string> all;
+            for (int team = 1; team <= lookup.Count(); ++team)
+                all.push_back(lookup.NameAt(team));
+            for (const std::string& team : teams)
+                if (std::find(all.begin(), all.end(), team) == all.end())
+                    throw Exception("The schedule has no team named '" + team + "'.");
+            if (teams.empty())
+                teams = all;
+        } else {
+            teams.clear();
+        }
+        if (arguments.Has("--sort"))
+            data.ScheduleData.SetOrderBy(
+                ScheduleOrderForField(SortField(data, arguments.Value("--sort"))));
+        TScheduleFilter filter(data);
+        if (controls.AnyChecked())
+            filter.SetFilters(controls);
+        // Fonts need a GUI application; the offscreen platform needs no display. Qt's own
+        // notes (a missing runtime folder and the like) are no output of the tool.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::cerr << text.toStdString() << '\n';
+        });
+        int argc = 3;
+        char program[] = "tallivoranda-cli";
+        char platformOption[] = "-platform";
+        char platform[] = "offscreen";
+        char* argv[] = { program, platformOption, platform, nullptr };
+        QGuiApplication application(argc, argv);
+        PrintScheduleToPdf(data, filter, teams, options, out);
+        return 0;
+    });
+#endif
 }

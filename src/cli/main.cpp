@@ -54,6 +54,20 @@ const std::map<std::string, std::string> Usages = {
     { "summary",
         "Usage: tallivoranda-cli summary IN.tvd [--locations|--times]\n"
         "Shows the schedule summary, or the games of each team per location or per time.\n" },
+    { "print",
+        "Usage: tallivoranda-cli print IN.tvd -o OUT.pdf [options]\n"
+        "Prints the schedule as the program prints it, to a PDF file. Not in a build\n"
+        "without Qt.\n"
+        "  --team-sheets         one sheet per team, each paged from 1: every team, or\n"
+        "                        those named by --team (repeat it for more teams)\n"
+        "  --font FAMILY         the typeface (default Times New Roman)\n"
+        "  --size POINTS         the font size, 8 to 28 (default 10)\n"
+        "  --paper A4|Letter     the paper (default A4)\n"
+        "  --landscape           the page on its side\n"
+        "  --page-numbers        \"Page 2 of 5\" and today's date under each page\n"
+        "  --team NAME           without --team-sheets: only the games of this team\n"
+        "  --location, --time, --from, --to, --hide-blank-dates, --sort\n"
+        "                        filter and order the games as in export\n" },
 };
 
 const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
@@ -64,6 +78,7 @@ const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
                         "  export    export the games as CSV, TSV, HTML or iCalendar\n"
                         "  overview  write the overview report\n"
                         "  summary   show the schedule, location or time summary\n"
+                        "  print     print the schedule or team sheets to a PDF file\n"
                         "Run tallivoranda-cli COMMAND --help for a command's options.\n";
 
 } // namespace
@@ -88,9 +103,9 @@ int main(int argc, char* argv[])
     }
     const std::vector<std::string> args(all.begin() + 1, all.end());
     using TCommand = int (*)(const std::vector<std::string>&);
-    const std::map<std::string, TCommand> commands
-        = { { "generate", RunGenerate }, { "save", RunSave }, { "info", RunInfo },
-              { "export", RunExport }, { "overview", RunOverview }, { "summary", RunSummary } };
+    const std::map<std::string, TCommand> commands = { { "generate", RunGenerate },
+        { "save", RunSave }, { "info", RunInfo }, { "export", RunExport },
+        { "overview", RunOverview }, { "summary", RunSummary }, { "print", RunPrint } };
     const auto found = commands.find(command);
     if (found == commands.end()) {
         std::cerr << "tallivoranda-cli: unknown command '" << command << "'\n" << ToolUsage;

@@ -7,37 +7,24 @@
 #include <ostream>
 #include <sstream>
 
-namespace {
+TRowWalkScope::TRowWalkScope(TMemDataSet& table)
+    : m_table(table)
+{
+    m_table.DisableControls();
+    m_bookmark = m_table.GetBookmark();
+}
 
-// Restores the table's current row and resumes its views when the walk ends.
-class TRowWalkScope {
-public:
-    explicit TRowWalkScope(TMemDataSet& table)
-        : m_table(table)
-    {
-        m_table.DisableControls();
-        m_bookmark = m_table.GetBookmark();
+TRowWalkScope::~TRowWalkScope()
+{
+    try {
+        if (m_bookmark > 0 && m_table.BookmarkValid(m_bookmark))
+            m_table.GotoBookmark(m_bookmark);
+        m_table.FreeBookmark(m_bookmark);
+    } catch (...) {
+        // The walk's own error, if any, is the one to report.
     }
-    ~TRowWalkScope()
-    {
-        try {
-            if (m_bookmark > 0 && m_table.BookmarkValid(m_bookmark))
-                m_table.GotoBookmark(m_bookmark);
-            m_table.FreeBookmark(m_bookmark);
-        } catch (...) {
-            // The walk's own error, if any, is the one to report.
-        }
-        m_table.EnableControls();
-    }
-    TRowWalkScope(const TRowWalkScope&) = delete;
-    TRowWalkScope& operator=(const TRowWalkScope&) = delete;
-
-private:
-    TMemDataSet& m_table;
-    TBookmark m_bookmark = 0;
-};
-
-} // namespace
+    m_table.EnableControls();
+}
 
 std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data)
 {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "document/MemDataSet.h"
+
 #include <array>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-class TField;
 class TTallivorandaData;
 
 // What the exporters share: the columns, the walk over the schedule table's view and the
@@ -16,6 +17,20 @@ class TTallivorandaData;
 // The status column is always the last entry.
 constexpr int ExportColumnCount = 9;
 std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data);
+
+// Suspends the table's attached views while rows are walked and makes the user's current row
+// current again when the walk ends, also when it ends by an exception.
+class TRowWalkScope {
+public:
+    explicit TRowWalkScope(TMemDataSet& table);
+    ~TRowWalkScope();
+    TRowWalkScope(const TRowWalkScope&) = delete;
+    TRowWalkScope& operator=(const TRowWalkScope&) = delete;
+
+private:
+    TMemDataSet& m_table;
+    TBookmark m_bookmark = 0;
+};
 
 // Visits every row of the schedule table's current view (its order and filter) as the table's
 // current record, with the attached views suspended; the user's current row is current again

@@ -25,6 +25,8 @@
 #include "ui/Name.h"
 #include "ui/OptionsFrm.h"
 #include "ui/OverviewFrm.h"
+#include "ui/PreviewFrm.h"
+#include "ui/PrintDlg.h"
 #include "ui/Progress.h"
 #include "ui/QtConvert.h"
 #include "ui/SummaryFrm.h"
@@ -192,12 +194,14 @@ void TfrmUI::CreateWindows()
     TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);
     LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
     frmOverview = new TfrmOverview(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
+    frmPrint = new TfrmPrint(this);
+    PreviewForm = new TPreviewForm(*frmPrint, this);
     for (TSummaryForm* summary :
         std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
         frmProgress, frmSummary, OptionsForm, frmGenerate, FilterForm, TeamPreferencesForm,
-        CalendarForm, TimeSummaryForm, LocationSummaryForm, frmOverview };
+        CalendarForm, TimeSummaryForm, LocationSummaryForm, frmOverview, frmPrint, PreviewForm };
 
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());

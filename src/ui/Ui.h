@@ -28,6 +28,9 @@ class TfrmGenerate;
 class TfrmModify;
 class TfrmName;
 class TfrmOverview;
+class TfrmPrint;
+class TPreviewForm;
+class QPrintDialog;
 class TfrmProgress;
 class TfrmSummary;
 class TLocationForm;
@@ -113,6 +116,8 @@ public:
     TTimeSummaryForm* TimeSummaryForm = nullptr;
     TLocationSummaryForm* LocationSummaryForm = nullptr;
     TfrmOverview* frmOverview = nullptr;
+    TfrmPrint* frmPrint = nullptr;
+    TPreviewForm* PreviewForm = nullptr;
 
     TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
@@ -170,6 +175,10 @@ public:
     void ActionExportExecute();
     void ActionOverviewExecute();
     void ActionOptionsExecute();
+    // Printing (UiPrint.cpp): the print window, then the print dialog or the preview.
+    void ActionPrintExecute();
+    void ActionPrintPreviewExecute();
+    void DoPrint();
     void ActionHomePageExecute();
     void ActionAboutExecute();
 
@@ -186,6 +195,10 @@ public:
     // Stand-in for running the export dialog: fills it in and returns true for Save, false for
     // Cancel; without it the dialog is shown.
     std::function<bool(TExportDialog& dialog)> AskExport;
+    // Stand-ins for the print window and the print dialog: fill them in and return true for
+    // OK, false for Cancel; without them the windows are shown.
+    std::function<bool(TfrmPrint& window)> AskPrintWindow;
+    std::function<bool(QPrintDialog& dialog)> AskPrint;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -118,8 +118,8 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    // A command counts as built once it has a handler; the others (printing, options and the
-    // help file, which come with their windows) stay disabled rather than doing nothing.
+    // A command counts as built once it has a handler; the others (options and the help
+    // file, which come with their windows) stay disabled rather than doing nothing.
     const auto handle = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
         m_handledActions.insert(action);
@@ -140,6 +140,8 @@ void TfrmUI::CreateActions()
     handle(ActionExport, &TfrmUI::ActionExportExecute);
     handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
     handle(ActionOptions, &TfrmUI::ActionOptionsExecute);
+    handle(ActionPrint, &TfrmUI::ActionPrintExecute);
+    handle(ActionPrintPreview, &TfrmUI::ActionPrintPreviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });

@@ -326,3 +326,100 @@ TEST_F(Cli, ReportsOnAFullDiskLeaveTheOldFiles)
         EXPECT_FALSE(fs::exists(PathOf(name) + ".part"));
     }
 }
+
+#ifdef TALLIVORANDA_CLI_PRINT
+namespace {
+
+// The standard output of a shell command; empty when it fails.
+std::string ShellOutput(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    return ::pclose(pipe) == 0 ? out : std::string();
+}
+
+// The pages of a PDF file as pdftotext reads them.
+std::vector<std::string> PdfPages(const std::string& path)
+{
+    const std::string text = ShellOutput("pdftotext -layout '" + path + "' -");
+    std::vector<std::string> pages;
+    std::istringstream in(text);
+    std::string page;
+    while (std::getline(in, page, '\f'))
+        pages.push_back(page);
+    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
+}
+
+} // namespace
+
+TEST_F(Cli, PrintWritesTheScheduleAndTeamSheetsAsPdf)
+{
+    if (ShellOutput("command -v pdftotext").empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string example = TALLIVORANDA_EXAMPLES "/spring-league.tvd";
+    const std::string pdf = PathOf("league.pdf");
+    TRun run = Run({ "print", example, "-o", pdf, "--landscape" }, "env -u DISPLAY ");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("Spring League 2027"), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("Away Team"), std::string::npos);
+    EXPECT_NE(ShellOutput("pdfinfo '" + pdf + "'").find("842 x 595 pts (A4)"), std::string::npos);
+
+    // Three sheets, each with its team at the top left and paged from 1.
+    run = Run({ "print", example, "-o", pdf, "--team-sheets", "--team", "Kingsmere", "--team",
+        "Castle Hill", "--team", "Linden Vale", "--paper", "letter", "--page-numbers" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3u);
+    const char* teams[] = { "Kingsmere", "Castle Hill", "Linden Vale" };
+    for (int i = 0; i < 3; ++i) {
+        const std::string& page = pages[static_cast<std::size_t>(i)];
+        EXPECT_EQ(page.find(teams[i]), page.find_first_not_of(" \n")) << page;
+        EXPECT_NE(page.find("Page 1 of 1"), std::string::npos) << page;
+    }
+    EXPECT_NE(ShellOutput("pdfinfo '" + pdf + "'").find("(letter)"), std::string::npos);
+
+    // The filter options narrow the schedule as in export, and the team heads the page.
+    run = Run({ "print", example, "-o", pdf, "--team", "Kingsmere", "--size", "12" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].find("Kingsmere"), pages[0].find_first_not_of(" \n"));
+    EXPECT_EQ(pages[0].find("Castle Hill Park             Castle Hill           Westbury Park"),
+        std::string::npos);
+
+    // A failure leaves the old file as it was.
+    const std::string before = ReadBytes(pdf);
+    run = Run({ "print", example, "-o", pdf, "--team-sheets", "--team", "Nobody" });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("no team named 'Nobody'"), std::string::npos) << run.Err;
+    run = Run({ "print", example, "-o", PathOf("none") + "/x.pdf" });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(ReadBytes(pdf), before);
+    for (const std::vector<std::string>& args :
+        { std::vector<std::string> { "print", example, "-o", pdf, "--size", "40" },
+            std::vector<std::string> { "print", example, "-o", PathOf("x.png") },
+            std::vector<std::string> { "print", example, "-o", pdf, "--paper", "A3" },
+            std::vector<std::string> {
+                "print", example, "-o", pdf, "--team", "A", "--team", "B" } })
+        EXPECT_EQ(Run(args).Status, 2) << args.back();
+    EXPECT_EQ(ReadBytes(pdf), before);
+}
+#else
+TEST_F(Cli, PrintIsRefusedWithoutQt)
+{
+    const TRun run
+        = Run({ "print", TALLIVORANDA_EXAMPLES "/spring-league.tvd", "-o", PathOf("league.pdf") });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_NE(run.Err.find("print is not available"), std::string::npos) << run.Err;
+    EXPECT_FALSE(fs::exists(PathOf("league.pdf")));
+}
+#endif

@@ -110,9 +110,10 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
         "ActionOverview" };
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
-        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
+        "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime",
+        "ActionPrintPreview", "ActionPrint" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
-    const char* notYetBuilt[] = { "ActionContents", "ActionPrintPreview", "ActionPrint" };
+    const char* notYetBuilt[] = { "ActionContents" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)

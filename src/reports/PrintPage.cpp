@@ -1,0 +1,244 @@
+#include "reports/PrintPage.h"
+
+#include "base/Exceptions.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "document/Filters.h"
+#include "reports/ExportRows.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The printed columns in their order; a column whose field is hidden is left out.
+std::array<TField*, 8> PrintColumns(TTallivorandaData& data)
+{
+    return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
+        data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
+}
+
+int Scaled(int value, double z)
+{
+    return static_cast<int>(value * z);
+}
+
+} // namespace
+
+void TPrintUtils::Setup(IPrintCanvas& canvas, const TPrintFont& font)
+{
+    Canvas = &canvas;
+    BaseFont = font;
+    BaseSize = font.Size;
+    canvas.SetFont(TitleFont());
+    Ht = canvas.TextHeight("N");
+    canvas.SetFont(BoldFont());
+    U = canvas.TextWidth("N");
+    canvas.SetFont(BodyFont());
+    H = canvas.TextHeight("N");
+    TPrintFont small = BaseFont;
+    small.Size = 10;
+    canvas.SetFont(small);
+    Hs = canvas.TextHeight("N");
+    Ws = canvas.TextWidth("N");
+}
+
+void TPrintUtils::Layout(int pageWidth, int pageHeight)
+{
+    T = 3 * Hs;
+    L = 8 * Ws;
+    Rt = pageWidth - U;
+    Bt = T + 4 * Ht;
+    Bb = pageHeight - 4 * Hs;
+    N = H > 0 ? (Bb - Bt) / H : 0;
+}
+
+void TPrintUtils::Zoom(double z)
+{
+    for (int* value : { &BaseSize, &H, &Ht, &Hs, &T, &L, &Rt, &Bt, &Bb })
+        *value = Scaled(*value, z);
+    U = Scaled(U, z) + 1;
+    Ws = Scaled(Ws, z) + 1;
+}
+
+TPrintFont TPrintUtils::TitleFont() const
+{
+    TPrintFont font = BoldFont();
+    font.Size = static_cast<int>(BaseSize * 1.4);
+    return font;
+}
+
+TPrintFont TPrintUtils::BoldFont() const
+{
+    TPrintFont font = BodyFont();
+    font.Bold = true;
+    return font;
+}
+
+TPrintFont TPrintUtils::BodyFont() const
+{
+    TPrintFont font = BaseFont;
+    font.Size = BaseSize;
+    return font;
+}
+
+void TPrintUtils::NewLine()
+{
+    Y += H;
+    X = L;
+}
+
+void TPrintUtils::Write(const std::string& text, int columns)
+{
+    Canvas->TextOut(X, Y, text);
+    X += columns * U;
+}
+
+void TPrintUtils::WriteCentred(const std::string& text)
+{
+    Canvas->TextOut(L + (Rt - L - Canvas->TextWidth(text)) / 2, Y, text);
+}
+
+void TPrintUtils::Rule()
+{
+    Canvas->Line(L, Y, Rt, Y);
+}
+
+TTeamFilterScope::TTeamFilterScope(TScheduleFilter& filter)
+    : m_filter(filter)
+{
+    m_filter.Save();
+}
+
+TTeamFilterScope::~TTeamFilterScope()
+{
+    try {
+        m_filter.Restore();
+    } catch (...) {
+        // The printing's own error, if any, is the one to report.
+    }
+}
+
+void CheckRowsPerPage(const TPrintUtils& utils)
+{
+    if (utils.N < 2)
+        throw Exception(PageTooSmallMessage);
+}
+
+TPage::TPage(TTallivorandaData& data, TPrintUtils& utils)
+    : m_data(data)
+    , m_utils(utils)
+{
+}
+
+void TPage::Paginate()
+{
+    m_pages.clear();
+    const int rows = std::max(m_utils.N, 1);
+    int count = 0;
+    ForEachScheduleRow(m_data, [&] {
+        if (count++ % rows == 0)
+            m_pages.push_back(m_data.ScheduleData.GetBookmark());
+    });
+}
+
+void TPage::PrintPage(int page)
+{
+    if (m_pages.empty())
+        return;
+    page = std::clamp(page, 1, PageCount());
+    TMemDataSet& table = m_data.ScheduleData;
+    TRowWalkScope scope(table);
+    table.GotoBookmark(m_pages[static_cast<std::size_t>(page - 1)]);
+
+    TPrintUtils& u = m_utils;
+    IPrintCanvas& canvas = *u.Canvas;
+    const auto columns = PrintColumns(m_data);
+
+    // Header.
+    u.X = u.L;
+    u.Y = u.T;
+    canvas.SetFont(u.TitleFont());
+    if (table.Filtered() && Filter)
+        canvas.TextOut(u.X, u.Y, Filter->CurrentFilter.TeamText);
+    u.WriteCentred(ScheduleName);
+    canvas.SetFont(u.BoldFont());
+    u.NewLine();
+    u.NewLine();
+    u.Rule();
+    u.NewLine();
+    for (TField* field : columns)
+        if (field->Visible)
+            u.Write(field->Label(), field->EffectiveDisplayWidth() + 1);
+    u.NewLine();
+    canvas.SetFont(u.BodyFont());
+
+    // Rows: a deleted game keeps its place in the count but prints no line.
+    for (int row = 0; row < u.N && !table.Eof(); ++row, table.Next()) {
+        const std::string status = m_data.SchedStatus->AsString();
+        if (status.find('D') != std::string::npos)
+            continue;
+        for (TField* field : columns) {
+            if (!field->Visible)
+                continue;
+            const int width = field->EffectiveDisplayWidth();
+            std::string text = field->DisplayText();
+            if (field->Alignment == TAlignment::RightJustify)
+                text = TrimPadLeft(text, width);
+            u.Write(text, width + 1);
+        }
+        if (status.find('C') != std::string::npos)
+            u.Write("*" + StatusNames[2] + "*", 0);
+        u.NewLine();
+    }
+
+    // Footer.
+    u.Y = u.Bb;
+    u.Rule();
+    if (PageNumbers) {
+        u.Y = u.Bb + u.Hs / 2;
+        canvas.TextOut(
+            u.L, u.Y, "Page " + std::to_string(page) + " of " + std::to_string(PageCount()));
+        const std::string date = DateToText(PrintDate);
+        canvas.TextOut(u.Rt - canvas.TextWidth(date), u.Y, date);
+    }
+}
+
+TPrinting::TPrinting(TPrintUtils& utils, TPage& page)
+    : m_utils(utils)
+    , m_page(page)
+{
+}
+
+void TPrinting::PrintPages(
+    IPrintDocument& document, int firstPage, int lastPage, const TPrintFont& font)
+{
+    m_utils.Setup(document.Canvas(), font);
+    m_utils.Layout(document.PageWidth(), document.PageHeight());
+    CheckRowsPerPage(m_utils);
+    m_page.Paginate();
+    const int last = std::min(lastPage, m_page.PageCount());
+    for (int page = std::max(1, std::min(firstPage, last)); page <= last; ++page) {
+        m_page.PrintPage(page);
+        if (page < last)
+            document.NewPage();
+    }
+}
+
+void TPrinting::PrintSheets(IPrintDocument& document, TScheduleFilter& filter,
+    const std::vector<std::string>& teams, int firstPage, int lastPage, const TPrintFont& font)
+{
+    m_page.Filter = &filter;
+    if (teams.empty()) {
+        PrintPages(document, firstPage, lastPage, font);
+        return;
+    }
+    TTeamFilterScope scope(filter);
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        if (i > 0)
+            document.NewPage();
+        filter.FilterOnTeam(teams[i]);
+        PrintPages(document, firstPage, lastPage, font);
+    }
+}

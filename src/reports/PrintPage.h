@@ -1,0 +1,150 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "document/MemDataSet.h"
+
+#include <string>
+#include <vector>
+
+class TScheduleFilter;
+class TTallivorandaData;
+
+// A font as the printing asks for it; the size is in points.
+struct TPrintFont {
+    std::string Family = "Times New Roman";
+    int Size = 10;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+
+    bool operator==(const TPrintFont&) const = default;
+};
+
+// The font sizes the print window offers, in points.
+inline constexpr int MinPrintFontSize = 8;
+inline constexpr int MaxPrintFontSize = 28;
+
+// Where the printed pages are drawn: a printer page or the preview's page image. Lengths are
+// pixels of the device; a text is placed by the top left of its line.
+class IPrintCanvas {
+public:
+    virtual ~IPrintCanvas() = default;
+    virtual void SetFont(const TPrintFont& font) = 0;
+    // Advance width and line height of the text in the current font.
+    virtual int TextWidth(const std::string& text) = 0;
+    virtual int TextHeight(const std::string& text) = 0;
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+};
+
+// An open printer document: the page size in device pixels and the canvas of the page being
+// drawn.
+class IPrintDocument {
+public:
+    virtual ~IPrintDocument() = default;
+    virtual int PageWidth() = 0;
+    virtual int PageHeight() = 0;
+    virtual IPrintCanvas& Canvas() = 0;
+    virtual void NewPage() = 0;
+};
+
+// Font metrics, margins and the drawing position on one canvas. Every value is in the
+// canvas's pixels, the base size excepted (points).
+class TPrintUtils {
+public:
+    IPrintCanvas* Canvas = nullptr;
+    TPrintFont BaseFont; // typeface and style; its size is BaseSize
+    int BaseSize = 10;
+    int H = 0; // line height: "N" in the body font
+    int U = 0; // column unit: width of "N" in the bold font
+    int Ht = 0; // "N" high in the title font
+    int Hs = 0, Ws = 0; // "N" high and wide in the base style at 10 points
+    int T = 0, L = 0, Rt = 0; // top, left and right margins
+    int Bt = 0, Bb = 0; // the band that holds the rows; the footer rule stands at Bb
+    int N = 0; // rows per page
+    int X = 0, Y = 0;
+
+    // Takes the base size and style from font and measures the four fonts on the canvas.
+    void Setup(IPrintCanvas& canvas, const TPrintFont& font);
+    // Margins and rows per page for a page of the given size.
+    void Layout(int pageWidth, int pageHeight);
+    // Scales everything but N, so every zoom shows the same rows on a page.
+    void Zoom(double z);
+
+    TPrintFont TitleFont() const;
+    TPrintFont BoldFont() const;
+    TPrintFont BodyFont() const;
+
+    void NewLine();
+    // Puts the text at the drawing position and moves right by columns column units.
+    void Write(const std::string& text, int columns);
+    void WriteCentred(const std::string& text);
+    void Rule();
+};
+
+// Thrown when the chosen font and page leave room for fewer than two rows on a page.
+inline constexpr const char* PageTooSmallMessage
+    = "The page is too small for the schedule: fewer than two rows fit on it in the chosen font. "
+      "Choose a smaller font or a larger page.";
+
+// The pages of the schedule table in its current order and filter: one bookmark per page, the
+// page's first record. Every record counts, also the deleted games that print no line.
+class TPage {
+public:
+    TPage(TTallivorandaData& data, TPrintUtils& utils);
+
+    // The filter whose team heads every page while the table is filtered; may stay null.
+    const TScheduleFilter* Filter = nullptr;
+    // Adds "Page p of n" and the print date under the footer rule (off: the pages carry neither).
+    bool PageNumbers = false;
+    TDateTime PrintDate = 0;
+
+    void Paginate();
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    // Draws the page (clamped to the pages there are) with the metrics of the print utilities;
+    // with no pages it draws nothing.
+    void PrintPage(int page);
+
+private:
+    TTallivorandaData& m_data;
+    TPrintUtils& m_utils;
+    std::vector<TBookmark> m_pages;
+};
+
+// Prints a range of pages on an open printer document.
+class TPrinting {
+public:
+    TPrinting(TPrintUtils& utils, TPage& page);
+
+    // The range is 1-based and inclusive; pages past the last page are lowered to it, so a
+    // range beyond the end prints the last page. Raises Exception (PageTooSmallMessage) before
+    // drawing anything when fewer than two rows fit on a page.
+    void PrintPages(IPrintDocument& document, int firstPage, int lastPage, const TPrintFont& font);
+    // The whole schedule when teams is empty; otherwise one sheet per team, each on a new page
+    // and each paged from 1, so that the range applies to every sheet. A sheet is the table
+    // filtered on the team together with the filter's other criteria; the filter is saved
+    // before and restored after, also when printing fails.
+    void PrintSheets(IPrintDocument& document, TScheduleFilter& filter,
+        const std::vector<std::string>& teams, int firstPage, int lastPage, const TPrintFont& font);
+
+private:
+    TPrintUtils& m_utils;
+    TPage& m_page;
+};
+
+// Saves the filter state on construction and restores it on destruction: the team filter of
+// team sheets and of their preview never outlives the command.
+class TTeamFilterScope {
+public:
+    explicit TTeamFilterScope(TScheduleFilter& filter);
+    ~TTeamFilterScope();
+    TTeamFilterScope(const TTeamFilterScope&) = delete;
+    TTeamFilterScope& operator=(const TTeamFilterScope&) = delete;
+
+private:
+    TScheduleFilter& m_filter;
+};
+
+// Refuses a layout that holds fewer than two rows per page.
+void CheckRowsPerPage(const TPrintUtils& utils);

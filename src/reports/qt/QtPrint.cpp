@@ -1,0 +1,148 @@
+#include "reports/qt/QtPrint.h"
+
+#include "base/Exceptions.h"
+#include "base/ReplaceFile.h"
+#include "base/Values.h"
+#include "document/Filters.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A printer's usual unprintable edge, kept on PDF pages too so that the right margin, one
+// column unit wide, does not run to the paper's edge.
+constexpr double PdfMarginMillimetres = 6.35;
+
+} // namespace
+
+QFont ToQFont(const TPrintFont& font)
+{
+    QFont result(Text(font.Family));
+    result.setPointSize(std::max(font.Size, 1));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setUnderline(font.Underline);
+    result.setStrikeOut(font.StrikeOut);
+    return result;
+}
+
+TPrintFont FromQFont(const QFont& font)
+{
+    TPrintFont result;
+    result.Family = font.family().toStdString();
+    result.Size = std::max(1, font.pointSize());
+    result.Bold = font.bold();
+    result.Italic = font.italic();
+    result.Underline = font.underline();
+    result.StrikeOut = font.strikeOut();
+    return result;
+}
+
+TQtPrintCanvas::TQtPrintCanvas(QPainter& painter)
+    : m_painter(painter)
+{
+}
+
+void TQtPrintCanvas::SetFont(const TPrintFont& font)
+{
+    m_painter.setFont(ToQFont(font));
+    // Text and rules in black; a rule about as thick as a screen pixel at any resolution.
+    const int dpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
+    m_painter.setPen(QPen(Qt::black, std::max(1, dpi / 96)));
+}
+
+int TQtPrintCanvas::TextWidth(const std::string& text)
+{
+    return m_painter.fontMetrics().horizontalAdvance(Text(text));
+}
+
+int TQtPrintCanvas::TextHeight(const std::string&)
+{
+    return m_painter.fontMetrics().height();
+}
+
+void TQtPrintCanvas::TextOut(int x, int y, const std::string& text)
+{
+    if (!text.empty())
+        m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), Text(text));
+}
+
+void TQtPrintCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+TQtPrintDocument::TQtPrintDocument(QPagedPaintDevice& device)
+    : m_device(device)
+    , m_canvas(m_painter)
+{
+    if (!m_painter.begin(&device))
+        throw EInOutError("The schedule could not be printed: the printer is not ready.");
+}
+
+TQtPrintDocument::~TQtPrintDocument()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+int TQtPrintDocument::PageWidth()
+{
+    return m_device.pageLayout().paintRectPixels(m_device.logicalDpiX()).width();
+}
+
+int TQtPrintDocument::PageHeight()
+{
+    return m_device.pageLayout().paintRectPixels(m_device.logicalDpiY()).height();
+}
+
+void TQtPrintDocument::NewPage()
+{
+    m_device.newPage();
+}
+
+bool TQtPrintDocument::End()
+{
+    return !m_painter.isActive() || m_painter.end();
+}
+
+void PrintScheduleToPdf(TTallivorandaData& data, TScheduleFilter& filter,
+    const std::vector<std::string>& teams, const TPdfPrintOptions& options, const std::string& path)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setCreator(QStringLiteral("Tallivoranda"));
+        writer.setTitle(Text(ScheduleName.empty() ? std::string("Schedule") : ScheduleName));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(options.Letter ? QPageSize::Letter : QPageSize::A4),
+                options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres,
+                    PdfMarginMillimetres),
+                QPageLayout::Millimeter));
+        TQtPrintDocument document(writer);
+        TPrintUtils utils;
+        TPage page(data, utils);
+        page.PageNumbers = options.PageNumbers;
+        page.PrintDate = options.PrintDate;
+        TPrinting printing(utils, page);
+        printing.PrintSheets(
+            document, filter, teams, options.FirstPage, options.LastPage, options.Font);
+        if (!document.End())
+            throw EInOutError("Cannot create file \"" + path + "\". The PDF could not be written.");
+    }
+    ReplaceFile(path, std::string_view(bytes.data().constData(), bytes.data().size()));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "reports/PrintPage.h"
+
+#include <QPainter>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+class QFont;
+class QPagedPaintDevice;
+class QPageLayout;
+class TScheduleFilter;
+
+// The printed pages drawn with Qt: the same page code on a printer, a PDF file or the preview's
+// page image.
+
+QFont ToQFont(const TPrintFont& font);
+TPrintFont FromQFont(const QFont& font);
+
+// Draws on a painter that is already active; fonts in points follow the painter's device.
+class TQtPrintCanvas : public IPrintCanvas {
+public:
+    explicit TQtPrintCanvas(QPainter& painter);
+
+    void SetFont(const TPrintFont& font) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+
+private:
+    QPainter& m_painter;
+};
+
+// A printer document open on a printer or a PDF writer for as long as the object lives. The
+// page is the device's printable rectangle, whose corner is the painter's origin.
+class TQtPrintDocument : public IPrintDocument {
+public:
+    // Raises EInOutError when the device cannot be painted on (no printer, a file that cannot
+    // be created).
+    explicit TQtPrintDocument(QPagedPaintDevice& device);
+    ~TQtPrintDocument() override;
+    TQtPrintDocument(const TQtPrintDocument&) = delete;
+    TQtPrintDocument& operator=(const TQtPrintDocument&) = delete;
+
+    int PageWidth() override;
+    int PageHeight() override;
+    IPrintCanvas& Canvas() override { return m_canvas; }
+    void NewPage() override;
+    // Closes the document; false when the device reports a failure.
+    bool End();
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    TQtPrintCanvas m_canvas;
+};
+
+// What the command-line tool prints to a PDF file.
+struct TPdfPrintOptions {
+    TPrintFont Font;
+    bool Letter = false; // A4 otherwise
+    bool Landscape = false;
+    bool PageNumbers = false;
+    TDateTime PrintDate = 0;
+    int FirstPage = 1;
+    int LastPage = INT_MAX;
+};
+
+// Prints the schedule (teams empty) or the team sheets as a PDF file, replacing the file all
+// or nothing, so that a failure leaves an existing file as it was. Needs a QGuiApplication.
+void PrintScheduleToPdf(TTallivorandaData& data, TScheduleFilter& filter,
+    const std::vector<std::string>& teams, const TPdfPrintOptions& options,
+    const std::string& path);

@@ -1,0 +1,147 @@
+#include "ui/PrintDlg.h"
+
+#include "document/DMTable.h"
+#include "reports/qt/QtPrint.h"
+#include "storage/qt/RegistryData.h"
+
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* SettingsName = "Print";
+
+} // namespace
+
+TfrmPrint::TfrmPrint(QWidget* parent)
+    : QDialog(parent)
+    , Page(*TallivorandaData, PrintUtils)
+    , rbSchedule(new QRadioButton(QStringLiteral("Schedule")))
+    , rbTeamSheets(new QRadioButton(QStringLiteral("Team Sheets")))
+    , lstTeams(new QListWidget)
+    , chkPageNumbers(new QCheckBox(QStringLiteral("Page numbers and date in the footer")))
+    , btnOK(new QPushButton(QStringLiteral("&OK")))
+    , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
+    , btnFont(new QPushButton(QStringLiteral("&Font...")))
+    , btnSetup(new QPushButton(QStringLiteral("&Setup...")))
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(QStringLiteral("Print"));
+
+    rbSchedule->setObjectName(QStringLiteral("rbSchedule"));
+    rbTeamSheets->setObjectName(QStringLiteral("rbTeamSheets"));
+    lstTeams->setObjectName(QStringLiteral("lstTeams"));
+    chkPageNumbers->setObjectName(QStringLiteral("chkPageNumbers"));
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnFont->setObjectName(QStringLiteral("btnFont"));
+    btnSetup->setObjectName(QStringLiteral("btnSetup"));
+    rbSchedule->setChecked(true);
+    lstTeams->setSelectionMode(QAbstractItemView::MultiSelection);
+    btnOK->setDefault(true);
+
+    auto* select = new QGroupBox(QStringLiteral("Select"));
+    auto* choices = new QVBoxLayout(select);
+    choices->addWidget(rbSchedule);
+    choices->addWidget(rbTeamSheets);
+    choices->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : { btnOK, btnCancel, btnFont, btnSetup })
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(select);
+    top->addWidget(lstTeams, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(chkPageNumbers);
+
+    connect(rbSchedule, &QRadioButton::toggled, this, [this] { FillTeams(); });
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFont, &QPushButton::clicked, this, &TfrmPrint::ChooseFont);
+    connect(btnSetup, &QPushButton::clicked, this, &TfrmPrint::PrintSetup);
+
+    PrintFont.Family = "Times New Roman";
+    PrintFont.Size = 10;
+    resize(420, 260);
+    if (RegistryData)
+        RegistryData->RestoreWindow(*this, SettingsName);
+}
+
+TfrmPrint::~TfrmPrint()
+{
+    if (RegistryData)
+        RegistryData->StoreWindow(*this, SettingsName);
+}
+
+void TfrmPrint::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FillTeams();
+}
+
+void TfrmPrint::FillTeams()
+{
+    lstTeams->clear();
+    lstTeams->addItem(QString::fromLatin1(AllTeams));
+    const bool sheets = rbTeamSheets->isChecked();
+    lstTeams->setEnabled(sheets);
+    if (!sheets)
+        return;
+    TDetailLookups& teams = TallivorandaData->TeamsLookup;
+    for (int team = 1; team <= teams.Count(); ++team)
+        lstTeams->addItem(QString::fromStdString(teams.NameAt(team)));
+    lstTeams->item(0)->setSelected(true);
+}
+
+void TfrmPrint::BuildTeamList()
+{
+    Teams.clear();
+    if (!rbTeamSheets->isChecked() || lstTeams->count() == 0)
+        return;
+    const bool all = lstTeams->item(0)->isSelected();
+    for (int row = 1; row < lstTeams->count(); ++row)
+        if (all || lstTeams->item(row)->isSelected())
+            Teams.push_back(lstTeams->item(row)->text().toStdString());
+}
+
+void TfrmPrint::done(int result)
+{
+    BuildTeamList();
+    QDialog::done(result);
+}
+
+bool TfrmPrint::PageNumbers() const
+{
+    return chkPageNumbers->isChecked();
+}
+
+void TfrmPrint::ChooseFont()
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, ToQFont(PrintFont), this, QStringLiteral("Font"));
+    if (!ok)
+        return;
+    PrintFont = FromQFont(font);
+    PrintFont.Size = std::clamp(PrintFont.Size, MinPrintFontSize, MaxPrintFontSize);
+}
+
+void TfrmPrint::PrintSetup()
+{
+    QPageSetupDialog dialog(m_printer.get(), this);
+    dialog.exec();
+}

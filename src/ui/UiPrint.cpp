@@ -1,0 +1,113 @@
+// The main window's printing: the print window, the system print dialog and the preview.
+
+#include "ui/Ui.h"
+
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "reports/qt/QtPrint.h"
+#include "ui/FilterFrm.h"
+#include "ui/PreviewFrm.h"
+#include "ui/PrintDlg.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <climits>
+#include <optional>
+
+namespace {
+
+// The pages print from the schedule table with the grid detached from it; the grid's row comes
+// back afterwards, also when printing fails.
+class TScheduleDisabled {
+public:
+    TScheduleDisabled() { TallivorandaData->ScheduleDisable(); }
+    ~TScheduleDisabled() { TallivorandaData->ScheduleEnable(); }
+    TScheduleDisabled(const TScheduleDisabled&) = delete;
+    TScheduleDisabled& operator=(const TScheduleDisabled&) = delete;
+};
+
+// The highest page number the print dialog offers; a range with no upper end is all pages.
+constexpr int MaxDialogPage = 9999;
+
+// Shows the print window; true for OK. Its team list is rebuilt whichever button closed it.
+bool RunPrintWindow(TfrmPrint& window, const std::function<bool(TfrmPrint&)>& ask)
+{
+    if (!ask)
+        return window.exec() == QDialog::Accepted;
+    window.show();
+    const bool ok = ask(window);
+    window.done(ok ? QDialog::Accepted : QDialog::Rejected);
+    return ok;
+}
+
+} // namespace
+
+void TfrmUI::ActionPrintExecute()
+{
+    if (frmPrint && RunPrintWindow(*frmPrint, AskPrintWindow))
+        DoPrint();
+}
+
+void TfrmUI::DoPrint()
+{
+    if (!frmPrint || !FilterForm)
+        return;
+    QPrinter& printer = frmPrint->Printer();
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, MaxDialogPage);
+    dialog.setFromTo(1, 1);
+    printer.setPrintRange(QPrinter::AllPages);
+    const bool ok = AskPrint ? AskPrint(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!ok)
+        return;
+    int first = 1;
+    int last = INT_MAX;
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = printer.fromPage();
+        last = printer.toPage() > 0 ? printer.toPage() : INT_MAX;
+    }
+
+    TScheduleDisabled disabled;
+    StoreColumnWidths();
+    TBusyScope busy;
+    TScheduleFilter& filter = FilterForm->Filter();
+    TPage& page = frmPrint->Page;
+    page.Filter = &filter;
+    page.PageNumbers = frmPrint->PageNumbers();
+    page.PrintDate = Clock().Now();
+    printer.setDocName(QString::fromStdString(ScheduleName.empty() ? "Schedule" : ScheduleName));
+    printer.setCreator(QStringLiteral("Tallivoranda"));
+    TQtPrintDocument document(printer);
+    try {
+        frmPrint->Printing.PrintSheets(
+            document, filter, frmPrint->Teams, first, last, frmPrint->PrintFont);
+    } catch (...) {
+        // Nothing half-printed goes to the printer or stays in a file.
+        printer.abort();
+        throw;
+    }
+    if (!document.End())
+        throw EInOutError("The schedule could not be printed.");
+}
+
+void TfrmUI::ActionPrintPreviewExecute()
+{
+    if (!frmPrint || !PreviewForm || !FilterForm || !RunPrintWindow(*frmPrint, AskPrintWindow))
+        return;
+    TScheduleDisabled disabled;
+    StoreColumnWidths();
+    TScheduleFilter& filter = FilterForm->Filter();
+    frmPrint->Page.Filter = &filter;
+    // Only the first chosen team is previewed.
+    std::optional<TTeamFilterScope> teamFilter;
+    if (!frmPrint->Teams.empty()) {
+        teamFilter.emplace(filter);
+        filter.FilterOnTeam(frmPrint->Teams.front());
+    }
+    PreviewForm->OnPrint = [this] { DoPrint(); };
+    PreviewForm->exec();
+}

@@ -1,0 +1,304 @@
+#include "reports/PrintPage.h"
+#include "base/Exceptions.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/Filters.h"
+#include "reports/ReportFixture.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a page received: texts with their place and font size, and lines.
+struct TDrawn {
+    bool IsLine = false;
+    int X = 0, Y = 0, X2 = 0, Y2 = 0;
+    std::string Text;
+    int Size = 0;
+    bool Bold = false;
+};
+using TDrawnPage = std::vector<TDrawn>;
+
+// A canvas with simple metrics: every character is as wide as the font's size in points and
+// twice as high, so the layout's numbers can be worked out by hand.
+class TRecordingDocument : public IPrintDocument, public IPrintCanvas {
+public:
+    TRecordingDocument(int width, int height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
+
+    std::vector<TDrawnPage> Pages { 1 };
+    int FontChanges = 0;
+
+    int PageWidth() override { return m_width; }
+    int PageHeight() override { return m_height; }
+    IPrintCanvas& Canvas() override { return *this; }
+    void NewPage() override { Pages.emplace_back(); }
+
+    void SetFont(const TPrintFont& font) override
+    {
+        m_font = font;
+        ++FontChanges;
+    }
+    int TextWidth(const std::string& text) override
+    {
+        return static_cast<int>(text.size()) * m_font.Size;
+    }
+    int TextHeight(const std::string&) override { return 2 * m_font.Size; }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        Pages.back().push_back({ false, x, y, 0, 0, text, m_font.Size, m_font.Bold });
+    }
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        Pages.back().push_back({ true, x1, y1, x2, y2, {}, 0, false });
+    }
+
+    // The texts of a page that stand on row y.
+    std::vector<std::string> TextsAt(const TDrawnPage& page, int y) const
+    {
+        std::vector<std::string> texts;
+        for (const TDrawn& drawn : page)
+            if (!drawn.IsLine && drawn.Y == y)
+                texts.push_back(drawn.Text);
+        return texts;
+    }
+    bool Printed(const TDrawnPage& page, const std::string& text) const
+    {
+        for (const TDrawn& drawn : page)
+            if (drawn.Text == text)
+                return true;
+        return false;
+    }
+
+private:
+    int m_width;
+    int m_height;
+    TPrintFont m_font;
+};
+
+// With the recording metrics at 10 points: Ht = 28, U = 10, H = Hs = 20, Ws = 10, so
+// T = 60, L = 80, Bt = 172 and Bb = height - 80. A page 332 high holds four rows.
+constexpr int Width = 1000;
+constexpr int FourRows = 332;
+constexpr int FirstRowY = 60 + 4 * 20;
+
+} // namespace
+
+class PrintPage : public ReportFixture {
+protected:
+    PrintPage()
+    {
+        m_savedName = ScheduleName;
+        ScheduleName = "Spring League";
+        Page.Filter = &Filter;
+    }
+    ~PrintPage() override { ScheduleName = m_savedName; }
+
+    TRecordingDocument Print(
+        int height, int first = 1, int last = INT_MAX, const std::vector<std::string>& teams = {})
+    {
+        TRecordingDocument document(Width, height);
+        Printing.PrintSheets(document, Filter, teams, first, last, TPrintFont {});
+        return document;
+    }
+
+    TPrintUtils Utils;
+    TPage Page { Data, Utils };
+    TPrinting Printing { Utils, Page };
+    TScheduleFilter Filter { Data };
+
+private:
+    std::string m_savedName;
+};
+
+TEST_F(PrintPage, MetricsLayoutAndZoom)
+{
+    TRecordingDocument document(Width, FourRows);
+    TPrintFont font;
+    font.Size = 11;
+    font.Italic = true;
+    Utils.Setup(document, font);
+    EXPECT_EQ(Utils.TitleFont().Size, 15); // 1.4 x 11, truncated
+    EXPECT_TRUE(Utils.TitleFont().Bold && Utils.TitleFont().Italic);
+    EXPECT_FALSE(Utils.BodyFont().Bold);
+    EXPECT_EQ(Utils.Ht, 30);
+    EXPECT_EQ(Utils.U, 11);
+    EXPECT_EQ(Utils.H, 22);
+    EXPECT_EQ(Utils.Hs, 20);
+    EXPECT_EQ(Utils.Ws, 10);
+
+    Utils.Layout(Width, 600);
+    EXPECT_EQ(Utils.T, 60);
+    EXPECT_EQ(Utils.L, 80);
+    EXPECT_EQ(Utils.Rt, Width - 11);
+    EXPECT_EQ(Utils.Bt, 60 + 4 * 30);
+    EXPECT_EQ(Utils.Bb, 600 - 80);
+    EXPECT_EQ(Utils.N, (520 - 180) / 22);
+
+    const int rows = Utils.N;
+    Utils.Zoom(0.5);
+    EXPECT_EQ(Utils.BaseSize, 5);
+    EXPECT_EQ(Utils.H, 11);
+    EXPECT_EQ(Utils.U, 5 + 1);
+    EXPECT_EQ(Utils.Ws, 5 + 1);
+    EXPECT_EQ(Utils.Rt, (Width - 11) / 2);
+    EXPECT_EQ(Utils.Bb, 260);
+    EXPECT_EQ(Utils.N, rows);
+}
+
+TEST_F(PrintPage, EveryRecordCountsAndADeletedGameLeavesNoLine)
+{
+    const int records = Data.ScheduleData.RecordCount();
+    ASSERT_EQ(records, 12);
+    const TRecordingDocument document = Print(FourRows);
+    ASSERT_EQ(document.Pages.size(), 3u);
+    EXPECT_EQ(Page.PageCount(), 3);
+
+    // Page 1: the cancelled game, the deleted one (no line), then round 2's two games.
+    const TDrawnPage& first = document.Pages[0];
+    const auto row1 = document.TextsAt(first, FirstRowY);
+    ASSERT_FALSE(row1.empty());
+    EXPECT_EQ(row1.front(), "1");
+    EXPECT_EQ(row1.back(), "*Cancelled*");
+    const auto row2 = document.TextsAt(first, FirstRowY + 20);
+    ASSERT_FALSE(row2.empty());
+    EXPECT_EQ(row2[0], "2");
+    EXPECT_NE(row2.back(), "*Cancelled*");
+    EXPECT_FALSE(document.TextsAt(first, FirstRowY + 40).empty());
+    EXPECT_TRUE(document.TextsAt(first, FirstRowY + 60).empty());
+    EXPECT_FALSE(document.Printed(first, "Gamma")) << "the deleted bye game printed a line";
+
+    // Page 2 starts at the fifth record, round 3.
+    EXPECT_EQ(document.TextsAt(document.Pages[1], FirstRowY).front(), "3");
+    EXPECT_EQ(document.TextsAt(document.Pages[2], FirstRowY).front(), "5");
+}
+
+TEST_F(PrintPage, HeaderColumnsAndFooter)
+{
+    Data.SchedDay->Visible = false;
+    Data.SchedHomeTeam->Alignment = TAlignment::RightJustify;
+    const TRecordingDocument document = Print(FourRows, 1, 1);
+    ASSERT_EQ(document.Pages.size(), 1u);
+    const TDrawnPage& page = document.Pages[0];
+
+    // The name centred in the title font, nothing at the left while the table is unfiltered.
+    const auto title = document.TextsAt(page, 60);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(page[0].Text, "Spring League");
+    EXPECT_EQ(page[0].X, 80 + (990 - 80 - 13 * 14) / 2);
+    EXPECT_EQ(page[0].Size, 14);
+
+    // Rules under the title and at the foot; the bold column titles, Day left out.
+    int rules = 0;
+    for (const TDrawn& drawn : page)
+        if (drawn.IsLine) {
+            ++rules;
+            EXPECT_EQ(drawn.X, 80);
+            EXPECT_EQ(drawn.X2, 990);
+        }
+    EXPECT_EQ(rules, 2);
+    EXPECT_TRUE(page.back().IsLine);
+    EXPECT_EQ(page.back().Y, FourRows - 80);
+    const auto titles = document.TextsAt(page, 60 + 3 * 20);
+    EXPECT_EQ(titles,
+        (std::vector<std::string> {
+            "Round", "Game", "Date", "Time", "Location", "Home Team", "Away Team" }));
+
+    // Columns are (display width + 1) units wide; a right-aligned field is padded on the left.
+    std::vector<int> xs;
+    std::string home;
+    for (const TDrawn& drawn : page)
+        if (!drawn.IsLine && drawn.Y == FirstRowY) {
+            xs.push_back(drawn.X);
+            if (xs.size() == 6)
+                home = drawn.Text;
+        }
+    ASSERT_GE(xs.size(), 7u);
+    EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 10);
+    EXPECT_EQ(home, std::string(20 - 4, ' ') + "Beta");
+}
+
+TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
+{
+    TFilterControls controls;
+    controls.TeamChecked = true;
+    controls.TeamText = "Alpha";
+    Filter.SetFilters(controls);
+    const TRecordingDocument document = Print(FourRows);
+    ASSERT_EQ(document.Pages.size(), 2u); // Alpha plays in 6 of the 12 games
+    for (const TDrawnPage& page : document.Pages) {
+        ASSERT_FALSE(page.empty());
+        EXPECT_EQ(page[0].Text, "Alpha");
+        EXPECT_EQ(page[0].X, 80);
+        EXPECT_EQ(page[0].Y, 60);
+    }
+}
+
+TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
+{
+    TFilterControls controls;
+    controls.LocationChecked = true;
+    controls.LocationText = "Park";
+    Filter.SetFilters(controls);
+    const int parkGames = Data.ScheduleData.RecordCount();
+
+    // Alpha has two games at the Park, Beta and Gamma one each: page 1 of each sheet.
+    const TRecordingDocument sheets = Print(FourRows, 1, 1, { "Alpha", "Beta", "Gamma" });
+    ASSERT_EQ(sheets.Pages.size(), 3u);
+    EXPECT_EQ(sheets.Pages[0][0].Text, "Alpha");
+    EXPECT_EQ(sheets.Pages[1][0].Text, "Beta");
+    EXPECT_EQ(sheets.Pages[2][0].Text, "Gamma");
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), parkGames);
+    EXPECT_EQ(Filter.CurrentFilter.TeamText, "");
+    EXPECT_EQ(Filter.CurrentFilter.LocationText, "Park");
+
+    // Without the location filter, Alpha's 6 games take two pages and Gamma's 5 two as well:
+    // page 2 of every sheet.
+    Filter.FilterOff();
+    const TRecordingDocument second = Print(FourRows, 2, 2, { "Alpha", "Gamma" });
+    ASSERT_EQ(second.Pages.size(), 2u);
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+}
+
+TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
+{
+    // A range beyond the last page prints the last page alone.
+    TRecordingDocument beyond = Print(FourRows, 7, 9);
+    ASSERT_EQ(beyond.Pages.size(), 1u);
+    EXPECT_EQ(beyond.TextsAt(beyond.Pages[0], FirstRowY).front(), "5");
+    EXPECT_EQ(Print(FourRows, 2, 3).Pages.size(), 2u);
+
+    // A page holding one row is refused before anything is drawn.
+    TRecordingDocument tiny(Width, 172 + 80 + 39);
+    EXPECT_THROW(Printing.PrintPages(tiny, 1, INT_MAX, TPrintFont {}), Exception);
+    EXPECT_TRUE(tiny.Pages[0].empty());
+
+    // An empty schedule prints nothing.
+    ClearGames();
+    GamesToTable();
+    ASSERT_EQ(Data.ScheduleData.RecordCount(), 0);
+    const TRecordingDocument empty = Print(FourRows);
+    EXPECT_EQ(empty.Pages.size(), 1u);
+    EXPECT_TRUE(empty.Pages[0].empty());
+    EXPECT_EQ(Page.PageCount(), 0);
+}
+
+TEST_F(PrintPage, PageNumbersAndTheDateWhenAskedFor)
+{
+    Page.PageNumbers = true;
+    Page.PrintDate = EncodeDate(2026, 5, 17);
+    const TRecordingDocument document = Print(FourRows);
+    ASSERT_EQ(document.Pages.size(), 3u);
+    EXPECT_TRUE(document.Printed(document.Pages[1], "Page 2 of 3"));
+    EXPECT_TRUE(document.Printed(document.Pages[1], DateToText(Page.PrintDate)));
+
+    Page.PageNumbers = false;
+    const TRecordingDocument plain = Print(FourRows);
+    EXPECT_FALSE(plain.Printed(plain.Pages[1], "Page 2 of 3"));
+}

@@ -1,0 +1,257 @@
+#include "document/GameStore.h"
+#include "support/DocumentFixture.h"
+#include "ui/PreviewFrm.h"
+#include "ui/PrintDlg.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
+
+// The pages of a PDF file as pdftotext reads them; empty when poppler is not installed.
+QStringList PdfPages(const QString& path)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (program.isEmpty())
+        return {};
+    QProcess process;
+    process.start(program, { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    process.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+// The print window and the preview of a main window that has the example open.
+class Printing : public DocumentFixture {
+protected:
+    Printing()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
+        ClearGames();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        const QString copy = Files.filePath(QStringLiteral("league.tvd"));
+        QFile::copy(Example, copy);
+        Window->OpenSchedule(copy);
+        Window->UpdateActions();
+    }
+    ~Printing() override
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    void Trigger(const char* name)
+    {
+        auto* action = Window->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+
+    // Chooses team sheets for the named teams in the print window.
+    static void ChooseTeams(TfrmPrint& window, const QStringList& teams)
+    {
+        window.rbTeamSheets->setChecked(true);
+        window.lstTeams->item(0)->setSelected(false);
+        for (const QString& team : teams) {
+            const auto found = window.lstTeams->findItems(team, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << team.toStdString();
+            found.front()->setSelected(true);
+        }
+    }
+
+    QTemporaryDir SettingsFolder;
+    QTemporaryDir Files;
+    std::unique_ptr<TfrmUI> Window;
+};
+
+TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
+{
+    TfrmPrint& window = *Window->frmPrint;
+    EXPECT_EQ(window.windowTitle(), "Print");
+    EXPECT_EQ(window.PrintFont.Family, "Times New Roman");
+    EXPECT_EQ(window.PrintFont.Size, 10);
+    window.show();
+    EXPECT_TRUE(window.rbSchedule->isChecked());
+    ASSERT_EQ(window.lstTeams->count(), 1);
+    EXPECT_EQ(window.lstTeams->item(0)->text(), "All Teams");
+    EXPECT_FALSE(window.lstTeams->isEnabled());
+
+    window.rbTeamSheets->setChecked(true);
+    const int teams = Data.TeamsData.RecordCount();
+    ASSERT_EQ(window.lstTeams->count(), teams + 1);
+    EXPECT_TRUE(window.lstTeams->isEnabled());
+    EXPECT_TRUE(window.lstTeams->item(0)->isSelected());
+    window.done(QDialog::Accepted);
+    EXPECT_EQ(static_cast<int>(window.Teams.size()), teams) << "All Teams: every team";
+
+    // Chosen teams in list order; none chosen is the whole schedule; Schedule empties the list.
+    window.show();
+    window.rbTeamSheets->setChecked(true);
+    const QString second = window.lstTeams->item(2)->text();
+    const QString first = window.lstTeams->item(1)->text();
+    ChooseTeams(window, { second, first });
+    window.done(QDialog::Rejected);
+    EXPECT_EQ(
+        window.Teams, (std::vector<std::string> { first.toStdString(), second.toStdString() }));
+    window.show();
+    window.rbTeamSheets->setChecked(true);
+    window.lstTeams->item(0)->setSelected(false);
+    window.done(QDialog::Accepted);
+    EXPECT_TRUE(window.Teams.empty());
+    window.show();
+    window.rbSchedule->setChecked(true);
+    window.done(QDialog::Accepted);
+    EXPECT_TRUE(window.Teams.empty());
+}
+
+TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
+{
+    const QString pdf = Files.filePath(QStringLiteral("sheets.pdf"));
+    const int games = Data.ScheduleData.RecordCount();
+    Window->AskPrintWindow = [](TfrmPrint& window) {
+        ChooseTeams(window, { "Kingsmere", "Castle Hill", "Linden Vale" });
+        return true;
+    };
+    bool asked = false;
+    Window->AskPrint = [&](QPrintDialog& dialog) {
+        asked = true;
+        EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_EQ(dialog.minPage(), 1);
+        EXPECT_EQ(dialog.fromPage(), 1);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        return true;
+    };
+    Trigger("ActionPrint");
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), games);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QStringList pages = PdfPages(pdf);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // One sheet per team, in the order of the window's list, each with its team at the top.
+    const std::vector<std::string>& teams = Window->frmPrint->Teams;
+    ASSERT_EQ(teams.size(), 3u);
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pages[i].trimmed().startsWith(QString::fromStdString(teams[i])))
+            << pages[i].toStdString();
+}
+
+TEST_F(Printing, ThePreviewPagesAndZooms)
+{
+    Window->AskPrintWindow = [](TfrmPrint& window) {
+        window.rbSchedule->setChecked(true);
+        return true;
+    };
+    TPreviewForm& preview = *Window->PreviewForm;
+    bool ran = false;
+    QTimer::singleShot(0, &preview, [&] {
+        ran = true;
+        EXPECT_EQ(preview.windowTitle(), "Print Preview");
+        EXPECT_EQ(preview.ActionPrint->text(), "&Print...");
+        EXPECT_EQ(preview.ActionClose->text(), "&Close");
+        EXPECT_EQ(preview.cbxZoom->count(), 8);
+        EXPECT_EQ(preview.cbxZoom->currentText(), "100%");
+        EXPECT_EQ(preview.cbxZoom->itemText(TPreviewForm::ZoomWholePage), "Whole Page");
+        ASSERT_GE(preview.PageCount(), 2);
+        const int last = preview.PageCount();
+        EXPECT_EQ(preview.CurrentPage(), 1);
+        EXPECT_FALSE(preview.imgPage->pixmap().isNull());
+
+        // Navigation; Previous on the first page and Next on the last do nothing.
+        preview.ActionPrevious->trigger();
+        EXPECT_EQ(preview.CurrentPage(), 1);
+        preview.ActionNext->trigger();
+        EXPECT_EQ(preview.CurrentPage(), 2);
+        preview.ActionLast->trigger();
+        EXPECT_EQ(preview.CurrentPage(), last);
+        preview.ActionNext->trigger();
+        EXPECT_EQ(preview.CurrentPage(), last);
+        preview.ActionFirst->trigger();
+        EXPECT_EQ(preview.CurrentPage(), 1);
+
+        // Zoom keeps the page; 50% halves the image; the shadows stand beside it.
+        preview.ActionNext->trigger();
+        const QSize full = preview.PageImage().size();
+        preview.cbxZoom->setCurrentIndex(4);
+        emit preview.cbxZoom->activated(4);
+        EXPECT_EQ(preview.CurrentPage(), 2);
+        EXPECT_NEAR(preview.PageImage().width(), full.width() / 2, 1);
+        EXPECT_FALSE(preview.Fit());
+        EXPECT_EQ(preview.shpRight->geometry().left(), preview.imgPage->geometry().right() + 1);
+        EXPECT_EQ(preview.shpBottom->geometry().top(), preview.imgPage->geometry().bottom() + 1);
+        EXPECT_EQ(preview.shpRight->width(), 4);
+
+        const QWidget* client = preview.ScrollBox->viewport();
+        preview.cbxZoom->setCurrentIndex(TPreviewForm::ZoomPageWidth);
+        emit preview.cbxZoom->activated(TPreviewForm::ZoomPageWidth);
+        EXPECT_TRUE(preview.Fit());
+        EXPECT_EQ(preview.PageImage().width(), client->width() - 36);
+        preview.cbxZoom->setCurrentIndex(TPreviewForm::ZoomWholePage);
+        emit preview.cbxZoom->activated(TPreviewForm::ZoomWholePage);
+        EXPECT_EQ(preview.PageImage().height(), client->height() - 16);
+
+        // A resize in a fit mode redraws once, after the timer.
+        preview.resize(preview.width(), preview.height() + 100);
+        EXPECT_TRUE(preview.PageTimer->isActive());
+        QTest::qWait(250);
+        EXPECT_FALSE(preview.PageTimer->isActive());
+        EXPECT_EQ(preview.PageImage().height(), client->height() - 16);
+        preview.ActionClose->trigger();
+    });
+    Trigger("ActionPrintPreview");
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(preview.PageImage().isNull()) << "the image is freed on closing";
+}
+
+TEST_F(Printing, ThePreviewOfTeamSheetsShowsTheFirstTeamOnly)
+{
+    const int games = Data.ScheduleData.RecordCount();
+    Window->AskPrintWindow = [](TfrmPrint& window) {
+        ChooseTeams(window, { "Kingsmere", "Castle Hill" });
+        return true;
+    };
+    int filteredGames = -1;
+    QTimer::singleShot(0, Window->PreviewForm, [&] {
+        filteredGames = Data.ScheduleData.RecordCount();
+        EXPECT_EQ(Window->PreviewForm->PageCount(), 1);
+        Window->PreviewForm->close();
+    });
+    Trigger("ActionPrintPreview");
+    EXPECT_GT(filteredGames, 0);
+    EXPECT_LT(filteredGames, games);
+    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), games);
+}
