@@ -83,6 +83,16 @@ TPrintFont TPrintUtils::BodyFont() const
     return font;
 }
 
+void TPrintUtils::FitColumns(int units, int pageWidth, int pageHeight)
+{
+    while (units * U > Rt - L && BaseSize > MinFitFontSize) {
+        TPrintFont smaller = BaseFont;
+        smaller.Size = BaseSize - 1;
+        Setup(*Canvas, smaller);
+        Layout(pageWidth, pageHeight);
+    }
+}
+
 void TPrintUtils::NewLine()
 {
     Y += H;
@@ -141,6 +151,15 @@ void TPage::Paginate()
         if (count++ % rows == 0)
             m_pages.push_back(m_data.ScheduleData.GetBookmark());
     });
+}
+
+int TPage::ColumnUnits() const
+{
+    int units = 0;
+    for (TField* field : PrintColumns(m_data))
+        if (field->Visible)
+            units += field->EffectiveDisplayWidth() + 1;
+    return units;
 }
 
 void TPage::PrintPage(int page)
@@ -216,6 +235,7 @@ void TPrinting::PrintPages(
 {
     m_utils.Setup(document.Canvas(), font);
     m_utils.Layout(document.PageWidth(), document.PageHeight());
+    m_utils.FitColumns(m_page.ColumnUnits(), document.PageWidth(), document.PageHeight());
     CheckRowsPerPage(m_utils);
     m_page.Paginate();
     const int last = std::min(lastPage, m_page.PageCount());

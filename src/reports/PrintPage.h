@@ -24,6 +24,8 @@ struct TPrintFont {
 // The font sizes the print window offers, in points.
 inline constexpr int MinPrintFontSize = 8;
 inline constexpr int MaxPrintFontSize = 28;
+// The smallest size a font is narrowed to so that the columns fit across the page.
+inline constexpr int MinFitFontSize = 4;
 
 // Where the printed pages are drawn: a printer page or the preview's page image. Lengths are
 // pixels of the device; a text is placed by the top left of its line.
@@ -76,6 +78,11 @@ public:
     TPrintFont BoldFont() const;
     TPrintFont BodyFont() const;
 
+    // After Setup and Layout: while columns of the given number of units are wider than the
+    // margins allow, takes the font a point smaller (down to MinFitFontSize) and measures and
+    // lays out again, so that the last column stays on the paper. A page that holds the
+    // columns keeps the chosen font.
+    void FitColumns(int units, int pageWidth, int pageHeight);
     void NewLine();
     // Puts the text at the drawing position and moves right by columns column units.
     void Write(const std::string& text, int columns);
@@ -101,6 +108,8 @@ public:
     TDateTime PrintDate = 0;
 
     void Paginate();
+    // The width of the printed columns in column units: each visible column's display width + 1.
+    int ColumnUnits() const;
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     // Draws the page (clamped to the pages there are) with the metrics of the print utilities;
     // with no pages it draws nothing.

@@ -83,7 +83,7 @@ private:
 
 // With the recording metrics at 10 points: Ht = 28, U = 10, H = Hs = 20, Ws = 10, so
 // T = 60, L = 80, Bt = 172 and Bb = height - 80. A page 332 high holds four rows.
-constexpr int Width = 1000;
+constexpr int Width = 2000; // wide enough for every column at full width
 constexpr int FourRows = 332;
 constexpr int FirstRowY = 60 + 4 * 20;
 
@@ -190,7 +190,7 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
     const auto title = document.TextsAt(page, 60);
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(page[0].Text, "Spring League");
-    EXPECT_EQ(page[0].X, 80 + (990 - 80 - 13 * 14) / 2);
+    EXPECT_EQ(page[0].X, 80 + (Width - 10 - 80 - 13 * 14) / 2);
     EXPECT_EQ(page[0].Size, 14);
 
     // Rules under the title and at the foot; the bold column titles, Day left out.
@@ -199,7 +199,7 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
         if (drawn.IsLine) {
             ++rules;
             EXPECT_EQ(drawn.X, 80);
-            EXPECT_EQ(drawn.X2, 990);
+            EXPECT_EQ(drawn.X2, Width - 10);
         }
     EXPECT_EQ(rules, 2);
     EXPECT_TRUE(page.back().IsLine);
@@ -221,6 +221,36 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
     ASSERT_GE(xs.size(), 7u);
     EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 10);
     EXPECT_EQ(home, std::string(20 - 4, ' ') + "Beta");
+}
+
+TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
+{
+    // With the recording metrics U is the font size and Rt = width - U, so columns of `units`
+    // units fit at size s when L + units * s <= width - s: this page holds them at 6 points.
+    const int units = Page.ColumnUnits();
+    const int width = 80 + (units + 1) * 6 + 3;
+    TRecordingDocument document(width, 2000);
+    Printing.PrintSheets(document, Filter, {}, 1, 1, TPrintFont {});
+    EXPECT_EQ(Utils.BaseSize, 6);
+    EXPECT_EQ(Utils.Rt, width - 6);
+
+    std::vector<int> xs;
+    int size = 0;
+    const int firstRow = Utils.T + 4 * Utils.H;
+    for (const TDrawn& drawn : document.Pages[0])
+        if (!drawn.IsLine && drawn.Y == firstRow) {
+            xs.push_back(drawn.X);
+            size = drawn.Size;
+        }
+    ASSERT_GE(xs.size(), 8u); // and "*Cancelled*" after a cancelled game
+    EXPECT_EQ(size, 6);
+    EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 6);
+    EXPECT_LE(xs[7] + (Data.SchedAwayTeam->EffectiveDisplayWidth() + 1) * 6, Utils.Rt);
+
+    // A page wide enough keeps the chosen font.
+    TRecordingDocument wide(Width, FourRows);
+    Printing.PrintSheets(wide, Filter, {}, 1, 1, TPrintFont {});
+    EXPECT_EQ(Utils.BaseSize, 10);
 }
 
 TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
