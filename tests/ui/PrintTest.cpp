@@ -175,6 +175,8 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         window.rbSchedule->setChecked(true);
         return true;
     };
+    // Landscape holds the columns at the chosen size, so the example takes several pages.
+    Window->frmPrint->Printer().setPageOrientation(QPageLayout::Landscape);
     TPreviewForm& preview = *Window->PreviewForm;
     bool ran = false;
     QTimer::singleShot(0, &preview, [&] {
@@ -185,7 +187,11 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         EXPECT_EQ(preview.cbxZoom->count(), 8);
         EXPECT_EQ(preview.cbxZoom->currentText(), "100%");
         EXPECT_EQ(preview.cbxZoom->itemText(TPreviewForm::ZoomWholePage), "Whole Page");
-        ASSERT_GE(preview.PageCount(), 2);
+        if (preview.PageCount() < 2) {
+            ADD_FAILURE() << "the example fills " << preview.PageCount() << " page(s)";
+            preview.close();
+            return;
+        }
         const int last = preview.PageCount();
         EXPECT_EQ(preview.CurrentPage(), 1);
         EXPECT_FALSE(preview.imgPage->pixmap().isNull());
