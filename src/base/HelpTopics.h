@@ -29,5 +29,8 @@ std::string HelpTopicAddress(const std::string& helpFile, const std::string& top
 // as a page path by itself.
 std::string HelpPageUrl(const std::string& helpNamespace, const std::string& topicAddress);
 
+// The help context of the program's home page (Help > Vostrel Software Home Page).
+inline constexpr int WebSiteHelpContext = 3;
+
 // The namespace and virtual folder the help pages are compiled under.
 inline constexpr const char* HelpNamespace = "com.vostrel.tallivoranda";

@@ -4,6 +4,7 @@
 
 #include "ui/Ui.h"
 
+#include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
 #include "commands/ModifyGame.h"
@@ -11,6 +12,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
+#include "help/HTMLHelp.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -26,14 +28,12 @@
 #include "ui/Times.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 
 namespace {
 
@@ -139,6 +139,10 @@ void TfrmUI::CreateActions()
     handle(ActionExport, &TfrmUI::ActionExportExecute);
     handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
+    handle(ActionContents, [] {
+        if (HTMLHelp)
+            HTMLHelp->ShowContents();
+    });
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
     handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
@@ -292,9 +296,13 @@ void TfrmUI::ModifyGame()
         RefreshSummaries();
 }
 
+// The program's own home page in the help; the about box, which links to the maker's site, when
+// the help is missing.
 void TfrmUI::ActionHomePageExecute()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+    if (!HTMLHelp
+        || !HTMLHelp->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
+        frmAbout->exec();
 }
 
 void TfrmUI::ActionAboutExecute()

@@ -103,16 +103,15 @@ protected:
 
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
-    const char* always[]
-        = { "ActionNew", "ActionOpen", "ActionExit", "ActionHomePage", "ActionAbout" };
+    const char* always[] = { "ActionNew", "ActionOpen", "ActionExit", "ActionContents",
+        "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
         "ActionOverview" };
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime" };
     // Commands whose windows are still to come are never enabled, so none does nothing.
-    const char* notYetBuilt[]
-        = { "ActionOptions", "ActionContents", "ActionPrintPreview", "ActionPrint" };
+    const char* notYetBuilt[] = { "ActionOptions", "ActionPrintPreview", "ActionPrint" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
