@@ -82,7 +82,7 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Tallivoranda Help"));
-    resize(920, 640);
+    resize(1120, 700);
 
     m_engine = new QHelpEngine(collectionFile, this);
     m_engine->setReadOnly(true);
@@ -121,7 +121,7 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ 260, 660 });
+    splitter->setSizes({ 260, 860 });
     setCentralWidget(splitter);
 
     QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
@@ -144,10 +144,17 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &THelpWindow::SyncContents);
+    connect(m_browser, &QTextBrowser::sourceChanged, statusBar(), &QStatusBar::clearMessage);
     connect(m_browser, &QTextBrowser::highlighted, this, [this](const QUrl& link) {
         statusBar()->showMessage(link.isEmpty() ? QString() : link.toString());
     });
 
+    // The contents are read in the background; once there, the chapters show and the page on
+    // show is marked.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        m_engine->contentWidget()->expandToDepth(0);
+        SyncContents(m_browser->source());
+    });
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, m_browser,
         [this](const QUrl& url) { m_browser->setSource(url); });
     connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, m_browser,
@@ -178,9 +185,14 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
             RunSearch();
     });
     // The search index is built the first time the search is used in a run.
+    // Each tab takes the keyboard at its text box.
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == SearchTab)
+        if (tab == IndexTab) {
+            m_indexFilter->setFocus();
+        } else if (tab == SearchTab) {
+            m_engine->searchEngine()->queryWidget()->setFocus();
             EnsureSearchIndex();
+        }
     });
 
     if (RegistryData)
@@ -263,6 +275,4 @@ void THelpWindow::SyncContents(const QUrl& url)
     const QModelIndex index = contents->indexOf(url);
     if (index.isValid())
         contents->setCurrentIndex(index);
-    if (m_tabs->currentIndex() == IndexTab)
-        m_indexFilter->setFocus();
 }
