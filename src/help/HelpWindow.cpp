@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -207,18 +208,45 @@ THelpWindow::~THelpWindow()
 
 void THelpWindow::Present(QWidget* owner)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        owner = modal;
-    if (owner != parentWidget()) {
-        const QRect place = geometry();
-        const bool placed = testAttribute(Qt::WA_WState_Created);
-        setParent(owner, Qt::Window);
-        if (placed)
-            setGeometry(place);
-    }
+    m_owner = owner;
+    QWidget* modal = QApplication::activeModalWidget();
+    SetParent(modal && modal != this ? modal : owner);
+    m_closed = false;
     show();
     raise();
     activateWindow();
+}
+
+void THelpWindow::SetParent(QWidget* parent)
+{
+    if (parent == parentWidget())
+        return;
+    if (QWidget* previous = parentWidget(); previous && previous != m_owner)
+        previous->removeEventFilter(this);
+    const QRect place = geometry();
+    const bool placed = testAttribute(Qt::WA_WState_Created);
+    setParent(parent, Qt::Window);
+    if (placed)
+        setGeometry(place);
+    if (parent && parent != m_owner)
+        parent->installEventFilter(this);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && watched != m_owner
+        && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
+        SetParent(m_owner);
+        if (!m_closed)
+            show();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void THelpWindow::closeEvent(QCloseEvent* event)
+{
+    m_closed = true;
+    QMainWindow::closeEvent(event);
 }
 
 void THelpWindow::ShowPage(const QUrl& url, QWidget* owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -51,8 +52,15 @@ public:
 
     static constexpr const char* SettingsName = "Help";
 
+protected:
+    // A modal dialog the window was shown over going away hands the window back to its owner,
+    // so that the page stays up (as a child of the dialog it would go with it).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Present(QWidget* owner);
+    void SetParent(QWidget* parent);
     void EnsureSearchIndex();
     void RunSearch();
     void SyncContents(const QUrl& url);
@@ -62,7 +70,9 @@ private:
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_indexFilter = nullptr;
     QString m_pendingSearch;
+    QPointer<QWidget> m_owner; // the window it belongs to while no modal dialog is up
     bool m_valid = false;
+    bool m_closed = false; // closed by the user since it was last shown
     bool m_indexed = false;
     bool m_indexing = false;
 };

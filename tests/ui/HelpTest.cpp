@@ -1,13 +1,17 @@
 #include "base/HelpTopics.h"
 #include "document/DatePeriod.h"
+#include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "help/HTMLHelp.h"
 #include "help/HelpWindow.h"
 #include "support/DocumentFixture.h"
 #include "ui/DateDlg.h"
 #include "ui/GenerateFrm.h"
+#include "ui/QtPlatform.h"
+#include "ui/Ui.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
@@ -15,6 +19,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,4 +231,55 @@ TEST(MissingHelp, BeforeTheTopicsAreKnownAContextShowsNothing)
     THTMLHelp help(Collection);
     EXPECT_TRUE(help.HelpRequest(QStringLiteral("context"), 101));
     EXPECT_EQ(help.Window(), nullptr);
+}
+
+TEST_F(ContextHelp, HelpShownOverAModalDialogStaysUpWhenTheDialogCloses)
+{
+    QWidget owner;
+    owner.show();
+    Help.Owner = &owner;
+    {
+        QDialog dialog(&owner);
+        dialog.setProperty("helpContext", 104);
+        dialog.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        ASSERT_NE(Help.Window(), nullptr);
+        // Over the modal dialog, so that it takes input while the dialog is up.
+        EXPECT_EQ(Help.Window()->parentWidget(), &dialog);
+        dialog.accept();
+    }
+    ASSERT_NE(Help.Window(), nullptr);
+    EXPECT_EQ(Help.Window()->parentWidget(), &owner);
+    EXPECT_EQ(ShownPage(), QStringLiteral("Filter.htm"));
+    // Closed by the user, it stays closed when it next changes hands.
+    Help.Window()->close();
+    Help.ShowTopic(QStringLiteral("Teams"));
+    EXPECT_EQ(ShownPage(), QStringLiteral("Teams.htm"));
+}
+
+TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    Help.TopicName = nullptr;
+    ClearGames();
+    {
+        TfrmUI window;
+        window.CreateWindows();
+        ShowActive(window);
+        PressF1(window);
+        EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
+        TQtPrompt::HelpHandler(43);
+        EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
+        ASSERT_TRUE(window.ActionHomePage->isEnabled());
+        window.ActionHomePage->trigger();
+        EXPECT_EQ(ShownPage(), QStringLiteral("WebSite.htm"));
+        ASSERT_TRUE(window.ActionContents->isEnabled());
+        window.ActionContents->trigger();
+        EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
+        EXPECT_EQ(Help.Window()->parentWidget(), &window);
+    }
+    TQtPrompt::HelpHandler = nullptr;
 }
