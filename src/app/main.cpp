@@ -1,5 +1,6 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
+#include "help/HTMLHelp.h"
 #include "ui/Application.h"
 #include "ui/LocaleFormats.h"
 #include "ui/QtPlatform.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
 
     int result = 0;
     {
+        THTMLHelp help;
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         TTallivorandaData data;

@@ -55,6 +55,7 @@ TExportDialog::TExportDialog(
             selectFile(start.fileName());
     }
 
+    setProperty("helpContext", HelpContext);
     spnDuration->setObjectName(QStringLiteral("spnDuration"));
     spnDuration->setRange(1, TExportICal::MaxDurationMinutes);
     spnDuration->setSuffix(QStringLiteral(" minutes"));

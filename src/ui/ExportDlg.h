@@ -15,6 +15,7 @@ class TExportDialog : public QFileDialog {
 
 public:
     enum TExportType { etCSV = 0, etTSV = 1, etHTML = 2, etICal = 3 };
+    static constexpr int HelpContext = 36;
 
     TExportDialog(QWidget* parent, const QString& startPath, int type, int durationMinutes,
         bool guardFormulas);

@@ -217,6 +217,7 @@ TfrmSummary::TfrmSummary(QWidget* parent)
         SummaryLabelColumnPixels, parent)
 {
     setObjectName(QStringLiteral("frmSummary"));
+    setProperty("helpContext", HelpContext);
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSummary->horizontalHeader()->setSectionsClickable(true);
     connect(grdSummary->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -312,6 +313,7 @@ TLocationSummaryForm::TLocationSummaryForm(TLocationSummary& locations, QWidget*
     , m_locations(locations)
 {
     setObjectName(QStringLiteral("LocationSummaryForm"));
+    setProperty("helpContext", HelpContext);
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
@@ -334,6 +336,7 @@ TTimeSummaryForm::TTimeSummaryForm(TTimeSummary& times, QWidget* parent)
     , m_times(times)
 {
     setObjectName(QStringLiteral("TimeSummaryForm"));
+    setProperty("helpContext", HelpContext);
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 

@@ -64,6 +64,8 @@ class TfrmSummary : public TSummaryForm {
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 103;
+
     explicit TfrmSummary(QWidget* parent = nullptr);
 
     // Orders the team rows by the column, the "All teams" row staying last; a second click on
@@ -90,6 +92,8 @@ class TLocationSummaryForm : public TSummaryForm {
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 112;
+
     TLocationSummaryForm(TLocationSummary& locations, QWidget* parent = nullptr);
 
 protected:
@@ -106,6 +110,8 @@ class TTimeSummaryForm : public TSummaryForm {
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 113;
+
     TTimeSummaryForm(TTimeSummary& times, QWidget* parent = nullptr);
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
+#include "base/HelpTopics.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"
@@ -11,6 +12,7 @@
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
+#include "help/HTMLHelp.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
 #include "ui/About.h"
@@ -29,6 +31,7 @@
 #include "ui/PrintDlg.h"
 #include "ui/Progress.h"
 #include "ui/QtConvert.h"
+#include "ui/QtPlatform.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -132,6 +135,16 @@ TfrmUI::TfrmUI(QWidget* parent)
     setObjectName(QStringLiteral("frmUI"));
     setWindowTitle(ProductCaption);
     resize(1000, 640);
+    // Every help request (F1, the Help buttons of message boxes, the Help menu) goes to the
+    // context help, which shows the topic page of its help context.
+    if (HTMLHelp) {
+        HTMLHelp->TopicName = HelpTopicName;
+        HTMLHelp->Owner = this;
+    }
+    TQtPrompt::HelpHandler = [](int helpContext) {
+        if (HTMLHelp)
+            HTMLHelp->HelpRequest(QStringLiteral("context"), helpContext);
+    };
 
     m_registry = std::make_unique<TRegistryData>(*TallivorandaData);
     RegistryData = m_registry.get();

@@ -4,6 +4,7 @@
 
 #include "ui/Ui.h"
 
+#include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
 #include "commands/ModifyGame.h"
@@ -11,6 +12,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
+#include "help/HTMLHelp.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -27,14 +29,12 @@
 #include "ui/Times.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 
 namespace {
 
@@ -118,8 +118,8 @@ void TfrmUI::CreateActions()
     make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
     make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
 
-    // A command counts as built once it has a handler; the others (options and the help
-    // file, which come with their windows) stay disabled rather than doing nothing.
+    // A command counts as built once it has a handler; one without a handler stays disabled
+    // rather than doing nothing.
     const auto handle = [this](QAction* action, auto handler) {
         connect(action, &QAction::triggered, this, handler);
         m_handledActions.insert(action);
@@ -143,6 +143,10 @@ void TfrmUI::CreateActions()
     handle(ActionPrint, &TfrmUI::ActionPrintExecute);
     handle(ActionPrintPreview, &TfrmUI::ActionPrintPreviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
+    handle(ActionContents, [] {
+        if (HTMLHelp)
+            HTMLHelp->ShowContents();
+    });
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
     handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
@@ -312,9 +316,13 @@ void TfrmUI::ModifyGame()
         RefreshSummaries();
 }
 
+// The program's own home page in the help; the about box, which links to the maker's site, when
+// the help is missing.
 void TfrmUI::ActionHomePageExecute()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(MakerWebAddress)));
+    if (!HTMLHelp
+        || !HTMLHelp->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
+        frmAbout->exec();
 }
 
 void TfrmUI::ActionAboutExecute()

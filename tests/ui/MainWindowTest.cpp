@@ -105,6 +105,7 @@ protected:
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
     const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
+        "ActionContents",
         "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
@@ -112,8 +113,6 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime",
         "ActionPrintPreview", "ActionPrint" };
-    // Commands whose windows are still to come are never enabled, so none does nothing.
-    const char* notYetBuilt[] = { "ActionContents" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
@@ -122,8 +121,6 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
             EXPECT_EQ(Action(name)->isEnabled(), withTeams) << name;
         for (const char* name : schedule)
             EXPECT_EQ(Action(name)->isEnabled(), withSchedule) << name;
-        for (const char* name : notYetBuilt)
-            EXPECT_FALSE(Action(name)->isEnabled()) << name;
     };
     expect(false, false);
     AddTeams({ "Ajax", "Borussia" });

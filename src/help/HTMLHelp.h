@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class THelpWindow;
+
+// The program's context help, one for the whole run. Help requests (F1 in any window, the Help
+// buttons of message boxes, the Help menu) name a help context number or the contents; the
+// topic-name function turns the number into a page of the help collection, which the help window
+// shows. Without a help collection every request shows nothing and reports no error.
+class THTMLHelp : public QObject {
+    Q_OBJECT
+
+public:
+    // The collection file to show; empty finds the one that came with the program
+    // (FindCollection). Sets HTMLHelp and watches F1 in every window of the application.
+    explicit THTMLHelp(const QString& collectionFile = QString());
+    ~THTMLHelp() override;
+
+    // Maps a help context number to a topic name; empty until the main window sets it.
+    std::function<std::string(int helpContext)> TopicName;
+    // The window the help window belongs to while no modal dialog is up (the main window), so
+    // that it closes with the program.
+    QPointer<QWidget> Owner;
+
+    // "contents" shows the table of contents, "context" the topic of the help context in data;
+    // anything else shows nothing. Always reports the request as handled.
+    bool HelpRequest(const QString& command, int data);
+    void ShowContents();
+    // False when there was nothing to show it in (no help collection).
+    bool ShowTopic(const QString& topicName);
+
+    // The help context that F1 asks for in a widget: the "helpContext" property of the widget or
+    // of the nearest widget holding it, across the windows it opens over; for a menu, the command
+    // under the mouse. 0 (the introduction) when none carries one.
+    static int HelpContextOf(QObject* object);
+
+    // The help collection beside the program (the build folder), else the one installed with it
+    // in share/tallivoranda/help; empty when neither exists.
+    static QString FindCollection();
+    QString CollectionFile() const { return m_collectionFile; }
+
+    // The help window, null until a request has shown it.
+    THelpWindow* Window() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window, created on first use; null when the collection is missing or unreadable.
+    THelpWindow* OpenWindow();
+
+    QString m_collectionFile;
+    QPointer<THelpWindow> m_window;
+    bool m_missing = false; // tried once and found nothing to show
+};
+
+// The one context help of the run; null when none exists (some tests).
+extern THTMLHelp* HTMLHelp;

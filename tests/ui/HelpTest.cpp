@@ -1,0 +1,285 @@
+#include "base/HelpTopics.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "help/HTMLHelp.h"
+#include "help/HelpWindow.h"
+#include "support/DocumentFixture.h"
+#include "ui/DateDlg.h"
+#include "ui/GenerateFrm.h"
+#include "ui/QtPlatform.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QHelpEngine>
+#include <QHelpEngineCore>
+#include <QHelpSearchEngine>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Collection = QStringLiteral(TALLIVORANDA_HELP_COLLECTION);
+
+QUrl PageOf(const char* topicName)
+{
+    return QUrl(QString::fromStdString(
+        HelpPageUrl(HelpNamespace, HelpTopicAddress("Tallivoranda.qch", topicName))));
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Presses F1 where the keyboard focus is in the window, as a user would.
+void PressF1(QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == &window ? focus : &window, Qt::Key_F1);
+}
+
+} // namespace
+
+TEST(HelpCollection, EveryTopicHasAPageAndEveryLinkAndImageOfThePagesResolves)
+{
+    QHelpEngineCore engine(Collection);
+    ASSERT_TRUE(engine.setupData()) << Collection.toStdString();
+    ASSERT_TRUE(engine.registeredDocumentations().contains(QLatin1String(HelpNamespace)));
+
+    QList<QUrl> pending;
+    for (const THelpTopic& topic : HelpTopics())
+        pending << PageOf(topic.Name);
+    pending << PageOf("Unknown");
+    for (const QUrl& page : pending)
+        EXPECT_FALSE(engine.fileData(page).isEmpty()) << page.toString().toStdString();
+
+    // Every page reached from the topics, following the links between pages.
+    const QRegularExpression reference(QStringLiteral(R"((?:href|src)="([^"#]+)(?:#[^"]*)?")"));
+    QSet<QUrl> seen;
+    while (!pending.isEmpty()) {
+        const QUrl page = pending.takeFirst();
+        if (seen.contains(page))
+            continue;
+        seen.insert(page);
+        const QString text = QString::fromUtf8(engine.fileData(page));
+        for (auto match = reference.globalMatch(text); match.hasNext();) {
+            const QUrl target = page.resolved(QUrl(match.next().captured(1)));
+            if (target.scheme() != QLatin1String("qthelp"))
+                continue;
+            EXPECT_FALSE(engine.fileData(target).isEmpty())
+                << page.fileName().toStdString() << " refers to "
+                << target.toString().toStdString();
+            if (target.path().endsWith(QLatin1String(".htm")))
+                pending << target;
+        }
+    }
+    EXPECT_GE(seen.size(), 34);
+}
+
+class ContextHelp : public DocumentFixture {
+protected:
+    ContextHelp() { Help.TopicName = HelpTopicName; }
+
+    QString ShownPage() const
+    {
+        THelpWindow* window = Help.Window();
+        return window && window->isVisible() ? window->CurrentPage().fileName() : QString();
+    }
+
+    THTMLHelp Help { Collection };
+};
+
+TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
+{
+    AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
+    TGenerateDialogLogic logic;
+    TfrmGenerate form;
+    form.FormShow(logic);
+    ShowActive(form);
+    PressF1(form);
+    EXPECT_EQ(ShownPage(), QStringLiteral("Generate.htm"));
+    EXPECT_EQ(ShownPage(), PageOf("Generate").fileName());
+    form.reject();
+}
+
+TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
+{
+    CreateEditPeriod();
+    {
+        AddTimes({ "17:00" });
+        TPeriod period;
+        TdlgDates dialog;
+        ASSERT_TRUE(dialog.FormShow(period));
+        ShowActive(dialog);
+        PressF1(dialog);
+        EXPECT_EQ(ShownPage(), QStringLiteral("PlayingDays.htm"));
+        dialog.reject();
+    }
+    FreeEditPeriod();
+}
+
+TEST_F(ContextHelp, AWidgetTakesTheContextOfTheNearestHolderAndAMenuThatOfItsCommand)
+{
+    QWidget window;
+    window.setProperty("helpContext", 43);
+    QWidget* inner = new QWidget(new QWidget(&window));
+    EXPECT_EQ(THTMLHelp::HelpContextOf(inner), 43);
+    inner->setProperty("helpContext", 104);
+    EXPECT_EQ(THTMLHelp::HelpContextOf(inner), 104);
+    // The main window carries none: its F1 is the introduction.
+    EXPECT_EQ(THTMLHelp::HelpContextOf(new QWidget), 0);
+
+    QMenu menu(&window);
+    QAction* generate = menu.addAction(QStringLiteral("&Generate..."));
+    generate->setObjectName(QStringLiteral("ActionGenerate"));
+    EXPECT_EQ(THTMLHelp::HelpContextOf(&menu), 43); // nothing highlighted
+    menu.setActiveAction(generate);
+    EXPECT_EQ(THTMLHelp::HelpContextOf(&menu), 101);
+}
+
+TEST_F(ContextHelp, ContentsContextsAndTheHomePageShowTheirPages)
+{
+    EXPECT_TRUE(Help.HelpRequest(QStringLiteral("contents"), 0));
+    EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
+    for (const auto& [context, page] : { std::pair { 2, "Introduction.htm" },
+             std::pair { 43, "DatesTimes.htm" }, std::pair { 999, "Unknown.htm" } }) {
+        EXPECT_TRUE(Help.HelpRequest(QStringLiteral("context"), context));
+        EXPECT_EQ(ShownPage(), QLatin1String(page)) << context;
+    }
+    EXPECT_TRUE(Help.ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))));
+    EXPECT_EQ(ShownPage(), QStringLiteral("WebSite.htm"));
+    // Other commands show nothing new but are still handled.
+    EXPECT_TRUE(Help.HelpRequest(QStringLiteral("popup"), 101));
+    EXPECT_EQ(ShownPage(), QStringLiteral("WebSite.htm"));
+    // The page is a real page, with its images.
+    THelpBrowser* browser = Help.Window()->Browser();
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("About Tallivoranda")));
+    Help.ShowTopic(QStringLiteral("Generate"));
+    EXPECT_FALSE(browser
+                     ->loadResource(QTextDocument::ImageResource,
+                         QUrl(QStringLiteral("../images/generate.png")))
+                     .toByteArray()
+                     .isEmpty());
+}
+
+TEST_F(ContextHelp, BackAndForwardWalkThePagesShown)
+{
+    Help.ShowTopic(QStringLiteral("Teams"));
+    Help.ShowTopic(QStringLiteral("Locations"));
+    THelpBrowser* browser = Help.Window()->Browser();
+    ASSERT_TRUE(browser->isBackwardAvailable());
+    browser->backward();
+    EXPECT_EQ(ShownPage(), QStringLiteral("Teams.htm"));
+    browser->forward();
+    EXPECT_EQ(ShownPage(), QStringLiteral("Locations.htm"));
+}
+
+TEST_F(ContextHelp, TheSearchFindsTheByePage)
+{
+    Help.ShowContents();
+    THelpWindow* window = Help.Window();
+    ASSERT_NE(window, nullptr);
+    QHelpSearchEngine* search = window->Engine()->searchEngine();
+    QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+    window->Search(QStringLiteral("bye"));
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+    ASSERT_GT(search->searchResultCount(), 0);
+    QStringList pages;
+    for (const QHelpSearchResult& result : search->searchResults(0, search->searchResultCount()))
+        pages << result.url().fileName();
+    EXPECT_TRUE(pages.contains(QStringLiteral("Teams.htm"))) << pages.join(' ').toStdString();
+}
+
+TEST(MissingHelp, EveryRequestShowsNothingAndRaisesNothing)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("Tallivoranda.qhc")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a help collection");
+    broken.close();
+    for (const QString& collection :
+        { folder.filePath(QStringLiteral("missing/Tallivoranda.qhc")), broken.fileName() }) {
+        THTMLHelp help(collection);
+        help.TopicName = HelpTopicName;
+        EXPECT_TRUE(help.HelpRequest(QStringLiteral("context"), 101));
+        EXPECT_TRUE(help.HelpRequest(QStringLiteral("contents"), 0));
+        help.ShowContents();
+        EXPECT_FALSE(help.ShowTopic(QStringLiteral("WebSite")));
+        EXPECT_EQ(help.Window(), nullptr);
+        QWidget window;
+        window.setProperty("helpContext", 101);
+        QTest::keyClick(&window, Qt::Key_F1);
+        EXPECT_EQ(help.Window(), nullptr);
+    }
+}
+
+TEST(MissingHelp, BeforeTheTopicsAreKnownAContextShowsNothing)
+{
+    THTMLHelp help(Collection);
+    EXPECT_TRUE(help.HelpRequest(QStringLiteral("context"), 101));
+    EXPECT_EQ(help.Window(), nullptr);
+}
+
+TEST_F(ContextHelp, HelpShownOverAModalDialogStaysUpWhenTheDialogCloses)
+{
+    QWidget owner;
+    owner.show();
+    Help.Owner = &owner;
+    {
+        QDialog dialog(&owner);
+        dialog.setProperty("helpContext", 104);
+        dialog.open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        ASSERT_NE(Help.Window(), nullptr);
+        // Over the modal dialog, so that it takes input while the dialog is up.
+        EXPECT_EQ(Help.Window()->parentWidget(), &dialog);
+        dialog.accept();
+    }
+    ASSERT_NE(Help.Window(), nullptr);
+    EXPECT_EQ(Help.Window()->parentWidget(), &owner);
+    EXPECT_EQ(ShownPage(), QStringLiteral("Filter.htm"));
+    // Closed by the user, it stays closed when it next changes hands.
+    Help.Window()->close();
+    Help.ShowTopic(QStringLiteral("Teams"));
+    EXPECT_EQ(ShownPage(), QStringLiteral("Teams.htm"));
+}
+
+TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    Help.TopicName = nullptr;
+    ClearGames();
+    {
+        TfrmUI window;
+        window.CreateWindows();
+        ShowActive(window);
+        PressF1(window);
+        EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
+        TQtPrompt::HelpHandler(43);
+        EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
+        ASSERT_TRUE(window.ActionHomePage->isEnabled());
+        window.ActionHomePage->trigger();
+        EXPECT_EQ(ShownPage(), QStringLiteral("WebSite.htm"));
+        ASSERT_TRUE(window.ActionContents->isEnabled());
+        window.ActionContents->trigger();
+        EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
+        EXPECT_EQ(Help.Window()->parentWidget(), &window);
+    }
+    TQtPrompt::HelpHandler = nullptr;
+}
