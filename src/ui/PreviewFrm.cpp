@@ -49,6 +49,7 @@ TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Print Preview"));
+    setProperty("helpContext", HelpContext);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
     const auto make = [this](QAction*& action, const char* name, const char* caption,

@@ -20,6 +20,7 @@ class TPreviewForm : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 38;
     static constexpr int DefaultWidth = 760;
     static constexpr int DefaultHeight = 640;
     // The zoom list's entries past the percentages.

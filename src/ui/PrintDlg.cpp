@@ -39,6 +39,7 @@ TfrmPrint::TfrmPrint(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Print"));
+    setProperty("helpContext", HelpContext);
 
     rbSchedule->setObjectName(QStringLiteral("rbSchedule"));
     rbTeamSheets->setObjectName(QStringLiteral("rbTeamSheets"));

@@ -21,6 +21,7 @@ class TfrmPrint : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int HelpContext = 33;
     // Restores its place ("Print"); the font starts as Times New Roman 10 (on systems without
     // it, the font configuration's metric-compatible stand-in).
     explicit TfrmPrint(QWidget* parent = nullptr);
