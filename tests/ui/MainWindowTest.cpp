@@ -105,8 +105,7 @@ protected:
 TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
 {
     const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
-        "ActionContents",
-        "ActionHomePage", "ActionAbout" };
+        "ActionContents", "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
         "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
         "ActionOverview" };
