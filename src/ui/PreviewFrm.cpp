@@ -238,7 +238,9 @@ void TPreviewForm::DrawPage()
 {
     if (m_image.isNull())
         return;
-    m_image.fill(palette().color(QPalette::Window));
+    // The window colour of the page image is that of edit fields and lists (white in most
+    // themes), so the page looks like paper against the dialog's face.
+    m_image.fill(palette().color(QPalette::Base));
     {
         QPainter painter(&m_image);
         TQtPrintCanvas canvas(painter);
