@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -290,6 +291,83 @@ int TMemDataSet::TImpl::PlaceRecord(TMemIndexDef& order, TRecord* record)
     return index;
 }
 
+void TMemDataSet::TImpl::SettleOrders()
+{
+    for (const auto& order : Indexes.Items) {
+        if (order.get() == Indexes.Current || order.get() == Indexes.Filter) {
+            Freshen(*order);
+        } else if (order->Live) {
+            order->Live = false;
+            order->StaleSince = PostClock;
+        }
+    }
+}
+
+TPostStamp TMemDataSet::TImpl::PlacedIn(const TRecord& record, const TMemIndexDef& order) const
+{
+    TPostStamp stamp = record.Placed;
+    if (!record.Changed.empty())
+        for (const int no : order.FieldNos)
+            if (static_cast<std::size_t>(no) < record.Changed.size())
+                stamp = std::max(stamp, record.Changed[no]);
+    return stamp;
+}
+
+void TMemDataSet::TImpl::StampChanges(
+    TRecord& record, const TRecord& values, TPostStamp stamp) const
+{
+    for (const auto& order : Indexes.Items) {
+        if (order->Live)
+            continue;
+        for (const int no : order->FieldNos) {
+            if (SameCellValue(record.Cells[no], values.Cells[no]))
+                continue;
+            if (record.Changed.empty())
+                record.Changed.assign(record.Cells.size(), 0);
+            record.Changed[no] = stamp;
+        }
+    }
+}
+
+void TMemDataSet::TImpl::Freshen(TMemIndexDef& order)
+{
+    if (order.Live)
+        return;
+    // Placing puts a record after every record with an equal key, and a post that changes a
+    // record's key fields takes it out and places it again. So among equal keys, the records not
+    // placed since the order went stale come first, as they stood, and the others follow in the
+    // order of their last placing: those others sorted by that and then stably by key, merged
+    // after the first ones on equal keys, give exactly the list placing would have kept.
+    const TPostStamp since = order.StaleSince;
+    std::vector<TRecord*> kept;
+    kept.reserve(static_cast<std::size_t>(order.List.Count()));
+    for (TRecord* record : order.List.ToVector())
+        if (PlacedIn(*record, order) <= since)
+            kept.push_back(record);
+    std::vector<std::pair<TPostStamp, TRecord*>> placed;
+    for (TRecord* record : Natural.ToVector())
+        if (const TPostStamp stamp = PlacedIn(*record, order); stamp > since)
+            placed.emplace_back(stamp, record);
+    const auto byStamp = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(placed.begin(), placed.end(), byStamp))
+        std::sort(placed.begin(), placed.end(), byStamp);
+    std::vector<TRecord*> arrivals;
+    arrivals.reserve(placed.size());
+    for (const auto& entry : placed)
+        arrivals.push_back(entry.second);
+    const TCompareSpec spec = order.Spec();
+    const auto less
+        = [&spec](const TRecord* a, const TRecord* b) { return CompareRecords(*a, *b, spec) < 0; };
+    if (!std::is_sorted(arrivals.begin(), arrivals.end(), less))
+        std::stable_sort(arrivals.begin(), arrivals.end(), less);
+    std::vector<TRecord*> merged;
+    merged.reserve(kept.size() + arrivals.size());
+    std::merge(kept.begin(), kept.end(), arrivals.begin(), arrivals.end(),
+        std::back_inserter(merged), less);
+    order.List.Assign(merged);
+    order.Live = true;
+}
+
 int TMemDataSet::TImpl::PlacePosition(
     const TMemIndexDef& order, const TRecord& values, int skip) const
 {
@@ -377,6 +455,8 @@ void TMemDataSet::TImpl::SelectIndex(const std::string& name, bool force)
     if (refilter)
         DropFilter();
     TMemIndexDef* target = name.empty() ? nullptr : Indexes.Find(name);
+    if (target)
+        Freshen(*target);
     Indexes.Current = target;
     IndexName = target ? target->Name : std::string();
     if (refilter)
@@ -523,6 +603,7 @@ int TMemDataSet::TImpl::Search(
         return binarySearch(*viewOrder) + 1;
     for (const auto& order : Indexes.Items) {
         if (SameFieldNos(order->FieldNos, keys, false) && fits(*order)) {
+            Freshen(*order);
             const int index = binarySearch(*order);
             return index < 0 ? 0 : PositionInView(order->List[index]);
         }
