@@ -3,6 +3,8 @@
 
 #include "document/MemDataSetImpl.h"
 
+#include "document/CreationSort.h"
+
 #include "base/Platform.h"
 
 #include <algorithm>
@@ -44,32 +46,6 @@ int CompareStrings(
             return 0;
     }
     return 0;
-}
-
-// The order's creation sort. It is not stable: the order of records with equal keys is exactly
-// what these steps make of the natural order, and stored schedules rely on it.
-void QuickSort(std::vector<TRecord*>& list, int l, int r, const TCompareSpec& spec)
-{
-    int i = 0;
-    do {
-        i = l;
-        int j = r;
-        const TRecord* pivot = list[(l + r) / 2];
-        do {
-            while (CompareRecords(*list[i], *pivot, spec) < 0)
-                ++i;
-            while (CompareRecords(*list[j], *pivot, spec) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(list[i], list[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            QuickSort(list, l, j, spec);
-        l = i;
-    } while (i < r);
 }
 
 bool SameFieldNos(const std::vector<int>& orderFields, const std::vector<int>& keys, bool leading)
@@ -265,8 +241,9 @@ TMemIndexDef& TMemDataSet::TImpl::CreateIndex(const std::string& name, const std
     order->FieldNos = ResolveFields(fields, &order->Kinds);
     if (!isFilter) {
         std::vector<TRecord*> records = Natural.ToVector();
-        if (records.size() >= 2)
-            QuickSort(records, 0, static_cast<int>(records.size()) - 1, order->Spec());
+        const TCompareSpec spec = order->Spec();
+        CreationSort(records,
+            [&spec](const TRecord* a, const TRecord* b) { return CompareRecords(*a, *b, spec); });
         order->List.Assign(records);
     }
     Indexes.Items.push_back(std::move(order));
@@ -672,6 +649,11 @@ void TMemDataSet::DeleteIndex(const std::string& name)
     if (SameText(d.OrderByText, order->Fields) && order->Name.rfind(OrderByPrefix, 0) == 0)
         d.OrderByText.clear();
     d.Indexes.Remove(order);
+}
+
+bool TMemDataSet::HasIndex(const std::string& name) const
+{
+    return m_impl->Indexes.Find(name) != nullptr;
 }
 
 std::vector<std::string> TMemDataSet::IndexNames() const
