@@ -127,8 +127,8 @@ void GenerateLargest(benchmark::State& state, bool clicked)
     RebuildScheduleTable(*schedule.m_engine.TimeSummary);
     TMemDataSet& table = TallivorandaData->ScheduleData;
     if (clicked)
-        for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time",
-                 "Location", "HomeTeam", "AwayTeam" })
+        for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
+                 "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
     TGenerateDialogLogic dialog;
     for (auto _ : state)

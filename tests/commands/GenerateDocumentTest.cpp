@@ -81,9 +81,8 @@ protected:
             }
         TMemDataSet& table = Data.ScheduleData;
         const std::string current = table.OrderBy();
-        for (const std::string& order :
-            { std::string("RoundNo;Date;IntTime"), std::string("Location;Date;IntTime"),
-                current }) {
+        for (const std::string& order : { std::string("RoundNo;Date;IntTime"),
+                 std::string("Location;Date;IntTime"), current }) {
             table.SetOrderBy(order);
             text << order << ":";
             for (int row = 1; row <= table.RowCount(); ++row)
@@ -123,6 +122,6 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
     // The two kinds of ties differ here, so both ways are held to something.
     Data.ScheduleData.SetFiltered(false);
     Data.ScheduleData.SetOrderBy("");
-    EXPECT_NE(keptDirect.substr(0, keptDirect.find("RoundNo")),
-        direct.substr(0, direct.find("RoundNo")));
+    EXPECT_NE(
+        keptDirect.substr(0, keptDirect.find("RoundNo")), direct.substr(0, direct.find("RoundNo")));
 }
