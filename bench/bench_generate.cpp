@@ -1,17 +1,21 @@
 // The whole generation (pairing to double-booking check) and each of its steps, on the
 // largest league and on a typical one.
 
+#include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
+#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -72,6 +76,17 @@ public:
         });
     }
 
+    // Generate as the command does it: the schedule table is written afterwards.
+    void GenerateDocument()
+    {
+        GenerateSettings = Settings;
+        GenerateScheduleDocument(m_engine, m_dialog, [](TGenerateDialogLogic& dialog) {
+            dialog.FormShow();
+            dialog.btnOKClick();
+            return true;
+        });
+    }
+
     void Pair()
     {
         GenerateSettings = Settings;
@@ -107,6 +122,52 @@ void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
     for (auto _ : state)
         league->Generate();
     state.counters["games"] = RoundCount * GamesPerRound;
+}
+
+// The fields of the grid's nine columns, whose title clicks order the schedule table.
+const char* const ColumnFields[]
+    = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
+
+void ClickEveryTitle()
+{
+    for (const char* field : ColumnFields)
+        TallivorandaData->ScheduleData.SetOrderBy(ScheduleOrderForField(field));
+}
+
+// Generate and the schedule table, the table keeping no orders or, after the user has clicked
+// every column title once, nine.
+void Document(benchmark::State& state, bool clicked)
+{
+    auto league = Largest();
+    if (clicked) {
+        league->GenerateDocument();
+        ClickEveryTitle();
+    }
+    for (auto _ : state)
+        league->GenerateDocument();
+    state.counters["orders"]
+        = static_cast<double>(TallivorandaData->ScheduleData.IndexNames().size());
+}
+
+// One click on a column title of the largest schedule's grid, the table written afresh since
+// the order was last current; each click takes the next title.
+void TitleClick(benchmark::State& state)
+{
+    auto league = Largest();
+    league->GenerateDocument();
+    ClickEveryTitle();
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.SetOrderBy("");
+        GamesToTable();
+        const std::string order = ScheduleOrderForField(ColumnFields[next]);
+        next = (next + 1) % std::size(ColumnFields);
+        state.ResumeTiming();
+        table.SetOrderBy(order);
+    }
+    state.counters["rows"] = table.RecordCount();
 }
 
 // One step of the driver on a league that the steps before it have prepared.
@@ -147,6 +208,9 @@ void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep ste
 
 BENCHMARK_CAPTURE(Whole, Largest, Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Whole, Typical, Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Document, Largest, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Document, LargestAfterNineTitles, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(TitleClick)->Iterations(27)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestPairing, Largest, TStep::Pairing)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestOptimise, Largest, TStep::Optimise)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Step, LargestTimes, Largest, TStep::Times)->Unit(benchmark::kMillisecond);

@@ -46,7 +46,16 @@ void BM_Reference(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Optimise)->Args({ 50, 98 })->Args({ 20, 38 })->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Reference)->Args({ 50, 98 })->Args({ 20, 38 })->Unit(benchmark::kMicrosecond);
+// 98 teams over 98 rounds is the slowest case found.
+BENCHMARK(BM_Optimise)
+    ->Args({ 98, 98 })
+    ->Args({ 50, 98 })
+    ->Args({ 20, 38 })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Reference)
+    ->Args({ 98, 98 })
+    ->Args({ 50, 98 })
+    ->Args({ 20, 38 })
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

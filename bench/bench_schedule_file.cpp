@@ -5,6 +5,7 @@
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "storage/ScheduleFile.h"
@@ -115,6 +116,32 @@ void BM_OpenLargest(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
+
+// Generate (Fair times and locations, the settings stored in the schedule) and the schedule
+// table, on the opened schedule; after the user has clicked every column title once, the table
+// keeps nine orders.
+void GenerateLargest(benchmark::State& state, bool clicked)
+{
+    TLargestSchedule& schedule = Largest();
+    OpenScheduleDocument(schedule.Path);
+    RebuildScheduleTable(*schedule.m_engine.TimeSummary);
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    if (clicked)
+        for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
+                 "HomeTeam", "AwayTeam" })
+            table.SetOrderBy(ScheduleOrderForField(field));
+    TGenerateDialogLogic dialog;
+    for (auto _ : state)
+        GenerateScheduleDocument(schedule.m_engine, dialog, [](TGenerateDialogLogic& shown) {
+            shown.FormShow();
+            shown.btnOKClick();
+            return true;
+        });
+    state.counters["orders"] = static_cast<double>(table.IndexNames().size());
+    table.SetOrderBy("");
+}
+BENCHMARK_CAPTURE(GenerateLargest, NoOrders, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GenerateLargest, AfterNineTitles, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,6 +80,13 @@ public:
         Pair(rounds);
     }
 
+    // Frees the document while the program's own statics (the slot list among them) still live.
+    void Release()
+    {
+        m_data.reset();
+        m_key.clear();
+    }
+
     void Pair(int rounds) const
     {
         TeamCount = m_data->TeamsData.RecordCount();
@@ -181,4 +188,14 @@ BENCHMARK_CAPTURE(BM_ReferenceAssignTimes, InOrder, ttInOrder)
     ->Iterations(1);
 BENCHMARK(BM_ReferenceMarkClashes)->Apply(LargestAndTypical);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // A global league would otherwise be destroyed after them, at exit.
+    League.Release();
+    return 0;
+}

@@ -27,8 +27,17 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
     const std::function<bool(TGenerateDialogLogic&)>& showDialog,
     const std::function<void()>& showProgress)
 {
-    GenerateSchedule(engine, dialog, showDialog, showProgress);
-    RebuildScheduleTable(*engine.TimeSummary);
+    // The table is written afresh below, so the time pass need not write it to sort it.
+    TTimeSummary& times = *engine.TimeSummary;
+    times.ScheduleTableFollows = true;
+    try {
+        GenerateSchedule(engine, dialog, showDialog, showProgress);
+    } catch (...) {
+        times.ScheduleTableFollows = false;
+        throw;
+    }
+    times.ScheduleTableFollows = false;
+    RebuildScheduleTable(times);
 }
 
 void RebuildScheduleTable(TTimeSummary& times)

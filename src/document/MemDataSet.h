@@ -134,6 +134,9 @@ public:
     bool AsBoolean() const;
     std::string Text() const; // OnGetText(displayText = false) or the default text
     std::string DisplayText() const; // OnGetText(displayText = true) or the default text
+    // The text the field keeps when the text is assigned to it: a string field one line of at
+    // most Size characters; the other kinds the text as it is.
+    std::string StoredText(std::string text) const;
 
     // Writing a value: only in the edit or insert state (or the internal states), else
     // EDatabaseError "Dataset not in edit or insert mode". OnValidate runs first (an abort keeps
@@ -328,6 +331,7 @@ public:
     void AddIndex(const std::string& name, const std::string& fields, bool descending = false,
         bool caseInsensitive = false);
     void DeleteIndex(const std::string& name);
+    bool HasIndex(const std::string& name) const; // names compare without regard to case
     std::vector<std::string> IndexNames() const;
 
     // Filter.

@@ -76,7 +76,10 @@ TMemDataSet::TImpl::TStorePlan TMemDataSet::TImpl::PlanEdit()
     plan.FromRow = Cursor;
     if (!plan.Record)
         return plan;
+    SettleOrders();
     for (const auto& order : Indexes.Items) {
+        if (!order->Live)
+            continue;
         for (int no : order->FieldNos) {
             if (!SameCellValue(plan.Record->Cells[no], Buffer.Cells[no])) {
                 plan.Affected.push_back(order.get());
@@ -102,6 +105,7 @@ TMemDataSet::TImpl::TStorePlan TMemDataSet::TImpl::PlanEdit()
 TMemDataSet::TImpl::TStorePlan TMemDataSet::TImpl::PlanInsert()
 {
     TStorePlan plan;
+    SettleOrders();
     const int count = Natural.Count();
     plan.NaturalIndex = Appending || InsertPos <= 0 ? count : std::min(InsertPos - 1, count);
     plan.FromRow = InsertRow;
@@ -119,12 +123,27 @@ void TMemDataSet::TImpl::StoreEdit(const TStorePlan& plan)
     TRecord* record = plan.Record;
     if (!record)
         return;
-    for (TMemIndexDef* order : plan.Affected)
+    // The plan's orders are the live ones whose fields change; an order brought up to date
+    // since (a search from an event handler) is placed again as well.
+    std::vector<TMemIndexDef*> affected = plan.Affected;
+    for (const auto& order : Indexes.Items) {
+        if (!order->Live
+            || std::find(affected.begin(), affected.end(), order.get()) != affected.end())
+            continue;
+        for (const int no : order->FieldNos) {
+            if (!SameCellValue(record->Cells[no], Buffer.Cells[no])) {
+                affected.push_back(order.get());
+                break;
+            }
+        }
+    }
+    StampChanges(*record, Buffer, ++PostClock);
+    for (TMemIndexDef* order : affected)
         RemoveRecord(*order, record);
     record->Cells = std::move(Buffer.Cells);
     record->Lookups = std::move(Buffer.Lookups);
     const TMemIndexDef* view = ViewOrder();
-    for (TMemIndexDef* order : plan.Affected) {
+    for (TMemIndexDef* order : affected) {
         if (order != view)
             PlaceRecord(*order, record);
         else if (plan.ViewIndex >= 0)
@@ -137,11 +156,14 @@ void TMemDataSet::TImpl::StoreEdit(const TStorePlan& plan)
 void TMemDataSet::TImpl::StoreInsert(const TStorePlan& plan)
 {
     TRecord* record = new TRecord(std::move(Buffer));
+    record->Placed = ++PostClock;
+    record->Changed.clear();
     Natural.Insert(plan.NaturalIndex, record);
     const TMemIndexDef* view = ViewOrder();
     std::vector<TMemIndexDef*> orders;
     for (const auto& order : Indexes.Items)
-        orders.push_back(order.get());
+        if (order->Live)
+            orders.push_back(order.get());
     for (TMemIndexDef* order : orders) {
         if (order != view)
             PlaceRecord(*order, record);

@@ -28,9 +28,17 @@ inline bool SameCellValue(const TCell& a, const TCell& b)
     return a.Int == b.Int && a.Num == b.Num && a.Str == b.Str;
 }
 
+// When a record last took its place in the orders, on the table's post clock: Placed is the
+// post that stored it, Changed[i] the last post that changed field i (kept only while an order
+// that is not kept up to date uses the field; empty until then). Only a record's own place among
+// equal keys depends on these, so a copy of the record (the edit buffer) carries them unchanged.
+using TPostStamp = uint64_t;
+
 struct TRecord {
     std::vector<TCell> Cells; // one per field definition, in definition order
     std::vector<TCell> Lookups; // one per lookup field, in field order
+    TPostStamp Placed = 0;
+    std::vector<TPostStamp> Changed;
 };
 
 enum class TCompareKind { String, Integer, Float, Equal };
@@ -93,6 +101,11 @@ struct TMemIndexDef {
     std::vector<int> FieldNos;
     std::vector<TCompareKind> Kinds;
     TRecordList List;
+    // Only the orders that a view reads are kept sorted as records come and go. Any other order
+    // is stale: its list is as it stood at post StaleSince, minus deleted records, and it is
+    // brought up to date when it is used again (TImpl::Freshen).
+    bool Live = true;
+    TPostStamp StaleSince = 0;
 
     TCompareSpec Spec() const
     {
@@ -150,6 +163,7 @@ struct TMemDataSet::TImpl {
 
     int32_t AutoInc = 0;
     bool DrewAutoInc = false;
+    TPostStamp PostClock = 0; // counts the posts that placed records; never goes back
 
     TDataSetState State = TDataSetState::Inactive;
     TDataSetState TempState = TDataSetState::Inactive; // Filter or CalcFields while set
@@ -231,6 +245,14 @@ struct TMemDataSet::TImpl {
         bool caseInsensitive, bool isFilter);
     void ResolveIndexes();
     int PlaceRecord(TMemIndexDef& order, TRecord* record);
+    // Stales every order that no view reads and brings the view's orders up to date; called
+    // before a post places a record, so that only the view's orders pay for it.
+    void SettleOrders();
+    // Brings a stale order up to date: the list incremental placement would have made of it.
+    void Freshen(TMemIndexDef& order);
+    TPostStamp PlacedIn(const TRecord& record, const TMemIndexDef& order) const;
+    // Notes on the record the fields that the post changes, for the stale orders that use them.
+    void StampChanges(TRecord& record, const TRecord& values, TPostStamp stamp) const;
     // Where PlaceRecord puts a record with these values: after every record with an equal key.
     // skip: the index of a record that leaves the list first (-1: none).
     int PlacePosition(const TMemIndexDef& order, const TRecord& values, int skip) const;

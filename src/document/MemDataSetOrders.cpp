@@ -3,10 +3,13 @@
 
 #include "document/MemDataSetImpl.h"
 
+#include "document/CreationSort.h"
+
 #include "base/Platform.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -43,32 +46,6 @@ int CompareStrings(
             return 0;
     }
     return 0;
-}
-
-// The order's creation sort. It is not stable: the order of records with equal keys is exactly
-// what these steps make of the natural order, and stored schedules rely on it.
-void QuickSort(std::vector<TRecord*>& list, int l, int r, const TCompareSpec& spec)
-{
-    int i = 0;
-    do {
-        i = l;
-        int j = r;
-        const TRecord* pivot = list[(l + r) / 2];
-        do {
-            while (CompareRecords(*list[i], *pivot, spec) < 0)
-                ++i;
-            while (CompareRecords(*list[j], *pivot, spec) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(list[i], list[j]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (l < j)
-            QuickSort(list, l, j, spec);
-        l = i;
-    } while (i < r);
 }
 
 bool SameFieldNos(const std::vector<int>& orderFields, const std::vector<int>& keys, bool leading)
@@ -264,8 +241,9 @@ TMemIndexDef& TMemDataSet::TImpl::CreateIndex(const std::string& name, const std
     order->FieldNos = ResolveFields(fields, &order->Kinds);
     if (!isFilter) {
         std::vector<TRecord*> records = Natural.ToVector();
-        if (records.size() >= 2)
-            QuickSort(records, 0, static_cast<int>(records.size()) - 1, order->Spec());
+        const TCompareSpec spec = order->Spec();
+        CreationSort(records,
+            [&spec](const TRecord* a, const TRecord* b) { return CompareRecords(*a, *b, spec); });
         order->List.Assign(records);
     }
     Indexes.Items.push_back(std::move(order));
@@ -288,6 +266,83 @@ int TMemDataSet::TImpl::PlaceRecord(TMemIndexDef& order, TRecord* record)
     const int index = PlacePosition(order, *record, -1);
     order.List.Insert(index, record);
     return index;
+}
+
+void TMemDataSet::TImpl::SettleOrders()
+{
+    for (const auto& order : Indexes.Items) {
+        if (order.get() == Indexes.Current || order.get() == Indexes.Filter) {
+            Freshen(*order);
+        } else if (order->Live) {
+            order->Live = false;
+            order->StaleSince = PostClock;
+        }
+    }
+}
+
+TPostStamp TMemDataSet::TImpl::PlacedIn(const TRecord& record, const TMemIndexDef& order) const
+{
+    TPostStamp stamp = record.Placed;
+    if (!record.Changed.empty())
+        for (const int no : order.FieldNos)
+            if (static_cast<std::size_t>(no) < record.Changed.size())
+                stamp = std::max(stamp, record.Changed[no]);
+    return stamp;
+}
+
+void TMemDataSet::TImpl::StampChanges(
+    TRecord& record, const TRecord& values, TPostStamp stamp) const
+{
+    for (const auto& order : Indexes.Items) {
+        if (order->Live)
+            continue;
+        for (const int no : order->FieldNos) {
+            if (SameCellValue(record.Cells[no], values.Cells[no]))
+                continue;
+            if (record.Changed.empty())
+                record.Changed.assign(record.Cells.size(), 0);
+            record.Changed[no] = stamp;
+        }
+    }
+}
+
+void TMemDataSet::TImpl::Freshen(TMemIndexDef& order)
+{
+    if (order.Live)
+        return;
+    // Placing puts a record after every record with an equal key, and a post that changes a
+    // record's key fields takes it out and places it again. So among equal keys, the records not
+    // placed since the order went stale come first, as they stood, and the others follow in the
+    // order of their last placing: those others sorted by that and then stably by key, merged
+    // after the first ones on equal keys, give exactly the list placing would have kept.
+    const TPostStamp since = order.StaleSince;
+    std::vector<TRecord*> kept;
+    kept.reserve(static_cast<std::size_t>(order.List.Count()));
+    for (TRecord* record : order.List.ToVector())
+        if (PlacedIn(*record, order) <= since)
+            kept.push_back(record);
+    std::vector<std::pair<TPostStamp, TRecord*>> placed;
+    for (TRecord* record : Natural.ToVector())
+        if (const TPostStamp stamp = PlacedIn(*record, order); stamp > since)
+            placed.emplace_back(stamp, record);
+    const auto byStamp = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(placed.begin(), placed.end(), byStamp))
+        std::sort(placed.begin(), placed.end(), byStamp);
+    std::vector<TRecord*> arrivals;
+    arrivals.reserve(placed.size());
+    for (const auto& entry : placed)
+        arrivals.push_back(entry.second);
+    const TCompareSpec spec = order.Spec();
+    const auto less
+        = [&spec](const TRecord* a, const TRecord* b) { return CompareRecords(*a, *b, spec) < 0; };
+    if (!std::is_sorted(arrivals.begin(), arrivals.end(), less))
+        std::stable_sort(arrivals.begin(), arrivals.end(), less);
+    std::vector<TRecord*> merged;
+    merged.reserve(kept.size() + arrivals.size());
+    std::merge(kept.begin(), kept.end(), arrivals.begin(), arrivals.end(),
+        std::back_inserter(merged), less);
+    order.List.Assign(merged);
+    order.Live = true;
 }
 
 int TMemDataSet::TImpl::PlacePosition(
@@ -377,6 +432,8 @@ void TMemDataSet::TImpl::SelectIndex(const std::string& name, bool force)
     if (refilter)
         DropFilter();
     TMemIndexDef* target = name.empty() ? nullptr : Indexes.Find(name);
+    if (target)
+        Freshen(*target);
     Indexes.Current = target;
     IndexName = target ? target->Name : std::string();
     if (refilter)
@@ -523,6 +580,7 @@ int TMemDataSet::TImpl::Search(
         return binarySearch(*viewOrder) + 1;
     for (const auto& order : Indexes.Items) {
         if (SameFieldNos(order->FieldNos, keys, false) && fits(*order)) {
+            Freshen(*order);
             const int index = binarySearch(*order);
             return index < 0 ? 0 : PositionInView(order->List[index]);
         }
@@ -591,6 +649,11 @@ void TMemDataSet::DeleteIndex(const std::string& name)
     if (SameText(d.OrderByText, order->Fields) && order->Name.rfind(OrderByPrefix, 0) == 0)
         d.OrderByText.clear();
     d.Indexes.Remove(order);
+}
+
+bool TMemDataSet::HasIndex(const std::string& name) const
+{
+    return m_impl->Indexes.Find(name) != nullptr;
 }
 
 std::vector<std::string> TMemDataSet::IndexNames() const

@@ -3,10 +3,12 @@
 
 #include "document/MemDataSetImpl.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 // Orders refer to records by their position in the natural order, so that a restored order
-// keeps equal keys exactly as they stood (a fresh sort would not).
+// keeps equal keys exactly as they stood (a fresh sort would not). A stale order is kept stale,
+// with the records' post stamps, so that bringing it up to date later gives the same list.
 struct TMemDataSetSnapshot {
     struct TOrder {
         TMemIndexDef Definition; // without its list
@@ -24,6 +26,7 @@ struct TMemDataSetSnapshot {
     std::string OrderByText;
     bool Filtered = false;
     int32_t AutoInc = 0;
+    TPostStamp PostClock = 0;
     int Cursor = 0;
     bool Bof = true;
     bool Eof = true;
@@ -66,6 +69,7 @@ std::shared_ptr<const TMemDataSetSnapshot> TMemDataSet::TakeSnapshot() const
     s.Filtered = d.FilteredFlag;
     // An insert in progress has drawn a number that its cancel would give back.
     s.AutoInc = d.AutoInc - (d.State == TDataSetState::Insert && d.DrewAutoInc ? 1 : 0);
+    s.PostClock = d.PostClock;
     s.Cursor = d.Cursor;
     s.Bof = d.BofFlag;
     s.Eof = d.EofFlag;
@@ -119,6 +123,8 @@ void TMemDataSet::RestoreSnapshot(const TMemDataSetSnapshot& s)
     d.OrderByText = s.OrderByText;
     d.FilteredFlag = s.Filtered;
     d.AutoInc = s.AutoInc;
+    // Stale orders and the records' stamps come back as they stood; the clock only goes on.
+    d.PostClock = std::max(d.PostClock, s.PostClock);
     d.Cursor = s.Cursor;
     d.BofFlag = s.Bof;
     d.EofFlag = s.Eof;

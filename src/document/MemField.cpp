@@ -479,6 +479,13 @@ TVariant TField::Value() const
     return m_dataSet->m_impl->ReadField(*this);
 }
 
+std::string TField::StoredText(std::string text) const
+{
+    if (m_dataType == ftString)
+        MakeStringFieldText(text, m_size);
+    return text;
+}
+
 std::string TField::AsString() const
 {
     return TextFromVariant(m_dataType, Value());

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
+#include "document/CreationSort.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
@@ -569,15 +570,86 @@ int TTimePass::CountClashes(const TClashState& state) const
     return count;
 }
 
+const char* const RoundOrder = "RoundNo;Date;IntTime";
+const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
+
+// Each round's games as the schedule table's order "RoundNo;Date;IntTime" would list them
+// once GamesToTable had written the store: the keys as the table stores them (the day number
+// of the date, the time of day of the time column's text read back), and among equal keys the
+// order's own ties. An order the table keeps takes the rows as they are posted, so a round's
+// equal keys stay in game order; a new order is made by the table's creation sort over all rows.
+void OrderRoundsDirectly(TTallivorandaData& data, bool kept)
+{
+    struct TRowKey {
+        int32_t Round;
+        int32_t Date;
+        int32_t Time;
+        int Game;
+    };
+    const int games = GamesPerRound;
+    std::vector<std::pair<TDateTime, int32_t>> timeKeys; // few distinct times: a short list
+    auto timeKey = [&](TDateTime time) {
+        for (const auto& [value, key] : timeKeys)
+            if (value == time)
+                return key;
+        const std::string text = data.SchedTime->StoredText(TimeToText(time));
+        const int32_t key = DateTimeToTimeStamp(StrToTimeOrZero(text)).Time;
+        timeKeys.emplace_back(time, key);
+        return key;
+    };
+    std::vector<TRowKey> rows;
+    rows.reserve(static_cast<std::size_t>(RoundCount) * static_cast<std::size_t>(games));
+    for (int r = 1; r <= RoundCount; ++r)
+        for (int g = 1; g <= games; ++g)
+            rows.push_back(
+                { r, DateTimeToTimeStamp(GetDate(r, g)).Date, timeKey(GetTime(r, g)), g });
+    auto compare = [](const TRowKey& a, const TRowKey& b) {
+        if (a.Round != b.Round)
+            return a.Round < b.Round ? -1 : 1;
+        if (a.Date != b.Date)
+            return a.Date < b.Date ? -1 : 1;
+        if (a.Time != b.Time)
+            return a.Time < b.Time ? -1 : 1;
+        return 0;
+    };
+    if (kept)
+        std::stable_sort(rows.begin(), rows.end(),
+            [&](const TRowKey& a, const TRowKey& b) { return compare(a, b) < 0; });
+    else
+        CreationSort(rows, compare);
+    std::vector<TGame> round(games + 1);
+    for (int r = 1; r <= RoundCount; ++r) {
+        const TRowKey* first = &rows[static_cast<std::size_t>(r - 1) * games];
+        for (int g = 1; g <= games; ++g)
+            round[g] = Games(r, g);
+        for (int i = 1; i <= games; ++i)
+            Games(r, i) = round[first[i - 1].Game];
+    }
+}
+
 // Writes the store to the schedule table and takes each round back in the table's date-then-
 // time order. A filter would hide rows from the walk, so it is off meanwhile; a round whose
-// rows do not name each of its games once stays as it is.
-void ReorderRounds()
+// rows do not name each of its games once stays as it is. When the caller writes the table
+// afresh afterwards, the rounds are ordered directly and only the order is made.
+void ReorderRounds(bool tableFollows)
 {
     if (TallivorandaData == nullptr)
         return;
     TTallivorandaData& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
+    // Options that change what OrderBy makes take the long way.
+    const TMemDatasetOptions changing
+        = moReleaseAutoIndexes | moSetOrderByDescending | moSetOrderByCaseInsensitive;
+    if (tableFollows && (table.Options & changing) == 0 && table.Active()) {
+        const bool kept = table.HasIndex(RoundOrderName);
+        if (!kept) {
+            // Made over no rows, as the rows to come are placed into it.
+            table.EmptyTable();
+            table.AddIndex(RoundOrderName, RoundOrder, false, false);
+        }
+        OrderRoundsDirectly(data, kept);
+        return;
+    }
     const bool filtered = table.Filtered();
     if (filtered)
         table.SetFiltered(false);
@@ -590,7 +662,7 @@ void ReorderRounds()
     std::vector<int> seen(games + 1, 0);
     table.DisableControls();
     try {
-        table.SetOrderBy("RoundNo;Date;IntTime");
+        table.SetOrderBy(RoundOrder);
         table.First();
         for (int r = 1; r <= RoundCount; ++r) {
             bool complete = true;
@@ -652,7 +724,7 @@ void TTimeSummary::AssignTimes()
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
-                ReorderRounds();
+                ReorderRounds(ScheduleTableFollows);
                 break;
             case ttInOrder:
                 pass.InOrderFill(*slots);

@@ -39,6 +39,12 @@ public:
     // for the walk and applied again.
     void AssignTimes();
 
+    // Set by a caller that writes the schedule table afresh after the pass (GamesToTable): the
+    // Fair method then orders each round directly on the table's keys, with the ties the
+    // table's order would give them, instead of writing the table to sort it. The table is
+    // left empty then, with the order "RoundNo;Date;IntTime" among its orders.
+    bool ScheduleTableFollows = false;
+
     // The time summary's table: the caller creates it with TeamCount + 1 rows and T + 1
     // columns, hands it over here, calls CountTimes, reads it and frees it (handing nullptr
     // back). The pass itself keeps its counts elsewhere.

@@ -1,0 +1,204 @@
+// The main window as the user meets the largest schedule (254 rows in the teams table, 99
+// rounds, 99 calendar periods): opening it, one click on each column title of the grid, and
+// generating (Fair times and locations) with the orders those clicks left. The window runs on
+// the offscreen platform; each step includes the events it posts (the grid's redraw).
+
+#include "commands/DocumentCommands.h"
+#include "document/DMTable.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+#include "ui/DBGrid.h"
+#include "ui/GenerateFrm.h"
+#include "ui/Ui.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void AddRow(TMemDataSet& table, TField& field, const std::string& value)
+{
+    table.Append();
+    field.SetAsString(value);
+    table.Post();
+}
+
+// Writes the largest schedule to path: every team with a location, 40 locations, four times,
+// 99 weekly periods of six days with 40 places at each time, 99 rounds with Fair times and
+// locations.
+void WriteLargestSchedule(TTallivorandaData& data, const std::string& path)
+{
+    ClearGames();
+    data.ResetDocument();
+    for (int t = 1; t <= MaxTeams; ++t)
+        AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
+    for (int n = 1; n <= 40; ++n)
+        AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
+    for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
+        AddRow(data.TimesData, *data.FTime, time);
+    CreateEditPeriod();
+    for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
+        TPeriod& p = *EditPeriod;
+        p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
+        p.ToDate = p.FromDate + 5;
+        p.SetTimeCount(4);
+        for (int i = 1; i <= 4; ++i)
+            p.Times(i) = EncodeTime(8 + 2 * i, 0, 0, 0);
+        for (int d = 1; d <= 7; ++d) {
+            p.GameDays.Include(d);
+            for (int i = 1; i <= 4; ++i)
+                p.GameCounts(d, i) = 40;
+        }
+        data.CalendarData.Append();
+        data.PeriodToRecord(p);
+        data.CalendarData.Post();
+    }
+    for (int t = 1; t <= MaxTeams; ++t) {
+        data.PreferencesData.Append();
+        data.TeamIDPref->SetAsInteger(t);
+        data.LocationIDPref->SetAsInteger((t - 1) % 40 + 1);
+        data.PreferencesData.Post();
+    }
+    TEngineObjects engine;
+    TGenerateDialogLogic logic;
+    GenerateScheduleDocument(engine, logic, [](TGenerateDialogLogic& dialog) {
+        dialog.FormShow();
+        dialog.chkAutoRoundsClick(false);
+        dialog.spnRoundsExit("99");
+        dialog.cbxTimeTypeChange(ttFair);
+        dialog.cbxLocationTypeChange(ltFair);
+        dialog.btnOKClick();
+        return true;
+    });
+    SaveScheduleDocument(path);
+    data.SetModified(false);
+}
+
+// One window over one document for the whole run, its settings in a folder of its own.
+struct TSession {
+    TSession()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
+        Path = Settings.filePath(QStringLiteral("largest.tvd"));
+        WriteLargestSchedule(Data, Path.toStdString());
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        Window->show();
+        QApplication::processEvents();
+    }
+    ~TSession()
+    {
+        Data.SetModified(false);
+        Window.reset();
+        ClearGames();
+    }
+
+    void Open()
+    {
+        Data.SetModified(false);
+        Window->OpenSchedule(Path);
+        QApplication::processEvents();
+    }
+
+    void ClickTitle(int column)
+    {
+        emit Window->grdSchedule->horizontalHeader()->sectionClicked(column);
+        QApplication::processEvents();
+    }
+
+    int Columns() const { return Window->grdSchedule->horizontalHeader()->count(); }
+
+    // Generate with the settings stored in the schedule: the dialog is answered with OK.
+    void Generate()
+    {
+        QTimer::singleShot(0, Window->frmGenerate, [this] {
+            Window->frmGenerate->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Window->ActionGenerate->trigger();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir Settings;
+    QString Path;
+    TTallivorandaData Data;
+    std::unique_ptr<TfrmUI> Window;
+};
+
+TSession* Session = nullptr;
+
+void BM_OpenLargest(benchmark::State& state)
+{
+    for (auto _ : state)
+        Session->Open();
+}
+BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
+
+// One click on a column title, each click the next title, right after opening (the table
+// written afresh, every kept order to be brought up to date).
+void BM_TitleClick(benchmark::State& state)
+{
+    int column = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session->Open();
+        state.ResumeTiming();
+        Session->ClickTitle(column);
+        column = (column + 1) % Session->Columns();
+    }
+}
+BENCHMARK(BM_TitleClick)->Unit(benchmark::kMillisecond)->Iterations(27);
+
+// Generate after the user has clicked every column title once: the table keeps nine orders.
+void BM_GenerateAfterEveryTitle(benchmark::State& state)
+{
+    Session->Open();
+    for (int column = 0; column < Session->Columns(); ++column)
+        Session->ClickTitle(column);
+    for (auto _ : state)
+        Session->Generate();
+    state.counters["orders"] = static_cast<double>(Session->Data.ScheduleData.IndexNames().size());
+}
+BENCHMARK(BM_GenerateAfterEveryTitle)->Unit(benchmark::kMillisecond);
+
+// Generate over a freshly opened schedule: the table keeps no orders.
+void BM_Generate(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Session->Open();
+        state.ResumeTiming();
+        Session->Generate();
+    }
+}
+BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+        qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    {
+        TSession session;
+        Session = &session;
+        benchmark::RunSpecifiedBenchmarks();
+        Session = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
