@@ -34,6 +34,17 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
         GenerateSchedule(engine, dialog, showDialog, showProgress);
     } catch (...) {
         times.ScheduleTableFollows = false;
+        // The time pass may have emptied the table to make its order afresh; a pass that
+        // failed after it must not leave the grid without the games the store holds.
+        TMemDataSet& table = TallivorandaData->ScheduleData;
+        if (table.Active() && !table.Filtered() && table.RecordCount() == 0 && RoundCount > 0
+            && GamesPerRound > 0) {
+            try {
+                GamesToTable();
+            } catch (...) {
+                // The generation's own error is the one to report.
+            }
+        }
         throw;
     }
     times.ScheduleTableFollows = false;

@@ -5,8 +5,10 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "support/DocumentFixture.h"
+#include "support/ProgressRecorder.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -124,4 +126,34 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
     Data.ScheduleData.SetOrderBy("");
     EXPECT_NE(
         keptDirect.substr(0, keptDirect.find("RoundNo")), direct.substr(0, direct.find("RoundNo")));
+}
+
+// A progress that fails when the location pass starts, after the times are in place.
+class TFailingAtLocations final : public IProgress {
+public:
+    void AddMessage(const std::string& text) override
+    {
+        if (text.rfind("Assigning locations", 0) == 0)
+            throw std::runtime_error("stopped");
+    }
+    void AppendMessage(const std::string&) override { }
+    void AddWarning(const std::string&) override { }
+    void ClearMessages() override { }
+};
+
+TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
+{
+    TFailingAtLocations failing;
+    TProgressInstaller installed(failing);
+    auto dialog = [](TGenerateDialogLogic& logic) {
+        logic.FormShow();
+        logic.cbxTimeTypeChange(ttFair);
+        logic.cbxLocationTypeChange(ltFair);
+        logic.btnOKClick();
+        return true;
+    };
+    EXPECT_THROW(GenerateScheduleDocument(Engine, Dialog, dialog), std::runtime_error);
+    EXPECT_FALSE(Engine.TimeSummary->ScheduleTableFollows);
+    ASSERT_GT(RoundCount * GamesPerRound, 0);
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
 }
