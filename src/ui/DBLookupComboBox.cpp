@@ -13,9 +13,9 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
             || (event == TDataEvent::FieldChange && field
                 && (field->FieldName() == m_listField || field->FieldName() == m_keyField));
         if (listChanged)
-            Rebuild();
+            ListChanged();
     };
-    m_link.OnResync = [this] { Rebuild(); };
+    m_link.OnResync = [this] { ListChanged(); };
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::ItemActivated);
 }
 
@@ -44,7 +44,10 @@ void TDBLookupComboBox::SetListField(const std::string& name)
 void TDBLookupComboBox::SetKeyValue(const TVariant& key)
 {
     m_keyValue = key;
-    ShowKey();
+    if (m_stale)
+        Rebuild(); // shows the key
+    else
+        ShowKey();
 }
 
 int TDBLookupComboBox::KeyAsInteger() const
@@ -56,11 +59,31 @@ int TDBLookupComboBox::KeyAsInteger() const
 
 QString TDBLookupComboBox::Text() const
 {
+    if (m_stale)
+        const_cast<TDBLookupComboBox*>(this)->Rebuild();
     return currentIndex() >= 0 ? currentText() : QString();
+}
+
+void TDBLookupComboBox::ListChanged()
+{
+    // A table filled row by row (opening a schedule) would rebuild a hidden list once per row;
+    // a hidden box rebuilds when it is shown or read instead.
+    if (isVisible())
+        Rebuild();
+    else
+        m_stale = true;
+}
+
+void TDBLookupComboBox::showEvent(QShowEvent* event)
+{
+    if (m_stale)
+        Rebuild();
+    QComboBox::showEvent(event);
 }
 
 void TDBLookupComboBox::Rebuild()
 {
+    m_stale = false;
     const QSignalBlocker blocker(this);
     clear();
     m_keys.clear();

@@ -11,7 +11,7 @@
 // key (its key field) as its key value. A key value that names no record shows an empty box
 // and is kept as it is, so that it can be read back unchanged. The list follows the table: it
 // is rebuilt when the table's rows change and each time it drops down. The table's cursor is
-// never moved.
+// never moved. A hidden box puts off the rebuilding until it is shown or read.
 class TDBLookupComboBox : public QComboBox {
     Q_OBJECT
 
@@ -49,10 +49,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void Rebuild();
+    void ListChanged();
     void ShowKey();
     void ItemActivated(int item);
 
@@ -61,4 +63,6 @@ private:
     std::string m_listField;
     TVariant m_keyValue;
     std::vector<TVariant> m_keys;
+    // The table changed while the box was hidden: the items are rebuilt before they are used.
+    bool m_stale = false;
 };

@@ -190,6 +190,10 @@ std::vector<int> TTablesForm::ContentWidths()
 
 void TTablesForm::FitColumns()
 {
+    // Measuring every row's text costs as much as the table is long, and a hidden editor's
+    // table may be filled row by row (opening a schedule): showing the window fits it anyway.
+    if (!isVisible())
+        return;
     std::vector<int> widths = ContentWidths();
     if (widths.empty())
         return;

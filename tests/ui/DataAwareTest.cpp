@@ -596,10 +596,16 @@ TEST_F(DataAware, LookupComboHoldsAKeyAndShowsItsName)
     Data.TeamsData.Post();
     EXPECT_EQ(box.Text(), "Bats");
     Data.TeamsData.Delete();
-    EXPECT_EQ(box.count(), 2);
+    // A hidden box rebuilds its items when it is read or shown, not on every change.
+    EXPECT_EQ(box.count(), 3);
     EXPECT_EQ(box.Text(), "");
+    EXPECT_EQ(box.count(), 2);
     EXPECT_EQ(box.KeyAsInteger(), 2);
     EXPECT_EQ(Data.TeamsData.RecNo(), 2); // the box never moves the cursor
+    AddTeams({ "Dogs" });
+    box.show();
+    EXPECT_EQ(box.count(), 3);
+    box.hide();
 }
 
 // ---- the Qt platform
