@@ -25,6 +25,8 @@ expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
 expect share/mime/packages/tallivoranda.xml
 expect share/icons/hicolor/scalable/apps/tallivoranda.svg
+expect share/tallivoranda/help/Tallivoranda.qhc
+expect share/tallivoranda/help/Tallivoranda.qch
 for size in 16 22 24 32 48 64 128 256; do
     expect share/icons/hicolor/${size}x$size/apps/tallivoranda.png
 done
