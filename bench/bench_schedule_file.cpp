@@ -1,6 +1,7 @@
 // Saving and opening the largest schedule: 254 rows in the teams table, 99 rounds (253 stored
 // rounds of 127 games), 99 calendar periods, a team location for every team.
 
+#include "LargestLeague.h"
 #include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
@@ -17,58 +18,12 @@
 
 namespace {
 
-void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-{
-    table.Append();
-    field.SetAsString(value);
-    table.Post();
-}
-
 class TLargestSchedule {
 public:
     TLargestSchedule()
     {
-        ClearGames();
-        m_data.ResetDocument();
-        for (int t = 1; t <= MaxTeams; ++t)
-            AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
-        for (int n = 1; n <= 40; ++n)
-            AddRow(m_data.LocationsData, *m_data.FLocation, "Ground " + std::to_string(n));
-        const char* times[] = { "10:00", "12:00", "14:00", "4:00pm" };
-        for (const char* time : times)
-            AddRow(m_data.TimesData, *m_data.FTime, time);
-        CreateEditPeriod();
-        for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
-            TPeriod& p = *EditPeriod;
-            p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
-            p.ToDate = p.FromDate + 5;
-            p.SetTimeCount(4);
-            for (int i = 1; i <= 4; ++i)
-                p.Times(i) = EncodeTime(8 + 2 * i, 0, 0, 0);
-            for (int d = 1; d <= 7; ++d) {
-                p.GameDays.Include(d);
-                for (int i = 1; i <= 4; ++i)
-                    p.GameCounts(d, i) = 40;
-            }
-            m_data.CalendarData.Append();
-            m_data.PeriodToRecord(p);
-            m_data.CalendarData.Post();
-        }
-        for (int t = 1; t <= MaxTeams; ++t) {
-            m_data.PreferencesData.Append();
-            m_data.TeamIDPref->SetAsInteger(t);
-            m_data.LocationIDPref->SetAsInteger((t - 1) % 40 + 1);
-            m_data.PreferencesData.Post();
-        }
-        GenerateSchedule(m_engine, m_dialog, [](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            dialog.chkAutoRoundsClick(false);
-            dialog.spnRoundsExit("99");
-            dialog.cbxTimeTypeChange(ttFair);
-            dialog.cbxLocationTypeChange(ltFair);
-            dialog.btnOKClick();
-            return true;
-        });
+        bench::EnterLargestLeague(m_data);
+        GenerateSchedule(m_engine, m_dialog, bench::NinetyNineFairRounds);
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }

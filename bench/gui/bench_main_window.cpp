@@ -3,6 +3,7 @@
 // generating (Fair times and locations) with the orders those clicks left. The window runs on
 // the offscreen platform; each step includes the events it posts (the grid's redraw).
 
+#include "../LargestLeague.h"
 #include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
@@ -26,60 +27,15 @@
 
 namespace {
 
-void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-{
-    table.Append();
-    field.SetAsString(value);
-    table.Post();
-}
-
 // Writes the largest schedule to path: every team with a location, 40 locations, four times,
 // 99 weekly periods of six days with 40 places at each time, 99 rounds with Fair times and
 // locations.
 void WriteLargestSchedule(TTallivorandaData& data, const std::string& path)
 {
-    ClearGames();
-    data.ResetDocument();
-    for (int t = 1; t <= MaxTeams; ++t)
-        AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
-    for (int n = 1; n <= 40; ++n)
-        AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
-    for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
-        AddRow(data.TimesData, *data.FTime, time);
-    CreateEditPeriod();
-    for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
-        p.ToDate = p.FromDate + 5;
-        p.SetTimeCount(4);
-        for (int i = 1; i <= 4; ++i)
-            p.Times(i) = EncodeTime(8 + 2 * i, 0, 0, 0);
-        for (int d = 1; d <= 7; ++d) {
-            p.GameDays.Include(d);
-            for (int i = 1; i <= 4; ++i)
-                p.GameCounts(d, i) = 40;
-        }
-        data.CalendarData.Append();
-        data.PeriodToRecord(p);
-        data.CalendarData.Post();
-    }
-    for (int t = 1; t <= MaxTeams; ++t) {
-        data.PreferencesData.Append();
-        data.TeamIDPref->SetAsInteger(t);
-        data.LocationIDPref->SetAsInteger((t - 1) % 40 + 1);
-        data.PreferencesData.Post();
-    }
+    bench::EnterLargestLeague(data);
     TEngineObjects engine;
     TGenerateDialogLogic logic;
-    GenerateScheduleDocument(engine, logic, [](TGenerateDialogLogic& dialog) {
-        dialog.FormShow();
-        dialog.chkAutoRoundsClick(false);
-        dialog.spnRoundsExit("99");
-        dialog.cbxTimeTypeChange(ttFair);
-        dialog.cbxLocationTypeChange(ltFair);
-        dialog.btnOKClick();
-        return true;
-    });
+    GenerateScheduleDocument(engine, logic, bench::NinetyNineFairRounds);
     SaveScheduleDocument(path);
     data.SetModified(false);
 }

@@ -1,0 +1,71 @@
+#pragma once
+
+// The largest league the program takes, shared by the benchmarks: 254 rows in the teams table,
+// 40 locations, four times, 99 weekly periods of six days with 40 places at each time, and a
+// team location for every team. Generated with 99 rounds and Fair times and locations.
+
+#include "document/DMTable.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "engine/Generate.h"
+
+#include <string>
+
+namespace bench {
+
+inline void AddRow(TMemDataSet& table, TField& field, const std::string& value)
+{
+    table.Append();
+    field.SetAsString(value);
+    table.Post();
+}
+
+// Clears the games and enters the details of the largest league into data.
+inline void EnterLargestLeague(TTallivorandaData& data)
+{
+    ClearGames();
+    data.ResetDocument();
+    for (int t = 1; t <= MaxTeams; ++t)
+        AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
+    for (int n = 1; n <= 40; ++n)
+        AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
+    for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
+        AddRow(data.TimesData, *data.FTime, time);
+    CreateEditPeriod();
+    for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
+        TPeriod& p = *EditPeriod;
+        p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
+        p.ToDate = p.FromDate + 5;
+        p.SetTimeCount(4);
+        for (int i = 1; i <= 4; ++i)
+            p.Times(i) = EncodeTime(8 + 2 * i, 0, 0, 0);
+        for (int d = 1; d <= 7; ++d) {
+            p.GameDays.Include(d);
+            for (int i = 1; i <= 4; ++i)
+                p.GameCounts(d, i) = 40;
+        }
+        data.CalendarData.Append();
+        data.PeriodToRecord(p);
+        data.CalendarData.Post();
+    }
+    for (int t = 1; t <= MaxTeams; ++t) {
+        data.PreferencesData.Append();
+        data.TeamIDPref->SetAsInteger(t);
+        data.LocationIDPref->SetAsInteger((t - 1) % 40 + 1);
+        data.PreferencesData.Post();
+    }
+}
+
+// The generate dialog's answers: 99 rounds, Fair times and locations.
+inline bool NinetyNineFairRounds(TGenerateDialogLogic& dialog)
+{
+    dialog.FormShow();
+    dialog.chkAutoRoundsClick(false);
+    dialog.spnRoundsExit("99");
+    dialog.cbxTimeTypeChange(ttFair);
+    dialog.cbxLocationTypeChange(ltFair);
+    dialog.btnOKClick();
+    return true;
+}
+
+} // namespace bench
