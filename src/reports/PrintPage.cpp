@@ -19,6 +19,12 @@ std::array<TField*, 8> PrintColumns(TTallivorandaData& data)
         data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
 }
 
+// What follows a cancelled game's row.
+std::string CancelledMark()
+{
+    return "*" + StatusNames[2] + "*";
+}
+
 int Scaled(int value, double z)
 {
     return static_cast<int>(value * z);
@@ -83,9 +89,15 @@ TPrintFont TPrintUtils::BodyFont() const
     return font;
 }
 
-void TPrintUtils::FitColumns(int units, int pageWidth, int pageHeight)
+void TPrintUtils::FitColumns(int units, const std::string& rowEnd, int pageWidth, int pageHeight)
 {
-    while (units * U > Rt - L && BaseSize > MinFitFontSize) {
+    const auto rowWidth = [&] {
+        if (rowEnd.empty())
+            return units * U;
+        Canvas->SetFont(BodyFont());
+        return units * U + Canvas->TextWidth(rowEnd);
+    };
+    while (rowWidth() > Rt - L && BaseSize > MinFitFontSize) {
         TPrintFont smaller = BaseFont;
         smaller.Size = BaseSize - 1;
         Setup(*Canvas, smaller);
@@ -162,6 +174,17 @@ int TPage::ColumnUnits() const
     return units;
 }
 
+std::string TPage::RowEndText() const
+{
+    bool cancelled = false;
+    ForEachScheduleRow(m_data, [&] {
+        const std::string status = m_data.SchedStatus->AsString();
+        if (status.find('C') != std::string::npos && status.find('D') == std::string::npos)
+            cancelled = true;
+    });
+    return cancelled ? CancelledMark() : std::string();
+}
+
 void TPage::PrintPage(int page)
 {
     if (m_pages.empty())
@@ -207,8 +230,13 @@ void TPage::PrintPage(int page)
                 text = TrimPadLeft(text, width);
             u.Write(text, width + 1);
         }
-        if (status.find('C') != std::string::npos)
-            u.Write("*" + StatusNames[2] + "*", 0);
+        if (status.find('C') != std::string::npos) {
+            // The columns leave room for the mark on paper; in the preview the zoomed column
+            // unit is a pixel wider, so the mark is kept from running off the page there.
+            const std::string mark = CancelledMark();
+            u.X = std::max(u.L, std::min(u.X, u.Rt - canvas.TextWidth(mark)));
+            u.Write(mark, 0);
+        }
         u.NewLine();
     }
 
@@ -235,7 +263,8 @@ void TPrinting::PrintPages(
 {
     m_utils.Setup(document.Canvas(), font);
     m_utils.Layout(document.PageWidth(), document.PageHeight());
-    m_utils.FitColumns(m_page.ColumnUnits(), document.PageWidth(), document.PageHeight());
+    m_utils.FitColumns(
+        m_page.ColumnUnits(), m_page.RowEndText(), document.PageWidth(), document.PageHeight());
     CheckRowsPerPage(m_utils);
     m_page.Paginate();
     const int last = std::min(lastPage, m_page.PageCount());

@@ -78,11 +78,11 @@ public:
     TPrintFont BoldFont() const;
     TPrintFont BodyFont() const;
 
-    // After Setup and Layout: while columns of the given number of units are wider than the
-    // margins allow, takes the font a point smaller (down to MinFitFontSize) and measures and
-    // lays out again, so that the last column stays on the paper. A page that holds the
-    // columns keeps the chosen font.
-    void FitColumns(int units, int pageWidth, int pageHeight);
+    // After Setup and Layout: while columns of the given number of units, followed by rowEnd in
+    // the body font, are wider than the margins allow, takes the font a point smaller (down to
+    // MinFitFontSize) and measures and lays out again, so that the last column and the text
+    // after it stay on the paper. A page that holds them keeps the chosen font.
+    void FitColumns(int units, const std::string& rowEnd, int pageWidth, int pageHeight);
     void NewLine();
     // Puts the text at the drawing position and moves right by columns column units.
     void Write(const std::string& text, int columns);
@@ -110,6 +110,9 @@ public:
     void Paginate();
     // The width of the printed columns in column units: each visible column's display width + 1.
     int ColumnUnits() const;
+    // The widest text that follows the columns on a row: the cancelled mark when a game of the
+    // view is cancelled (and not deleted), otherwise empty.
+    std::string RowEndText() const;
     int PageCount() const { return static_cast<int>(m_pages.size()); }
     // Draws the page (clamped to the pages there are) with the metrics of the print utilities;
     // with no pages it draws nothing.

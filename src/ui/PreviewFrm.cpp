@@ -218,7 +218,8 @@ void TPreviewForm::Render()
         TPrintUtils& utils = m_print.PrintUtils;
         utils.Setup(canvas, m_print.PrintFont);
         utils.Layout(static_cast<int>(pw), static_cast<int>(ps));
-        utils.FitColumns(m_print.Page.ColumnUnits(), static_cast<int>(pw), static_cast<int>(ps));
+        utils.FitColumns(m_print.Page.ColumnUnits(), m_print.Page.RowEndText(),
+            static_cast<int>(pw), static_cast<int>(ps));
         CheckRowsPerPage(utils);
         utils.Zoom(m_scale);
         utils.Canvas = nullptr;

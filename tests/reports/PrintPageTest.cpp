@@ -225,27 +225,59 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
 
 TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
 {
-    // With the recording metrics U is the font size and Rt = width - U, so columns of `units`
-    // units fit at size s when L + units * s <= width - s: this page holds them at 6 points.
+    // With the recording metrics U is the font size and Rt = width - U, so a row of `units`
+    // column units fits at size s when L + units * s <= width - s; a cancelled game's row needs
+    // room for its mark after the columns too. This page holds the columns alone at 7 points,
+    // and the columns with the mark at 6.
     const int units = Page.ColumnUnits();
-    const int width = 80 + (units + 1) * 6 + 3;
+    const int mark = static_cast<int>(std::string("*Cancelled*").size());
+    const int width = 80 + (units + 1) * 7 + 3;
+    ASSERT_GT(80 + (units + 1 + mark) * 7, width);
+    ASSERT_LE(80 + (units + 1 + mark) * 6, width);
+
+    const auto firstRow = [&](const TDrawnPage& page, int& size) {
+        std::vector<int> xs;
+        for (const TDrawn& drawn : page)
+            if (!drawn.IsLine && drawn.Y == Utils.T + 4 * Utils.H) {
+                xs.push_back(drawn.X);
+                size = drawn.Size;
+            }
+        return xs;
+    };
+    const int awayUnits = Data.SchedAwayTeam->EffectiveDisplayWidth() + 1;
+
+    // The whole schedule starts with the cancelled game: its mark stays on the paper.
     TRecordingDocument document(width, 2000);
     Printing.PrintSheets(document, Filter, {}, 1, 1, TPrintFont {});
     EXPECT_EQ(Utils.BaseSize, 6);
     EXPECT_EQ(Utils.Rt, width - 6);
-
-    std::vector<int> xs;
     int size = 0;
-    const int firstRow = Utils.T + 4 * Utils.H;
-    for (const TDrawn& drawn : document.Pages[0])
-        if (!drawn.IsLine && drawn.Y == firstRow) {
-            xs.push_back(drawn.X);
-            size = drawn.Size;
-        }
-    ASSERT_GE(xs.size(), 8u); // and "*Cancelled*" after a cancelled game
+    std::vector<int> xs = firstRow(document.Pages[0], size);
+    ASSERT_EQ(xs.size(), 9u); // eight columns and "*Cancelled*"
     EXPECT_EQ(size, 6);
     EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 6);
-    EXPECT_LE(xs[7] + (Data.SchedAwayTeam->EffectiveDisplayWidth() + 1) * 6, Utils.Rt);
+    EXPECT_EQ(xs[8], xs[7] + awayUnits * 6);
+    EXPECT_LE(xs[8] + mark * 6, Utils.Rt);
+
+    // The preview's zoom makes the column unit a pixel wider: the mark still ends on the page.
+    Utils.Zoom(1.0);
+    ASSERT_EQ(Utils.U, 7);
+    TRecordingDocument zoomed(width, 2000);
+    Utils.Canvas = &zoomed;
+    Page.PrintPage(1);
+    xs = firstRow(zoomed.Pages[0], size);
+    ASSERT_EQ(xs.size(), 9u);
+    EXPECT_GT(xs[7] + awayUnits * 7 + mark * 6, Utils.Rt);
+    EXPECT_EQ(xs[8], Utils.Rt - mark * 6);
+
+    // Gamma's sheet has no cancelled game: the columns alone decide.
+    TRecordingDocument sheet(width, 2000);
+    Printing.PrintSheets(sheet, Filter, { "Gamma" }, 1, 1, TPrintFont {});
+    EXPECT_EQ(Utils.BaseSize, 7);
+    xs = firstRow(sheet.Pages[0], size);
+    ASSERT_EQ(xs.size(), 8u);
+    EXPECT_EQ(size, 7);
+    EXPECT_LE(xs[7] + awayUnits * 7, Utils.Rt);
 
     // A page wide enough keeps the chosen font.
     TRecordingDocument wide(Width, FourRows);
