@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -133,8 +134,13 @@ bool TfrmPrint::PageNumbers() const
 
 void TfrmPrint::ChooseFont()
 {
+    // The dialog lists the installed families only: a family that another stands in for (on
+    // Debian, Liberation Serif for Times New Roman) is shown by the face that really prints, so
+    // that OK without a change keeps the font.
+    QFont current = ToQFont(PrintFont);
+    current.setFamily(QFontInfo(current).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, ToQFont(PrintFont), this, QStringLiteral("Font"));
+    const QFont font = QFontDialog::getFont(&ok, current, this, QStringLiteral("Font"));
     if (!ok)
         return;
     PrintFont = FromQFont(font);

@@ -1,18 +1,23 @@
 #include "document/GameStore.h"
+#include "reports/qt/QtPrint.h"
 #include "support/DocumentFixture.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
 #include "ui/Ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -131,6 +136,20 @@ TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
     window.rbSchedule->setChecked(true);
     window.done(QDialog::Accepted);
     EXPECT_TRUE(window.Teams.empty());
+
+    // The font dialog opens on the face the font prints in, so OK without a change keeps it.
+    const QString face = QFontInfo(ToQFont(window.PrintFont)).family();
+    QString shown;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->currentFont().family();
+        dialog->accept();
+    });
+    window.btnFont->click();
+    EXPECT_EQ(shown, face);
+    EXPECT_EQ(QFontInfo(ToQFont(window.PrintFont)).family(), face);
+    EXPECT_EQ(window.PrintFont.Size, 10);
 }
 
 TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
