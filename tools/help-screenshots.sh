@@ -5,7 +5,7 @@
 #
 #   tools/help-screenshots.sh [PROGRAM]     (default build/src/app/tallivoranda)
 #
-# Needs xvfb, twm, xdotool and ImageMagick. HELP_DISPLAY chooses the display (default :93).
+# Needs xvfb, twm (with xfonts-base, whose fonts it opens), xdotool and ImageMagick. HELP_DISPLAY chooses the display (default :93).
 # Settings go to a temporary home folder, so every run starts from the same window places.
 set -euo pipefail
 
