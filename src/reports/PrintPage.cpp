@@ -19,6 +19,18 @@ std::array<TField*, 8> PrintColumns(TTallivorandaData& data)
         data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
 }
 
+// A row's Status text: "D" marks a deleted game, which prints no line; "C" a cancelled one,
+// whose line ends with the cancelled mark.
+bool IsDeleted(const std::string& status)
+{
+    return status.find('D') != std::string::npos;
+}
+
+bool IsCancelled(const std::string& status)
+{
+    return status.find('C') != std::string::npos;
+}
+
 // What follows a cancelled game's row.
 std::string CancelledMark()
 {
@@ -179,7 +191,7 @@ std::string TPage::RowEndText() const
     bool cancelled = false;
     ForEachScheduleRow(m_data, [&] {
         const std::string status = m_data.SchedStatus->AsString();
-        if (status.find('C') != std::string::npos && status.find('D') == std::string::npos)
+        if (IsCancelled(status) && !IsDeleted(status))
             cancelled = true;
     });
     return cancelled ? CancelledMark() : std::string();
@@ -219,7 +231,7 @@ void TPage::PrintPage(int page)
     // Rows: a deleted game keeps its place in the count but prints no line.
     for (int row = 0; row < u.N && !table.Eof(); ++row, table.Next()) {
         const std::string status = m_data.SchedStatus->AsString();
-        if (status.find('D') != std::string::npos)
+        if (IsDeleted(status))
             continue;
         for (TField* field : columns) {
             if (!field->Visible)
@@ -230,7 +242,7 @@ void TPage::PrintPage(int page)
                 text = TrimPadLeft(text, width);
             u.Write(text, width + 1);
         }
-        if (status.find('C') != std::string::npos) {
+        if (IsCancelled(status)) {
             // The columns leave room for the mark on paper; in the preview the zoomed column
             // unit is a pixel wider, so the mark is kept from running off the page there.
             const std::string mark = CancelledMark();
