@@ -6,6 +6,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/Ui.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,6 +35,11 @@ int main(int argc, char* argv[])
             "(xvfb-run ./start.sh), or use the command-line tool tallivoranda-cli.\n");
         return 1;
     }
+    // A save past a file-size limit (ulimit -f, a quota) or into a pipe whose reader has gone
+    // fails with a message, as on a full disk; the signals would end the program and lose the
+    // schedule on screen.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tallivoranda");
     QApplication::setOrganizationName("Vostrel");

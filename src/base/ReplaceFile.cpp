@@ -2,11 +2,16 @@
 
 #include "base/Exceptions.h"
 
+// The owner, group and mode of a file, hard links, pipes and devices are the system's, not the
+// standard library's: this file alone of the core speaks POSIX.
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -14,12 +19,19 @@ namespace {
 
 // The system's own limit on links in a row.
 constexpr int MaxLinkHops = 40;
-// Names tried for the new file when earlier ones are taken: path.part, path.part1 ...
+// Random names tried for a new file; a clash with a name in use is already unlikely.
 constexpr int MaxTemporaryNames = 100;
+
+TCreateFileFunction CreateFileFunction = nullptr;
 
 [[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason)
 {
     throw EInOutError(std::string(what) + " file \"" + path + "\". " + reason);
+}
+
+std::string Reason(int error)
+{
+    return error != 0 ? std::strerror(error) : "Write error.";
 }
 
 // The file the path finally names: each link is followed relative to its own folder. A path
@@ -39,56 +51,232 @@ fs::path FinalTarget(const std::string& path)
     Fail("Cannot create", path, std::strerror(ELOOP));
 }
 
-// Creates a file of a name nobody uses yet beside the target; "x" never opens an existing file,
-// so a file of the user's that happens to bear the name is never overwritten.
-std::FILE* CreateBeside(const fs::path& target, fs::path& created, const std::string& path)
-{
-    for (int n = 0; n < MaxTemporaryNames; ++n) {
-        created = target;
-        created += n == 0 ? std::string(".part") : ".part" + std::to_string(n);
-        errno = 0;
-        if (std::FILE* file = std::fopen(created.c_str(), "wbx"))
-            return file;
-        if (errno != EEXIST)
-            Fail("Cannot create", path, std::strerror(errno));
+// A file descriptor, closed on every way out; Close reports what the close says.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd)
+        : m_fd(fd)
+    {
     }
-    Fail("Cannot create", path, std::strerror(EEXIST));
+    ~TDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Get() const { return m_fd; }
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes every byte; false with errno set when the system takes no more (a full disk, a
+// file-size limit with SIGXFSZ ignored).
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes the bytes and hands them to the disk; 0 or the system's reason.
+int WriteAndSync(TDescriptor& file, std::string_view bytes)
+{
+    errno = 0;
+    if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
+        const int reason = errno;
+        return reason != 0 ? reason : EIO;
+    }
+    // A full disk may show only when the file is closed (network file systems).
+    return file.Close() ? 0 : errno;
+}
+
+// Creates a file of a name nobody uses yet in the folder, ".NAME.XXXXXX" after the target's
+// name: O_EXCL never opens an existing file, so neither a file of the user's nor a copy left
+// by a crash is written over or stands in the way. -1 with errno when the folder refuses.
+int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs::path& created)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 random { std::random_device {}() };
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
+    for (int n = 0; n < MaxTemporaryNames; ++n) {
+        std::string unique = "." + name.string() + ".";
+        for (int i = 0; i < 6; ++i)
+            unique += letters[letter(random)];
+        created = folder.empty() ? fs::path(unique) : folder / unique;
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+        const int fd = CreateFileFunction ? CreateFileFunction(created.c_str(), flags, mode)
+                                          : ::open(created.c_str(), flags, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void Remove(const fs::path& path)
+{
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+bool FolderRefuses(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Pipes and terminals have no contents to replace: the bytes are written to them as they are.
+void WriteToStream(const std::string& path, std::string_view bytes)
+{
+    TDescriptor stream(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (stream.Get() < 0)
+        Fail("Cannot write", path, std::strerror(errno));
+    errno = 0;
+    if (!WriteAll(stream.Get(), bytes))
+        Fail("Cannot write", path, Reason(errno));
+    if (!stream.Close())
+        Fail("Cannot write", path, std::strerror(errno));
+}
+
+// Writing over the file itself keeps what a new file could not (its other names, owner and
+// group, and the folder's consent), but it is not all or nothing: a crash or a failing disk
+// mid-way leaves it part new, part old. So a complete copy is written and synced first, beside
+// the file or, when the folder takes no new file, in the temporary folder; a failure before
+// the first byte of the file is overwritten (the copy, opening the file, reserving the space
+// the new contents need) leaves the file as it was and no copy, and a failure after it keeps
+// the copy and names it in the message, so that nothing is lost.
+void RewriteInPlace(
+    const std::string& path, const fs::path& target, const struct stat& old, std::string_view bytes)
+{
+    fs::path copy;
+    int fd = CreateUnique(target.parent_path(), target.filename(), 0600, copy);
+    if (fd < 0 && FolderRefuses(errno)) {
+        std::error_code error;
+        fs::path temporary = fs::temp_directory_path(error);
+        if (error)
+            temporary = "/tmp";
+        fd = CreateUnique(temporary, target.filename(), 0600, copy);
+    }
+    if (fd < 0)
+        Fail("Cannot write", path, std::strerror(errno));
+    TDescriptor copyFile(fd);
+    if (const int reason = WriteAndSync(copyFile, bytes); reason != 0) {
+        Remove(copy);
+        Fail("Cannot write", path, Reason(reason));
+    }
+
+    TDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        const int reason = errno;
+        Remove(copy);
+        Fail("Cannot write", path, std::strerror(reason));
+    }
+    // Reserved without changing the file, so that a full disk shows before the first byte is
+    // overwritten; file systems that cannot reserve are written to as they are.
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > old.st_size) {
+        const int reserved = ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, size) == 0 ? 0 : errno;
+        if (reserved == ENOSPC || reserved == EDQUOT || reserved == EFBIG) {
+            Remove(copy);
+            Fail("Cannot write", path, std::strerror(reserved));
+        }
+    }
+    errno = 0;
+    int reason = 0;
+    if (!WriteAll(file.Get(), bytes) || ::ftruncate(file.Get(), size) != 0)
+        reason = errno != 0 ? errno : EIO;
+    else if (::fsync(file.Get()) != 0 || !file.Close())
+        reason = errno;
+    if (reason != 0)
+        Fail("Cannot write", path,
+            Reason(reason) + ". The file may be damaged; its complete new contents are in \""
+                + copy.string() + "\".");
+    Remove(copy);
 }
 
 } // namespace
 
+void SetCreateFileFunction(TCreateFileFunction create)
+{
+    CreateFileFunction = create;
+}
+
 void ReplaceFile(const std::string& path, std::string_view bytes)
 {
+    // stat follows every link, those of /dev/stdout and /proc included.
+    struct stat old { };
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        Fail("Cannot create", path, std::strerror(errno));
+    if (exists && S_ISDIR(old.st_mode))
+        Fail("Cannot write", path, std::strerror(EISDIR));
+    if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode))) {
+        WriteToStream(path, bytes);
+        return;
+    }
+    if (exists && !S_ISREG(old.st_mode))
+        Fail("Cannot write", path, "It is a block device or a socket, not a file");
+
     const fs::path target = FinalTarget(path);
+    // Another name of the file would go on showing the old contents.
+    if (exists && old.st_nlink > 1) {
+        RewriteInPlace(path, target, old, bytes);
+        return;
+    }
     fs::path temporary;
-    std::FILE* file = CreateBeside(target, temporary, path);
-    const auto discard = [&temporary] {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-    };
-
-    errno = 0;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()
-        && std::fflush(file) == 0;
-    int reason = written ? 0 : errno;
-    // A full disk may show only when the buffers are handed over at close.
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        reason = errno;
+    const int fd
+        = CreateUnique(target.parent_path(), target.filename(), exists ? 0600 : 0666, temporary);
+    if (fd < 0) {
+        if (exists && FolderRefuses(errno)) {
+            RewriteInPlace(path, target, old, bytes);
+            return;
+        }
+        Fail("Cannot create", path, std::strerror(errno));
     }
-    if (!written) {
-        discard();
-        Fail("Cannot write", path, reason != 0 ? std::strerror(reason) : "Write error.");
+    TDescriptor file(fd);
+
+    if (exists) {
+        // The new file takes the old one's owner, group and permission bits before its first
+        // byte: a private file is never readable by others, not even for a moment. When the
+        // owner or group cannot be given (only root gives files away), the file is written in
+        // place rather than change hands.
+        struct stat created { };
+        const bool sameOwner = ::fstat(fd, &created) == 0 && created.st_uid == old.st_uid
+            && created.st_gid == old.st_gid;
+        if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            file.Close();
+            Remove(temporary);
+            RewriteInPlace(path, target, old, bytes);
+            return;
+        }
+        // A permission that cannot be copied is no reason to lose the contents.
+        ::fchmod(fd, old.st_mode & 07777);
     }
 
+    if (const int reason = WriteAndSync(file, bytes); reason != 0) {
+        Remove(temporary);
+        Fail("Cannot write", path, Reason(reason));
+    }
     std::error_code error;
-    const fs::file_status old = fs::status(target, error);
-    // A permission that cannot be copied is no reason to lose the contents.
-    if (!error && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), fs::perm_options::replace, error);
     fs::rename(temporary, target, error);
     if (error) {
-        discard();
+        Remove(temporary);
         Fail("Cannot write", path, error.message());
     }
 }

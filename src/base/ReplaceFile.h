@@ -3,9 +3,25 @@
 #include <string>
 #include <string_view>
 
-// Replaces the contents of the file at path by the bytes, all or nothing: the bytes go to a new
-// file beside the target, which is renamed over it only once they are all written, so a full
-// disk or a failed write leaves the old file as it was and no partial file behind. A symbolic
-// link is written through (the file it names is replaced, the link stays), and a replaced
-// file keeps its permission bits. Raises EInOutError naming the path and the system's reason.
+// Replaces the contents of the file at path by the bytes. Raises EInOutError naming the path
+// and the system's reason.
+//
+// A regular file is replaced all or nothing: the bytes go to a new file of a unique hidden name
+// beside it (".NAME.XXXXXX"), which takes the old file's owner, group and permission bits
+// before its first byte and is renamed over it only once they are all written, so a full disk,
+// a file-size limit or a failed write leaves the old file as it was and no partial file behind.
+// A copy left by a crash never stands in the way of a later save. A symbolic link is written
+// through (the file it names is replaced, the link stays).
+//
+// A file that a new file could not stand in for is rewritten in place: one with other names
+// (hard links), one whose owner or group the new file cannot take, or one in a folder that
+// takes no new file. See RewriteInPlace in the source for how a failure there is recovered.
+//
+// A pipe (FIFO) or a character device (a terminal, /dev/null) is written to as it is, never
+// replaced; a block device or a socket is refused.
 void ReplaceFile(const std::string& path, std::string_view bytes);
+
+// How ReplaceFile creates its new files: open(2)'s arguments and result. Tests put in one that
+// refuses a folder, which cannot be had for real when they run as root; nullptr puts open back.
+using TCreateFileFunction = int (*)(const char* path, int flags, unsigned mode);
+void SetCreateFileFunction(TCreateFileFunction create);

@@ -3,6 +3,7 @@
 #include "cli/CliCommands.h"
 #include "cli/Console.h"
 
+#include <csignal>
 #include <iostream>
 #include <map>
 
@@ -91,6 +92,10 @@ std::string UsageText(const std::string& command)
 
 int main(int argc, char* argv[])
 {
+    // Past a file-size limit (ulimit -f, a quota) a write then fails with "File too large", which
+    // is reported as a full disk is, and the file being written is removed; the signal would
+    // end the tool without a word and leave it behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> all(argv + 1, argv + argc);
     if (all.empty()) {
         std::cerr << ToolUsage;
