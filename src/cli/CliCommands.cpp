@@ -2,6 +2,7 @@
 
 #include "cli/CliCommands.h"
 
+#include "base/Utf8.h"
 #include "base/Values.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
@@ -139,7 +140,7 @@ int RunInfo(const std::vector<std::string>& args)
         for (int r = 1; r <= RoundCount; ++r)
             for (int g = 1; g <= GamesPerRound; ++g)
                 clashes += (Games(r, g).HomeClash ? 1 : 0) + (Games(r, g).AwayClash ? 1 : 0);
-        std::cout << "Name: " << ScheduleName << '\n'
+        std::cout << "Name: " << TerminalText(ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'

@@ -1,6 +1,7 @@
 #include "cli/Console.h"
 
 #include "base/TextUtils.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +12,7 @@ void ShowText(const std::string& text)
     std::string plain = text;
     for (std::size_t at = plain.find('\r'); at != std::string::npos; at = plain.find('\r', at))
         plain.erase(at, 1);
-    std::cerr << plain << '\n';
+    std::cerr << TerminalText(plain) << '\n';
 }
 
 bool TConsolePrompt::WarningOkCancel(const std::string& text)
@@ -54,7 +55,7 @@ void TConsoleProgress::AddWarning(const std::string& text)
 void TConsoleProgress::Flush()
 {
     if (m_pending)
-        std::cout << m_line << '\n' << std::flush;
+        std::cout << TerminalText(m_line) << '\n' << std::flush;
     m_pending = false;
     m_line.clear();
 }

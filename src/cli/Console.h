@@ -11,6 +11,9 @@ class EUsage : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whatever the tool writes to standard output or error from a schedule's text goes through
+// TerminalText (base/Utf8.h): a name is never a command to the terminal.
+
 // A message on standard error; the CR LF of the message boxes becomes a plain line break.
 void ShowText(const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
+#include "base/Utf8.h"
 #include "cli/Session.h"
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
@@ -181,7 +182,7 @@ int RunOverview(const std::vector<std::string>& args)
             = BuildOverview(*session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
         if (out.empty()) {
             for (const TReportLine& line : lines)
-                std::cout << line.Text << '\n';
+                std::cout << TerminalText(line.Text) << '\n';
             return 0;
         }
         std::ostringstream text;
@@ -209,7 +210,7 @@ int RunSummary(const std::vector<std::string>& args)
             : arguments.Has("--times") ? TimeSummaryGrid(*session.Engine.TimeSummary)
                                        : ScheduleSummaryGrid();
         for (const std::string& line : SummaryGridLines(grid))
-            std::cout << line << '\n';
+            std::cout << TerminalText(line) << '\n';
         return 0;
     });
 }

@@ -176,27 +176,15 @@ int32_t IntegerOf(const TVariant& value)
     return ParseInt32(std::get<std::string>(value));
 }
 
-// A string field holds one line of at most size characters, zero-terminated as stored.
+// A string field holds one line of at most size characters.
 void MakeStringFieldText(std::string& text, int size)
 {
     const std::size_t limit = static_cast<std::size_t>(size < 0 ? 0 : size);
-    std::size_t characters = 0;
-    bool clean = true;
-    for (char c : text) {
-        if (c == '\0' || c == '\r' || c == '\n')
-            clean = false;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
-    }
-    if (clean && characters <= limit)
-        return;
-    const std::size_t zero = text.find('\0');
-    if (zero != std::string::npos)
-        text.resize(zero);
-    for (char& c : text)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    text = Utf8Left(text, limit);
+    // Every way in (typing, pasting, a file, the engine) comes through here: a control
+    // character, a NUL or a line break included, becomes a blank, so no name carries one.
+    BlankControlCharacters(text);
+    if (Utf8Length(text) > limit)
+        text = Utf8Left(text, limit);
 }
 
 const char* TypeName(int dataType)

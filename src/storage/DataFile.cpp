@@ -58,11 +58,18 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-void TDataFile::CheckFile(const std::string& path)
+namespace {
+
+std::ifstream OpenForReading(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw EInOutError("Cannot open file \"" + path + "\". " + SystemError());
+    return in;
+}
+
+void CheckSignature(std::istream& in, const std::string& path)
+{
     const std::size_t size = std::strlen(FileSignature);
     std::string head(size, '\0');
     in.read(head.data(), static_cast<std::streamsize>(size));
@@ -70,13 +77,23 @@ void TDataFile::CheckFile(const std::string& path)
         throw EInvalidSchedule(path + " is not a valid schedule file");
 }
 
+} // namespace
+
+void TDataFile::CheckFile(const std::string& path)
+{
+    std::ifstream in = OpenForReading(path);
+    CheckSignature(in, path);
+}
+
 void TDataFile::LoadFromFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw EInOutError("Cannot open file \"" + path + "\". " + SystemError());
+    std::ifstream in = OpenForReading(path);
+    CheckSignature(in, path);
     std::ostringstream bytes;
-    bytes << in.rdbuf();
+    bytes << FileSignature;
+    // Nothing after the signature leaves the output stream failed, not the file.
+    if (in.peek() != std::char_traits<char>::eof())
+        bytes << in.rdbuf();
     if (in.bad())
         throw EInOutError("Cannot read file \"" + path + "\". " + SystemError());
     SetText(bytes.str());
@@ -169,7 +186,10 @@ const std::string& TDataFile::NextLine()
         throw EListError("The schedule file ends too early: line " + std::to_string(Position + 1)
             + " is missing" + block + ".");
     }
-    return Lines[static_cast<std::size_t>(Position++)];
+    std::string& line = Lines[static_cast<std::size_t>(Position++)];
+    if (BlankControlCharacters(line) > 0 && m_controlsPlace.empty())
+        m_controlsPlace = WhereLastLine();
+    return line;
 }
 
 std::string TDataFile::WhereLastLine() const

@@ -27,6 +27,8 @@ public:
     // Signature check on the file's first 12 bytes; opens the file only for that.
     static void CheckFile(const std::string& path);
 
+    // The signature check, then the lines of the file, from one opening and one reading of
+    // it: a pipe or a FIFO gives its bytes only once. Raises the messages of CheckFile.
     void LoadFromFile(const std::string& path);
     // Replaces the file all or nothing (ReplaceFile): a failed write never leaves a
     // half-written schedule in place of the old one.
@@ -52,6 +54,10 @@ public:
     std::string ReadString();
     void SkipLine();
 
+    // Where the first line read that held control characters was (WhereLastLine's text), empty
+    // when none did. Every line is read with them as blanks: they are no part of any value.
+    const std::string& ControlCharactersPlace() const { return m_controlsPlace; }
+
     // Names the part of the file being read, for messages; ReadSection sets it too.
     void SetBlock(const std::string& block) { m_block = block; }
     // " (line N, in the ... block)" for the line read last.
@@ -67,6 +73,7 @@ private:
     const std::string& NextLine();
 
     std::string m_block;
+    std::string m_controlsPlace;
 };
 
 // The file of the save or load in progress; null between them.

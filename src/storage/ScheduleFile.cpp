@@ -1,5 +1,6 @@
 #include "storage/ScheduleFile.h"
 
+#include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
@@ -209,14 +210,15 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
 {
     TDataFile file;
     TDataFileScope scope(file);
-    TDataFile::CheckFile(path);
+    // Read whole before the schedule is touched, so that a file that cannot be read or is none
+    // leaves it alone.
+    file.LoadFromFile(path);
     TTallivorandaData& data = *TallivorandaData;
     // The file is read into the live schedule; until its last line has been read, the schedule
     // it replaces is kept aside and comes back whole when anything fails.
     TScheduleSnapshot previous(data);
     try {
         ResetScheduleDocument();
-        file.LoadFromFile(path);
         ReadIdentification();
         LoadLists(data);
         SetTimeFormat();
@@ -229,4 +231,10 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     }
     if (resetWindows)
         resetWindows();
+    // The file opens, but not quite as it was written; the place lets the user look.
+    const std::string& place = file.ControlCharactersPlace();
+    if (!place.empty())
+        Prompt().WarningOk(
+            "The schedule file holds control characters, which were read as blanks" + place + ".",
+            0);
 }

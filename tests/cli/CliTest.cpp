@@ -7,6 +7,7 @@
 #include "support/BrokenSchedules.h"
 #include "support/DocumentFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +326,73 @@ TEST_F(Cli, ReportsOnAFullDiskLeaveTheOldFiles)
         EXPECT_EQ(ReadBytes(PathOf(name)), std::string("last week's ") + name);
         EXPECT_FALSE(fs::exists(PathOf(name) + ".part"));
     }
+}
+
+TEST_F(Cli, AFileSizeLimitIsReportedAsAFullDiskIs)
+{
+    // Without the shell ignoring SIGXFSZ for it, the tool must not be killed by the signal.
+    const std::string limited = "ulimit -f 2; ";
+    const std::string example = (fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd").string();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
+        { "league.tvd", { "save", example, "-o", PathOf("league.tvd") } },
+        { "games.csv", { "export", example, "-o", PathOf("games.csv") } },
+        { "overview.txt", { "overview", example, "-o", PathOf("overview.txt") } },
+    };
+    for (const auto& [name, args] : runs) {
+        std::ofstream(PathOf(name), std::ios::binary) << "last week's " << name;
+        const TRun run = Run(args, limited);
+        EXPECT_EQ(run.Status, 1) << name;
+        EXPECT_EQ(run.Err, "Cannot write file \"" + PathOf(name) + "\". File too large\n");
+        EXPECT_EQ(ReadBytes(PathOf(name)), "last week's " + name);
+    }
+    std::vector<std::string> listing;
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        listing.push_back(entry.path().filename().string());
+    std::sort(listing.begin(), listing.end());
+    EXPECT_EQ(listing,
+        (std::vector<std::string> { "games.csv", "league.tvd", "overview.txt", "stderr.txt" }))
+        << "no file of a failed write is left";
+}
+
+TEST_F(Cli, ASchedulePipedInIsReadOnce)
+{
+    const std::string example = (fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd").string();
+    const TRun fromFile = Run({ "info", example });
+    ASSERT_EQ(fromFile.Status, 0) << fromFile.Err;
+    const TRun piped = Run({ "info", "/dev/stdin" }, "cat '" + example + "' | ");
+    EXPECT_EQ(piped.Status, 0) << piped.Err;
+    EXPECT_EQ(piped.Out, fromFile.Out);
+
+    const TRun notes = Run({ "info", "/dev/stdin" }, "echo 'just notes' | ");
+    EXPECT_EQ(notes.Status, 1);
+    EXPECT_EQ(notes.Err, "/dev/stdin is not a valid schedule file\n");
+}
+
+TEST_F(Cli, ControlCharactersNeverReachTheTerminal)
+{
+    // A name that would retitle and clear the terminal, and a team name with a NUL in it.
+    std::string crafted = ReadBytes(Schedules / "example.tvd");
+    crafted.replace(crafted.find("Spring League"), 13, "\x1B]0;owned\a\x1B[2J");
+    crafted.replace(crafted.find("Blue\r\n"), 4, std::string("Bl\0ue", 5));
+    std::ofstream(PathOf("crafted.tvd"), std::ios::binary) << crafted;
+    for (const char* command : { "info", "summary", "overview" }) {
+        const TRun run = Run({ command, PathOf("crafted.tvd") });
+        EXPECT_EQ(run.Status, 0) << command << run.Err;
+        EXPECT_EQ(run.Out.find('\x1B'), std::string::npos) << command;
+        EXPECT_EQ(run.Err,
+            "The schedule file holds control characters, which were read as blanks (line 4, in "
+            "the [Identification] block).\n");
+    }
+    EXPECT_TRUE(Run({ "info", PathOf("crafted.tvd") }).Out.starts_with("Name:  ]0;owned  [2J\n"));
+    EXPECT_NE(Run({ "summary", PathOf("crafted.tvd") }).Out.find("Bl ue"), std::string::npos);
+
+    // What is no schedule's text is shown safely too: here a file's name in a message.
+    const std::string odd = PathOf("\x1B]0;owned\a.tvd");
+    const TRun missing = Run({ "info", odd });
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Err.find('\x1B'), std::string::npos) << missing.Err;
+    EXPECT_NE(missing.Err.find("\xEF\xBF\xBD]0;owned\xEF\xBF\xBD.tvd"), std::string::npos)
+        << missing.Err;
 }
 
 #ifdef TALLIVORANDA_CLI_PRINT

@@ -81,9 +81,11 @@ TEST(MemField, StringValuesAreOneLineCutToTheSize)
     };
     const TCase cases[] = {
         { "ab\r\ncd", "ab  c" },
-        { "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC",
-            "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6" },
-        { "abc", "abc" },
+        // No control character stays: typed, pasted or read, a name never carries one.
+        { std::string("ab\0cd", 5), "ab cd" },
+        { "a\tb\x7F!", "a b !" },
+        { "\x1B]0;x\a", " ]0;x" },
+        { "\xC2\x9B[2J", " [2J" },
     };
     for (const TCase& c : cases) {
         s.SetAsString(c.in);

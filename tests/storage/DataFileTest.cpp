@@ -154,6 +154,24 @@ TEST(DataFile, SignatureCheck)
     EXPECT_THROW(TDataFile::CheckFile("/nonexistent/league.tvd"), EInOutError);
 }
 
+TEST(DataFile, LoadingChecksTheSignatureOfWhatItReads)
+{
+    const TempFile good("Tallivoranda\r\n[Identification]\r\n");
+    TDataFile file;
+    file.LoadFromFile(good.Path());
+    EXPECT_EQ(file.Lines, (std::vector<std::string> { "Tallivoranda", "[Identification]" }));
+    const TempFile bare("Tallivoranda");
+    file.LoadFromFile(bare.Path());
+    EXPECT_EQ(file.Lines, (std::vector<std::string> { "Tallivoranda" }));
+    for (const char* bytes : { "tallivoranda\r\n[Identification]\r\n", "Tallivorand", "" }) {
+        const TempFile bad(bytes);
+        EXPECT_EQ(MessageOf([&] { file.LoadFromFile(bad.Path()); }),
+            bad.Path() + " is not a valid schedule file")
+            << bytes;
+    }
+    EXPECT_THROW(file.LoadFromFile("/nonexistent/league.tvd"), EInOutError);
+}
+
 TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
 {
     // "Åsa München" and a euro sign, as an older Windows system saved them.

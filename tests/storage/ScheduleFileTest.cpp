@@ -422,3 +422,24 @@ TEST_F(ScheduleFile, APeriodThatFailsNamesItsLineAndLeavesTheScheduleAsItWas)
     EXPECT_EQ(Data.DatesData.RecordCount(), 0);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
 }
+
+// A crafted or damaged file may carry escape sequences and NULs in its names; they must not
+// reach a terminal, an export or the window, and the user learns where they were.
+TEST_F(ScheduleFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsNamed)
+{
+    std::string bytes = Replaced(Example(), "Spring League\r\n", "Spring\x1B]0;owned\aLeague\r\n");
+    bytes = Replaced(bytes, "Blue\r\n", std::string("Bl\0ue\tFC\x7F\r\n", 11));
+    LoadSchedule(Write("controls.tvd", bytes));
+    EXPECT_EQ(ScheduleName, "Spring ]0;owned League");
+    EXPECT_EQ(Data.TeamsLookup.NameAt(2), "Bl ue FC ");
+    EXPECT_EQ(User.Prompts.Notices(),
+        (std::vector<std::string> { "The schedule file holds control characters, which were "
+                                    "read as blanks (line 4, in the [Identification] block)." }));
+    EXPECT_EQ(Saved(),
+        Replaced(Replaced(Example(), "Spring League\r\n", "Spring ]0;owned League\r\n"), "Blue\r\n",
+            "Bl ue FC \r\n"));
+
+    // A file without them opens without a word.
+    LoadSchedule(ExampleFile.string());
+    EXPECT_EQ(User.Prompts.Notices().size(), 1u);
+}
