@@ -1,14 +1,31 @@
 #include "ui/Name.h"
 
+#include "base/Utf8.h"
 #include "storage/qt/RegistryData.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 namespace {
 
 const QString SettingsName = QStringLiteral("Name");
+
+// The schedule name is no field of the document's tables, whose rule blanks control
+// characters; the edit applies the same rule to what is typed or pasted, so that a pasted tab
+// or escape sequence never reaches the caption, the file or a terminal.
+class TNameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        std::string text = input.toStdString();
+        if (BlankControlCharacters(text) > 0)
+            input = QString::fromStdString(text);
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -23,6 +40,7 @@ TfrmName::TfrmName(QWidget* parent)
 
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setFixedWidth(413);
+    edtName->setValidator(new TNameValidator(edtName));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

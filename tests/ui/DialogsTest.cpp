@@ -389,3 +389,11 @@ TEST(AboutBox, ShowsTheProductItsVersionAndTheMakersAddress)
     Click(Control<QPushButton>(about, "btnOK"));
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
+
+TEST(NameDialog, APastedNameCarriesNoControlCharacters)
+{
+    TfrmName dialog;
+    auto* edit = Control<QLineEdit>(dialog, "edtName");
+    edit->insert(QStringLiteral("Spring\tLeague\x1B]0;owned\x07"));
+    EXPECT_EQ(edit->text(), "Spring League ]0;owned ");
+}

@@ -250,6 +250,23 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
     EXPECT_EQ(Data.PreferencesData.RecordCount(), 0);
 }
 
+// A name pasted into a cell keeps no control character: they would reach the file, the
+// exports and a terminal.
+TEST_F(Editors, APastedNameCarriesNoControlCharacters)
+{
+    AddTeams({ "Ants" });
+    TTeamForm form;
+    ShowEditor(form);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    Type(form, QStringLiteral("R"));
+    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    ASSERT_NE(editor, nullptr);
+    editor->insert(QStringLiteral("ed\x1B]0;owned\x07\tRovers"));
+    form.close();
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> { "Ants", "Red ]0;owned  Rovers" }));
+}
+
 // A pasted time the check refuses stops there with its message; the times before it stay.
 TEST_F(Editors, PastingTimesStopsAtARefusedOne)
 {
