@@ -18,6 +18,7 @@ void SaveSchedule(const std::string& path);
 // blocks in order. All or nothing: a failure at any line puts the current schedule back exactly
 // as it was (its tables, views, flags and settings, TScheduleSnapshot) and passes the error on.
 // resetWindows (the program hides its report windows there) runs only after a successful read.
+// Control characters in the file are read as blanks; a warning then names the first line.
 // What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
 void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
 

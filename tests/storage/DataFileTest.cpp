@@ -184,6 +184,18 @@ TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
     EXPECT_EQ(mixed.Lines, (std::vector<std::string> { "Åsa", "München", "Røde €" }));
 }
 
+TEST(DataFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsKept)
+{
+    // The third line is Windows-1252 whose byte 0x81 has no character: a C1 control.
+    TDataFile in = FileOf("[Teams]\r\n2\r\nCaf\xE9\x81\r\nRed\tRovers\r\n");
+    in.ReadSection("Teams");
+    in.ReadInteger();
+    EXPECT_EQ(in.ControlCharactersPlace(), "");
+    EXPECT_EQ(in.ReadString(), "Café ");
+    EXPECT_EQ(in.ReadString(), "Red Rovers");
+    EXPECT_EQ(in.ControlCharactersPlace(), " (line 3, in the [Teams] block)");
+}
+
 TEST(DataFile, SaveReplacesTheFileWhole)
 {
     const TempFile target("old contents that are longer than the new ones\r\n");
