@@ -131,6 +131,6 @@ TEST_F(Summaries, GridLinesForTheCommandLine)
 
     // With every game dated, the summary is as it always was.
     Games(6, 1).Date = Day(6);
-    EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(times)).front(),
-        "              17:00    19:00 Any Time");
+    EXPECT_EQ(
+        SummaryGridLines(TimeSummaryGrid(times)).front(), "              17:00    19:00 Any Time");
 }
