@@ -139,7 +139,8 @@ int RunInfo(const std::vector<std::string>& args)
         int clashes = 0;
         for (int r = 1; r <= RoundCount; ++r)
             for (int g = 1; g <= GamesPerRound; ++g)
-                clashes += (Games(r, g).HomeClash ? 1 : 0) + (Games(r, g).AwayClash ? 1 : 0);
+                clashes += (Games(r, g).HomeClash || Games(r, g).HomeTwice ? 1 : 0)
+                    + (Games(r, g).AwayClash || Games(r, g).AwayTwice ? 1 : 0);
         std::cout << "Name: " << TerminalText(ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
@@ -147,8 +148,11 @@ int RunInfo(const std::vector<std::string>& args)
                   << "Times: " << data.TimesData.RecordCount() << '\n'
                   << "Playing dates: " << data.DatesData.RecordCount() << '\n'
                   << "Rounds: " << RoundCount << '\n'
-                  << "Games: " << data.ScheduleData.RecordCount() << '\n'
-                  << "Clashes: " << clashes << '\n'
+                  << "Games: " << data.ScheduleData.RecordCount() << '\n';
+        // Only a schedule with games left out of the calendar gets the line.
+        if (const int undated = CountUndatedGames(); undated > 0)
+            std::cout << "Undated games: " << undated << '\n';
+        std::cout << "Clashes: " << clashes << '\n'
                   << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
                   << '\n';
         return 0;

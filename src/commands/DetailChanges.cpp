@@ -20,23 +20,32 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         SetTimeFormat();
 
     if (data.ScheduleExists) {
+        // The window is emptied once, before the first pass, so that the warnings of every pass
+        // that runs stay in sight together.
+        bool started = false;
+        const auto startPass = [&] {
+            if (started)
+                return;
+            started = true;
+            Progress().ClearMessages();
+        };
         const TLocationType method = GenerateSettings.LocationType;
         if (data.TimesChanged) {
-            Progress().ClearMessages();
+            startPass();
             engine.TimeSummary->AssignTimes();
         }
         if (data.LocationsChanged
             && (method == ltManual || method == ltFair || method == ltInOrder)) {
-            Progress().ClearMessages();
+            startPass();
             engine.LocationSummary->AssignLocations();
         }
         if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
-            Progress().ClearMessages();
+            startPass();
             FillSharedSlots();
             engine.LocationSummary->AssignLocations();
         }
         if (datesChanged) {
-            Progress().ClearMessages();
+            startPass();
             engine.TimeSummary->AssignTimes();
         }
     }

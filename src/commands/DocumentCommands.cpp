@@ -4,6 +4,7 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
+#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 #include "storage/ScheduleFile.h"
@@ -54,6 +55,7 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
 void RebuildScheduleTable(TTimeSummary& times)
 {
     times.MarkClashes();
+    MarkDoubleBookings();
     TBusyScope busy;
     GamesToTable();
 }
@@ -61,6 +63,7 @@ void RebuildScheduleTable(TTimeSummary& times)
 void RefreshScheduleTable(TTimeSummary& times)
 {
     times.MarkClashes();
+    MarkDoubleBookings();
     TTallivorandaData& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy;

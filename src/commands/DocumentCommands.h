@@ -26,10 +26,11 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
     const std::function<bool(TGenerateDialogLogic&)>& showDialog,
     const std::function<void()>& showProgress = {});
 
-// Marks every game's clash flags and refills the schedule table from the store under the busy
-// cursor: what the grid shows after generating or opening a schedule.
+// Marks every game's clash flags and double bookings and refills the schedule table from the
+// store under the busy cursor: what the grid shows after generating or opening a schedule.
 void RebuildScheduleTable(TTimeSummary& times);
 
 // Rewrites every row of the schedule table from the store in place, in round and game order,
-// with the clash flags marked first; the table must hold the games as GamesToTable left them.
+// with the clash flags and double bookings marked first; the table must hold the games as
+// GamesToTable left them.
 void RefreshScheduleTable(TTimeSummary& times);

@@ -7,6 +7,7 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/Tables.h"
+#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 
@@ -92,9 +93,10 @@ bool TModifyGameLogic::FormCloseQuery(bool cancelled, const std::string& timeTex
     if (cancelled)
         return true;
     TimeText = timeText;
+    TeamsRefused = false;
     if (Trim(timeText).empty()) {
         Time = 0;
-        return true;
+        return TeamsDiffer();
     }
     // Any time of day may be typed, not only one of the list, read as the times table reads it.
     TDateTime time = 0;
@@ -103,7 +105,15 @@ bool TModifyGameLogic::FormCloseQuery(bool cancelled, const std::string& timeTex
         return false;
     }
     Time = time;
-    return true;
+    return TeamsDiffer();
+}
+
+bool TModifyGameLogic::TeamsDiffer()
+{
+    TeamsRefused = HomeTeamKey != -1 && HomeTeamKey == AwayTeamKey;
+    if (TeamsRefused)
+        Prompt().ErrorBox(SameTeamMessage);
+    return !TeamsRefused;
 }
 
 void TModifyGameLogic::SetValues(int round, int game) const
@@ -147,19 +157,23 @@ bool ModifyGameDocument(TTimeSummary& times, TModifyGameLogic& dialog,
     data.SetModified(true);
 
     // A new date or team can make or end a clash with the game of the round before as well as
-    // the round after, so every game whose flags moved is rewritten with the modified one.
+    // the round after, or a double booking anywhere, so every game whose marks moved is
+    // rewritten with the modified one: the double-booking mark is no text of the row, but
+    // rewriting the row redraws it in the grid.
+    const auto marks
+        = [](int r, int g) { return std::pair(HasClash(r, g), Games(r, g).DoubleBooked); };
     std::vector<std::pair<bool, bool>> before;
     before.reserve(static_cast<std::size_t>(RoundCount) * GamesPerRound);
     for (int r = 1; r <= RoundCount; ++r)
         for (int g = 1; g <= GamesPerRound; ++g)
-            before.emplace_back(GetHomeClash(r, g), GetAwayClash(r, g));
+            before.push_back(marks(r, g));
     times.MarkClashes();
+    MarkDoubleBookings();
     std::vector<std::pair<int, int>> rows { { round, game } };
     auto flags = before.begin();
     for (int r = 1; r <= RoundCount; ++r) {
         for (int g = 1; g <= GamesPerRound; ++g, ++flags) {
-            const std::pair<bool, bool> now(GetHomeClash(r, g), GetAwayClash(r, g));
-            if (now != *flags && !(r == round && g == game))
+            if (marks(r, g) != *flags && !(r == round && g == game))
                 rows.emplace_back(r, g);
         }
     }

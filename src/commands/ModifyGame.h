@@ -64,8 +64,13 @@ public:
 
     // Whether the dialog may close. Cancel always may; otherwise the time box's text must be
     // blank (no time) or read as a time of day, else the time format error is shown and the
-    // dialog stays open (the window then puts the focus on the time box).
+    // dialog stays open (the window then puts the focus on the time box); and the two teams
+    // must differ, else SameTeamMessage is shown, TeamsRefused is set and the dialog stays
+    // open (the window then puts the focus on the away team).
     bool FormCloseQuery(bool cancelled, const std::string& timeText);
+    bool TeamsRefused = false;
+    static constexpr const char* SameTeamMessage
+        = "A team cannot play itself: choose another home or away team.";
 
     // Writes the values into the store, in the order date, time, location, home team, away
     // team, status.
@@ -75,6 +80,9 @@ public:
     static int TeamKeyAt(int position);
     // The position of the team with the TeamID, 0 when there is none.
     static int TeamPositionOfKey(int key);
+
+private:
+    bool TeamsDiffer();
 };
 
 // Modifies the game of the schedule table's current row as the program's Modify command does:

@@ -186,8 +186,16 @@ void TTallivorandaData::WireEvents()
     TeamsData.AfterDelete = teamsModified;
 
     TimesData.AfterInsert = modified;
+    TimesData.BeforeEdit = [this](TMemDataSet&) { m_timeBeforeEdit = FTime->AsString(); };
     TimesData.AfterEdit = modified;
-    TimesData.AfterPost = modified;
+    TimesData.BeforePost
+        = [this](TMemDataSet& ds) { m_renamingTime = ds.State() == TDataSetState::Edit; };
+    TimesData.AfterPost = [this](TMemDataSet& ds) {
+        if (m_renamingTime)
+            RenamePlayingTime(m_timeBeforeEdit, FTime->AsString());
+        m_renamingTime = false;
+        PostModified(ds);
+    };
     TimesData.AfterDelete = modified;
     FTime->OnValidate = [this](TField& field) { FTimeValidate(field); };
 
@@ -216,6 +224,7 @@ void TTallivorandaData::WireEvents()
     CalendarData.BeforeInsert = [this](TMemDataSet& ds) { CalendarDataBeforeInsert(ds); };
     CalendarData.BeforePost = [this](TMemDataSet& ds) { CalendarDataBeforePost(ds); };
     CalendarData.AfterPost = [this](TMemDataSet& ds) { CalendarDataAfterPost(ds); };
+    CalendarData.AfterCancel = [this](TMemDataSet& ds) { CalendarDataAfterCancel(ds); };
     CalendarData.BeforeDelete = [this](TMemDataSet& ds) { CalendarDataBeforeDelete(ds); };
     CalendarData.AfterDelete = [this](TMemDataSet& ds) { CalendarDataAfterPost(ds); };
 }
@@ -313,6 +322,32 @@ void TTallivorandaData::FTimeValidate(TField& field)
     }
 }
 
+void TTallivorandaData::RenamePlayingTime(const std::string& before, const std::string& after)
+{
+    TDateTime from = 0;
+    TDateTime to = 0;
+    if (!TryStrToTime(Trim(before), from) || !TryStrToTime(Trim(after), to) || from == to)
+        return;
+    // A period that has the new time already keeps both rows rather than merging two grids.
+    bool renamed = false;
+    for (int index = 0; index < m_periods->Count(); ++index) {
+        TPeriod& period = *m_periods->Items(index);
+        int found = 0;
+        bool taken = false;
+        for (int i = 1; i <= period.TimeCount; ++i) {
+            if (period.Times(i) == from && found == 0)
+                found = i;
+            taken = taken || period.Times(i) == to;
+        }
+        if (found != 0 && !taken) {
+            period.Times(found) = to;
+            renamed = true;
+        }
+    }
+    if (renamed && !m_buildDatesPaused)
+        BuildDates();
+}
+
 void TTallivorandaData::ScheduleDataBeforePost(TMemDataSet&)
 {
     SchedIntTime->SetAsDateTime(StrToTimeOrZero(SchedTime->AsString()));
@@ -362,6 +397,16 @@ void TTallivorandaData::CalendarDataBeforeInsert(TMemDataSet&)
 
 void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
 {
+    // A period that ends before it starts has no playing date at all, which nothing would say.
+    // Only an edited row is checked: the dates window adds its periods one day long, and the
+    // file reader appends a stored period as it is, so that the file opens.
+    const TDateTime from = CalendarFromDate->AsDateTime();
+    const TDateTime to = CalendarToDate->AsDateTime();
+    if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
+        && DateOf(to) < DateOf(from)) {
+        Prompt().ErrorBox(PeriodBackwardsMessage(from, to));
+        Abort();
+    }
     if (dataSet.State() != TDataSetState::Insert)
         return;
     if (m_periods->Count() >= TPeriodList::MaxPeriods) {
@@ -369,6 +414,22 @@ void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
         Abort();
     }
     m_periods->AddEditPeriod(CalendarID->AsInteger());
+}
+
+void TTallivorandaData::CalendarDataAfterCancel(TMemDataSet&)
+{
+    // The picked dates reach the period before the row is posted; a cancelled row takes them
+    // back, or the period would keep dates that its row no longer shows.
+    if (TPeriod* p = CurrentPeriod()) {
+        p->FromDate = CalendarFromDate->AsDateTime();
+        p->ToDate = CalendarToDate->AsDateTime();
+    }
+}
+
+std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate)
+{
+    return "The period from " + DateToText(fromDate) + " ends on " + DateToText(toDate)
+        + ", before it starts: choose a To Date on or after the From Date.";
 }
 
 void TTallivorandaData::CalendarDataAfterPost(TMemDataSet&)

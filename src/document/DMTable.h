@@ -136,6 +136,10 @@ public:
     // calendar block rebuilds them once at its end.
     void SetBuildDatesPaused(bool paused) { m_buildDatesPaused = paused; }
     void PeriodToRecord(const TPeriod& period);
+    // A playing time renamed in the times list is renamed in every period that plays at it, and
+    // the playing dates are built again: otherwise the places would keep a time that the
+    // assignment no longer knows, and the games given them would go without a date.
+    void RenamePlayingTime(const std::string& before, const std::string& after);
     void UpdateNextPeriodDate();
 
     // Event handlers.
@@ -151,6 +155,7 @@ public:
     void CalendarDataBeforeInsert(TMemDataSet& dataSet);
     void CalendarDataBeforePost(TMemDataSet& dataSet);
     void CalendarDataAfterPost(TMemDataSet& dataSet);
+    void CalendarDataAfterCancel(TMemDataSet& dataSet);
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
@@ -174,6 +179,8 @@ private:
 
     std::unique_ptr<TPeriodList> m_periods;
     bool m_buildDatesPaused = false;
+    std::string m_timeBeforeEdit; // the times list's row as it was when its edit began
+    bool m_renamingTime = false;
 };
 
 // The one instance, created at start-up before any window.
@@ -191,3 +198,5 @@ void SetTimeFormat();
 inline constexpr const char* TeamsFullMessage
     = "A schedule holds at most 254 teams, the bye team included.";
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
+// Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
+std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate);

@@ -2,6 +2,7 @@
 
 #include "base/TextUtils.h"
 #include "document/DMTable.h"
+#include "document/GameStore.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool StartInRange(const TFilter& filter)
 bool TFilterControls::AnyChecked() const
 {
     return FromDateChecked || ToDateChecked || HideBlankDatesChecked || TimeChecked
-        || LocationChecked || TeamChecked;
+        || LocationChecked || TeamChecked || DoubleBookedChecked;
 }
 
 TScheduleFilter::TScheduleFilter(TTallivorandaData& data)
@@ -65,6 +66,13 @@ void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
     }
     if (!filter.LocationText.empty())
         accept = accept && table.FieldByName("Location").AsString() == filter.LocationText;
+    // The mark lives in the store, not in the table: the row finds its game by its numbers.
+    if (filter.DoubleBookedOnly) {
+        const int round = table.FieldByName("RoundNo").AsInteger();
+        const int game = table.FieldByName("GameNo").AsInteger();
+        accept = accept && round >= 1 && round <= RoundCount && game >= 1 && game <= GamesPerRound
+            && Games(round, game).DoubleBooked;
+    }
     // Compared as times, so "5:00pm" matches 17:00; text that is no time counts as midnight.
     if (!filter.TimeText.empty()) {
         accept = accept
@@ -85,6 +93,7 @@ void TScheduleFilter::SetFilters(const TFilterControls& controls)
         filter.TeamText = controls.TeamText;
     if (controls.TimeChecked)
         filter.TimeText = controls.TimeText;
+    filter.DoubleBookedOnly = controls.DoubleBookedChecked;
     Apply(filter, controls.AnyChecked());
 }
 

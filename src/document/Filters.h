@@ -18,6 +18,7 @@ struct TFilter {
     std::string TimeText; // empty = any time
     std::string LocationText; // empty = any location
     std::string TeamText; // home or away team; empty = any team
+    bool DoubleBookedOnly = false; // only the games marked DoubleBooked in the game store
     // Carried from one tested record to the next: whether the dated records met so far have
     // entered the date range. A record without a date is shown only while it is true.
     bool InRange = true;
@@ -37,6 +38,7 @@ struct TFilterControls {
     std::string LocationText;
     bool TeamChecked = false;
     std::string TeamText;
+    bool DoubleBookedChecked = false;
 
     bool AnyChecked() const;
 };

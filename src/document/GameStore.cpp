@@ -93,6 +93,11 @@ bool GetAwayClash(int round, int game)
 {
     return Games(round, game).AwayClash;
 }
+bool HasClash(int round, int game)
+{
+    const TGame& g = Games(round, game);
+    return g.HomeClash || g.AwayClash || g.HomeTwice || g.AwayTwice;
+}
 
 void SetHomeTeam(int round, int game, int team)
 {
@@ -137,6 +142,17 @@ bool IsByeGame(int round, int game)
 {
     const TGame& g = Games(round, game);
     return TeamName(g.HomeTeam) == ByeTeamName || TeamName(g.AwayTeam) == ByeTeamName;
+}
+
+int CountUndatedGames()
+{
+    int undated = 0;
+    for (int round = 1; round <= RoundCount; ++round)
+        for (int game = 1; game <= GamesPerRound; ++game)
+            if (const TGame& g = Games(round, game); g.Date == 0 && g.HomeTeam != 0
+                && g.AwayTeam != 0 && IsCounted(round, game) && !IsByeGame(round, game))
+                ++undated;
+    return undated;
 }
 
 bool IsAssignable(int round, int game)

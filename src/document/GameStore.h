@@ -42,6 +42,11 @@ struct TGame {
     TGameStatus Status = gsAuto;
     bool HomeClash = false; // the home team's next-round game is too close to this one
     bool AwayClash = false;
+    // The home (away) team has another game to play at this same date and time, in any round.
+    bool HomeTwice = false;
+    bool AwayTwice = false;
+    // Another game is at the same location on the same date at the same time.
+    bool DoubleBooked = false;
 };
 
 struct TGenerateSettings {
@@ -113,6 +118,8 @@ int GetLocation(int round, int game);
 TGameStatus GetStatus(int round, int game);
 bool GetHomeClash(int round, int game);
 bool GetAwayClash(int round, int game);
+// Either clash flag or either team's second game at the same date and time: what "!" marks.
+bool HasClash(int round, int game);
 
 // The team setters refuse a team number outside 0..MaxTeams with ERangeError.
 void SetHomeTeam(int round, int game, int team);
@@ -128,6 +135,9 @@ void SetAwayClash(int round, int game, bool flag);
 bool IsCounted(int round, int game);
 // Against the bye team, judged by the team names.
 bool IsByeGame(int round, int game);
+// The games of rounds 1..RoundCount that are to be played (Auto or Manual, no bye) and have
+// no date: too few places for them, or places at a time the times list no longer has.
+int CountUndatedGames();
 // Takes part in the automatic date, time and location assignment.
 bool IsAssignable(int round, int game);
 // The first game of the round in which the team plays, 0 when none.

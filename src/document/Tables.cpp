@@ -1,6 +1,7 @@
 #include "document/Tables.h"
 
 #include "base/TextUtils.h"
+#include "base/Utf8.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 
@@ -87,11 +88,14 @@ TDetailLookups& TimeLookups()
     return TallivorandaData->TimesLookup;
 }
 
-int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text)
+int AppendLines(
+    TMemDataSet& table, const std::string& fieldName, const std::string& text, int* shortened)
 {
     TField& field = table.FieldByName(fieldName);
     const bool teams = table.Name() == "TeamsData";
     int added = 0;
+    if (shortened)
+        *shortened = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         // CR LF, a lone LF and a lone CR all end a line.
@@ -114,6 +118,15 @@ int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::str
             throw;
         }
         ++added;
+        if (shortened && field.Size() > 0
+            && Utf8Length(name) > static_cast<std::size_t>(field.Size()))
+            ++*shortened;
     }
     return added;
+}
+
+std::string ShortenedNamesText(int count, int size)
+{
+    return std::to_string(count) + (count == 1 ? " name was" : " names were") + " shortened to "
+        + std::to_string(size) + " characters.";
 }

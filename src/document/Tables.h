@@ -41,8 +41,15 @@ private:
 // added, the time check on a time. Lines are trimmed; blank ones add nothing, nor does the bye
 // team's name in the teams list, since the program adds and removes the bye team itself. A row
 // the table refuses is dropped and the refusal thrown (the silent abort after a message the
-// table has shown); the rows before it stay. Returns the number of rows added.
-int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text);
+// table has shown); the rows before it stay. Returns the number of rows added. A name longer
+// than the field's size in characters is cut to it, as typing would stop there; shortened, when
+// given, receives how many names of the rows added were cut.
+int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text,
+    int* shortened = nullptr);
+
+// The message after a pasted list some of whose names were cut to the field's size:
+// "1 name was shortened to 40 characters.", "3 names were shortened to 40 characters.".
+std::string ShortenedNamesText(int count, int size);
 
 // The lookups of the three lists of the schedule document, created with it.
 TDetailLookups& TeamLookups();

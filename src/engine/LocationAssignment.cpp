@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 // Within a pass neither the teams table nor the locations table changes, so the pass reads
 // once what the rules look up game by game: which team numbers are the bye team, the location
@@ -482,6 +484,42 @@ int TLocationSummary::CountDoubleBookings()
     if (TallivorandaData != nullptr && TallivorandaData->LocationsData.RecordCount() > 0)
         CheckDoubleBookings();
     return m_doubleBookings;
+}
+
+void MarkDoubleBookings()
+{
+    TByeTeams byeTeam {};
+    for (int team = 0; team < static_cast<int>(byeTeam.size()); ++team)
+        byeTeam[team] = TeamName(team) == ByeTeamName;
+    for (int round = 1; round <= RoundCount; ++round)
+        for (int game = 1; game <= GamesPerRound; ++game)
+            Games(round, game).DoubleBooked = false;
+    if (TallivorandaData == nullptr || TallivorandaData->LocationsData.RecordCount() == 0)
+        return;
+    // The games of a booking lie together once sorted by location, date and time.
+    struct TBooking {
+        int32_t Location;
+        TDateTime Date;
+        TDateTime Time;
+        TGame* Game;
+    };
+    std::vector<TBooking> bookings;
+    VisitGames(GenerateSettings.SkipByes, false, byeTeam, [&](int, int, TGame& game) {
+        if (game.Date != 0 && game.Location > 0 && game.Time > 0)
+            bookings.push_back({ game.Location, game.Date, game.Time, &game });
+    });
+    const auto key = [](const TBooking& b) { return std::tie(b.Location, b.Date, b.Time); };
+    std::sort(bookings.begin(), bookings.end(),
+        [&key](const TBooking& a, const TBooking& b) { return key(a) < key(b); });
+    for (std::size_t first = 0; first < bookings.size();) {
+        std::size_t end = first + 1;
+        while (end < bookings.size() && key(bookings[end]) == key(bookings[first]))
+            ++end;
+        if (end - first > 1)
+            for (std::size_t k = first; k < end; ++k)
+                bookings[k].Game->DoubleBooked = true;
+        first = end;
+    }
 }
 
 void TLocationSummary::CheckDoubleBookings()

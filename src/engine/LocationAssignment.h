@@ -78,3 +78,10 @@ private:
     std::unique_ptr<TTeamTotals> m_totals;
     std::array<bool, 256> m_byeTeam {}; // by team number, for the pass under way
 };
+
+// Sets every game's DoubleBooked mark: the games the double-booking check looks at (byes as
+// SkipByes says, every status) that share their location, date and time of day with another of
+// them. Every such game is marked, the first of a group too, where the check counts only the
+// games after it. Without locations in the table nothing is marked. Called with MarkClashes
+// before the schedule table is written; the grid shows the mark, the table does not hold it.
+void MarkDoubleBookings();

@@ -7,8 +7,7 @@
 
 std::string StatusColumnText(int round, int game)
 {
-    const bool clash = GetHomeClash(round, game) || GetAwayClash(round, game);
-    return (clash ? "!" : "") + StatusText(round, game);
+    return (HasClash(round, game) ? "!" : "") + StatusText(round, game);
 }
 
 void GameToRow(int round, int game)

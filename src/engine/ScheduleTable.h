@@ -5,7 +5,8 @@
 // The game store as the schedule table shows it: one row per game of rounds 1..RoundCount.
 // The grid, the filter, the exports and the printing read the table, never the store.
 
-// The status column's text: "!" when either team's next game clashes, then the status mark.
+// The status column's text: "!" when either team's next game clashes or either team has another
+// game at the same date and time (HasClash), then the status mark.
 std::string StatusColumnText(int round, int game);
 
 // Writes the game into the schedule table's current row, which the caller has put into the

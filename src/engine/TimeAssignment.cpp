@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 // The pass never asks the store or the teams table more than it must: which team numbers are
@@ -712,7 +713,8 @@ void TTimeSummary::AssignTimes()
 
     TTimePass pass(m_times, m_poolTimes, m_poolDates);
     pass.ClearAutoTimes();
-    if (slots != nullptr && slots->Total() != 0 && RoundCount > 0) {
+    const bool placed = slots != nullptr && slots->Total() != 0 && RoundCount > 0;
+    if (placed) {
         ProcessPendingEvents();
         {
             TBusyScope busy;
@@ -738,6 +740,11 @@ void TTimeSummary::AssignTimes()
     if (m_clashCount > 0)
         Progress().AddWarning(std::to_string(m_clashCount) + " time clash"
             + (m_clashCount == 1 ? " was" : "es were") + " detected.");
+    // The Manual method leaves games undated on purpose; the others only for want of places.
+    if (placed && GenerateSettings.TimeType != ttManual)
+        if (const int undated = CountUndatedGames(); undated > 0)
+            Progress().AddWarning(std::to_string(undated) + " game"
+                + (undated == 1 ? " has" : "s have") + " no playing date.");
 }
 
 void TTimeSummary::CountTimes(int lastRound)
@@ -773,6 +780,44 @@ void TTimeSummary::MarkClashes()
             g.HomeClash = state.Clashes(round, game, g.HomeTeam, round + 1);
             g.AwayClash = state.Clashes(round, game, g.AwayTeam, round + 1);
         }
+    }
+    MarkTeamsTwice();
+}
+
+void TTimeSummary::MarkTeamsTwice()
+{
+    // Each team's side of every game to be played at a date and time, sorted so that the sides
+    // of one team at one moment lie together; a run of more than one is a team booked twice.
+    // The rounds do not matter: a hand-made game can meet any other.
+    struct TSide {
+        int Team;
+        TDateTime Date;
+        TDateTime Time;
+        bool* Flag;
+    };
+    const TByeTeams byes;
+    std::vector<TSide> sides;
+    for (int round = 1; round <= RoundCount; ++round) {
+        for (int game = 1; game <= GamesPerRound; ++game) {
+            TGame& g = Games(round, game);
+            g.HomeTwice = g.AwayTwice = false;
+            if (g.Date == 0 || g.Time == 0 || !IsCounted(round, game) || byes.IsBye(g))
+                continue;
+            sides.push_back({ g.HomeTeam, g.Date, g.Time, &g.HomeTwice });
+            sides.push_back({ g.AwayTeam, g.Date, g.Time, &g.AwayTwice });
+        }
+    }
+    const auto key = [](const TSide& side) { return std::tie(side.Team, side.Date, side.Time); };
+    std::sort(sides.begin(), sides.end(),
+        [&key](const TSide& a, const TSide& b) { return key(a) < key(b); });
+    for (std::size_t first = 0; first < sides.size();) {
+        std::size_t end = first + 1;
+        while (end < sides.size() && key(sides[end]) == key(sides[first]))
+            ++end;
+        if (end - first > 1)
+            for (std::size_t k = first; k < end; ++k)
+                *sides[k].Flag = true;
+        first = end;
     }
 }
 

@@ -32,7 +32,9 @@ public:
     // One pass of the time method chosen in GenerateSettings over rounds 1..RoundCount. The
     // store must hold the pairings and the slot list must be built from the current calendar.
     // Writes "Assigning times..." + " completed." when there are places and rounds, then
-    // "n time clash(es) was/were detected." as a warning when clashes remain.
+    // "n time clash(es) was/were detected." as a warning when clashes remain, and, when a
+    // method other than Manual found places to hand out but games are left without a date
+    // (CountUndatedGames), "n game(s) has/have no playing date." as a warning.
     // The Fair method finally writes the store to the schedule table and takes each round back
     // in the table's "RoundNo;Date;IntTime" order, so game numbers change; the table keeps
     // that order among its orders, its current order is restored, and a filter on it is lifted
@@ -62,8 +64,13 @@ public:
     void AddGame(int round, int game, int amount, int column);
 
     // Sets each game's HomeClash and AwayClash of rounds 1..RoundCount - 1 to whether that team's
-    // game in the next round clashes with it. Games of the last round keep their flags.
+    // game in the next round clashes with it. Games of the last round keep their flags. Then
+    // MarkTeamsTwice.
     void MarkClashes();
+    // Sets each game's HomeTwice and AwayTwice, in every round, to whether that team has another
+    // game at the same date and time of day. Only games to be played count (Auto or Manual, not
+    // byes), and only those with a date and a time: "Any Time" games may follow each other.
+    void MarkTeamsTwice();
 
     // Reads the times list from the times table, in table order.
     void LoadTimes();

@@ -31,9 +31,9 @@ void CountHomeAndAway(TTeamCounters& counters)
             if (!Counts(round, game))
                 continue;
             const TGame& g = Games(round, game);
-            if (g.HomeClash)
+            if (g.HomeClash || g.HomeTwice)
                 ++counters.Clashes[g.HomeTeam];
-            if (g.AwayClash)
+            if (g.AwayClash || g.AwayTwice)
                 ++counters.Clashes[g.AwayTeam];
             ++counters.Home[g.HomeTeam];
             ++counters.Away[g.AwayTeam];

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
 {
@@ -24,14 +25,33 @@ TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
         ~THandBack() { Owner.SetTotals(nullptr); }
     } handBack { times };
 
-    TSummaryGrid grid(count + 2, teams + 2);
+    // Games left without a date get a column of their own, and only then, so that a schedule
+    // whose games all have their places shows as it always did.
+    std::vector<int> undated(teams + 2, 0);
+    for (int round = 1; round <= RoundCount; ++round) {
+        for (int game = 1; game <= GamesPerRound; ++game) {
+            const TGame& g = Games(round, game);
+            if (g.Date != 0 || g.HomeTeam == 0 || g.AwayTeam == 0 || !IsCounted(round, game)
+                || IsByeGame(round, game))
+                continue;
+            for (const int team : { int(g.HomeTeam), int(g.AwayTeam) })
+                if (team >= 1 && team <= teams)
+                    ++undated[team];
+            ++undated[teams + 1];
+        }
+    }
+    const bool withUndated = undated[teams + 1] > 0;
+
+    TSummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
     int longest = 8;
     for (int c = 1; c <= count; ++c) {
         grid.Cell(c, 0) = RowText(data.TimesData, *data.FTime, c);
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
     grid.Cell(count + 1, 0) = "Any Time";
-    for (int c = 1; c <= count + 1; ++c)
+    if (withUndated)
+        grid.Cell(count + 2, 0) = UndatedTitle;
+    for (int c = 1; c < grid.Columns(); ++c)
         grid.ColWidths[c] = longest + 1;
     FillTeamColumn(grid, teams);
 
@@ -39,6 +59,9 @@ TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
     for (int r = 1; r <= teams + 1; ++r)
         for (int c = 1; c <= count + 1; ++c)
             grid.Cell(c, r) = std::to_string(totals.Value(r, c));
+    if (withUndated)
+        for (int r = 1; r <= teams + 1; ++r)
+            grid.Cell(count + 2, r) = std::to_string(undated[r]);
     return grid;
 }
 

@@ -8,7 +8,10 @@ class TTimeSummary;
 // "All Teams") at each playing time (column c, the c-th row of the times table), and in the
 // last column, "Any Time", the games that have a date but no time; counted by the time pass's
 // own counting over rounds 1..RoundCount, whatever the status, byes included. A game whose
-// time is no playing time is in no column.
+// time is no playing time is in no column. When games to be played (Auto or Manual, no byes)
+// have no date (CountUndatedGames), one more column, UndatedTitle, counts them.
+
+inline constexpr const char* UndatedTitle = "No Date";
 
 // Hands the pass a table of totals for the count and takes it back.
 TSummaryGrid TimeSummaryGrid(TTimeSummary& times);

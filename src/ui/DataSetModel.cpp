@@ -443,7 +443,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(field->Alignment));
     default:
-        return {};
+        return CellDecoration ? CellDecoration(index.row() + 1, *field, role) : QVariant();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -86,6 +87,11 @@ public:
     // on, the field then keeps its value.
     void WriteCell(const QModelIndex& index, const QString& text);
     void WriteLookupKey(const QModelIndex& index, const TVariant& key);
+
+    // What a cell shows beyond the table's text (a tool tip, a colour), asked for every role
+    // but the display, edit and alignment roles with the row's record number in the view and
+    // the column's field; an empty value for nothing.
+    std::function<QVariant(int recNo, const TField& field, int role)> CellDecoration;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

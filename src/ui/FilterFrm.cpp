@@ -75,6 +75,8 @@ TFilterForm::TFilterForm(QWidget* parent)
           "cboLocation", TallivorandaData->LocationsSource, "LocationID", "LocationValue"))
     , chkTeam(NewCheck("chkTeam", "Team:"))
     , cboTeam(NewLookup("cboTeam", TallivorandaData->TeamsSource, "TeamID", "TeamValue"))
+    , chkDoubleBooked(
+          Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
     , m_filter(*TallivorandaData)
 {
     setObjectName(QStringLiteral("FilterForm"));
@@ -95,12 +97,13 @@ TFilterForm::TFilterForm(QWidget* parent)
     grid->addWidget(cboLocation, 4, 1);
     grid->addWidget(chkTeam, 5, 0);
     grid->addWidget(cboTeam, 5, 1);
+    grid->addWidget(chkDoubleBooked, 6, 0, 1, 2, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
     // Ticking or unticking a box from code filters as a click does; setting a box to the state
     // it already has changes nothing.
-    for (QCheckBox* box :
-        { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation, chkTeam })
+    for (QCheckBox* box : { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation,
+             chkTeam, chkDoubleBooked })
         connect(box, &QCheckBox::toggled, this, &TFilterForm::Changed);
     for (QDateEdit* picker : { DateFrom, DateTo })
         connect(picker, &QDateEdit::dateChanged, this, &TFilterForm::Changed);
@@ -141,6 +144,7 @@ void TFilterForm::SetFilters()
     controls.LocationText = cboLocation->Text().toStdString();
     controls.TeamChecked = chkTeam->isChecked();
     controls.TeamText = cboTeam->Text().toStdString();
+    controls.DoubleBookedChecked = chkDoubleBooked->isChecked();
     m_filter.SetFilters(controls);
 }
 
@@ -148,8 +152,8 @@ void TFilterForm::UntickAll()
 {
     const bool quiet = m_quiet;
     m_quiet = true;
-    for (QCheckBox* box :
-        { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation, chkTeam })
+    for (QCheckBox* box : { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation,
+             chkTeam, chkDoubleBooked })
         box->setChecked(false);
     m_quiet = quiet;
 }

@@ -10,7 +10,7 @@ class QCheckBox;
 class QDateEdit;
 class TDBLookupComboBox;
 
-// The "Filters" window: a small window beside the main one whose six check boxes and their
+// The "Filters" window: a small window beside the main one whose seven check boxes and their
 // controls narrow the schedule table (and with it the grid, the exports and the printed pages).
 // Every change of a control filters the table again at once; there is no Apply button. The
 // filter is on only while the window shows: hiding it, by the user or by the main window before
@@ -55,6 +55,7 @@ public:
     TDBLookupComboBox* const cboLocation;
     QCheckBox* const chkTeam;
     TDBLookupComboBox* const cboTeam;
+    QCheckBox* const chkDoubleBooked;
 
 protected:
     void showEvent(QShowEvent* event) override;

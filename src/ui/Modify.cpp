@@ -284,7 +284,10 @@ void TfrmModify::done(int result)
     if (m_logic
         && !m_logic->FormCloseQuery(
             result != QDialog::Accepted, cboTime->currentText().toStdString())) {
-        cboTime->setFocus(Qt::OtherFocusReason);
+        if (m_logic->TeamsRefused)
+            cboAwayTeam->setFocus(Qt::OtherFocusReason);
+        else
+            cboTime->setFocus(Qt::OtherFocusReason);
         return;
     }
     QDialog::done(result);

@@ -1,5 +1,6 @@
 #include "ui/TablesForm.h"
 
+#include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/Tables.h"
 #include "storage/qt/RegistryData.h"
@@ -147,7 +148,13 @@ void TTablesForm::PasteLines(const QString& text)
     if (m_valueField.empty())
         return;
     // A cell being typed is written first: appending posts its row.
-    RunShowingErrors([this, &text] { AppendLines(*ds, m_valueField, text.toStdString()); });
+    int shortened = 0;
+    RunShowingErrors([this, &text, &shortened] {
+        AppendLines(*ds, m_valueField, text.toStdString(), &shortened);
+    });
+    // A name cut to fit is said, as a list may hold many of them.
+    if (shortened > 0)
+        Prompt().WarningOk(ShortenedNamesText(shortened, ds->FieldByName(m_valueField).Size()), 0);
     TablesGrid->setFocus(Qt::OtherFocusReason);
 }
 

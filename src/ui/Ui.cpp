@@ -12,6 +12,8 @@
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
+#include "engine/LocationAssignment.h"
+#include "engine/TimeAssignment.h"
 #include "help/HTMLHelp.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
@@ -32,6 +34,7 @@
 #include "ui/Progress.h"
 #include "ui/QtConvert.h"
 #include "ui/QtPlatform.h"
+#include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
@@ -216,6 +219,15 @@ void TfrmUI::CreateWindows()
         frmProgress, frmSummary, OptionsForm, frmGenerate, FilterForm, TeamPreferencesForm,
         CalendarForm, TimeSummaryForm, LocationSummaryForm, frmOverview, frmPrint, PreviewForm };
 
+    // Every assignment pass shows its lines, whether generation or a changed detail list ran it:
+    // a clash or double-booking warning is never written unseen.
+    const auto showProgress = [this] {
+        frmProgress->show();
+        frmProgress->raise();
+    };
+    m_engine->TimeSummary->OnShowProgress = showProgress;
+    m_engine->LocationSummary->OnShowProgress = showProgress;
+
     m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());
     SetProgress(m_progressTee.get());
@@ -248,6 +260,7 @@ void TfrmUI::CreateGrid()
     grdSchedule->horizontalHeader()->setSectionsClickable(true);
     grdSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
     grdSchedule->installEventFilter(this);
+    ShowDoubleBookings(*grdSchedule->Model());
     // Every refill of the rows (open, generate, details changed) may bring longer names.
     connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &TfrmUI::FitColumns);
     connect(grdSchedule, &TDBGrid::DblClick, this, &TfrmUI::ModifyGame);

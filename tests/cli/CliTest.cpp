@@ -155,6 +155,24 @@ TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
         "Rounds: 18\nGames: 90\nClashes: 0\nDouble bookings: 0\n");
 }
 
+// Games beyond the calendar's places are said by generate and counted by info; a schedule
+// without such games keeps its info as it was (above).
+TEST_F(Cli, UndatedGamesAreWarnedOfAndCounted)
+{
+    const TRun run = Run({ "generate", (Schedules / "spring-input.tvd").string(), "-o",
+        PathOf("long.tvd"), "--rounds", "30", "--times", "in-order" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Assigning times... completed.\nWarning - 60 games have no playing "
+                           "date.\n"),
+        std::string::npos)
+        << run.Out;
+
+    const TRun info = Run({ "info", PathOf("long.tvd") });
+    EXPECT_EQ(info.Status, 0);
+    EXPECT_NE(info.Out.find("\nGames: 150\nUndated games: 60\nClashes: "), std::string::npos)
+        << info.Out;
+}
+
 TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
 {
     std::string v6 = ReadBytes(Schedules / "example.tvd");

@@ -127,3 +127,61 @@ TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
         EXPECT_EQ(TimeDisplayFormat, "HH:MM") << schedule;
     }
 }
+
+// The window is emptied once, so that no pass wipes the warnings of the pass before it.
+TEST_F(DetailChanges, EveryPassThatRunsKeepsItsLinesInTheProgressWindow)
+{
+    struct Case {
+        const char* name;
+        bool times;
+        bool locations;
+        bool dates;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        { "nothing", false, false, false, { "old line" } },
+        { "times", true, false, false, { "Assigning times... completed." } },
+        { "locations", false, true, false, { "Assigning locations... completed." } },
+        { "dates", false, false, true, { "Assigning times... completed." } },
+        { "times and locations", true, true, false,
+            { "Assigning times... completed.", "Assigning locations... completed." } },
+        { "locations and dates", false, true, true,
+            { "Assigning locations... completed.", "Assigning times... completed." } },
+    };
+    for (const Case& c : cases) {
+        Data.ClearChangeFlags();
+        Data.TimesChanged = c.times;
+        Data.LocationsChanged = c.locations;
+        User.Recorder.ClearMessages();
+        User.Recorder.AddMessage("old line");
+        const int clears = User.Recorder.Clears();
+        ApplyDetailChanges(Engine, c.dates);
+        const bool runs = c.times || c.locations || c.dates;
+        EXPECT_EQ(User.Recorder.Clears(), clears + (runs ? 1 : 0)) << c.name;
+        EXPECT_EQ(User.Recorder.Lines(), c.lines) << c.name;
+    }
+}
+
+// The places of a renamed time follow it, so the Fair method dates every game; a time taken out
+// of the list while the calendar still plays at it leaves games undated, and that is said.
+TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
+{
+    GenerateSettings.TimeType = ttFair;
+    Data.TimesData.Last();
+    Data.TimesData.Edit();
+    Data.FTime->SetAsString("19:00");
+    Data.TimesData.Post();
+    ApplyDetailChanges(Engine, false);
+    EXPECT_EQ(CountUndatedGames(), 0);
+    EXPECT_EQ(User.Recorder.Lines(), std::vector<std::string> { "Assigning times... completed." });
+    EXPECT_EQ(Games(1, 3).Time, EncodeTime(19, 0, 0, 0));
+
+    Data.ClearChangeFlags();
+    Data.TimesData.Last();
+    Data.TimesData.Delete();
+    ApplyDetailChanges(Engine, false);
+    EXPECT_EQ(CountUndatedGames(), 10) << "one game of each round at 19:00";
+    EXPECT_EQ(User.Recorder.Lines(),
+        (std::vector<std::string> {
+            "Assigning times... completed.", "Warning - 10 games have no playing date." }));
+}

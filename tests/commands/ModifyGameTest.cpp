@@ -11,6 +11,11 @@ namespace {
 
 const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
 
+std::string SameTeam()
+{
+    return TModifyGameLogic::SameTeamMessage;
+}
+
 } // namespace
 
 // Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
@@ -173,6 +178,36 @@ TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
             EXPECT_EQ(User.Prompts.Errors().back(), TimeFormatMessage);
             EXPECT_TRUE(Logic.FormCloseQuery(true, c.Text)) << "Cancel is never checked";
         }
+    }
+}
+
+TEST_F(ModifyGame, ATeamCannotBeSetToPlayItself)
+{
+    struct Case {
+        const char* name;
+        int home; // positions in the teams table; 0 names no team of the table
+        int away;
+        std::string time;
+        bool closes;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases = {
+        { "two teams", 1, 2, "17:00", true, {} },
+        { "the same team", 3, 3, "17:00", false, { SameTeam() } },
+        { "the same team, no time", 3, 3, "", false, { SameTeam() } },
+        { "a bad time first", 3, 3, "25:00", false, { TimeFormatMessage } },
+        { "teams outside the table", 0, 0, "17:00", true, {} },
+    };
+    for (const Case& c : cases) {
+        User.Prompts = TScriptedPrompt();
+        Logic.GetValues(1, 1);
+        Logic.HomeTeamKey = TeamID(c.home);
+        Logic.AwayTeamKey = TeamID(c.away);
+        EXPECT_EQ(Logic.FormCloseQuery(false, c.time), c.closes) << c.name;
+        EXPECT_EQ(Logic.TeamsRefused, c.errors == std::vector<std::string> { SameTeam() })
+            << c.name;
+        EXPECT_EQ(User.Prompts.Errors(), c.errors) << c.name;
+        EXPECT_TRUE(Logic.FormCloseQuery(true, c.time)) << c.name << ": Cancel always closes";
     }
 }
 

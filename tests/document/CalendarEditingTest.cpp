@@ -1,4 +1,5 @@
 #include "document/CalendarEditing.h"
+#include "base/TextUtils.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
 #include "support/DocumentFixture.h"
@@ -119,4 +120,42 @@ TEST_F(CalendarEditing, TheCalendarCountsAsChangedOnlyWhenItsSlotsChanged)
     EXPECT_TRUE(Editing.CalendarChanged);
     Editing.FormShow();
     EXPECT_FALSE(Editing.CalendarChanged);
+}
+
+TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack)
+{
+    const TDateTime march1 = EncodeDate(2004, 3, 1);
+    Editing.AddPeriod();
+    Editing.SetPeriodDate(true, march1);
+    Editing.SetPeriodDate(false, march1 + 30);
+    PlaySaturdays(true);
+    Data.CalendarData.Post();
+    const std::string before = RowText();
+
+    for (const TDateTime to : { march1 - 1, march1 - 20 }) {
+        Editing.SetPeriodDate(false, to);
+        EXPECT_ANY_THROW(Data.CalendarData.Post());
+        ASSERT_FALSE(User.Prompts.Errors().empty());
+        EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to));
+        EXPECT_NE(User.Prompts.Errors().back().find(DateToText(march1)), std::string::npos)
+            << "names the period";
+        Data.CalendarData.Cancel();
+        EXPECT_EQ(RowText(), before);
+        ASSERT_NE(Data.CurrentPeriod(), nullptr);
+        EXPECT_EQ(Data.CurrentPeriod()->ToDate, march1 + 30) << "the period follows its row";
+    }
+
+    // One day is a period.
+    Editing.SetPeriodDate(false, march1);
+    EXPECT_NO_THROW(Data.CalendarData.Post());
+    EXPECT_EQ(User.Prompts.Errors().size(), 2u);
+
+    // A file that holds such a period still opens: its reader appends the rows.
+    EditPeriod->Clear();
+    EditPeriod->FromDate = march1;
+    EditPeriod->ToDate = march1 - 1;
+    Data.CalendarData.Append();
+    Data.PeriodToRecord(*EditPeriod);
+    EXPECT_NO_THROW(Data.CalendarData.Post());
+    EXPECT_EQ(User.Prompts.Errors().size(), 2u);
 }

@@ -333,6 +333,42 @@ TEST_F(Calendar, APeriodEndingBeforeItStartsGivesNoDates)
     EXPECT_TRUE(Slots().empty());
 }
 
+// A time renamed in the times list is renamed in the periods that play at it, so that the
+// places keep a time the assignment knows; adding a time or typing a new one renames nothing.
+TEST_F(Calendar, ARenamedTimeIsRenamedInThePeriodsAndTheirPlaces)
+{
+    AddTimes({ "17:00", "18:30" });
+    AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), 2);
+    AddPeriod(Date(2004, 3, 13), Date(2004, 3, 13), 1);
+    Data.Periods().Items(1)->SetTimeCount(2);
+    Data.Periods().Items(1)->Times(2) = EncodeTime(18, 0, 0, 0); // has the new time already
+    Data.BuildDates();
+    ASSERT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=1" }));
+
+    Data.TimesData.First();
+    Data.TimesData.Edit();
+    Data.FTime->SetAsString("6:00pm");
+    Data.TimesData.Post();
+    EXPECT_EQ(Data.Periods().Items(0)->Times(1), EncodeTime(18, 0, 0, 0));
+    EXPECT_EQ(Data.Periods().Items(1)->Times(1), EncodeTime(17, 0, 0, 0)) << "two rows at 18:00";
+    EXPECT_EQ(Slots(), (Strings { "200403061800=2", "200403131700=1" }));
+
+    // An edit given up, then a new time: nothing more is renamed.
+    Data.TimesData.Last();
+    Data.TimesData.Edit();
+    Data.FTime->SetAsString("19:00");
+    Data.TimesData.Cancel();
+    AddTimes({ "20:00" });
+    Data.TimesData.First();
+    Data.TimesData.Edit();
+    EXPECT_ANY_THROW({
+        Data.FTime->SetAsString("bad");
+        Data.TimesData.Post();
+    });
+    Data.TimesData.Cancel();
+    EXPECT_EQ(Slots(), (Strings { "200403061800=2", "200403131700=1" }));
+}
+
 TEST_F(Calendar, NextPeriodFollowsThePeriodThatStartsLast)
 {
     EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today()) << "today, without the time of day";

@@ -81,6 +81,25 @@ TEST_F(Lookups, PastedLinesAppendOneRowEach)
     EXPECT_EQ(Data.LocationsData.RecordCount(), 0);
 }
 
+// Names longer than the field are cut to it, counted in characters, and the cut ones counted.
+TEST_F(Lookups, PastedNamesLongerThanTheFieldAreCutAndCounted)
+{
+    std::string forty;
+    for (int i = 0; i < 40; ++i)
+        forty += "\xC3\xA9"; // é: two bytes, one character
+    const std::string pasted = forty + "\n" + forty + "x\nShort\n" + std::string(45, 'a');
+    int shortened = -1;
+    EXPECT_EQ(AppendLines(Data.TeamsData, "TeamValue", pasted, &shortened), 4);
+    EXPECT_EQ(shortened, 2);
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        std::vector<std::string>({ forty, forty, "Short", std::string(40, 'a') }));
+
+    EXPECT_EQ(AppendLines(Data.LocationsData, "LocationValue", "Park", &shortened), 1);
+    EXPECT_EQ(shortened, 0);
+    EXPECT_EQ(ShortenedNamesText(1, 40), "1 name was shortened to 40 characters.");
+    EXPECT_EQ(ShortenedNamesText(3, 40), "3 names were shortened to 40 characters.");
+}
+
 // A time the check refuses stops the paste after its message; the times before it stay.
 TEST_F(Lookups, PastingStopsAtARefusedTime)
 {

@@ -361,6 +361,78 @@ TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
     EXPECT_EQ(TLocationSummary::DoubleBookingText(3), "3 locations are double-booked.");
 }
 
+// Every game of a booking is marked, whatever lies between them in schedule order.
+TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTime)
+{
+    const double d1 = 40000, d2 = 40001, t1 = 0.75, t2 = 0.8125;
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<double, double, int>> games; // date, time, location key
+        std::vector<bool> marked;
+    };
+    const std::vector<Case> cases = {
+        { "two at once", { { d1, t1, 1 }, { d1, t1, 1 } }, { true, true } },
+        { "different dates", { { d1, t1, 1 }, { d2, t1, 1 } }, { false, false } },
+        { "different locations", { { d1, t1, 1 }, { d1, t1, 2 } }, { false, false } },
+        { "other time between", { { d1, t1, 1 }, { d1, t2, 1 }, { d1, t1, 1 } },
+            { true, false, true } },
+        { "back to a date", { { d1, t1, 1 }, { d2, t1, 2 }, { d1, t1, 1 } },
+            { true, false, true } },
+        { "three and two",
+            { { d1, t1, 1 }, { d1, t1, 1 }, { d1, t1, 1 }, { d1, t2, 2 }, { d1, t2, 2 } },
+            { true, true, true, true, true } },
+        { "no date", { { 0, t1, 1 }, { 0, t1, 1 } }, { false, false } },
+        { "no time", { { d1, 0, 1 }, { d1, 0, 1 } }, { false, false } },
+        { "no location", { { d1, t1, 0 }, { d1, t1, 0 } }, { false, false } },
+        { "no home location", { { d1, t1, -1 }, { d1, t1, -1 } }, { false, false } },
+        { "unknown key", { { d1, t1, 3 }, { d1, t1, 3 } }, { true, true } },
+    };
+    AddLocationRows(2);
+    for (const Case& c : cases) {
+        ClearGames();
+        const int games = static_cast<int>(c.games.size());
+        TeamCount = 2 * games;
+        GamesPerRound = games;
+        RoundCount = 1;
+        for (int g = 1; g <= games; ++g) {
+            InitGame(Games(1, g), 2 * g - 1, 2 * g);
+            SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
+            SetDate(1, g, std::get<0>(c.games[g - 1]));
+            SetTime(1, g, std::get<1>(c.games[g - 1]));
+            SetLocation(1, g, std::get<2>(c.games[g - 1]));
+            Games(1, g).DoubleBooked = true; // a mark of before goes
+        }
+        MarkDoubleBookings();
+        std::vector<bool> marked;
+        for (int g = 1; g <= games; ++g)
+            marked.push_back(Games(1, g).DoubleBooked);
+        EXPECT_EQ(marked, c.marked) << c.name;
+    }
+
+    // Without locations in the table nothing is checked, so nothing is marked.
+    Data.LocationsData.EmptyTable();
+    MarkDoubleBookings();
+    EXPECT_FALSE(Games(1, 1).DoubleBooked);
+}
+
+TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
+{
+    AddTeamRows(3);
+    PairLeague(1); // a bye and a real game
+    AddLocationRows(1);
+    for (int g = 1; g <= 2; ++g) {
+        SetLocation(1, g, 1);
+        SetDate(1, g, 40000);
+        SetTime(1, g, 0.75);
+    }
+    for (const bool skipByes : { true, false }) {
+        GenerateSettings.SkipByes = skipByes;
+        MarkDoubleBookings();
+        EXPECT_EQ(Games(1, 1).DoubleBooked, !skipByes);
+        EXPECT_EQ(Games(1, 2).DoubleBooked, !skipByes);
+    }
+}
+
 TEST_F(LocationAssignment, DoubleBookingCheckPassesOverSkippedByes)
 {
     AddTeamRows(3);

@@ -67,6 +67,18 @@ public:
         if (ClashCount > 0)
             Progress().AddWarning(std::to_string(ClashCount) + " time clash"
                 + (ClashCount == 1 ? " was" : "es were") + " detected.");
+        // Games to be played, no byes, left without a date by a method that places games.
+        if (slots.Total() != 0 && RoundCount > 0 && GenerateSettings.TimeType != ttManual) {
+            int undated = 0;
+            for (int r = 1; r <= RoundCount; ++r)
+                for (int g = 1; g <= GamesPerRound; ++g)
+                    if (GetDate(r, g) == 0 && GetHomeTeam(r, g) != 0 && GetAwayTeam(r, g) != 0
+                        && IsCounted(r, g) && !IsByeGame(r, g))
+                        ++undated;
+            if (undated > 0)
+                Progress().AddWarning(std::to_string(undated) + " game"
+                    + (undated == 1 ? " has" : "s have") + " no playing date.");
+        }
     }
 
     void MarkClashes()

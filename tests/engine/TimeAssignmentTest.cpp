@@ -6,6 +6,7 @@
 #include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "engine/Pairing.h"
+#include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
@@ -203,7 +204,9 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
         for (int g = 1; g <= 4; ++g)
             moments.push_back(GetDateTime(r, g));
     EXPECT_EQ(moments, expected);
-    EXPECT_EQ(Lines(), (Strings { "Assigning times... completed." }));
+    // Games left without a place are said, with their number.
+    EXPECT_EQ(Lines(),
+        (Strings { "Assigning times... completed.", "Warning - 4 games have no playing date." }));
     EXPECT_EQ(Summary.ClashCount(), 0);
     EXPECT_EQ(Summary.RepairPasses(), 1);
 }
@@ -301,6 +304,63 @@ TEST_F(TimeAssignment, MarkClashesFlagsEachTeamOfTheGame)
         for (int g = 1; g <= 2; ++g)
             flags.emplace_back(GetHomeClash(r, g), GetAwayClash(r, g));
     EXPECT_EQ(flags, expected);
+}
+
+// A hand-made game can give a team two games at one date and time in rounds far apart.
+TEST_F(TimeAssignment, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
+{
+    struct Case {
+        const char* name;
+        TDateTime date;
+        TDateTime time;
+        TGameStatus status;
+        // HomeTwice and AwayTwice of games (1, 1), (1, 2) and (3, 2).
+        std::vector<std::pair<bool, bool>> twice;
+    };
+    const std::vector<std::pair<bool, bool>> none(3, { false, false });
+    const std::vector<Case> cases = {
+        { "apart", Sat6 + 14, Time(14, 0), gsAuto, none },
+        { "team 2 twice", Sat6, Time(10, 0), gsManual,
+            { { false, true }, { false, false }, { false, true } } },
+        { "team 3 twice", Sat6, Time(14, 0), gsAuto,
+            { { false, false }, { true, false }, { true, false } } },
+        { "a cancelled game is not played", Sat6, Time(10, 0), gsCancelled, none },
+        { "a deleted game is not played", Sat6, Time(10, 0), gsDeleted, none },
+    };
+    SetTeams(4);
+    for (const Case& c : cases) {
+        SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } });
+        for (int r = 1; r <= 3; ++r)
+            for (int g = 1; g <= 2; ++g)
+                SetMoment(r, g, Sat6 + 7 * (r - 1), g == 1 ? Time(10, 0) : Time(14, 0));
+        SetMoment(3, 2, c.date, c.time); // team 3 at home to team 2
+        SetStatus(3, 2, c.status);
+        Summary.MarkClashes();
+        const std::vector<std::pair<bool, bool>> twice
+            = { { Games(1, 1).HomeTwice, Games(1, 1).AwayTwice },
+                  { Games(1, 2).HomeTwice, Games(1, 2).AwayTwice },
+                  { Games(3, 2).HomeTwice, Games(3, 2).AwayTwice } };
+        EXPECT_EQ(twice, c.twice) << c.name;
+        const bool marked = c.twice != none;
+        EXPECT_EQ(HasClash(3, 2), marked) << c.name;
+        EXPECT_EQ(StatusColumnText(3, 2).starts_with("!"), marked) << c.name;
+        for (int r = 1; r <= 3; ++r)
+            for (int g = 1; g <= 2; ++g)
+                EXPECT_FALSE(GetHomeClash(r, g) || GetAwayClash(r, g))
+                    << c.name << ": rounds 1 and 3 do not meet under the rule of rounds in a row";
+    }
+}
+
+// Two games of one date without a time of day may follow each other: no mark.
+TEST_F(TimeAssignment, GamesWithoutATimeOfDayAreNotMarkedAsBookedTwice)
+{
+    SetTeams(4);
+    SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } });
+    SetMoment(1, 1, Sat6, 0);
+    SetMoment(3, 2, Sat6, 0);
+    Summary.MarkClashes();
+    EXPECT_FALSE(HasClash(1, 1));
+    EXPECT_FALSE(HasClash(3, 2));
 }
 
 TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
@@ -603,7 +663,9 @@ TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
     // Round 1 in date order: the game left without a date comes first.
     EXPECT_EQ(GetDateTime(1, 1), 0);
     EXPECT_EQ(GetDateTime(1, 2), Sat6 + Time(10, 0));
-    EXPECT_EQ(Lines(), (Strings { "Assigning times... completed." }));
+    // The games left in the pool are said.
+    EXPECT_EQ(Lines(),
+        (Strings { "Assigning times... completed.", "Warning - 2 games have no playing date." }));
 }
 
 // Leagues of every shape against the plain form: every method, with and without Skip byes and

@@ -101,15 +101,17 @@ TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
 
 TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
 {
-    // The 18:00 game is at no playing time and the undated games have no day to count.
+    // The 18:00 game is at no playing time. The undated games have no day to count; Alpha's
+    // and Beta's is counted under No Date, a bye's is no game to place.
     TTimeSummary times;
     const TSummaryGrid grid = TimeSummaryGrid(times);
     ASSERT_EQ(grid.Rows(), 6);
-    EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time" }));
-    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "1", "1" }));
-    EXPECT_EQ(TrimmedRow(grid, 4), (Strings { "--bye--", "2", "1", "1" }));
-    EXPECT_EQ(TrimmedRow(grid, 5), (Strings { "All Teams", "4", "2", "2" }));
-    EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 9, 9, 9 }));
+    EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time", "No Date" }));
+    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "1", "1", "1" }));
+    EXPECT_EQ(TrimmedRow(grid, 3), (Strings { "Gamma", "2", "1", "1", "0" }));
+    EXPECT_EQ(TrimmedRow(grid, 4), (Strings { "--bye--", "2", "1", "1", "0" }));
+    EXPECT_EQ(TrimmedRow(grid, 5), (Strings { "All Teams", "4", "2", "2", "1" }));
+    EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 9, 9, 9, 9 }));
     EXPECT_EQ(times.Totals(), nullptr);
 
     EXPECT_EQ(TimeSummaryGridKey(1), 1);
@@ -120,7 +122,15 @@ TEST_F(Summaries, GridLinesForTheCommandLine)
 {
     TTimeSummary times;
     EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(times)),
-        (Strings { "              17:00    19:00 Any Time", "Alpha             2        1        1",
-            "Beta              2        1        1", "Gamma             2        1        1",
-            "--bye--           2        1        1", "All Teams         4        2        2" }));
+        (Strings { "              17:00    19:00 Any Time  No Date",
+            "Alpha             2        1        1        1",
+            "Beta              2        1        1        1",
+            "Gamma             2        1        1        0",
+            "--bye--           2        1        1        0",
+            "All Teams         4        2        2        1" }));
+
+    // With every game dated, the summary is as it always was.
+    Games(6, 1).Date = Day(6);
+    EXPECT_EQ(
+        SummaryGridLines(TimeSummaryGrid(times)).front(), "              17:00    19:00 Any Time");
 }

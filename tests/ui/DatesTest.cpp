@@ -233,6 +233,27 @@ TEST_F(DatesWindow, APickedDateReachesItsRowAndPeriodWhenThePickerIsLeft)
     EXPECT_TRUE(Form.CalendarChanged());
 }
 
+TEST_F(DatesWindow, AToDateBeforeTheFromDateIsRefusedNamingThePeriod)
+{
+    AddPeriodRow(Date(2004, 3, 6), Date(2004, 3, 27), 2);
+    Show(Form);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
+    ASSERT_TRUE(InPicker(Form));
+    Form.DateTimePicker->setDate(QDate(2004, 3, 1));
+    Form.grdCalendar->setFocus(Qt::MouseFocusReason);
+
+    QTest::mouseClick(Form.btnOK, Qt::LeftButton);
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(
+        User.Prompts.Errors().back(), PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1)));
+    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 27));
+    EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 3, 27));
+    EXPECT_EQ(Data.DatesData.RecordCount(), 4) << "the four Saturdays stay";
+    EXPECT_FALSE(Form.CalendarChanged());
+}
+
 TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
 {
     AddTimes({ "17:00", "6:30pm" });
@@ -490,6 +511,19 @@ protected:
         EXPECT_FALSE(form.isVisible());
     }
     QString ProgressText() { return Window->frmProgress->RichEdit->toPlainText(); }
+    // No games at 18:30 in the first period.
+    static void NoLateGamesInTheFirstPeriod(TCalendarForm& form)
+    {
+        form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
+        TdlgDates& dialog = *form.PlayingDays();
+        WhenShown(dialog, [&dialog] {
+            GoTo(dialog, 2, 6);
+            Type("0");
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        QTest::keyClick(form.grdCalendar, Qt::Key_F2);
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    }
     // Games on the first Saturday at 18:30.
     int LateGamesOnTheFirstDay()
     {
@@ -517,21 +551,22 @@ TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
     EXPECT_EQ(ProgressText(), "");
     EXPECT_FALSE(Window->CalendarForm->CalendarChanged());
 
-    // No games at 18:30 in the first period.
-    RunDates([](TCalendarForm& form) {
-        form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
-        TdlgDates& dialog = *form.PlayingDays();
-        WhenShown(dialog, [&dialog] {
-            GoTo(dialog, 2, 6);
-            Type("0");
-            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
-        });
-        QTest::keyClick(form.grdCalendar, Qt::Key_F2);
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
-    });
+    RunDates(NoLateGamesInTheFirstPeriod);
     EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
         << ProgressText().toStdString();
     EXPECT_EQ(LateGamesOnTheFirstDay(), 0);
     EXPECT_FALSE(Window->CalendarForm->CalendarChanged()) << "the main window clears the flag";
     EXPECT_TRUE(Data.Modified);
+}
+
+TEST_F(DatesCommand, TheProgressWindowShowsWhenTheTimesAreAssignedAgain)
+{
+    Window->frmProgress->hide();
+    RunDates([](TCalendarForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
+    EXPECT_FALSE(Window->frmProgress->isVisible()) << "nothing was assigned";
+
+    RunDates(NoLateGamesInTheFirstPeriod);
+    EXPECT_TRUE(Window->frmProgress->isVisible());
+    EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
+        << ProgressText().toStdString();
 }

@@ -1,3 +1,4 @@
+#include "document/Tables.h"
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"
@@ -265,6 +266,40 @@ TEST_F(Editors, APastedNameCarriesNoControlCharacters)
     form.close();
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Ants", "Red ]0;owned  Rovers" }));
+=======
+// A name holds 40 characters, whatever their bytes or UTF-16 units: typing stops there, and a
+// pasted list says how many of its names were cut to it.
+TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)
+{
+    TTeamForm form;
+    ShowEditor(form);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    Type(form, QStringLiteral("A"));
+    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QString(44, QLatin1Char('b')));
+    EXPECT_EQ(editor->text(), QStringLiteral("A") + QString(39, QLatin1Char('b')));
+
+    // A character beyond the basic plane is one character, though two UTF-16 units.
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+    editor->selectAll();
+    editor->insert(clef.repeated(41));
+    EXPECT_EQ(editor->text(), clef.repeated(40));
+    editor->end(false);
+    QTest::keyClick(editor, Qt::Key_C);
+    EXPECT_EQ(editor->text(), clef.repeated(40)) << "typing stops at the limit";
+    EXPECT_TRUE(User.Prompts.Notices().empty());
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QGuiApplication::clipboard()->setText(
+        QString(41, QLatin1Char('x')) + QStringLiteral("\nShort\n") + clef.repeated(45));
+    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(User.Prompts.Notices().size(), 1u);
+    EXPECT_EQ(User.Prompts.Notices().back(), ShortenedNamesText(2, 40));
+    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+        (std::vector<std::string> {
+            std::string(40, 'x'), "Short", clef.repeated(40).toStdString() }));
+    form.close();
 }
 
 // A pasted time the check refuses stops there with its message; the times before it stay.

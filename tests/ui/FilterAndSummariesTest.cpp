@@ -7,7 +7,9 @@
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DataSetModel.h"
 #include "ui/FilterFrm.h"
+#include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Ui.h"
 
@@ -26,7 +28,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +158,55 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     filter.hide();
     filter.show();
     EXPECT_EQ(filter.DateFrom->date(), to);
+    filter.hide();
+}
+
+// A double booking shows in the grid's Location cell, not in the table's text, and the filter
+// shows the double-booked games alone.
+TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
+{
+    TGame& second = Games(1, 2);
+    second.Location = Games(1, 1).Location;
+    second.Date = Games(1, 1).Date;
+    second.Time = Games(1, 1).Time;
+    Window->RefreshGrid();
+    const TDataSetModel& model = *Window->grdSchedule->Model();
+    const int column = model.ColumnOfField(Data.SchedLocation);
+    ASSERT_GE(column, 0);
+    const auto rowOf = [&](int round, int game) {
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (Data.ScheduleData.DisplayTextAt(row + 1, *Data.SchedRoundNo)
+                    == std::to_string(round)
+                && Data.ScheduleData.DisplayTextAt(row + 1, *Data.SchedGameNo)
+                    == std::to_string(game))
+                return row;
+        return -1;
+    };
+    for (const auto& [round, game, marked] : std::vector<std::tuple<int, int, bool>> {
+             { 1, 1, true }, { 1, 2, true }, { 1, 3, false } }) {
+        const QModelIndex cell = model.index(rowOf(round, game), column);
+        EXPECT_EQ(model.data(cell, Qt::ToolTipRole).toString(),
+            marked ? QString::fromUtf8(DoubleBookedTip) : QString())
+            << round << "." << game;
+        EXPECT_EQ(model.data(cell, Qt::BackgroundRole).isValid(), marked) << round << "." << game;
+        EXPECT_FALSE(model.data(model.index(cell.row(), 0), Qt::ToolTipRole).isValid())
+            << "only the Location cell";
+    }
+    EXPECT_FALSE(Data.SchedLocation->AsString().empty());
+
+    TFilterForm& filter = *Window->FilterForm;
+    Action("ActionFilter")->trigger();
+    EXPECT_EQ(filter.chkDoubleBooked->text().trimmed(), "Only double bookings");
+    filter.chkDoubleBooked->setChecked(true);
+    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    std::set<std::pair<std::string, std::string>> shown;
+    for (int row = 1; row <= GridRows(); ++row)
+        shown.insert({ Data.ScheduleData.DisplayTextAt(row, *Data.SchedRoundNo),
+            Data.ScheduleData.DisplayTextAt(row, *Data.SchedGameNo) });
+    EXPECT_EQ(
+        shown, (std::set<std::pair<std::string, std::string>> { { "1", "1" }, { "1", "2" } }));
+    filter.chkDoubleBooked->setChecked(false);
+    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
     filter.hide();
 }
 

@@ -181,6 +181,33 @@ TEST_F(ModifyDialog, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
 }
 
+TEST_F(ModifyDialog, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIsMarked)
+{
+    const bool modified = Modify(1, 1, [&] {
+        EXPECT_EQ(Form.cboAwayTeam->currentText(), "Borussia");
+        Form.cboAwayTeam->setFocus();
+        QTest::keyClick(Form.cboAwayTeam, Qt::Key_Up);
+        EXPECT_EQ(Form.cboAwayTeam->currentText(), "Ajax");
+        Click(Form.btnOK);
+        EXPECT_TRUE(Form.isVisible());
+        ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+        EXPECT_EQ(User.Prompts.Errors().back(), TModifyGameLogic::SameTeamMessage);
+        EXPECT_TRUE(FocusIn(Form.cboAwayTeam));
+
+        // Celtic plays Dynamo in the same round at the same date and time.
+        QTest::keyClick(Form.cboAwayTeam, Qt::Key_Down);
+        QTest::keyClick(Form.cboAwayTeam, Qt::Key_Down);
+        EXPECT_EQ(Form.cboAwayTeam->currentText(), "Celtic");
+        Click(Form.btnOK);
+    });
+    EXPECT_TRUE(modified);
+    EXPECT_EQ(GetAwayTeam(1, 1), 3);
+    EXPECT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(Data.SchedStatus->AsString(), "!M");
+    ASSERT_TRUE(Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { 1, 2 }));
+    EXPECT_TRUE(Data.SchedStatus->AsString().starts_with("!")) << "Celtic's other game";
+}
+
 TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
 {
     const bool modified = Modify(1, 2, [&] {
@@ -191,10 +218,11 @@ TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
         EXPECT_EQ(Form.cboLocation->currentIndex(), -1);
         EXPECT_EQ(Form.cboLocation->KeyAsInteger(), 0);
 
+        // Dynamo is the away team: the home team goes up the list, not down to it.
         EXPECT_EQ(Form.cboHomeTeam->currentText(), "Celtic");
         Form.cboHomeTeam->setFocus();
-        QTest::keyClick(Form.cboHomeTeam, Qt::Key_Down);
-        EXPECT_EQ(Form.cboHomeTeam->currentText(), "Dynamo");
+        QTest::keyClick(Form.cboHomeTeam, Qt::Key_Up);
+        EXPECT_EQ(Form.cboHomeTeam->currentText(), "Borussia");
         Form.cboStatus->setFocus();
         QTest::keyClick(Form.cboStatus, Qt::Key_Down);
         EXPECT_EQ(Form.cboStatus->currentText(), "Cancelled");
@@ -202,10 +230,10 @@ TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
     });
     EXPECT_TRUE(modified);
     EXPECT_EQ(GetLocation(1, 2), 0);
-    EXPECT_EQ(GetHomeTeam(1, 2), 4);
+    EXPECT_EQ(GetHomeTeam(1, 2), 2);
     EXPECT_EQ(GetStatus(1, 2), gsCancelled);
     EXPECT_EQ(Data.SchedLocation->AsString(), "");
-    EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Dynamo");
+    EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Borussia");
 }
 
 TEST_F(ModifyDialog, CancelAndEscapeChangeNothingAndCheckNothing)
