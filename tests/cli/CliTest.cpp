@@ -221,7 +221,7 @@ TEST_F(Cli, ReportCommands)
         { "export", example, "-o", PathOf("red.csv"), "--team", "Red", "--sort", "Home Team" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(ReadBytes(PathOf("red.csv")),
-        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n"
         "3,1,Sat,20/03/2004,17:00,North Park,Red,Green,Auto\r\n");
