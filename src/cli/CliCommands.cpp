@@ -2,8 +2,10 @@
 
 #include "cli/CliCommands.h"
 
+#include "base/Exceptions.h"
 #include "base/Utf8.h"
 #include "base/Values.h"
+#include "cli/Options.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
@@ -16,6 +18,9 @@ namespace {
 const std::vector<std::string> LocationMethods = { "manual", "home", "shared", "fair", "in-order" };
 const std::vector<std::string> TimeMethods = { "manual", "fair", "in-order" };
 
+const char* const NoTeamsToGenerateMessage
+    = "Teams have not been entered yet: a schedule without teams cannot be generated.";
+
 int MethodIndex(
     const std::string& option, const std::string& value, const std::vector<std::string>& names)
 {
@@ -26,6 +31,17 @@ int MethodIndex(
     for (const std::string& name : names)
         list += (list.empty() ? "" : ", ") + name;
     throw EUsage("option " + option + " takes one of " + list + ", not '" + value + "'");
+}
+
+int RoundsOption(const std::string& text)
+{
+    return RangedOption("--rounds", text, 0, TGenerateDialogLogic::MaxRounds, "rounds");
+}
+
+int DaysBetweenOption(const std::string& text)
+{
+    return RangedOption(
+        "--days-between", text, 0, TGenerateDialogLogic::MaxDaysBetweenGames, "days");
 }
 
 // The in-file and the out-file of a command that writes a schedule.
@@ -65,28 +81,30 @@ void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--rounds") {
             dialog.chkAutoRoundsClick(false);
-            dialog.spnRoundsExit(
-                std::to_string(TGenerateDialogLogic::ClampRounds(IntegerOption(name, value))));
+            dialog.spnRoundsExit(std::to_string(RoundsOption(value)));
         } else if (name == "--days-between") {
-            dialog.spnDaysBetweenGamesExit(std::to_string(
-                TGenerateDialogLogic::ClampDaysBetweenGames(IntegerOption(name, value))));
+            dialog.spnDaysBetweenGamesExit(std::to_string(DaysBetweenOption(value)));
         }
     }
 }
 
 void CheckOptions(const TArguments& arguments)
 {
-    // Wrong method names and numbers are usage errors before the file is read.
+    // Wrong method names and numbers are usage errors before the file is read; a number the
+    // dialog's up-down would narrow is refused rather than changed.
     if (arguments.Has("--locations"))
         MethodIndex("--locations", arguments.Value("--locations"), LocationMethods);
     if (arguments.Has("--times"))
         MethodIndex("--times", arguments.Value("--times"), TimeMethods);
-    for (const char* name : { "--rounds", "--days-between" })
-        if (arguments.Has(name))
-            IntegerOption(name, arguments.Value(name));
+    if (arguments.Has("--rounds"))
+        RoundsOption(arguments.Value("--rounds"));
+    if (arguments.Has("--days-between"))
+        DaysBetweenOption(arguments.Value("--days-between"));
     // --rounds unticks Auto: with both, one of them would be ignored whatever their order.
     if (arguments.Has("--rounds") && arguments.Has("--auto"))
         throw EUsage("options --rounds and --auto exclude each other");
+    if (arguments.Has("--skip-byes") && arguments.Has("--no-skip-byes"))
+        throw EUsage("options --skip-byes and --no-skip-byes exclude each other");
 }
 
 } // namespace
@@ -94,13 +112,17 @@ void CheckOptions(const TArguments& arguments)
 int RunGenerate(const std::vector<std::string>& args)
 {
     const TArguments arguments
-        = ParseArguments(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
+        = ParseCommandLine(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
             { "--auto", "--skip-byes", "--no-skip-byes" });
     const TInOut files = InAndOut(arguments, "generate");
     CheckOptions(arguments);
     return RunGuarded([&] {
         TSession session;
         session.Open(files.In);
+        // The window offers no Generate without teams; pairing nothing would save an empty
+        // schedule as if it had worked.
+        if (session.Data.TeamsData.RecordCount() == 0)
+            throw Exception(NoTeamsToGenerateMessage);
         TGenerateDialogLogic dialog;
         GenerateScheduleDocument(session.Engine, dialog, [&](TGenerateDialogLogic& shown) {
             shown.FormShow();
@@ -116,7 +138,7 @@ int RunGenerate(const std::vector<std::string>& args)
 
 int RunSave(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseArguments(args, { "-o" }, {});
+    const TArguments arguments = ParseCommandLine(args, { "-o" }, {});
     const TInOut files = InAndOut(arguments, "save");
     return RunGuarded([&] {
         TSession session;
@@ -128,7 +150,7 @@ int RunSave(const std::vector<std::string>& args)
 
 int RunInfo(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseArguments(args, {}, {});
+    const TArguments arguments = ParseCommandLine(args, {}, {});
     if (arguments.Positional.size() != 1)
         throw EUsage("info takes one schedule file");
     return RunGuarded([&] {

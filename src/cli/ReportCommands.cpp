@@ -2,11 +2,14 @@
 
 #include "cli/CliCommands.h"
 
+#include "base/DateFormat.h"
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
 #include "base/Utf8.h"
+#include "base/Values.h"
+#include "cli/Options.h"
 #include "cli/Session.h"
 #include "document/Filters.h"
 #include "document/ScheduleOrder.h"
@@ -31,6 +34,11 @@
 #include <sstream>
 
 namespace {
+
+// Narrower, and a summary's team names leave no room for a column; wider, and no page or
+// screen shows a line whole.
+constexpr int MinOverviewWidth = 12;
+constexpr int MaxOverviewWidth = 1000;
 
 std::string Lower(std::string text)
 {
@@ -63,19 +71,60 @@ TDateTime DateOption(const std::string& name, const std::string& text)
     return date;
 }
 
-// The schedule table's field for a --sort value: a field name or a column title.
-std::string SortField(TTallivorandaData& data, const std::string& value)
+// The schedule table's fields with their column titles, as the tool shows them.
+struct TSortColumn {
+    const char* Field;
+    const char* Title;
+};
+constexpr TSortColumn SortColumns[] = { { "RoundNo", "Round" }, { "GameNo", "Game" },
+    { "Day", "Day" }, { "Date", "Date" }, { "Time", "Time" }, { "Location", "Location" },
+    { "HomeTeam", "Home Team" }, { "AwayTeam", "Away Team" }, { "Status", "Status" } };
+
+// The schedule table's field for a --sort value: a field name or a column title. Checked
+// before the file is read, so that a wrong value is a usage error like any other.
+std::string SortField(const std::string& value)
 {
     const std::string wanted = Lower(value);
-    for (TField* field :
-        { data.SchedStatus, data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate,
-            data.SchedTime, data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam }) {
-        if (Lower(field->FieldName()) == wanted || Lower(field->DisplayLabel) == wanted)
-            return field->FieldName();
-    }
+    for (const TSortColumn& column : SortColumns)
+        if (Lower(column.Field) == wanted || Lower(column.Title) == wanted)
+            return column.Field;
     throw EUsage("--sort takes a column of the schedule (Round, Game, Day, Date, Time, Location, "
                  "Home Team, Away Team, Status), not '"
         + value + "'");
+}
+
+// A time of the --time option. Midnight reads as "no time" and would pick the games without
+// one, so it is refused like any text that is no time.
+std::string TimeOption(const std::string& text)
+{
+    TDateTime time = 0;
+    if (!TryStrToTime(text, time) || time == 0)
+        throw EUsage("option --time needs a time of day other than midnight (17:00, 5:00pm), "
+                     "not '"
+            + text + "'");
+    return text;
+}
+
+// The format an output file's extension names; empty for any other extension.
+std::string FormatOfExtension(const std::string& path)
+{
+    const std::string extension = Extension(path);
+    if (extension == "html")
+        return "htm";
+    if (extension == "ical")
+        return "ics";
+    for (const char* format : { "csv", "tsv", "htm", "ics" })
+        if (extension == format)
+            return extension;
+    return {};
+}
+
+// The dates of the page, the print and the overview as the program's Date Style option writes
+// them. Its default there is the system's short date; the tool's is the short date it always
+// has, whatever the machine, so that scripts get the same files everywhere.
+void ApplyDateStyle(const TArguments& arguments)
+{
+    DateDisplayFormat = arguments.Value("--date-style", ShortDateFormat);
 }
 
 // The filter window's boxes as the filter options tick them.
@@ -90,13 +139,16 @@ TFilterControls FilterOptions(const TArguments& arguments)
         controls.ToDateChecked = true;
         controls.ToDate = DateOption("--to", arguments.Value("--to"));
     }
+    if (controls.FromDateChecked && controls.ToDateChecked && controls.FromDate > controls.ToDate)
+        throw EUsage("option --from needs a date no later than --to's");
     controls.HideBlankDatesChecked = arguments.Has("--hide-blank-dates");
     controls.TeamChecked = arguments.Has("--team");
     controls.TeamText = arguments.Value("--team");
     controls.LocationChecked = arguments.Has("--location");
     controls.LocationText = arguments.Value("--location");
     controls.TimeChecked = arguments.Has("--time");
-    controls.TimeText = arguments.Value("--time");
+    if (controls.TimeChecked)
+        controls.TimeText = TimeOption(arguments.Value("--time"));
     return controls;
 }
 
@@ -104,43 +156,49 @@ TFilterControls FilterOptions(const TArguments& arguments)
 
 int RunExport(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseArguments(args,
+    const TArguments arguments = ParseCommandLine(args,
         { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort",
-            "--duration" },
+            "--duration", "--date-style" },
         { "--hide-blank-dates", "--guard-formulas" });
     if (arguments.Positional.size() != 1)
         throw EUsage("export takes one schedule file");
     if (!arguments.Has("-o"))
         throw EUsage("export needs -o OUT.csv, OUT.tsv, OUT.htm or OUT.ics");
     const std::string out = arguments.Value("-o");
-    std::string format = Lower(arguments.Value("--format", Extension(out)));
+    const std::string named = FormatOfExtension(out);
+    std::string format = Lower(arguments.Value("--format", named));
     if (format == "html")
         format = "htm";
     if (format == "ical")
         format = "ics";
     if (format != "csv" && format != "tsv" && format != "htm" && format != "ics")
         throw EUsage("the export format is csv, tsv, htm or ics (from -o's extension or --format)");
+    // A file named .ics holding CSV would fail in every program that opens it by its name.
+    if (!named.empty() && format != named)
+        throw EUsage("-o names a ." + Extension(out) + " file but --format asks for " + format);
     if (arguments.Has("--guard-formulas") && format != "csv" && format != "tsv")
         throw EUsage("--guard-formulas is for the csv and tsv formats");
+    if (arguments.Has("--date-style") && format != "htm")
+        throw EUsage("--date-style is for the htm format: csv and tsv write the short date "
+                     "DD/MM/YYYY, ics its own");
     int duration = TExportICal::DefaultDurationMinutes;
     if (arguments.Has("--duration")) {
         if (format != "ics")
             throw EUsage("--duration is for the ics format");
-        duration = IntegerOption("--duration", arguments.Value("--duration"));
-        if (duration < 1 || duration > TExportICal::MaxDurationMinutes)
-            throw EUsage("--duration needs 1 to " + std::to_string(TExportICal::MaxDurationMinutes)
-                + " minutes");
+        duration = RangedOption("--duration", arguments.Value("--duration"), 1,
+            TExportICal::MaxDurationMinutes, "minutes");
     }
+    const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
 
     const TFilterControls controls = FilterOptions(arguments);
 
     return RunGuarded([&] {
         TSession session;
+        ApplyDateStyle(arguments);
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
-        if (arguments.Has("--sort"))
-            data.ScheduleData.SetOrderBy(
-                ScheduleOrderForField(SortField(data, arguments.Value("--sort"))));
+        if (!sort.empty())
+            data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
         TScheduleFilter filter(data);
         if (controls.AnyChecked())
             filter.SetFilters(controls);
@@ -164,19 +222,18 @@ int RunExport(const std::vector<std::string>& args)
 
 int RunOverview(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseArguments(args, { "-o", "--width" }, {});
+    const TArguments arguments = ParseCommandLine(args, { "-o", "--width", "--date-style" }, {});
     if (arguments.Positional.size() != 1)
         throw EUsage("overview takes one schedule file");
-    const int width = arguments.Has("--width")
-        ? IntegerOption("--width", arguments.Value("--width"))
-        : DefaultCharsPerLine;
-    if (width < 12)
-        throw EUsage("--width needs at least 12 characters per line");
+    const int width = arguments.Has("--width") ? RangedOption("--width", arguments.Value("--width"),
+                          MinOverviewWidth, MaxOverviewWidth, "characters per line")
+                                               : DefaultCharsPerLine;
     const std::string out = arguments.Value("-o");
     if (!out.empty() && Extension(out) != "txt" && Extension(out) != "rtf")
         throw EUsage("the overview is written as .txt or .rtf");
     return RunGuarded([&] {
         TSession session;
+        ApplyDateStyle(arguments);
         session.Open(arguments.Positional[0]);
         const TReportLines lines
             = BuildOverview(*session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
@@ -197,7 +254,7 @@ int RunOverview(const std::vector<std::string>& args)
 
 int RunSummary(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseArguments(args, {}, { "--locations", "--times" });
+    const TArguments arguments = ParseCommandLine(args, {}, { "--locations", "--times" });
     if (arguments.Positional.size() != 1)
         throw EUsage("summary takes one schedule file");
     if (arguments.Has("--locations") && arguments.Has("--times"))
@@ -224,10 +281,10 @@ int RunPrint(const std::vector<std::string>& args)
                         "(TALLIVORANDA_CORE_ONLY), which draws the pages.");
     });
 #else
-    const TArguments arguments = ParseArguments(args,
+    const TArguments arguments = ParseCommandLine(args,
         { "-o", "--team", "--font", "--size", "--paper", "--location", "--time", "--from", "--to",
-            "--sort" },
-        { "--team-sheets", "--landscape", "--page-numbers", "--hide-blank-dates" });
+            "--sort", "--date-style" },
+        { "--team-sheets", "--landscape", "--page-numbers", "--hide-blank-dates" }, { "--team" });
     if (arguments.Positional.size() != 1)
         throw EUsage("print takes one schedule file");
     const std::string out = arguments.Value("-o");
@@ -235,12 +292,9 @@ int RunPrint(const std::vector<std::string>& args)
         throw EUsage("print needs -o OUT.pdf");
     TPdfPrintOptions options;
     options.Font.Family = arguments.Value("--font", options.Font.Family);
-    if (arguments.Has("--size")) {
-        options.Font.Size = IntegerOption("--size", arguments.Value("--size"));
-        if (options.Font.Size < MinPrintFontSize || options.Font.Size > MaxPrintFontSize)
-            throw EUsage("--size needs " + std::to_string(MinPrintFontSize) + " to "
-                + std::to_string(MaxPrintFontSize) + " points");
-    }
+    if (arguments.Has("--size"))
+        options.Font.Size = RangedOption(
+            "--size", arguments.Value("--size"), MinPrintFontSize, MaxPrintFontSize, "points");
     const std::string paper = Lower(arguments.Value("--paper", "a4"));
     if (paper != "a4" && paper != "letter")
         throw EUsage("--paper takes A4 or Letter, not '" + arguments.Value("--paper") + "'");
@@ -259,6 +313,7 @@ int RunPrint(const std::vector<std::string>& args)
     if (!sheets && teams.size() > 1)
         throw EUsage("more than one --team needs --team-sheets");
     TFilterControls controls = FilterOptions(arguments);
+    const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
     if (sheets) {
         controls.TeamChecked = false;
         controls.TeamText.clear();
@@ -266,6 +321,7 @@ int RunPrint(const std::vector<std::string>& args)
 
     return RunGuarded([&] {
         TSession session;
+        ApplyDateStyle(arguments);
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
         if (sheets) {
@@ -281,9 +337,8 @@ int RunPrint(const std::vector<std::string>& args)
         } else {
             teams.clear();
         }
-        if (arguments.Has("--sort"))
-            data.ScheduleData.SetOrderBy(
-                ScheduleOrderForField(SortField(data, arguments.Value("--sort"))));
+        if (!sort.empty())
+            data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
         TScheduleFilter filter(data);
         if (controls.AnyChecked())
             filter.SetFilters(controls);

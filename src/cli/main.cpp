@@ -17,13 +17,15 @@ const std::map<std::string, std::string> Usages = {
         "the generate dialog, whatever their order: first the boxes and lists,\n"
         "  --auto              tick Auto: the rounds that use up every playing place\n"
         "  --skip-byes, --no-skip-byes\n"
-        "                      byes take no playing place (only with an odd number of teams)\n"
+        "                      byes take no playing place, or they do (only with an odd\n"
+        "                      number of teams; not both)\n"
         "  --locations METHOD  manual, home, shared, fair or in-order\n"
         "  --times METHOD      manual, fair or in-order\n"
         "then the typed values, so that a number of rounds is kept:\n"
         "  --rounds N          untick Auto and set N rounds (0 to 99; not with --auto)\n"
         "  --days-between N    days between a team's games (0 to 6)\n"
-        "Standard output shows the lines of the progress window.\n" },
+        "Standard output shows the lines of the progress window. A file without teams\n"
+        "cannot be generated (status 1).\n" },
     { "save",
         "Usage: tallivoranda-cli save IN.tvd -o OUT.tvd\n"
         "Opens IN and saves it unchanged as OUT in the current file version.\n" },
@@ -36,22 +38,30 @@ const std::map<std::string, std::string> Usages = {
         "Exports the games as the schedule grid shows them; ics is an iCalendar file for\n"
         "calendar programs, one event per dated game.\n"
         "  --format csv|tsv|htm|ics\n"
-        "                        the format when OUT's extension does not say it\n"
+        "                        the format when OUT's extension does not say it (it may\n"
+        "                        not contradict the extension)\n"
         "  --duration MINUTES    how long an ics event lasts (default 90)\n"
+        "  --date-style FORMAT   htm: how dates are written, as the program's Date Style\n"
+        "                        option (dd, mm, mmm, yy, yyyy...; default dd/mm/yyyy,\n"
+        "                        the short date, which csv and tsv always write)\n"
         "  --guard-formulas      csv, tsv: write a cell starting with =, +, - or @ with a\n"
         "                        leading ' so that spreadsheets do not calculate it\n"
         "  --team NAME           only the games of this team\n"
         "  --location NAME       only the games at this location\n"
         "  --time TIME           only the games at this time (17:00, 5:00pm)\n"
         "  --from DATE, --to DATE\n"
-        "                        only the games in this range (YYYY-MM-DD or DD/MM/YYYY)\n"
+        "                        only the games in this range (YYYY-MM-DD or DD/MM/YYYY;\n"
+        "                        --from not after --to)\n"
         "  --hide-blank-dates    leave out the games without a date\n"
         "  --sort COLUMN         order as a click on the column title does (Round, Game,\n"
         "                        Day, Date, Time, Location, Home Team, Away Team, Status)\n" },
     { "overview",
-        "Usage: tallivoranda-cli overview IN.tvd [-o OUT.txt|OUT.rtf] [--width N]\n"
+        "Usage: tallivoranda-cli overview IN.tvd [-o OUT.txt|OUT.rtf] [options]\n"
         "Writes the overview report to OUT, or to standard output without -o.\n"
-        "  --width N   characters per line (default 84, an A4 or Letter page)\n" },
+        "  --width N             characters per line, 12 to 1000 (default 84, an A4 or\n"
+        "                        Letter page)\n"
+        "  --date-style FORMAT   how the calendar's dates are written, as in export\n"
+        "                        (default dd/mm/yyyy)\n" },
     { "summary",
         "Usage: tallivoranda-cli summary IN.tvd [--locations|--times]\n"
         "Shows the schedule summary, or the games of each team per location or per time.\n" },
@@ -66,6 +76,8 @@ const std::map<std::string, std::string> Usages = {
         "  --paper A4|Letter     the paper (default A4)\n"
         "  --landscape           the page on its side\n"
         "  --page-numbers        \"Page 2 of 5\" and today's date under each page\n"
+        "  --date-style FORMAT   how the dates are written, as in export (default\n"
+        "                        dd/mm/yyyy)\n"
         "  --team NAME           without --team-sheets: only the games of this team\n"
         "  --location, --time, --from, --to, --hide-blank-dates, --sort\n"
         "                        filter and order the games as in export\n" },
@@ -80,7 +92,8 @@ const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
                         "  overview  write the overview report\n"
                         "  summary   show the schedule, location or time summary\n"
                         "  print     print the schedule or team sheets to a PDF file\n"
-                        "Run tallivoranda-cli COMMAND --help for a command's options.\n";
+                        "Run tallivoranda-cli COMMAND --help for a command's options; each\n"
+                        "option is given at most once unless its help says otherwise.\n";
 
 } // namespace
 

@@ -9,6 +9,19 @@
 #include "engine/SharedSlots.h"
 #include "engine/TimeAssignment.h"
 
+namespace {
+
+// The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
+// its games then get none. Generating refuses that; a pass run here at least says so.
+void AssignTimesWarningOfMidnight(TTimeSummary& times)
+{
+    times.AssignTimes();
+    if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
+        Progress().AddWarning(problem);
+}
+
+} // namespace
+
 bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
 {
     TTallivorandaData& data = *TallivorandaData;
@@ -32,7 +45,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         const TLocationType method = GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
-            engine.TimeSummary->AssignTimes();
+            AssignTimesWarningOfMidnight(*engine.TimeSummary);
         }
         if (data.LocationsChanged
             && (method == ltManual || method == ltFair || method == ltInOrder)) {
@@ -46,7 +59,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         }
         if (datesChanged) {
             startPass();
-            engine.TimeSummary->AssignTimes();
+            AssignTimesWarningOfMidnight(*engine.TimeSummary);
         }
     }
 

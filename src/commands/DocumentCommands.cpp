@@ -1,5 +1,6 @@
 #include "commands/DocumentCommands.h"
 
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
@@ -28,6 +29,9 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
     const std::function<bool(TGenerateDialogLogic&)>& showDialog,
     const std::function<void()>& showProgress)
 {
+    // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
+    if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
+        throw Exception(problem);
     // The table is written afresh below, so the time pass need not write it to sort it.
     TTimeSummary& times = *engine.TimeSummary;
     times.ScheduleTableFollows = true;

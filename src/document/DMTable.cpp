@@ -320,6 +320,10 @@ void TTallivorandaData::FTimeValidate(TField& field)
         ShowTimeFormatError();
         Abort();
     }
+    if (time == 0 && !AcceptMidnightTimes) {
+        Prompt().ErrorBox(MidnightTimeMessage);
+        Abort();
+    }
 }
 
 void TTallivorandaData::RenamePlayingTime(const std::string& before, const std::string& after)
@@ -593,6 +597,43 @@ void ResetScheduleDocument()
 {
     ClearGames();
     TallivorandaData->ResetDocument();
+}
+
+std::string TimeListLabel(const std::string& text)
+{
+    TDateTime time = 0;
+    if (!TryStrToTime(text, time) || time == 0)
+        return Trim(text);
+    return TimeToText(time);
+}
+
+std::string MidnightPlayingTimeProblem()
+{
+    TTallivorandaData& data = *TallivorandaData;
+    const std::string why = ", which a schedule cannot tell from no time: its games would get "
+                            "no time. ";
+    const int count = data.TimesData.RecordCount();
+    for (int row = 1; row <= count; ++row) {
+        const TVariant value = data.TimesData.ValueAt(row, *data.FTime);
+        const auto* text = std::get_if<std::string>(&value);
+        TDateTime time = 0;
+        if (text != nullptr && TryStrToTime(*text, time) && time == 0)
+            return "Time " + std::to_string(row) + " of the times list, " + Trim(*text)
+                + ", is midnight" + why + "Change it, for example to 23:59 or 0:01.";
+    }
+    // A period keeps the times it took from the list, so a list put right can leave one.
+    TPeriodList& periods = data.Periods();
+    for (int i = 0; i < periods.Count(); ++i) {
+        const TPeriod& period = *periods.Items(i);
+        for (int j = 1; j <= period.TimeCount; ++j)
+            if (period.Times(j) == 0)
+                return "The playing dates from "
+                    + FormatDateTime(DateDisplayFormat, period.FromDate) + " to "
+                    + FormatDateTime(DateDisplayFormat, period.ToDate)
+                    + " have a playing time at midnight (0:00)" + why
+                    + "Put the times list right, then press Reset in their Playing Days window.";
+    }
+    return {};
 }
 
 void SetTimeFormat()

@@ -105,6 +105,10 @@ public:
     TField* CalendarToDate = nullptr;
     TField* CalendarGameDays = nullptr;
 
+    // While set, the time rule lets midnight into the Times list: a list read from a file of an
+    // older build keeps it, for the user to see and change there; generating refuses it.
+    bool AcceptMidnightTimes = false;
+
     // Document state.
     std::string ScheduleBookmark;
     bool Modified = false;
@@ -162,9 +166,11 @@ public:
     // A field's value as export files show it (DMTableExport.cpp).
     std::string FieldValueText(TField& field);
 
-    // The overview report's lists (DMTableReports.cpp).
+    // The overview report's lists (DMTableReports.cpp). A numbered list shows each value
+    // through label when one is given.
     void NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
-        std::vector<std::string>& lines);
+        std::vector<std::string>& lines,
+        const std::function<std::string(const std::string&)>& label = {});
     void PreferenceList(std::vector<std::string>& lines, int width);
     void OptionList(std::vector<std::string>& lines);
 
@@ -194,7 +200,23 @@ void ResetScheduleDocument();
 // marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
 void SetTimeFormat();
 
+// A time of the Times list as the windows and reports show it: in TimeDisplayFormat, as the
+// grid shows the games' times, so that "17:00" typed beside "6:30pm" shows as "05:00pm" there
+// too. A text that does not read as a time of day (midnight, kept from an older file, among
+// them) is shown trimmed as it stands.
+std::string TimeListLabel(const std::string& text);
+
+// A time value of 0 means "no time" in memory and in the file, so a playing time at midnight
+// would give its games no time: saved, exported and sent to calendars as untimed games.
+// Typed and pasted times refuse it; a file of an older build may still hold one. The message
+// naming the first such time, in the times list or a calendar period; empty when there is
+// none. Generating refuses a schedule that has one.
+std::string MidnightPlayingTimeProblem();
+
 // Messages of the document's rules.
+inline constexpr const char* MidnightTimeMessage
+    = "Midnight (0:00) cannot be a playing time: its games would be saved and exported as games "
+      "without a time. Enter a time from 0:01 to 23:59.";
 inline constexpr const char* TeamsFullMessage
     = "A schedule holds at most 254 teams, the bye team included.";
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";

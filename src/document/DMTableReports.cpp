@@ -55,16 +55,16 @@ template <std::size_t N> std::string NameOf(const std::array<const char*, N>& na
 
 } // namespace
 
-void TTallivorandaData::NumberedList(
-    TMemDataSet& table, const std::string& fieldName, int& width, std::vector<std::string>& lines)
+void TTallivorandaData::NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
+    std::vector<std::string>& lines, const std::function<std::string(const std::string&)>& label)
 {
     TField& field = table.FieldByName(fieldName);
-    VisitRows(
-        table, [&] { width = std::max(width, static_cast<int>(Utf8Length(field.AsString()))); });
+    const auto text = [&] { return label ? label(field.AsString()) : field.AsString(); };
+    VisitRows(table, [&] { width = std::max(width, static_cast<int>(Utf8Length(text()))); });
     int number = 0;
     VisitRows(table, [&] {
         ++number;
-        const std::string value = field.AsString();
+        const std::string value = text();
         lines.push_back(
             value.empty() ? std::string() : PadLeft(std::to_string(number), 2) + ". " + value);
     });

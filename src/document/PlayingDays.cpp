@@ -80,6 +80,11 @@ void TPlayingDaysLogic::TakeTimes()
         TDateTime time = 0;
         if (!TryStrToTime(timeText, time))
             throw EConvertError("'" + timeText + "' is not a valid time");
+        // Kept from an older file: at midnight the row would merge with "Any Time".
+        if (time == 0)
+            throw EConvertError("Time " + std::to_string(row)
+                + " of the times list is midnight (0:00), which a schedule cannot tell from no "
+                  "time: change it there, for example to 23:59 or 0:01.");
         parsed.push_back(time);
     }
     m_work.SetTimeCount(count);

@@ -61,9 +61,12 @@ std::vector<std::string> TExportHTML::BuildLines()
     const auto columns = ExportColumns(m_data);
     TField& status = *columns.back();
     const std::string name = Escaped(Trim(ScheduleName));
-    std::vector<std::string> lines
-        = { "<html>", "<body bgcolor=white>", "<head>", "<title>" + name + "</title>", "</head>",
-              "<h1>", "<hr>", "<center>" + name + "</center>", "<hr>", "</h1>", "<table border>" };
+    // The names are UTF-8; without the declaration a browser guesses the encoding from the
+    // machine it runs on. It comes before the first name, well inside the bytes a browser
+    // reads to find it.
+    std::vector<std::string> lines = { "<html>", "<body bgcolor=white>", "<head>",
+        "<meta charset=\"utf-8\">", "<title>" + name + "</title>", "</head>", "<h1>", "<hr>",
+        "<center>" + name + "</center>", "<hr>", "</h1>", "<table border>" };
 
     std::string header = "<tr>";
     for (TField* field : columns)

@@ -7,8 +7,9 @@
 class TTallivorandaData;
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as a
-// simple HTML page with one table, titled with the schedule name. Deleted games are left out;
-// the status column only marks cancelled games. Values are shown as the grid shows them, with
+// simple HTML page with one table, titled with the schedule name and declared UTF-8. Deleted games
+// are left out; the status column only marks cancelled games. Values are shown as the grid shows
+// them, with
 // "&", "<", ">" and '"' written as entities.
 class TExportHTML {
 public:

@@ -28,6 +28,19 @@ bool LooksLikeFormula(const std::string& text)
     return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
 }
 
+// Separators only between the fields, so that the header has as many fields as every row and
+// a reader that names the columns by the header finds no nameless one at the end.
+std::string Joined(const std::vector<std::string>& fields, char separator)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        line += fields[i];
+    }
+    return line;
+}
+
 } // namespace
 
 TExportText::TExportText(TTallivorandaData& data)
@@ -59,24 +72,24 @@ std::vector<std::string> TExportText::BuildLines(char separator)
         return Quoted(GuardFormulas && LooksLikeFormula(text) ? "'" + text : text, separator);
     };
 
-    std::string header;
+    std::vector<std::string> header;
     for (TField* field : columns)
         if (field->Visible)
-            header += cell(Trim(field->Label())) + separator;
-    lines.push_back(header);
+            header.push_back(cell(Trim(field->Label())));
+    lines.push_back(Joined(header, separator));
 
     ForEachScheduleRow(m_data, [&] {
-        std::string line;
+        std::vector<std::string> line;
         for (int i = 0; i < ExportColumnCount - 1; ++i)
             if (columns[i]->Visible)
-                line += cell(Trim(m_data.FieldValueText(*columns[i]))) + separator;
+                line.push_back(cell(Trim(m_data.FieldValueText(*columns[i]))));
         // The status by its full name, from the game the row shows.
         if (status.Visible) {
             const int round = m_data.SchedRoundNo->AsInteger();
             const int game = m_data.SchedGameNo->AsInteger();
-            line += cell(StatusNames[GetStatus(round, game)]);
+            line.push_back(cell(StatusNames[GetStatus(round, game)]));
         }
-        lines.push_back(line);
+        lines.push_back(Joined(line, separator));
     });
     return lines;
 }

@@ -7,10 +7,10 @@
 class TTallivorandaData;
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as
-// comma- or tab-separated text. Every header field, the last included, is followed by the
-// separator; data lines end with the status name, or with a separator when the status column
-// is hidden. A field holding the separator, a double quote or a line break is quoted with its
-// quotes doubled, so that other programs read it back whole; every other field stands bare.
+// comma- or tab-separated text. The separator stands between fields only, never at the end of
+// a line, so the header has exactly as many fields as every data line. A field holding the
+// separator, a double quote or a line break is quoted with its quotes doubled, so that other
+// programs read it back whole; every other field stands bare.
 class TExportText {
 public:
     explicit TExportText(TTallivorandaData& data);

@@ -196,7 +196,7 @@ TReportLines BuildOverview(TLocationSummary& locations, TTimeSummary& times, int
     data.PreferenceList(lines, teamWidth);
     flush(true);
     Heading(report, "Times");
-    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines);
+    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines, TimeListLabel);
     flush(true);
     Heading(report, "Dates / Times");
     CalendarToText(lines);

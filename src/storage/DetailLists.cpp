@@ -100,7 +100,15 @@ void LoadLists(TTallivorandaData& data)
     DataFile->ReadSection("Table");
     LoadList(data, data.LocationsData, "LocationValue");
     DataFile->ReadSection("Times");
-    LoadList(data, data.TimesData, "TimeValue");
+    // Older builds took midnight as a playing time; opening keeps it rather than failing.
+    data.AcceptMidnightTimes = true;
+    try {
+        LoadList(data, data.TimesData, "TimeValue");
+    } catch (...) {
+        data.AcceptMidnightTimes = false;
+        throw;
+    }
+    data.AcceptMidnightTimes = false;
 }
 
 void SavePreferences(TTallivorandaData& data)

@@ -98,6 +98,17 @@ void TExportDialog::SetType(int type)
     TypeChanged(type);
 }
 
+int TExportDialog::TypeOfFile(const QString& path) const
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
+        return etHTML;
+    for (int type = 0; type < TypeCount; ++type)
+        if (suffix.compare(QLatin1String(TypeExtensions[type]), Qt::CaseInsensitive) == 0)
+            return type;
+    return Type();
+}
+
 QString TExportDialog::Extension(int type)
 {
     return QString::fromLatin1(TypeExtensions[ClampType(type)]);
@@ -141,7 +152,10 @@ void TfrmUI::ActionExportExecute()
         return;
 
     const QString path = files.first();
-    const int type = dialog.Type();
+    // A typed extension that names a type wins over the list: a calendar program would refuse
+    // "typed.ics" holding CSV. The next export opens with the type written.
+    const int type = dialog.TypeOfFile(path);
+    m_exportType = type;
     settings.ExportDirectory = QFileInfo(path).path();
     settings.ExportDuration = dialog.spnDuration->value();
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();

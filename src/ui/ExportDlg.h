@@ -22,6 +22,9 @@ public:
 
     // The type of the name filter now chosen.
     int Type() const;
+    // The type the file is written as: the one its extension names ("typed.ics" is iCalendar
+    // whatever the list shows, as in tallivoranda-cli), else the name filter's.
+    int TypeOfFile(const QString& path) const;
     void SetType(int type);
     // "csv", "tsv", "htm", "ics".
     static QString Extension(int type);

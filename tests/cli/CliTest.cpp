@@ -81,7 +81,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 {
     const std::string in = (Schedules / "spring-input.tvd").string();
     const TRun run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
-        "--rounds", "12", "--days-between", "9", "--skip-byes", "--locations", "home" });
+        "--rounds", "12", "--days-between", "6", "--skip-byes", "--locations", "home" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
@@ -98,7 +98,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
         shown.cbxLocationTypeChange(ltHome);
         shown.chkAutoRoundsClick(false);
         shown.spnRoundsExit("12");
-        shown.spnDaysBetweenGamesExit("9");
+        shown.spnDaysBetweenGamesExit("6");
         shown.btnOKClick();
         return true;
     });
@@ -107,7 +107,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));
     EXPECT_EQ(run.Out, User.Recorder.Text());
     EXPECT_EQ(GenerateSettings.Rounds, 12);
-    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 6) << "held to the up-down's range";
+    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 6);
     EXPECT_FALSE(GenerateSettings.SkipByes) << "the box is disabled with an even number of teams";
     EXPECT_NE(run.Out.find("Warning - "), std::string::npos) << run.Out;
 }
@@ -233,6 +233,166 @@ TEST_F(Cli, ExitStatusesAndMessages)
     }
 }
 
+// Every mistake on the command line is wrong usage: status 2, the message and the command's
+// usage text on standard error, nothing written. None is quietly narrowed, ignored or
+// overridden by a later option, and none reaches the file as an internal error.
+TEST_F(Cli, EveryWrongOptionIsAUsageError)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    const std::string tvd = PathOf("out.tvd");
+    const std::string csv = PathOf("out.csv");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { { "generate", example, "-o", tvd, "--rounds", "-1" },
+            "--rounds needs 0 to 99 rounds, not '-1'" },
+        { { "generate", example, "-o", tvd, "--rounds", "2147483647" },
+            "--rounds needs 0 to 99 rounds, not '2147483647'" },
+        { { "generate", example, "-o", tvd, "--rounds", "99999999999" },
+            "--rounds needs 0 to 99 rounds, not '99999999999'" },
+        { { "generate", example, "-o", tvd, "--days-between", "9" },
+            "--days-between needs 0 to 6 days, not '9'" },
+        { { "generate", example, "-o", tvd, "--days-between", "-1" },
+            "--days-between needs 0 to 6 days, not '-1'" },
+        { { "generate", example, "-o", tvd, "--times", "fair", "--times", "in-order" },
+            "option --times is given more than once" },
+        { { "generate", example, "-o", tvd, "-o", PathOf("other.tvd") },
+            "option -o is given more than once" },
+        { { "generate", example, "-o", tvd, "--auto", "--auto" },
+            "option --auto is given more than once" },
+        { { "generate", example, "-o", tvd, "--skip-byes", "--no-skip-byes" },
+            "options --skip-byes and --no-skip-byes exclude each other" },
+        { { "generate", example, "-o", "--rounds", "5" }, "option -o needs a value" },
+        { { "generate", example, "-o", tvd, "--locations", "" },
+            "option --locations needs a value" },
+        { { "save", example, "-o", tvd, "-o", tvd }, "option -o is given more than once" },
+        { { "export", example, "-o", csv, "--sort", "Colour" },
+            "--sort takes a column of the schedule" },
+        { { "export", example, "-o", csv, "--sort", "Date", "--sort", "Time" },
+            "option --sort is given more than once" },
+        { { "export", example, "-o", csv, "--team", "Red", "--team", "Blue" },
+            "option --team is given more than once" },
+        { { "export", example, "-o", csv, "--team", "--sort", "Date" },
+            "option --team needs a value" },
+        { { "export", example, "-o", csv, "--team" }, "option --team needs a value" },
+        { { "export", example, "-o", csv, "--time", "soon" },
+            "option --time needs a time of day other than midnight" },
+        { { "export", example, "-o", csv, "--time", "0:00" },
+            "option --time needs a time of day other than midnight" },
+        { { "export", example, "-o", csv, "--from", "2004-03-20", "--to", "13/03/2004" },
+            "option --from needs a date no later than --to's" },
+        { { "export", example, "-o", PathOf("out.ics"), "--format", "csv" },
+            "-o names a .ics file but --format asks for csv" },
+        { { "export", example, "-o", csv, "--date-style", "yyyy-mm-dd" },
+            "--date-style is for the htm format" },
+        { { "export", example, "-o", PathOf("out.ics"), "--duration", "1441" },
+            "--duration needs 1 to 1440 minutes, not '1441'" },
+        { { "overview", example, "--width", "11" },
+            "--width needs 12 to 1000 characters per line, not '11'" },
+        { { "overview", example, "--width", "2147483647" },
+            "--width needs 12 to 1000 characters per line" },
+        { { "overview", example, "--date-style", " " }, "option --date-style needs a value" },
+        { { "summary", example, "--times", "--times" }, "option --times is given more than once" },
+#ifdef TALLIVORANDA_CLI_PRINT
+        { { "print", example, "-o", PathOf("out.pdf"), "--sort", "Colour" },
+            "--sort takes a column of the schedule" },
+        { { "print", example, "-o", PathOf("out.pdf"), "--size", "8", "--size", "9" },
+            "option --size is given more than once" },
+#endif
+    };
+    for (const Case& c : cases) {
+        const TRun run = Run(c.args);
+        const std::string start = "tallivoranda-cli " + c.args[0] + ": " + c.message;
+        EXPECT_EQ(run.Status, 2) << start << "\n" << run.Err;
+        EXPECT_TRUE(run.Err.starts_with(start)) << run.Err;
+        EXPECT_NE(run.Err.find("\nUsage: tallivoranda-cli " + c.args[0]), std::string::npos)
+            << run.Err;
+        EXPECT_EQ(run.Out, "") << start;
+    }
+    for (const char* name : { "out.tvd", "other.tvd", "out.csv", "out.ics", "out.pdf" })
+        EXPECT_FALSE(fs::exists(PathOf(name))) << name;
+}
+
+// The window offers no Generate without teams; the tool refuses such a file instead of saving
+// an empty schedule as if it had worked.
+TEST_F(Cli, GenerateRefusesAScheduleWithoutTeams)
+{
+    std::string noTeams = ReadBytes(Schedules / "spring-input.tvd");
+    const std::size_t teams = noTeams.find("[Teams]\r\n");
+    ASSERT_NE(teams, std::string::npos);
+    noTeams.replace(teams, noTeams.find("\r\n[", teams + 9) - teams, "[Teams]\r\n0");
+    // The team locations name teams, so they go with them.
+    const std::size_t locations = noTeams.find("\r\n10\r\n1,1,0\r\n");
+    ASSERT_NE(locations, std::string::npos);
+    noTeams.replace(locations, noTeams.find("\r\n[Schedule]") - locations, "\r\n0");
+    std::ofstream(PathOf("no-teams.tvd"), std::ios::binary) << noTeams;
+    const TRun info = Run({ "info", PathOf("no-teams.tvd") });
+    ASSERT_EQ(info.Status, 0) << info.Err;
+    ASSERT_NE(info.Out.find("Teams: 0\n"), std::string::npos) << info.Out;
+
+    const TRun run = Run({ "generate", PathOf("no-teams.tvd"), "-o", PathOf("out.tvd") });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+        "Teams have not been entered yet: a schedule without teams cannot be generated.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(PathOf("out.tvd")));
+}
+
+// An older build let midnight into the Times list, and its playing days took it as a time of
+// 0, which the file writes as no time. Opening keeps it to be seen and changed; generating
+// refuses rather than giving those games no time.
+TEST_F(Cli, MidnightFromAnOlderFileIsKeptButNotGenerated)
+{
+    std::string old = ReadBytes(Schedules / "spring-input.tvd");
+    const std::string times = "[Times]\r\n2\r\n17:00\r\n18:30\r\n";
+    old.replace(old.find(times), times.size(), "[Times]\r\n2\r\n17:00\r\n0:00\r\n");
+    for (std::size_t at = old.find("\r\n18:30\r\n"); at != std::string::npos;
+         at = old.find("\r\n18:30\r\n"))
+        old.replace(at, 9, "\r\n\r\n");
+    std::ofstream(PathOf("old.tvd"), std::ios::binary) << old;
+
+    TRun run = Run({ "overview", PathOf("old.tvd") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Times\n 1. 17:00\n 2. 0:00\n"), std::string::npos) << run.Out;
+    run = Run({ "save", PathOf("old.tvd"), "-o", PathOf("saved.tvd") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(PathOf("saved.tvd")), old);
+
+    run = Run({ "generate", PathOf("old.tvd"), "-o", PathOf("out.tvd") });
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+        "Time 2 of the times list, 0:00, is midnight, which a schedule cannot tell from no time: "
+        "its games would get no time. Change it, for example to 23:59 or 0:01.\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(PathOf("out.tvd")));
+}
+
+// The tool writes dates as the window does with its default Date Style, the short date; the
+// option gives another style, as the Date Style option does there.
+TEST_F(Cli, DatesFollowTheDateStyle)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    TRun run = Run({ "export", example, "-o", PathOf("default.htm") });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string page = ReadBytes(PathOf("default.htm"));
+    EXPECT_NE(page.find("<td>Sat<td>06/03/2004<td>17:00"), std::string::npos) << page;
+
+    run = Run({ "export", example, "-o", PathOf("iso.htm"), "--date-style", "yyyy-mm-dd" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(
+        ReadBytes(PathOf("iso.htm")).find("<td>Sat<td>2004-03-06<td>17:00"), std::string::npos);
+
+    run = Run({ "overview", example });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("Dates / Times\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("06/03/2004 to "), std::string::npos) << run.Out;
+    run = Run({ "overview", example, "--date-style", "d mmmm yyyy" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("6 March 2004 to "), std::string::npos) << run.Out;
+}
+
 TEST_F(Cli, ReportCommands)
 {
     const std::string example = (Schedules / "example.tvd").string();
@@ -240,7 +400,7 @@ TEST_F(Cli, ReportCommands)
         { "export", example, "-o", PathOf("red.csv"), "--team", "Red", "--sort", "Home Team" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(ReadBytes(PathOf("red.csv")),
-        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n"
         "3,1,Sat,20/03/2004,17:00,North Park,Red,Green,Auto\r\n");

@@ -185,3 +185,23 @@ TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
         (std::vector<std::string> {
             "Assigning times... completed.", "Warning - 10 games have no playing date." }));
 }
+
+// A period of an older file may hold a playing time at midnight; the time pass run after an
+// edit cannot tell it from no time, and says so instead of giving games no time unremarked.
+TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
+{
+    ASSERT_TRUE(Data.ScheduleExists);
+    for (const bool midnight : { false, true }) {
+        Data.Periods().Items(0)->Times(2) = midnight ? 0 : EncodeTime(18, 30, 0, 0);
+        Data.BuildDates();
+        User.Recorder.ClearMessages();
+        ApplyDetailChanges(Engine, true);
+        const std::vector<std::string>& lines = User.Recorder.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "Assigning times... completed.");
+        EXPECT_EQ(lines.back().starts_with("Warning - The playing dates from 06 Mar 2027 to "
+                                           "08 May 2027 have a playing time at midnight (0:00)"),
+            midnight)
+            << lines.back();
+    }
+}

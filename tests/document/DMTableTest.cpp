@@ -128,29 +128,69 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
 
 TEST_F(DataModule, TypedTimesAreValidated)
 {
+    const std::string formatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
     struct Case {
         const char* text;
-        bool accepted;
+        std::string refusal; // empty: accepted
     };
-    const Case cases[] = { { "5:00pm", true }, { "17:00", true }, { "   ", true },
-        { "25:00", false }, { "abc", false } };
+    // Midnight is the value of "no time": a game there would lose its time.
+    const Case cases[] = { { "5:00pm", "" }, { "17:00", "" }, { "   ", "" }, { "0:01", "" },
+        { "23:59", "" }, { "25:00", formatMessage }, { "abc", formatMessage },
+        { "0:00", MidnightTimeMessage }, { "00:00:00", MidnightTimeMessage },
+        { "12:00am", MidnightTimeMessage }, { " 0:00 ", MidnightTimeMessage } };
     AddTimes({ "18:00" });
     for (const Case& c : cases) {
         Data.TimesData.Edit();
         const std::size_t errors = User.Prompts.Errors().size();
-        if (c.accepted) {
+        if (c.refusal.empty()) {
             Data.FTime->SetAsString(c.text);
             EXPECT_EQ(Data.FTime->AsString(), c.text);
             EXPECT_EQ(User.Prompts.Errors().size(), errors);
         } else {
             EXPECT_THROW(Data.FTime->SetAsString(c.text), EAbort) << c.text;
             ASSERT_EQ(User.Prompts.Errors().size(), errors + 1) << c.text;
-            EXPECT_EQ(User.Prompts.Errors().back(), "Enter times as hh:mm e.g. 17:00 or 5:00pm");
+            EXPECT_EQ(User.Prompts.Errors().back(), c.refusal);
             EXPECT_NE(Data.FTime->AsString(), c.text) << "the old value stays";
             EXPECT_EQ(Data.TimesData.State(), TDataSetState::Edit) << "the edit stays open";
         }
         Data.TimesData.Cancel();
     }
+}
+
+// A file of an older build may hold midnight in its Times list or its periods: generating
+// names it instead of giving games no time.
+TEST_F(DataModule, MidnightPlayingTimesAreNamed)
+{
+    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+    AddTimes({ "17:00" });
+    Data.AcceptMidnightTimes = true;
+    AddTimes({ "12:00am" });
+    Data.AcceptMidnightTimes = false;
+    EXPECT_EQ(MidnightPlayingTimeProblem(),
+        "Time 2 of the times list, 12:00am, is midnight, which a schedule cannot tell from no "
+        "time: its games would get no time. Change it, for example to 23:59 or 0:01.");
+
+    Data.TimesData.Last();
+    Data.TimesData.Edit();
+    Data.FTime->SetAsString("23:59");
+    Data.TimesData.Post();
+    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+
+    // A period keeps the times it took from the list.
+    CreateEditPeriod();
+    EditPeriod->FromDate = Date(2004, 3, 6);
+    EditPeriod->ToDate = Date(2004, 3, 13);
+    EditPeriod->SetTimeCount(2);
+    EditPeriod->Times(1) = EncodeTime(17, 0, 0, 0);
+    EditPeriod->Times(2) = 0;
+    Data.CalendarData.Append();
+    Data.PeriodToRecord(*EditPeriod);
+    Data.CalendarData.Post();
+    FreeEditPeriod();
+    EXPECT_EQ(MidnightPlayingTimeProblem(),
+        "The playing dates from 06 Mar 2004 to 13 Mar 2004 have a playing time at midnight "
+        "(0:00), which a schedule cannot tell from no time: its games would get no time. Put "
+        "the times list right, then press Reset in their Playing Days window.");
 }
 
 TEST_F(DataModule, ScheduleRowsDeriveTheirNumericTime)

@@ -146,3 +146,22 @@ TEST_F(PlayingDays, ATimeTheGridCannotReadKeepsTheDialogShut)
     }
     EXPECT_EQ(logic.Period().TimeCount, 0);
 }
+
+// A list kept from an older build may hold midnight, which would merge with "Any Time".
+TEST_F(PlayingDays, AMidnightTimeOfAnOlderFileKeepsTheDialogShut)
+{
+    Data.AcceptMidnightTimes = true;
+    AddTimes({ "17:00", "12:00am" });
+    Data.AcceptMidnightTimes = false;
+    TPeriod period;
+    TPlayingDaysLogic logic = Logic(period);
+    try {
+        logic.FormShow();
+        ADD_FAILURE() << "midnight was taken";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(),
+            "Time 2 of the times list is midnight (0:00), which a schedule cannot tell from no "
+            "time: change it there, for example to 23:59 or 0:01.");
+    }
+    EXPECT_EQ(logic.Period().TimeCount, 0);
+}

@@ -5,6 +5,7 @@
 #include "reports/ExportText.h"
 #include "support/DocumentFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,13 +66,19 @@ protected:
             GamesToTable();
     }
 
+    std::vector<TField*> ExportColumnsOf()
+    {
+        return { Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime,
+            Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam, Data.SchedStatus };
+    }
+
     const TDateTime Saturday = EncodeDate(2004, 3, 6);
 };
 
 TEST_F(Export, CsvOfTheWorkedExample)
 {
     EXPECT_EQ(Text(','),
-        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n"
         "1,2,Sat,06/03/2004,18:30,South Park,Blue,Green,Manual\r\n");
 }
@@ -81,7 +88,8 @@ TEST_F(Export, HtmlOfTheWorkedExample)
     SetStatus(1, 2, gsCancelled);
     ScheduleName = "Spring League";
     EXPECT_EQ(Html(),
-        "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<title>Spring League</title>\r\n"
+        "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+        "<title>Spring League</title>\r\n"
         "</head>\r\n<h1>\r\n<hr>\r\n<center>Spring League</center>\r\n<hr>\r\n</h1>\r\n"
         "<table border>\r\n"
         "<tr><th><b>Round<th><b>Game<th><b>Day<th><b>Date<th><b>Time<th><b>Location"
@@ -101,9 +109,9 @@ TEST_F(Export, HiddenColumnsAndChangedLabels)
     Data.SchedLocation->Visible = false;
     Data.SchedRoundNo->DisplayLabel = " Rnd ";
     EXPECT_EQ(Text('\t'),
-        "Rnd\tGame\tDate\tHome Team\tAway Team\t\r\n"
-        "1\t1\t06/03/2004\tRed\tGold\t\r\n"
-        "1\t2\t06/03/2004\tBlue\tGreen\t\r\n");
+        "Rnd\tGame\tDate\tHome Team\tAway Team\r\n"
+        "1\t1\t06/03/2004\tRed\tGold\r\n"
+        "1\t2\t06/03/2004\tBlue\tGreen\r\n");
     // The page keeps the label as it stands and leaves the status column out.
     const std::string html = Html();
     EXPECT_NE(html.find("<tr><th><b> Rnd <th><b>Game<th><b>Date<th><b>Home Team"
@@ -111,6 +119,47 @@ TEST_F(Export, HiddenColumnsAndChangedLabels)
         std::string::npos);
     EXPECT_NE(
         html.find("<tr><td>1<td>1<td>06 Mar 2004<td>Red<td>Gold</tr>\r\n"), std::string::npos);
+}
+
+// A reader that names the fields by the header (a spreadsheet, Python's csv.DictReader) must
+// find one name for every field of every line and no nameless field at the end.
+TEST_F(Export, TheHeaderHasAsManyFieldsAsEveryLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<TField*> hidden;
+        char separator;
+        std::size_t fields;
+    };
+    const std::vector<Case> cases = {
+        { "every column", {}, ',', 9 },
+        { "status hidden", { Data.SchedStatus }, '\t', 8 },
+        { "only the status",
+            { Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime,
+                Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam },
+            ',', 1 },
+        { "only the round",
+            { Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime, Data.SchedLocation,
+                Data.SchedHomeTeam, Data.SchedAwayTeam, Data.SchedStatus },
+            '\t', 1 },
+    };
+    for (const Case& c : cases) {
+        for (TField* field : ExportColumnsOf())
+            field->Visible = true;
+        for (TField* field : c.hidden)
+            field->Visible = false;
+        std::istringstream lines(Text(c.separator));
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            ASSERT_TRUE(line.ends_with('\r')) << c.name;
+            line.pop_back();
+            EXPECT_EQ(
+                static_cast<std::size_t>(std::count(line.begin(), line.end(), c.separator)) + 1,
+                c.fields)
+                << c.name << ": " << line;
+        }
+        EXPECT_EQ(count, 3) << c.name;
+    }
 }
 
 TEST_F(Export, BlankDateDeletedAndClashingGames)
@@ -121,7 +170,7 @@ TEST_F(Export, BlankDateDeletedAndClashingGames)
     SetStatus(2, 1, gsManual);
     SetHomeClash(2, 1, true); // the status column reads "!M"
     EXPECT_EQ(Text(','),
-        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "1,1,,,17:00,North Park,Red,Gold,Auto\r\n"
         "1,2,Sat,06/03/2004,18:30,South Park,Blue,Green,Deleted\r\n"
         "2,1,Sat,13/03/2004,17:00,South Park,Gold,Blue,Manual\r\n"
@@ -147,7 +196,7 @@ TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
     ASSERT_EQ(table.RecNo(), 2);
 
     EXPECT_EQ(Text(','),
-        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n");
     EXPECT_EQ(table.RecNo(), 2);
@@ -166,6 +215,23 @@ TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
     EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Exception);
     EXPECT_EQ(Data.ScheduleData.RecNo(), 2);
     EXPECT_FALSE(Data.ScheduleData.ControlsDisabled());
+}
+
+// A browser takes the encoding from a declaration within the page's first 1024 bytes; without
+// one, names such as "Ærø" show as the machine's legacy encoding reads their bytes.
+TEST_F(Export, TheHtmlPageDeclaresUtf8BeforeAnyName)
+{
+    std::string name;
+    for (int i = 0; i < 300; ++i)
+        name += "Ærø ";
+    ScheduleName = name;
+    const std::string html = Html();
+    const std::size_t charset = html.find("<meta charset=\"utf-8\">\r\n");
+    ASSERT_NE(charset, std::string::npos) << html.substr(0, 200);
+    EXPECT_LT(charset, html.find("<title>"));
+    EXPECT_LT(charset, 1024u);
+    EXPECT_LT(charset, html.find("</head>"));
+    EXPECT_GT(charset, html.find("<head>"));
 }
 
 TEST_F(Export, HtmlSpecialCharactersBecomeEntities)
@@ -227,8 +293,7 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
     fs::remove_all(folder);
 
     const std::vector<Strings> expected = {
-        { "Round", "Game", "Day", "Date", "Time", "Location", "Home Team", "Away, Team", "Status",
-            "" },
+        { "Round", "Game", "Day", "Date", "Time", "Location", "Home Team", "Away, Team", "Status" },
         { "1", "1", "Sat", "06/03/2004", "17:00", "North Park", names[0], names[1], "Auto" },
         { "1", "2", "Sat", "06/03/2004", "18:30", "South Park", names[2], names[3], "Manual" },
     };
@@ -250,7 +315,7 @@ TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
 
     // Off: exactly the file the exporter has always written.
     EXPECT_EQ(Text(','),
-        "=Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status,\r\n"
+        "=Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,\"=HYPERLINK(\"\"x\"\",\"\"Red\"\")\",+Gold,Auto\r\n"
         "1,2,Sat,06/03/2004,18:30,South Park,-Blue,@Green,Manual\r\n");
 
@@ -259,7 +324,7 @@ TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
     std::ostringstream tsv;
     guarded.Write(tsv, '\t');
     EXPECT_EQ(tsv.str(),
-        "'=Round\tGame\tDay\tDate\tTime\tLocation\tHome Team\tAway Team\tStatus\t\r\n"
+        "'=Round\tGame\tDay\tDate\tTime\tLocation\tHome Team\tAway Team\tStatus\r\n"
         "1\t1\tSat\t06/03/2004\t17:00\tNorth Park\t\"'=HYPERLINK(\"\"x\"\",\"\"Red\"\")\"\t'+Gold"
         "\tAuto\r\n"
         "1\t2\tSat\t06/03/2004\t18:30\tSouth Park\t'-Blue\t'@Green\tManual\r\n");

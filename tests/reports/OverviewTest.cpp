@@ -7,6 +7,8 @@
 #include "engine/TimeAssignment.h"
 #include "support/DocumentFixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 using Strings = std::vector<std::string>;
@@ -230,4 +232,24 @@ TEST_F(OverviewReport, WholeReport)
     EXPECT_EQ(bold,
         (Strings { "Spring League", "Teams", "Locations", "Team   Location", "Times",
             "Dates / Times", "Options", "Schedule Summary", "Location Summary", "Time Summary" }));
+}
+
+// The overview lists the playing times as the grid and the time summary show them.
+TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
+{
+    AddTeams({ "Ann", "Bob" });
+    AddTimes({ "17:00", "6:30pm" });
+    SetTimeFormat();
+    TLocationSummary locations;
+    TTimeSummary times;
+    const TReportLines report = BuildOverview(locations, times);
+    Strings text;
+    for (const TReportLine& line : report)
+        text.push_back(line.Text);
+    const auto heading = std::find(text.begin(), text.end(), "Times");
+    ASSERT_GE(std::distance(heading, text.end()), 3);
+    EXPECT_EQ(Strings(heading + 1, heading + 3), (Strings { " 1. 05:00pm", " 2. 06:30pm" }));
+    const auto summary = std::find(text.begin(), text.end(), "Time Summary");
+    ASSERT_NE(summary, text.end());
+    EXPECT_NE(summary[1].find("05:00pm    06:30pm"), std::string::npos) << summary[1];
 }

@@ -118,6 +118,33 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
     EXPECT_EQ(TimeSummaryGridKey(3), -1) << "Any Time";
 }
 
+// The columns are titled as the grid writes the games' times: one typed time with "pm" puts
+// every time on the 12-hour clock.
+TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
+{
+    struct Case {
+        Strings typed;
+        Strings titles;
+    };
+    const Case cases[] = {
+        { { "17:00", "19:00" }, { "", "17:00", "19:00", "Any Time" } },
+        { { "17:00", "7:00pm" }, { "", "05:00pm", "07:00pm", "Any Time" } },
+        { { "5:00PM", "19:00" }, { "", "05:00PM", "07:00PM", "Any Time" } },
+    };
+    for (const Case& c : cases) {
+        Data.TimesData.First();
+        for (const std::string& text : c.typed) {
+            Data.TimesData.Edit();
+            Data.FTime->SetAsString(text);
+            Data.TimesData.Post();
+            Data.TimesData.Next();
+        }
+        SetTimeFormat();
+        TTimeSummary times;
+        EXPECT_EQ(TrimmedRow(TimeSummaryGrid(times), 0), c.titles) << c.typed[0];
+    }
+}
+
 TEST_F(Summaries, GridLinesForTheCommandLine)
 {
     TTimeSummary times;

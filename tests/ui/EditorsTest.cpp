@@ -211,6 +211,32 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
         Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "5:00pm" }));
 }
 
+// Midnight is the value of "no time": typed or pasted, it is refused with its own message,
+// and a game could never be saved at it.
+TEST_F(Editors, MidnightIsRefusedTypedOrPasted)
+{
+    AddTimes({ "17:00" });
+    TTimeForm form;
+    ShowEditor(form);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    Type(form, QStringLiteral("0:00"));
+    form.btnOK->click();
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().front(), MidnightTimeMessage);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Insert);
+    QTest::keyClick(form.TablesGrid->Editor(), Qt::Key_Escape);
+    QTest::keyClick(form.TablesGrid, Qt::Key_Escape);
+    Data.TimesData.Cancel();
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("18:30\n12:00am\n19:00\n"));
+    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "18:30" }));
+    ASSERT_EQ(User.Prompts.Errors().size(), 2u);
+    EXPECT_EQ(User.Prompts.Errors().back(), MidnightTimeMessage);
+    form.close();
+}
+
 // A list on the clipboard, pasted with Ctrl+V or Shift+Insert into the grid, or into a cell being
 // typed when it holds several lines, appends one row per name.
 TEST_F(Editors, PastingAListAppendsOneRowPerName)
@@ -266,7 +292,8 @@ TEST_F(Editors, APastedNameCarriesNoControlCharacters)
     form.close();
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Ants", "Red ]0;owned  Rovers" }));
-=======
+}
+
 // A name holds 40 characters, whatever their bytes or UTF-16 units: typing stops there, and a
 // pasted list says how many of its names were cut to it.
 TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)

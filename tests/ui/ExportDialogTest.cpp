@@ -165,3 +165,38 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     EXPECT_FALSE(QFile::exists(cancelled));
     EXPECT_EQ(RegistryData->ExportDirectory, Files.filePath(QStringLiteral("out")));
 }
+
+// A name typed with the extension of a known type chooses that type, whatever the type list
+// shows; any other extension leaves the list's type.
+TEST_F(ExportDialog, ATypedExtensionChoosesTheType)
+{
+    OpenExample();
+    RegistryData->ExportDirectory = Files.path();
+    struct Case {
+        int Listed;
+        const char* Name;
+        const char* Start;
+        int Written;
+    };
+    const Case cases[] = {
+        { TExportDialog::etCSV, "typed.ics", "BEGIN:VCALENDAR\r\n", TExportDialog::etICal },
+        { TExportDialog::etHTML, "typed.tsv", "Round\tGame\t", TExportDialog::etTSV },
+        { TExportDialog::etICal, "typed.HTM", "<html>\r\n", TExportDialog::etHTML },
+        { TExportDialog::etCSV, "typed.html", "<html>\r\n", TExportDialog::etHTML },
+        { TExportDialog::etTSV, "typed.csv", "Round,Game,", TExportDialog::etCSV },
+        { TExportDialog::etTSV, "typed.txt", "Round\tGame\t", TExportDialog::etTSV },
+    };
+    for (const Case& c : cases) {
+        const QString path = Files.filePath(QString::fromLatin1(c.Name));
+        Export([&](TExportDialog& dialog) {
+            ChooseType(dialog, c.Listed);
+            dialog.selectFile(path);
+        });
+        const QByteArray written = FileBytes(path);
+        EXPECT_TRUE(written.startsWith(c.Start))
+            << c.Name << ": " << written.left(40).toStdString();
+        // The next export opens with the type written.
+        Export([](TExportDialog&) {}, false);
+        EXPECT_EQ(OpenedWithType, c.Written) << c.Name;
+    }
+}

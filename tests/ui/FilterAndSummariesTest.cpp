@@ -9,6 +9,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSetModel.h"
 #include "ui/FilterFrm.h"
+#include "ui/OverviewFrm.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Ui.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
@@ -434,4 +436,49 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     PressEnterOn(grid, 0, 0);
     EXPECT_EQ(Window->FilterForm->cboTeam->Text(), grid.item(0, 0)->text());
     Window->FilterForm->hide();
+}
+
+// One time typed with "pm" puts the grid on the 12-hour clock; the time summary and the
+// overview title the same times as the grid writes them, not as they were typed.
+TEST_F(FilterAndSummaries, TheSummaryAndTheOverviewShowTimesAsTheGridDoes)
+{
+    QFile example(Example);
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray bytes = example.readAll();
+    const QByteArray times = "[Times]\r\n2\r\n17:00\r\n18:30\r\n";
+    ASSERT_TRUE(bytes.contains(times));
+    bytes.replace(times, "[Times]\r\n2\r\n17:00\r\n6:30pm\r\n");
+    const QString path = Settings.Folder.filePath(QStringLiteral("pm.tvd"));
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    copy.close();
+    Window->OpenSchedule(path);
+
+    QAbstractItemModel& model = *Window->grdSchedule->Model();
+    std::set<QString> gridTimes;
+    int timeColumn = -1;
+    for (int c = 0; c < model.columnCount(); ++c)
+        if (model.headerData(c, Qt::Horizontal).toString() == QStringLiteral("Time"))
+            timeColumn = c;
+    ASSERT_GE(timeColumn, 0);
+    for (int r = 0; r < model.rowCount(); ++r)
+        gridTimes.insert(model.index(r, timeColumn).data().toString());
+    EXPECT_EQ(gridTimes, (std::set<QString> { "05:00pm", "06:30pm" }));
+
+    Action("ActionSummariseTime")->trigger();
+    QTableWidget& summary = *Window->TimeSummaryForm->grdSummary;
+    ASSERT_GE(summary.columnCount(), 3);
+    EXPECT_EQ(summary.horizontalHeaderItem(1)->text().trimmed(), "05:00pm");
+    EXPECT_EQ(summary.horizontalHeaderItem(2)->text().trimmed(), "06:30pm");
+
+    Action("ActionOverview")->trigger();
+    QString overview;
+    for (const TReportLine& line : Window->frmOverview->Lines())
+        overview += QString::fromStdString(line.Text) + u'\n';
+    EXPECT_TRUE(overview.contains(QStringLiteral("Times\n 1. 05:00pm\n 2. 06:30pm\n")))
+        << overview.toStdString();
+    EXPECT_FALSE(overview.contains(QStringLiteral("17:00"))) << overview.toStdString();
+    Window->frmOverview->hide();
+    Window->TimeSummaryForm->hide();
 }
