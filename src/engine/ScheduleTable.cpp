@@ -8,7 +8,10 @@
 std::string StatusColumnText(int round, int game)
 {
     const bool clash = GetHomeClash(round, game) || GetAwayClash(round, game);
-    return (clash ? "!" : "") + StatusText(round, game);
+    // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
+    std::string text = clash ? std::string(1, '!') : std::string();
+    text += StatusText(round, game);
+    return text;
 }
 
 void GameToRow(int round, int game)
