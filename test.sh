@@ -39,7 +39,7 @@ run_elsewhere() {
 results=()
 status=0
 # record NAME COMMAND...: runs one step and keeps its outcome for the closing lines. A step that
-# cannot run here exits with 77 after saying why on its last line, and counts as skipped.
+# cannot run here exits with 77 after saying why on its last line ("... skipped: why").
 record() {
     local name=$1
     shift
@@ -50,7 +50,9 @@ record() {
     if [ "$step" -eq 0 ]; then
         results+=("$name: passed")
     elif [ "$step" -eq 77 ]; then
-        results+=("$name: skipped ($(tail -n 1 "$output"))")
+        local why
+        why=$(tail -n 1 "$output")
+        results+=("$name: skipped, ${why#*skipped: }")
     else
         results+=("$name: FAILED")
         status=1

@@ -7,7 +7,7 @@
 #
 # Exit status: 0 when the run found nothing, 1 when the build failed, the fuzzer found a fault or
 # the fuzz target left files behind, 77 when the run is skipped because clang or its runtime is
-# not installed (the last line says which).
+# not installed (the last line says which, after "skipped: ").
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,7 +20,7 @@ for candidate in clang++-14 clang++; do
     fi
 done
 if [ -z "$compiler" ]; then
-    echo "Fuzzing skipped: clang++ is not installed (apt-get install clang-14 libclang-rt-14-dev)"
+    echo "Fuzzing skipped: clang++ is not installed; apt-get install clang-14 libclang-rt-14-dev"
     exit 77
 fi
 
@@ -32,7 +32,7 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return
     >"$dir/probe.cpp"
 if ! "$compiler" -fsanitize=fuzzer,address,undefined "$dir/probe.cpp" -o "$dir/probe" \
     >"$dir/probe.log" 2>&1; then
-    echo "Fuzzing skipped: clang's runtime is not installed (apt-get install libclang-rt-14-dev)"
+    echo "Fuzzing skipped: clang's runtime is not installed; apt-get install libclang-rt-14-dev"
     exit 77
 fi
 launcher=()
