@@ -45,7 +45,7 @@ ensure_packages() {
     fi
     mkdir -p "$(dirname "$log")"
     : >"$log"
-    echo "Installing ${#missing[@]} Debian packages (log in $log): ${missing[*]}"
+    echo "Installing Debian packages (log in $log): ${missing[*]}"
     run_logged "$log" "Updating the package lists" "${sudo[@]}" apt-get update &&
         run_logged "$log" "Installing the packages" "${sudo[@]}" \
             env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \

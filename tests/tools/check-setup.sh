@@ -62,7 +62,7 @@ run_case none cmake g++
 
 # Two missing: one line naming them and the log, one line per phase, apt's lines in the log.
 run_case two cmake qt6-base-dev g++ faketime
-expected="Installing 2 Debian packages (log in $scratch/two.log): qt6-base-dev faketime
+expected="Installing Debian packages (log in $scratch/two.log): qt6-base-dev faketime
   Updating the package lists...
   Installing the packages..."
 [ "$(cat "$scratch/two.status")" = 0 ] || fail "two: status $(cat "$scratch/two.status")"
