@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build with the GUI, then the core alone
 # without Qt, so that the core can never grow a Qt dependency unnoticed, then everything once
-# more in Release with the benchmarks, where the optimiser finds warnings of its own, and last a
-# short fuzzing run. Every step always runs, and the last lines report each, so a failure in one
+# more in Release with the benchmarks, where the optimiser finds warnings of its own (and each
+# benchmark runs once, briefly), and last a short fuzzing run. Every step always runs, and the last lines report each, so a failure in one
 # never hides another.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -34,6 +34,22 @@ run_elsewhere() {
     echo "== Tests on 29 February 2028, UTC+14, Arabic (Egypt) locale"
     TZ=Pacific/Kiritimati LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 \
         faketime -f "@2028-02-29 23:30:00" ctest --test-dir build-test --output-on-failure
+}
+
+# run_benchmarks: every benchmark of the Release build once, as briefly as it allows: they
+# measure nothing here, they only have to run to the end.
+run_benchmarks() {
+    echo "== Benchmarks, one short run each"
+    local bench failed=0
+    for bench in build-rel/bench/*; do
+        [ -f "$bench" ] && [ -x "$bench" ] || continue
+        if ! QT_QPA_PLATFORM=offscreen "$bench" --benchmark_min_time=0.001 >"$bench.log" 2>&1; then
+            tail -n 20 "$bench.log"
+            echo "$bench failed (log in $bench.log)"
+            failed=1
+        fi
+    done
+    return $failed
 }
 
 results=()
@@ -69,6 +85,9 @@ record "core-only build" run_build "Core-only build (no Qt)" build-core \
     -DTALLIVORANDA_CORE_ONLY=ON -DTALLIVORANDA_BENCH=OFF
 record "release build" run_build "Release build (core, GUI, CLI, benchmarks)" build-rel \
     -DCMAKE_BUILD_TYPE=Release -DTALLIVORANDA_BENCH=ON
+if [[ " ${results[*]} " == *"release build: passed"* ]]; then
+    record "benchmarks, short runs" run_benchmarks
+fi
 # A short fuzzing run of the schedule reader under the sanitizers.
 record "fuzzing the reader" tools/fuzz.sh 25
 
