@@ -30,9 +30,17 @@ check_format() {
 
 # run_elsewhere: the full build's tests once more on another day (a 29 February, the clock
 # running), in a time zone far from UTC and in a locale with other digits and date formats.
+# Few machines have that locale generated, and without it the C library would quietly stay in
+# the C locale, so it is compiled into the build folder.
 run_elsewhere() {
     echo "== Tests on 29 February 2028, UTC+14, Arabic (Egypt) locale"
-    TZ=Pacific/Kiritimati LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 \
+    local locales=$PWD/build-test/locale
+    mkdir -p "$locales"
+    if ! localedef -i ar_EG -f UTF-8 "$locales/ar_EG.UTF-8"; then
+        echo "The Arabic (Egypt) locale could not be compiled (package locales)."
+        return 1
+    fi
+    LOCPATH=$locales TZ=Pacific/Kiritimati LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 \
         faketime -f "@2028-02-29 23:30:00" ctest --test-dir build-test --output-on-failure
 }
 

@@ -16,9 +16,11 @@ TALLIVORANDA_PACKAGES=(
 )
 
 # What test.sh needs on top: clang for the fuzzing step, with its runtime (the sanitizers and
-# libFuzzer), which clang only recommends and so does not bring in here.
+# libFuzzer), which clang only recommends and so does not bring in here; the locale sources, from
+# which the tests' second run compiles its Arabic (Egypt) locale.
 TALLIVORANDA_TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev
+    locales
 )
 
 # ensure_packages LOG PACKAGE...: installs the packages that are missing. apt's many lines go to
