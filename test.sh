@@ -2,8 +2,8 @@
 # Builds everything and runs every test: the full build with the GUI, then the core alone
 # without Qt, so that the core can never grow a Qt dependency unnoticed, then everything once
 # more in Release with the benchmarks, where the optimiser finds warnings of its own (and each
-# benchmark runs once, briefly), and last a short fuzzing run. Every step always runs, and the last lines report each, so a failure in one
-# never hides another.
+# benchmark runs once, briefly), and last a short fuzzing run. Every step always runs, and the
+# last lines report each, so a failure in one never hides another.
 set -uo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
