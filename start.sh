@@ -15,10 +15,15 @@ done
 cd "$(dirname "$0")"
 . tools/setup.sh
 
-ensure_packages "${TALLIVORANDA_PACKAGES[@]}"
+ensure_packages build/packages.log "${TALLIVORANDA_PACKAGES[@]}"
 # No -Werror here: a newer compiler's new warnings must not keep anyone from starting the program.
-configure build -DTALLIVORANDA_WERROR=OFF
-cmake --build build --target tallivoranda tallivoranda-cli -j"$(nproc)"
+# The build's many lines go to a log too; the first build takes a few minutes.
+mkdir -p build
+: >build/build.log
+echo "Building the program (log in build/build.log)"
+run_logged build/build.log "Configuring" configure build -DTALLIVORANDA_WERROR=OFF
+run_logged build/build.log "Compiling" \
+    cmake --build build --target tallivoranda tallivoranda-cli -j"$(nproc)"
 
 if [ ${#args[@]} -eq 0 ] && [ -f examples/spring-league.tvd ]; then
     args=("$PWD/examples/spring-league.tvd")

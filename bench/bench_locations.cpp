@@ -7,6 +7,7 @@
 #include "engine/Pairing.h"
 
 #include "../tests/engine/LocationAssignmentReference.h"
+#include "../tests/support/NumberedName.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +24,11 @@ public:
     TLeague(int teams, int rounds, int locations)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(m_data.TeamsData, *m_data.FTeam, "T" + std::to_string(t));
+            AddRow(m_data.TeamsData, *m_data.FTeam, NumberedName('T', t));
         if (teams % 2 == 1)
             AddRow(m_data.TeamsData, *m_data.FTeam, ByeTeamName);
         for (int n = 1; n <= locations; ++n)
-            AddRow(m_data.LocationsData, *m_data.FLocation, "L" + std::to_string(n));
+            AddRow(m_data.LocationsData, *m_data.FLocation, NumberedName('L', n));
         for (int t = 1; t <= teams; ++t) {
             m_data.PreferencesData.Append();
             m_data.TeamIDPref->SetAsInteger(t);

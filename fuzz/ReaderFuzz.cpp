@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -52,6 +53,17 @@ struct TProgram {
         SetClock(&Clock);
         CreateEditPeriod();
     }
+
+    // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run
+    // stopped by a finding keeps the folder, and the file that was being read, to look at.
+    ~TProgram()
+    {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
 
     std::string PathOf(const char* name) const { return (Folder / name).string(); }
 

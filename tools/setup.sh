@@ -15,7 +15,19 @@ TALLIVORANDA_PACKAGES=(
     desktop-file-utils appstream
 )
 
+# What test.sh needs on top: clang for the fuzzing step, with its runtime (the sanitizers and
+# libFuzzer), which clang only recommends and so does not bring in here; the locale sources, from
+# which the tests' second run compiles its Arabic (Egypt) locale.
+TALLIVORANDA_TEST_PACKAGES=(
+    clang-14 libclang-rt-14-dev
+    locales
+)
+
+# ensure_packages LOG PACKAGE...: installs the packages that are missing. apt's many lines go to
+# LOG; the terminal gets one line per phase, and the end of LOG when a phase fails.
 ensure_packages() {
+    local log=$1
+    shift
     local missing=()
     local pkg
     for pkg in "$@"; do
@@ -24,7 +36,6 @@ ensure_packages() {
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing Debian packages: ${missing[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1; then
@@ -34,13 +45,37 @@ ensure_packages() {
             return 1
         fi
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p "$(dirname "$log")"
+    : >"$log"
+    echo "Installing Debian packages (log in $log): ${missing[*]}"
+    run_logged "$log" "Updating the package lists" "${sudo[@]}" apt-get update &&
+        run_logged "$log" "Installing the packages" "${sudo[@]}" \
+            env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+            "${missing[@]}"
 }
 
-# configure DIR [cmake options...]
+# run_logged LOG WHAT COMMAND...: runs the command with its output appended to LOG, saying
+# WHAT on one line; when it fails, shows the end of LOG.
+run_logged() {
+    local log=$1 what=$2
+    shift 2
+    echo "  $what..."
+    if "$@" >>"$log" 2>&1; then
+        return 0
+    fi
+    echo "$what failed; the end of $log:" >&2
+    tail -n 40 "$log" >&2
+    return 1
+}
+
+# configure DIR [cmake options...]: RelWithDebInfo unless the options say otherwise; through
+# ccache when it is installed, so that running the scripts again rebuilds quickly.
 configure() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 }

@@ -39,7 +39,9 @@ void ResetProgramValues()
     ShortDateFormat = InitialShortDateFormat;
     DayNames = InitialDayNames;
     StatusNames = InitialStatusNames;
-    FieldSeparator = ",";
+    // A character rather than the literal ",": GCC 12 -O3 warns falsely (-Wrestrict) on the
+    // literal's copy.
+    FieldSeparator = ',';
     FirstYear = InitialFirstYear;
     LastYear = InitialFirstYear + 99;
     MinDate = InitialMinDate;

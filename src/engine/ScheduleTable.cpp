@@ -7,7 +7,10 @@
 
 std::string StatusColumnText(int round, int game)
 {
-    return (HasClash(round, game) ? "!" : "") + StatusText(round, game);
+    // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
+    std::string text = HasClash(round, game) ? std::string(1, '!') : std::string();
+    text += StatusText(round, game);
+    return text;
 }
 
 void GameToRow(int round, int game)

@@ -105,6 +105,13 @@ std::string ICalText(const std::string& text)
 std::vector<std::string> FoldICalLine(const std::string& line)
 {
     std::vector<std::string> lines;
+    // Every line but the first starts with a space. Appended rather than added to a literal:
+    // GCC 12 -O3 warns falsely (-Wrestrict) on that.
+    const auto add = [&lines, &line](std::size_t start, std::size_t count) {
+        std::string folded(lines.empty() ? 0 : 1, ' ');
+        folded.append(line, start, count);
+        lines.push_back(std::move(folded));
+    };
     std::size_t start = 0;
     // A continuation line's leading space counts against its 75 octets.
     std::size_t room = MaxLineOctets;
@@ -112,11 +119,11 @@ std::vector<std::string> FoldICalLine(const std::string& line)
         std::size_t end = start + room;
         while (end > start && IsContinuationByte(line[end]))
             --end;
-        lines.push_back((lines.empty() ? "" : " ") + line.substr(start, end - start));
+        add(start, end - start);
         start = end;
         room = MaxLineOctets - 1;
     }
-    lines.push_back((lines.empty() ? "" : " ") + line.substr(start));
+    add(start, std::string::npos);
     return lines;
 }
 
@@ -141,7 +148,10 @@ std::vector<std::string> TExportICal::BuildLines()
         throw ERangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
             + " minutes, not " + std::to_string(DurationMinutes));
     const std::string name = Trim(ScheduleName);
-    const std::string uidName = name.empty() ? std::string() : "." + UidPart(name);
+    // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
+    std::string uidName;
+    if (!name.empty())
+        uidName.append(1, '.').append(UidPart(name));
     const TDateTime utc = Clock().UtcNow();
     const std::string stamp = DateValue(utc) + "T" + TimeValue(utc) + "Z";
 

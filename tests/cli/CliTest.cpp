@@ -183,7 +183,7 @@ TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     std::string expected = ReadBytes(Schedules / "example.tvd");
-    expected.replace(expected.find("1\r\n[Teams]"), 1, "0"); // the time method: Manual
+    expected.at(expected.find("1\r\n[Teams]")) = '0'; // the time method: Manual
     EXPECT_EQ(ReadBytes(PathOf("v7.tvd")), expected);
 }
 

@@ -52,6 +52,15 @@ grep -qx 'Exec=tallivoranda %f' "$entry" || { echo "Exec line: $(grep ^Exec= "$e
 grep -qx 'MimeType=application/x-tallivoranda;' "$entry" || { echo "no MimeType"; exit 1; }
 grep -q '<binary>tallivoranda</binary>' "$prefix/share/metainfo/$id.metainfo.xml"
 
+# No installed metadata names a placeholder address: software centres show the addresses and
+# the validators try to reach them.
+reserved='://[^/"<>[:space:]]*(\.example|\.invalid|\.test|\.localhost|example\.(com|net|org))'
+if grep -rnE "$reserved([/:\"<>[:space:]]|\$)" "$prefix/share/applications" \
+    "$prefix/share/metainfo" "$prefix/share/mime/packages"; then
+    echo "placeholder addresses in the installed metadata"
+    exit 1
+fi
+
 # The command-line tool runs from its installed place.
 "$prefix/bin/tallivoranda-cli" --help >/dev/null
 

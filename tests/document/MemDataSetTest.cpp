@@ -1,6 +1,7 @@
 #include "MemDataSetTestSupport.h"
 
 #include "base/Exceptions.h"
+#include "support/NumberedName.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST(MemDataSetBookmark, BookmarksArePositions)
 {
     auto table = TeamsTable();
     for (int i = 1; i <= 10; ++i)
-        AppendTeam(*table, "T" + std::to_string(i));
+        AppendTeam(*table, NumberedName('T', i));
     table->SetRecNo(5);
     const std::string mark = table->Bookmark();
     EXPECT_EQ(mark.size(), 4u);

@@ -8,6 +8,7 @@
 
 #include "engine/LocationAssignmentReference.h"
 #include "support/DocumentFixture.h"
+#include "support/NumberedName.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
     void AddTeamRows(int teams)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "T" + std::to_string(t));
+            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
         if (teams % 2 == 1)
             AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
     }
@@ -79,7 +80,7 @@ protected:
         }
         Keys keys;
         for (int n = 1; n <= count; ++n) {
-            AddRow(Data.LocationsData, *Data.FLocation, "L" + std::to_string(n));
+            AddRow(Data.LocationsData, *Data.FLocation, NumberedName('L', n));
             keys.push_back(Data.FlocationID->AsInteger());
         }
         return keys;

@@ -9,6 +9,7 @@
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
 #include "support/DocumentFixture.h"
+#include "support/NumberedName.h"
 #include "support/TestClock.h"
 
 #include "engine/TimeAssignmentReference.h"
@@ -88,7 +89,7 @@ protected:
     void SetTeams(int count)
     {
         for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "T" + std::to_string(t));
+            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
         if (count % 2 != 0)
             AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
         TeamCount = Data.TeamsData.RecordCount();

@@ -2,6 +2,7 @@
 
 #include "document/GameStore.h"
 #include "document/NameSource.h"
+#include "support/NumberedName.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
     {
         m_teamNames.clear();
         for (int t = 1; t <= count; ++t)
-            m_teamNames.push_back("T" + std::to_string(t));
+            m_teamNames.push_back(NumberedName('T', t));
         if (byeTeam)
             m_teamNames.push_back(ByeTeamName);
         TeamCount = static_cast<int>(m_teamNames.size());
