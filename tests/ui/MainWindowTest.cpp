@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -403,12 +404,21 @@ struct TReplaceRoute {
     std::function<void(TfrmUI& window, const QString& other)> Run;
 };
 
+// Names the route in the test's output.
+void PrintTo(const TReplaceRoute& route, std::ostream* out)
+{
+    *out << route.Name;
+}
+
 void DropFile(TfrmUI& window, const QString& path)
 {
     QMimeData mime;
     mime.setUrls({ QUrl::fromLocalFile(path) });
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &drop);
+    // The application passes a drop on only in a drag it runs itself: the window takes this one
+    // straight.
+    QObject& receiver = window;
+    receiver.event(&drop);
 }
 
 const TReplaceRoute ReplaceRoutes[] = {
