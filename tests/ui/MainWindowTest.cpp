@@ -524,6 +524,23 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
 INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(ReplaceRoutes),
     [](const ::testing::TestParamInfo<TReplaceRoute>& info) { return info.param.Name; });
 
+// The schedule takes the name chosen in Save As only once it is written there.
+TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
+{
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    Show();
+    Window->OpenSchedule(league);
+    const QString caption = Window->windowTitle();
+    const QString unwritable = Files.filePath(QStringLiteral("missing/copy.tvd"));
+    Window->AskSavePath = [&](const QString&) { return unwritable; };
+
+    EXPECT_ANY_THROW(Window->SaveScheduleAs());
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(Window->ScheduleFileName(), "league.tvd");
+    EXPECT_EQ(QDir(Window->ScheduleDirectory()), QDir(Files.path()));
+    EXPECT_EQ(Window->windowTitle(), caption);
+}
+
 TEST_F(MainWindow, ReopenAsksAsOpenDoes)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
