@@ -116,6 +116,11 @@ THelpWindow* THTMLHelp::Window() const
     return m_window;
 }
 
+void THTMLHelp::FreeWindow()
+{
+    delete m_window.data();
+}
+
 bool THTMLHelp::HelpRequest(const QString& command, int data)
 {
     if (command == QLatin1String("contents")) {

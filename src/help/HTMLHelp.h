@@ -47,6 +47,9 @@ public:
 
     // The help window, null until a request has shown it.
     THelpWindow* Window() const;
+    // Frees the help window, which stores its place and size as it goes; the main window calls
+    // it while the settings store is still there. The next request opens a new one.
+    void FreeWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

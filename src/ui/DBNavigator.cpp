@@ -1,11 +1,15 @@
 #include "ui/DBNavigator.h"
 
+#include "base/Platform.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace {
+
+constexpr const char* DeleteRecordQuestion = "Delete record?";
 
 struct TButtonInfo {
     const char* Name;
@@ -130,6 +134,8 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
     if (!m_link.Active() || !m_buttons[button]->isEnabled())
         return;
     TMemDataSet& dataSet = *m_link.DataSet();
+    if (button == nbDelete && m_confirmDelete && !Prompt().ConfirmOkCancel(DeleteRecordQuestion))
+        return;
     RunShowingErrors([&] {
         switch (button) {
         case nbFirst:

@@ -12,7 +12,8 @@ enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost
 // A bar of flat buttons that move through a table and drive its edit cycle: first, prior,
 // next, last, insert, delete, post and cancel. The buttons are enabled as the table allows:
 // moving while there is a row to move to, delete while there is a row, post and cancel only
-// while a record is being edited or inserted. Deleting from the navigator asks nothing.
+// while a record is being edited or inserted. Delete asks "Delete record?" first, as the grid's
+// Ctrl+Delete does.
 // Errors of the table are shown through the prompt's error box; the silent abort shows nothing.
 class TDBNavigator : public QWidget {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     QToolButton* Button(TNavigateBtn button) const { return m_buttons[button]; }
     // Does what a click on the button does (when it is enabled).
     void BtnClick(TNavigateBtn button);
+    // Whether Delete asks before deleting (on by default).
+    void SetConfirmDelete(bool confirm) { m_confirmDelete = confirm; }
 
 signals:
     // After the button's operation ran.
@@ -38,4 +41,5 @@ private:
 
     TDataLink m_link;
     std::array<QToolButton*, nbCancel + 1> m_buttons {};
+    bool m_confirmDelete = true;
 };

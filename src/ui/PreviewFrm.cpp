@@ -192,9 +192,13 @@ void TPreviewForm::Render()
         height = static_cast<int>(ps * width / pw);
         m_fit = true;
     } else if (zoom == ZoomWholePage) {
-        height = std::max(1, ScrollBox->viewport()->height() - WholePageMargin);
-        m_scale = height / ps;
-        width = static_cast<int>(pw * height / ps);
+        // Bound by the height for an upright page, by the width for a landscape one in a
+        // window of the usual shape.
+        const int room = std::max(1, ScrollBox->viewport()->height() - WholePageMargin);
+        const int roomAcross = std::max(1, ScrollBox->viewport()->width() - WholePageMargin);
+        m_scale = std::min(room / ps, roomAcross / pw);
+        height = std::min(room, static_cast<int>(ps * m_scale));
+        width = std::min(roomAcross, static_cast<int>(pw * m_scale));
         m_fit = true;
     } else {
         m_scale = ZoomFactors[static_cast<std::size_t>(std::clamp(zoom, 0, 5))];

@@ -72,6 +72,21 @@ TfrmPrint::TfrmPrint(QWidget* parent)
     layout->addWidget(chkPageNumbers);
 
     connect(rbSchedule, &QRadioButton::toggled, this, [this] { FillTeams(); });
+    // "All Teams" and chosen teams exclude each other: with "All Teams" left ticked beside a
+    // picked team, every sheet would print.
+    connect(lstTeams->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected) {
+            bool all = false;
+            bool team = false;
+            for (const QModelIndex& index : selected.indexes())
+                (index.row() == 0 ? all : team) = true;
+            if (all) {
+                for (int row = 1; row < lstTeams->count(); ++row)
+                    lstTeams->item(row)->setSelected(false);
+            } else if (team && lstTeams->count() > 0) {
+                lstTeams->item(0)->setSelected(false);
+            }
+        });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFont, &QPushButton::clicked, this, &TfrmPrint::ChooseFont);

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -80,6 +81,10 @@ TSummaryForm::TSummaryForm(
         RegistryData->RestoreWindow(*this, m_settingsName);
     // Without a place of its own the window takes the size of its grid when first filled.
     m_fitToGrid = size() == DefaultSize;
+    connect(grdSummary->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 0 && !m_sizingColumns)
+            m_labelSetByUser = true;
+    });
 }
 
 TSummaryForm::~TSummaryForm()
@@ -91,6 +96,8 @@ TSummaryForm::~TSummaryForm()
 void TSummaryForm::Display()
 {
     const TSummaryGrid grid = Build();
+    // Only the user's own resizing counts as the user's width.
+    const QScopedValueRollback sizing(m_sizingColumns, true);
     grdSummary->setUpdatesEnabled(false);
     grdSummary->clearContents();
     grdSummary->setColumnCount(grid.Columns());
@@ -124,12 +131,12 @@ void TSummaryForm::Display()
         if (grid.ColWidths[c] > 0)
             grdSummary->setColumnWidth(c, grid.ColWidths[c] * CharWidth);
     }
-    // The designed width of the label column, widened so that every team name shows whole.
-    if (!m_labelSized && m_labelPixels > 0 && grid.Columns() > 0 && grid.ColWidths[0] == 0) {
+    // The designed width of the label column, widened so that every team name shows whole:
+    // measured on every display, since the next schedule may bring longer names.
+    if (!m_labelSetByUser && m_labelPixels > 0 && grid.Columns() > 0 && grid.ColWidths[0] == 0) {
         grdSummary->resizeColumnToContents(0);
         grdSummary->setColumnWidth(0, std::max(m_labelPixels, grdSummary->columnWidth(0)));
     }
-    m_labelSized = true;
     if (m_fitToGrid) {
         m_fitToGrid = false;
         FitToGrid();

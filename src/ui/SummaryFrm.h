@@ -55,7 +55,8 @@ private:
 
     QString m_settingsName;
     int m_labelPixels;
-    bool m_labelSized = false;
+    bool m_labelSetByUser = false; // the user resized the label column: it keeps that width
+    bool m_sizingColumns = false; // Display is setting the widths
     bool m_fitToGrid = false;
 };
 

@@ -138,6 +138,9 @@ TfrmUI::TfrmUI(QWidget* parent)
     setObjectName(QStringLiteral("frmUI"));
     setWindowTitle(ProductCaption);
     resize(1000, 640);
+    // Room for the menus and a few rows of the grid, however small the window is dragged or
+    // stored.
+    setMinimumSize(MinimumWidth, MinimumHeight);
     // Every help request (F1, the Help buttons of message boxes, the Help menu) goes to the
     // context help, which shows the topic page of its help context.
     if (HTMLHelp) {
@@ -178,6 +181,10 @@ TfrmUI::~TfrmUI()
     m_progressTee.reset();
     while (!m_windows.isEmpty())
         delete m_windows.takeLast();
+    // The help window is a child of this one and would otherwise go after the store has
+    // written the settings, its place never kept.
+    if (HTMLHelp)
+        HTMLHelp->FreeWindow();
     m_mruFiles.reset();
 
     StoreColumnWidths();
@@ -358,7 +365,9 @@ void TfrmUI::StoreColumnWidths()
         if (!field || width <= 0 || !model.ColumnWidthSetByUser(c))
             continue;
         const int text = std::max(1, width - CellMargin(*grdSchedule));
-        field->DisplayWidth = (text + average - 1) / average;
+        // Within what the settings store reads back.
+        field->DisplayWidth
+            = std::min((text + average - 1) / average, int(TRegistryData::MaxColumnWidth));
     }
 }
 
@@ -398,7 +407,7 @@ void TfrmUI::FormShow()
 
     m_mruFiles = std::make_unique<TMRUFiles>(mnuReopen);
     m_mruFiles->SetMaximum(4);
-    m_mruFiles->ItemCommand = [this](const QString& path) { OpenSchedule(path); };
+    m_mruFiles->ItemCommand = [this](const QString& path) { OpenScheduleAfterQuery(path); };
     m_mruFiles->LoadFromRegistry(m_registry->Settings());
 
     ApplyMenuStyle();
@@ -408,7 +417,7 @@ void TfrmUI::FormShow()
         QString path;
         for (const QString& argument : CommandLine)
             path += argument + QLatin1Char(' ');
-        OpenSchedule(path.trimmed());
+        OpenScheduleAfterQuery(path.trimmed());
     }
 }
 
@@ -424,8 +433,7 @@ void TfrmUI::closeEvent(QCloseEvent* event)
 
 bool TfrmUI::FormCloseQuery()
 {
-    const int answer = QuerySave();
-    return answer == 0 || answer == IPrompt::mrNo;
+    return QuerySave() != IPrompt::mrCancel;
 }
 
 void TfrmUI::FormClose()
@@ -453,5 +461,5 @@ void TfrmUI::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    OpenSchedule(urls.first().toLocalFile());
+    OpenScheduleAfterQuery(urls.first().toLocalFile());
 }

@@ -56,6 +56,9 @@ public:
     // The other windows, once, after the main window (the program's main calls it).
     void CreateWindows();
 
+    static constexpr int MinimumWidth = 480;
+    static constexpr int MinimumHeight = 320;
+
     // The command-line arguments (without the program); joined with blanks, they name the
     // schedule opened when the window is first shown.
     QStringList CommandLine;
@@ -132,12 +135,21 @@ public:
     void UpdateActions();
 
     void ResetSchedule();
-    // The answer of the save prompt (IPrompt::mrYes, mrNo, mrCancel), 0 when none was shown.
+    // Asks whether to save a modified schedule. The answer of the save prompt (IPrompt::mrYes,
+    // mrNo, mrCancel), 0 when none was shown; mrCancel also when Yes was answered but the
+    // schedule was not saved (the Save As dialog cancelled), so that the caller keeps it.
     int QuerySave();
+    // Reads a schedule in place of the one on screen; a failed read throws and keeps it.
     void OpenSchedule(const QString& path);
+    // Opens a schedule as Open does: the save prompt first, nothing opened on its Cancel. For
+    // the recent files, a dropped file and the command line; false when cancelled.
+    bool OpenScheduleAfterQuery(const QString& path);
     void SaveSchedule(const QString& folder, const QString& fileName);
     // False when the user cancelled the dialog.
     bool SaveScheduleAs();
+    // Save: to the schedule's file, through Save As for a schedule never saved; false when
+    // the Save As dialog was cancelled.
+    bool SaveCurrentSchedule();
     void ApplyDetailChanges();
     void RebuildGrid();
     void RefreshGrid();

@@ -9,6 +9,7 @@
 #include "document/DMTable.h"
 #include "storage/qt/MRUfiles.h"
 #include "storage/qt/RegistryData.h"
+#include "ui/DataLink.h"
 #include "ui/FilterFrm.h"
 #include "ui/Name.h"
 #include "ui/OverviewFrm.h"
@@ -77,22 +78,37 @@ int TfrmUI::QuerySave()
     if (data.TeamsData.RecordCount() == 0 || !data.Modified)
         return 0;
     const int answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
-    if (answer == IPrompt::mrYes)
-        SaveScheduleAs();
-    return answer;
+    if (answer != IPrompt::mrYes)
+        return answer;
+    // Yes without a saved schedule would let the caller drop the changes the user chose to
+    // keep: a cancelled Save As or a failed save (its message shown here, since closing the
+    // window cannot pass it on) counts as Cancel.
+    bool saved = false;
+    RunShowingErrors([&] { saved = SaveCurrentSchedule(); });
+    return saved ? answer : IPrompt::mrCancel;
+}
+
+bool TfrmUI::OpenScheduleAfterQuery(const QString& path)
+{
+    if (QuerySave() == IPrompt::mrCancel)
+        return false;
+    OpenSchedule(path);
+    return true;
 }
 
 void TfrmUI::OpenSchedule(const QString& path)
 {
     // The current file stays the current one until the new file has been read: a failed read
     // leaves the schedule on screen as it was, and Save writes it where it came from.
-    const QFileInfo file(path.trimmed());
+    // A path relative to the folder the program started in must name the same file after a
+    // dialog changed the folder, and in the recent files of the next run.
+    const QFileInfo file(QDir::cleanPath(QFileInfo(path.trimmed()).absoluteFilePath()));
     const QString folder = file.path();
     const QString fileName = file.fileName();
     const QString fullPath = JoinPath(folder, fileName);
     OpenScheduleDocument(fullPath.toStdString(), [this] { ResetWindows(); });
     if (m_mruFiles)
-        m_mruFiles->AddFile(fullPath);
+        m_mruFiles->AddFile(TMRUFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
     if (frmName)
         frmName->edtName->setText(QString::fromStdString(ScheduleName));
@@ -105,7 +121,7 @@ void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
     const QString path = JoinPath(folder, fileName);
     SaveScheduleDocument(path.toStdString());
     if (m_mruFiles)
-        m_mruFiles->AddFile(path);
+        m_mruFiles->AddFile(TMRUFiles::CanonicalPath(path));
 }
 
 bool TfrmUI::SaveScheduleAs()
@@ -124,10 +140,20 @@ bool TfrmUI::SaveScheduleAs()
     path = WithDefaultExtension(path);
     if (path.isEmpty())
         return false;
-    const QFileInfo file(path);
-    SetScheduleFile(file.path(), file.fileName());
+    // The schedule takes the new name only once it is written there: after a failed save, Save
+    // still writes where the schedule came from.
+    const QFileInfo file(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     SaveSchedule(file.path(), file.fileName());
+    SetScheduleFile(file.path(), file.fileName());
     UpdateCaption();
+    return true;
+}
+
+bool TfrmUI::SaveCurrentSchedule()
+{
+    if (ScheduleFileName().trimmed().isEmpty())
+        return SaveScheduleAs();
+    SaveSchedule(ScheduleDirectory(), ScheduleFileName());
     return true;
 }
 
@@ -161,10 +187,7 @@ void TfrmUI::ActionOpenExecute()
 
 void TfrmUI::ActionSaveExecute()
 {
-    if (!ScheduleFileName().trimmed().isEmpty())
-        SaveSchedule(ScheduleDirectory(), ScheduleFileName());
-    else
-        SaveScheduleAs();
+    SaveCurrentSchedule();
 }
 
 void TfrmUI::ActionSaveAsExecute()

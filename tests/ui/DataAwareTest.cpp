@@ -525,17 +525,24 @@ TEST_F(DataAware, NavigatorButtonsFollowTheTable)
     EXPECT_EQ(navigator.Button(nbFirst)->objectName(), "btnFirst");
     EXPECT_TRUE(navigator.Button(nbFirst)->autoRaise());
 
-    // Deleting asks nothing; a click runs the table operation.
+    // Deleting asks first, as Ctrl+Delete in the grid does; a click runs the table operation.
+    User.Prompts.Script({ false, true });
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
     navigator.Button(nbDelete)->click();
     EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
-    EXPECT_TRUE(User.Prompts.Warnings().empty());
+    EXPECT_EQ(User.Prompts.Warnings(), std::vector<std::string>(2, "Delete record?"));
+    navigator.SetConfirmDelete(false);
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
     navigator.Button(nbFirst)->click();
     EXPECT_EQ(Data.TeamsData.RecNo(), 1);
     navigator.Button(nbInsert)->click();
     EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
     Data.FTeam->SetAsString("New");
     navigator.Button(nbPost)->click();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
     Data.TeamsData.Close();
     EXPECT_EQ(enabled(), "00000000");
     Data.TeamsData.Open();

@@ -484,6 +484,9 @@ class DatesCommand : public DocumentFixture {
 protected:
     DatesCommand()
     {
+        // The main window reads and writes the settings store: a folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -536,9 +539,17 @@ protected:
         return games;
     }
 
+    QTemporaryDir SettingsFolder;
     std::unique_ptr<TfrmUI> Window;
     const TDateTime FirstDay = Date(2027, 3, 6);
 };
+
+TEST_F(DatesCommand, KeepsItsSettingsInAFolderOfItsOwn)
+{
+    const QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
+    EXPECT_TRUE(settings.fileName().startsWith(SettingsFolder.path() + QLatin1Char('/')))
+        << settings.fileName().toStdString();
+}
 
 TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
 {

@@ -3,10 +3,12 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -38,4 +40,19 @@ TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
     }
     EXPECT_TRUE(green);
     EXPECT_EQ(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
+// The test program itself keeps every test away from the user's folders, whatever a fixture
+// forgets: the home folder and the per-user folders are private temporary ones.
+TEST(TestEnvironment, EveryPerUserFolderIsPrivate)
+{
+    const QString home = QDir::homePath();
+    EXPECT_TRUE(home.startsWith(QDir::tempPath() + QLatin1Char('/'))) << home.toStdString();
+    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME" }) {
+        const QString folder = qEnvironmentVariable(variable);
+        EXPECT_TRUE(folder.startsWith(home + QLatin1Char('/'))) << variable;
+    }
+    EXPECT_TRUE(QStandardPaths::isTestModeEnabled());
+    EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                    .startsWith(home + QLatin1Char('/')));
 }

@@ -184,6 +184,38 @@ TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
     }
 }
 
+TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
+{
+    struct TCase {
+        std::unique_ptr<TTablesForm> Form;
+        TMemDataSet& Table;
+    };
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Oval", "Park" });
+    AddTimes({ "17:00", "18:00" });
+    TCase cases[] = {
+        { std::make_unique<TTeamForm>(), Data.TeamsData },
+        { std::make_unique<TLocationForm>(), Data.LocationsData },
+        { std::make_unique<TTimeForm>(), Data.TimesData },
+    };
+    for (TCase& c : cases) {
+        TTablesForm& form = *c.Form;
+        SCOPED_TRACE(form.windowTitle().toStdString());
+        ShowEditor(form);
+        const std::size_t asked = User.Prompts.Warnings().size();
+        User.Prompts.Script({ false, true });
+
+        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
+        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+        EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
+        EXPECT_EQ(c.Table.RecordCount(), 2) << "Cancel keeps the row";
+        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
+        EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
+        EXPECT_EQ(c.Table.RecordCount(), 1);
+        form.close();
+    }
+}
+
 TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
 {
     AddTimes({ "17:00" });

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
@@ -384,6 +385,44 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
     // A reset hides every summary.
     Window->ResetSchedule();
     EXPECT_FALSE(Window->frmSummary->isVisible());
+}
+
+// The name column is measured again for each schedule, until the user gives it a width.
+TEST_F(FilterAndSummaries, TheScheduleSummaryNameColumnFollowsTheNamesOfEachSchedule)
+{
+    QTemporaryDir folder;
+    // As long as a team's name may be: 40 characters.
+    const QString longName = QStringLiteral("Castle Hill Wanderers Football Club 1920");
+    const QString longer = folder.filePath(QStringLiteral("longer.tvd"));
+    {
+        QFile example(Example);
+        ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+        QByteArray bytes = example.readAll();
+        ASSERT_TRUE(bytes.contains("\r\nCastle Hill\r\n"));
+        bytes.replace("\r\nCastle Hill\r\n", "\r\n" + longName.toUtf8() + "\r\n");
+        QFile file(longer);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    Action("ActionSummariseSchedule")->trigger();
+    QTableWidget& grid = *Window->frmSummary->grdSummary;
+    const QFontMetrics metrics(grid.font());
+    const int shortWidth = grid.columnWidth(0);
+    ASSERT_LT(shortWidth, metrics.horizontalAdvance(longName));
+
+    // Opening hides the summary; it is shown again for the new schedule.
+    const auto open = [&](const QString& path) {
+        Window->OpenSchedule(path);
+        Action("ActionSummariseSchedule")->trigger();
+    };
+    open(longer);
+    EXPECT_GE(grid.columnWidth(0), metrics.horizontalAdvance(longName));
+    open(Example);
+    EXPECT_EQ(grid.columnWidth(0), shortWidth) << "the designed width again";
+
+    grid.horizontalHeader()->resizeSection(0, shortWidth + 7);
+    open(longer);
+    EXPECT_EQ(grid.columnWidth(0), shortWidth + 7) << "the user's width stays";
 }
 
 // Beyond the plain summary: a title click orders the team rows, "All teams" staying last, and

@@ -283,3 +283,34 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
     }
     TQtPrompt::HelpHandler = nullptr;
 }
+
+// The help window is freed while the settings store is there, so its size is kept.
+TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    ClearGames();
+    {
+        TfrmUI window;
+        window.CreateWindows();
+        ShowActive(window);
+        window.ActionContents->trigger();
+        ASSERT_NE(Help.Window(), nullptr);
+        Help.Window()->resize(700, 500);
+    }
+    {
+        QSettings stored(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
+        EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpWidth")).toInt(), 700);
+        EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpHeight")).toInt(), 500);
+    }
+    {
+        TfrmUI window;
+        window.CreateWindows();
+        ShowActive(window);
+        window.ActionContents->trigger();
+        ASSERT_NE(Help.Window(), nullptr);
+        EXPECT_EQ(Help.Window()->size(), QSize(700, 500));
+    }
+    TQtPrompt::HelpHandler = nullptr;
+}

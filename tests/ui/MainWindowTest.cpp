@@ -11,22 +11,32 @@
 #include "ui/Ui.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDropEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -316,34 +326,302 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
 
 TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
 {
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    const QByteArray original = FileBytes(league);
     Show();
-    Window->OpenSchedule(Example);
+    Window->OpenSchedule(league);
     Data.SetModified(true);
-    const QString saved = Files.filePath(QStringLiteral("saved"));
-    QString startPath;
-    Window->AskSavePath = [&](const QString& start) {
-        startPath = start;
-        return saved;
+    bool dialogShown = false;
+    Window->AskSavePath = [&](const QString&) {
+        dialogShown = true;
+        return QString();
     };
 
-    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrYes, IPrompt::mrNo });
+    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrNo });
     EXPECT_FALSE(Window->close()) << "Cancel";
-    EXPECT_FALSE(QFile::exists(saved + ".tvd"));
-
-    EXPECT_FALSE(Window->close()) << "Yes saves through Save As and stays open";
-    EXPECT_EQ(startPath, Example);
-    EXPECT_TRUE(QFile::exists(saved + ".tvd")) << "the schedule extension is added";
-    EXPECT_FALSE(Data.Modified);
-    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - saved.tvd" + Blanks6 + "Spring League 2027");
-
-    Data.SetModified(true);
+    EXPECT_TRUE(Window->isVisible());
     EXPECT_TRUE(Window->close()) << "No closes without saving";
+    EXPECT_EQ(FileBytes(league), original);
+    EXPECT_FALSE(dialogShown);
     EXPECT_EQ(User.Prompts.Questions(),
-        std::vector<std::string>(3, "Schedule has been modified. Save changes?"));
+        std::vector<std::string>(2, "Schedule has been modified. Save changes?"));
+}
 
-    // The recent files are written when the window closes.
-    QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
-    EXPECT_EQ(settings.value(QStringLiteral("MRU/File1")).toString(), saved + ".tvd");
+// Yes saves as Save does: to the schedule's own file, through Save As for a schedule never
+// saved; once saved, the one Exit closes the window.
+TEST_F(MainWindow, YesOnClosingSavesAsSaveDoesAndCloses)
+{
+    struct TCase {
+        const char* Name;
+        bool HasFile;
+        QString Expected; // relative to the test's folder
+    };
+    const TCase cases[] = {
+        { "a schedule with a file", true, QStringLiteral("league.tvd") },
+        { "a schedule never saved", false, QStringLiteral("saved.tvd") },
+    };
+    Tester.reset();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // One main window at a time: it owns the one settings store.
+        Window.reset();
+        Window = std::make_unique<TfrmUI>();
+        Window->CreateWindows();
+        Show();
+        if (c.HasFile) {
+            Window->OpenSchedule(CopyOfExample(QStringLiteral("league.tvd")));
+        } else {
+            ResetScheduleDocument();
+            AddTeams({ "Ajax", "Borussia" });
+        }
+        Window->frmName->edtName->setText(QStringLiteral("Autumn Cup"));
+        Window->UpdateCaption();
+        Data.SetModified(true);
+        int dialogs = 0;
+        Window->AskSavePath = [&](const QString&) {
+            ++dialogs;
+            return Files.filePath(QStringLiteral("saved"));
+        };
+
+        User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+        EXPECT_TRUE(Window->close());
+        const QString expected = Files.filePath(c.Expected);
+        EXPECT_TRUE(FileBytes(expected).contains("Autumn Cup")) << "the extension is added";
+        EXPECT_EQ(dialogs, c.HasFile ? 0 : 1);
+        EXPECT_FALSE(Data.Modified);
+        // The recent files are written when the window closes.
+        QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
+        EXPECT_EQ(settings.value(QStringLiteral("MRU/File1")).toString(), expected);
+        QFile::remove(expected);
+    }
+}
+
+namespace {
+
+// Each way of replacing the schedule on screen: the save question comes first.
+struct TReplaceRoute {
+    const char* Name;
+    std::function<void(TfrmUI& window, const QString& other)> Run;
+};
+
+// Names the route in the test's output.
+void PrintTo(const TReplaceRoute& route, std::ostream* out)
+{
+    *out << route.Name;
+}
+
+void DropFile(TfrmUI& window, const QString& path)
+{
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(path) });
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // The application passes a drop on only in a drag it runs itself: the window takes this one
+    // straight.
+    QObject& receiver = window;
+    receiver.event(&drop);
+}
+
+const TReplaceRoute ReplaceRoutes[] = {
+    { "New", [](TfrmUI& window, const QString&) { window.ActionNew->trigger(); } },
+    { "Open",
+        [](TfrmUI& window, const QString& other) {
+            window.AskOpenPath = [other](const QString&) { return other; };
+            window.ActionOpen->trigger();
+        } },
+    { "Reopen",
+        [](TfrmUI& window, const QString& other) {
+            window.MRUFiles()->AddFile(other);
+            window.mnuReopen->actions().first()->trigger();
+        } },
+    { "Exit", [](TfrmUI& window, const QString&) { window.ActionExit->trigger(); } },
+    { "Drop", [](TfrmUI& window, const QString& other) { DropFile(window, other); } },
+    { "CommandLine",
+        [](TfrmUI& window, const QString& other) {
+            // The command line is read when the window is first shown.
+            window.CommandLine = QStringList { other };
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        } },
+};
+
+// Closes whatever modal dialog comes up, so that a route which wrongly goes on ends.
+class TModalCloser {
+public:
+    TModalCloser()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class MainWindowReplacing : public MainWindow, public ::testing::WithParamInterface<TReplaceRoute> {
+protected:
+    // The schedule on screen as the user left it: changed, with the teams added.
+    void ExpectScheduleKept(const QString& fileName)
+    {
+        EXPECT_TRUE(Window->isVisible());
+        EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+        EXPECT_TRUE(Data.Modified);
+        EXPECT_EQ(Window->ScheduleFileName(), fileName);
+        EXPECT_EQ(User.Prompts.Questions(),
+            std::vector<std::string>(1, "Schedule has been modified. Save changes?"));
+    }
+
+    TModalCloser Closer;
+};
+
+// Yes, then Cancel in the Save As dialog, answers the question as Cancel does.
+TEST_P(MainWindowReplacing, CancelInSaveAsKeepsTheChangedSchedule)
+{
+    const QString other = CopyOfExample(QStringLiteral("other.tvd"));
+    const bool commandLine = std::string(GetParam().Name) == "CommandLine";
+    if (!commandLine)
+        Show();
+    AddTeams({ "Ajax", "Borussia" });
+    Data.SetModified(true);
+    int dialogs = 0;
+    Window->AskSavePath = [&](const QString&) {
+        ++dialogs;
+        return QString();
+    };
+    User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+
+    GetParam().Run(*Window, other);
+    EXPECT_EQ(dialogs, 1);
+    ExpectScheduleKept(QString());
+}
+
+// Yes, then a save that fails: the message is shown and the question counts as cancelled.
+TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
+{
+    const QString other = CopyOfExample(QStringLiteral("other.tvd"));
+    const QString league = CopyOfExample(QStringLiteral("gone/league.tvd"));
+    const bool commandLine = std::string(GetParam().Name) == "CommandLine";
+    if (!commandLine)
+        Show();
+    Window->OpenSchedule(league);
+    ResetScheduleDocument();
+    AddTeams({ "Ajax", "Borussia" });
+    Data.SetModified(true);
+    ASSERT_TRUE(QDir(QFileInfo(league).path()).removeRecursively());
+    User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+
+    GetParam().Run(*Window, other);
+    EXPECT_EQ(User.Prompts.Errors().size(), 1u);
+    ExpectScheduleKept(QStringLiteral("league.tvd"));
+    EXPECT_FALSE(QFile::exists(league));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(ReplaceRoutes),
+    [](const ::testing::TestParamInfo<TReplaceRoute>& info) { return info.param.Name; });
+
+// The schedule takes the name chosen in Save As only once it is written there.
+TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
+{
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    Show();
+    Window->OpenSchedule(league);
+    const QString caption = Window->windowTitle();
+    const QString unwritable = Files.filePath(QStringLiteral("missing/copy.tvd"));
+    Window->AskSavePath = [&](const QString&) { return unwritable; };
+
+    EXPECT_ANY_THROW(Window->SaveScheduleAs());
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(Window->ScheduleFileName(), "league.tvd");
+    EXPECT_EQ(QDir(Window->ScheduleDirectory()), QDir(Files.path()));
+    EXPECT_EQ(Window->windowTitle(), caption);
+}
+
+TEST_F(MainWindow, ReopenAsksAsOpenDoes)
+{
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    const QString other = CopyOfExample(QStringLiteral("other.tvd"));
+    Show();
+    Window->OpenSchedule(league);
+    Window->MRUFiles()->AddFile(other);
+    Data.SetModified(true);
+    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrNo });
+
+    Window->mnuReopen->actions().first()->trigger();
+    EXPECT_EQ(Window->ScheduleFileName(), "league.tvd") << "Cancel keeps the schedule";
+    EXPECT_TRUE(Data.Modified);
+    Window->mnuReopen->actions().first()->trigger();
+    EXPECT_EQ(Window->ScheduleFileName(), "other.tvd") << "No opens the file";
+    EXPECT_FALSE(Data.Modified);
+    EXPECT_EQ(User.Prompts.Questions().size(), 2u);
+}
+
+// A path relative to the folder the program started in goes into the recent files whole, so
+// that Reopen finds the file from any folder.
+TEST_F(MainWindow, TheRecentFilesHoldAbsolutePaths)
+{
+    const QString league = CopyOfExample(QStringLiteral("leagues/league.tvd"));
+    const QString canonical = QFileInfo(league).canonicalFilePath();
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Files.path()));
+    Window->CommandLine = QStringList { QStringLiteral("./leagues/../leagues/league.tvd") };
+    Show();
+    Window->AskSavePath = [](const QString&) { return QStringLiteral("copy.tvd"); };
+    Window->SaveScheduleAs();
+    QDir::setCurrent(current);
+
+    const QString copy = QFileInfo(Files.filePath(QStringLiteral("copy.tvd"))).canonicalFilePath();
+    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ copy, canonical }));
+    EXPECT_EQ(QDir(Window->ScheduleDirectory()), QDir(Files.path()));
+
+    // Once each, however the path was spelled.
+    Window->OpenSchedule(Files.filePath(QStringLiteral("leagues/./league.tvd")));
+    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ canonical, copy }));
+}
+
+// However small it is dragged, the window keeps the menus and a few rows of the grid.
+TEST_F(MainWindow, TheWindowKeepsRoomForTheGrid)
+{
+    Show();
+    Window->resize(10, 10);
+    Window->layout()->activate();
+    EXPECT_GE(Window->width(), TfrmUI::MinimumWidth);
+    EXPECT_GE(Window->height(), TfrmUI::MinimumHeight);
+    const QHeaderView& rows = *Window->grdSchedule->verticalHeader();
+    EXPECT_GE(Window->grdSchedule->viewport()->height(), 4 * rows.defaultSectionSize());
+}
+
+// Stored numbers out of their range (a place record of -1s, a column of 2147483647
+// characters) read as the defaults: the window opens at its design size, the column as wide
+// as its design.
+TEST_F(MainWindow, StoredNumbersOutOfRangeGiveTheDesign)
+{
+    Tester.reset();
+    Window.reset();
+    {
+        QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
+        for (const char* name : { "Top", "Left", "Height", "Width" })
+            settings.setValue(QStringLiteral("Setting/") + QLatin1String(name), -1);
+        settings.setValue(QStringLiteral("Fields/wLocation"), 2147483647);
+    }
+    Data.SchedLocation->DisplayWidth = 20;
+    Window = std::make_unique<TfrmUI>();
+    Window->CreateWindows();
+    Show();
+    Window->OpenSchedule(Example);
+
+    EXPECT_EQ(Data.SchedLocation->DisplayWidth, 20);
+    // The design's 1000 x 640, as far as the screen allows; -1s would give the minimum.
+    const QRect screen = Window->screen()->availableGeometry();
+    EXPECT_GT(Window->width(), TfrmUI::MinimumWidth);
+    EXPECT_GT(Window->height(), TfrmUI::MinimumHeight);
+    EXPECT_TRUE(screen.contains(Window->geometry().topLeft()));
+    const QHeaderView& header = *Window->grdSchedule->horizontalHeader();
+    EXPECT_LT(header.length(), 10 * Window->width()) << "every column a sane width";
 }
 
 TEST_F(MainWindow, UnmodifiedOrEmptySchedulesCloseWithoutAsking)

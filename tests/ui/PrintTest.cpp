@@ -152,6 +152,43 @@ TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
     EXPECT_EQ(window.PrintFont.Size, 10);
 }
 
+// Picking a team unticks "All Teams", and "All Teams" unticks the picked teams.
+TEST_F(Printing, AllTeamsAndPickedTeamsExcludeEachOther)
+{
+    TfrmPrint& window = *Window->frmPrint;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.rbTeamSheets->setChecked(true);
+    QListWidget& list = *window.lstTeams;
+    ASSERT_GE(list.count(), 3);
+    const auto click = [&](int row) {
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    };
+    const auto selected = [&] {
+        QList<int> rows;
+        for (int row = 0; row < list.count(); ++row)
+            if (list.item(row)->isSelected())
+                rows << row;
+        return rows;
+    };
+    EXPECT_EQ(selected(), QList<int>({ 0 }));
+    click(2);
+    click(1);
+    EXPECT_EQ(selected(), QList<int>({ 1, 2 }));
+    window.done(QDialog::Accepted);
+    EXPECT_EQ(window.Teams,
+        (std::vector<std::string> {
+            list.item(1)->text().toStdString(), list.item(2)->text().toStdString() }));
+
+    window.show();
+    window.rbTeamSheets->setChecked(true);
+    click(2);
+    click(0);
+    EXPECT_EQ(selected(), QList<int>({ 0 }));
+    window.done(QDialog::Rejected);
+}
+
 TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
 {
     const QString pdf = Files.filePath(QStringLiteral("sheets.pdf"));
@@ -244,16 +281,19 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         emit preview.cbxZoom->activated(TPreviewForm::ZoomPageWidth);
         EXPECT_TRUE(preview.Fit());
         EXPECT_EQ(preview.PageImage().width(), client->width() - 36);
+        // The whole landscape page fits the window's width, with the margin beside it.
         preview.cbxZoom->setCurrentIndex(TPreviewForm::ZoomWholePage);
         emit preview.cbxZoom->activated(TPreviewForm::ZoomWholePage);
-        EXPECT_EQ(preview.PageImage().height(), client->height() - 16);
+        EXPECT_LE(preview.PageImage().height(), client->height() - 16);
+        EXPECT_EQ(preview.PageImage().width(), client->width() - 16);
+        EXPECT_LE(preview.ScrollBox->widget()->width(), client->width());
 
         // A resize in a fit mode redraws once, after the timer.
-        preview.resize(preview.width(), preview.height() + 100);
+        preview.resize(preview.width() - 100, preview.height());
         EXPECT_TRUE(preview.PageTimer->isActive());
         QTest::qWait(250);
         EXPECT_FALSE(preview.PageTimer->isActive());
-        EXPECT_EQ(preview.PageImage().height(), client->height() - 16);
+        EXPECT_EQ(preview.PageImage().width(), client->width() - 16);
         preview.ActionClose->trigger();
     });
     Trigger("ActionPrintPreview");

@@ -154,9 +154,15 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.OpenSchedule(Example);
-        const QString saved = folder.filePath(QStringLiteral("saved.tvd"));
-        window.AskSavePath = [&](const QString&) { return saved; };
+        // A copy: Yes writes the schedule back to its file.
+        const QString league = folder.filePath(QStringLiteral("league.tvd"));
+        ASSERT_TRUE(QFile::copy(Example, league));
+        window.OpenSchedule(league);
+        bool dialogShown = false;
+        window.AskSavePath = [&](const QString&) {
+            dialogShown = true;
+            return QString();
+        };
         data.SetModified(true);
 
         TBoxUser user;
@@ -166,10 +172,12 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 
         user.Press(QMessageBox::Yes);
-        EXPECT_FALSE(window.close()) << "Yes saves through Save As and stays open";
-        EXPECT_TRUE(QFile::exists(saved));
+        EXPECT_TRUE(window.close()) << "Yes saves to the schedule's file and closes";
+        EXPECT_FALSE(dialogShown);
         EXPECT_FALSE(data.Modified);
 
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         data.SetModified(true);
         user.Press(QMessageBox::No);
         EXPECT_TRUE(window.close()) << "No closes without saving";

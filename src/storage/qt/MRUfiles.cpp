@@ -1,6 +1,8 @@
 #include "storage/qt/MRUfiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -40,6 +42,15 @@ QMenu* TMRUFiles::FindReopenMenu(const QMenuBar& menuBar)
     return FindReopen(menuBar.actions());
 }
 
+QString TMRUFiles::CanonicalPath(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
 int TMRUFiles::IndexOf(const QString& path) const
 {
     for (int i = 0; i < m_entries.size(); ++i)
@@ -76,8 +87,13 @@ void TMRUFiles::LoadFromRegistry(QSettings& settings, const QString& key)
     m_entries.clear();
     settings.beginGroup(key);
     for (int i = 1; i <= m_maximum; ++i) {
-        const QString path = settings.value(FileValueName(i)).toString();
-        if (!path.isEmpty() && IndexOf(path) < 0)
+        const QString stored = settings.value(FileValueName(i)).toString();
+        if (stored.isEmpty() || QDir::isRelativePath(stored))
+            continue;
+        // Absolute paths only: a path of a file that is missing now (a drive not mounted)
+        // keeps its entry.
+        const QString path = CanonicalPath(stored);
+        if (IndexOf(path) < 0)
             m_entries.append(path);
     }
     settings.endGroup();

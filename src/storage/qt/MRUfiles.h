@@ -47,6 +47,11 @@ public:
         m_caseSensitivity = value;
     }
 
+    // The one spelling of a file's path the list keeps: absolute, without "." and "..", and
+    // with links resolved while the file exists, so that one file is one entry from any folder.
+    // The current folder completes a relative path.
+    static QString CanonicalPath(const QString& path);
+
     // What a click on an entry runs, with the entry's path.
     std::function<void(const QString& path)> ItemCommand;
 
@@ -64,7 +69,9 @@ public:
     // an empty path is ignored.
     void AddFile(const QString& path);
     // Replaces the entries with the values "File1" .. "File" + maximum of the group key, skipping
-    // empty values and repeated paths; a missing group gives an empty list.
+    // empty values and repeated paths; a missing group gives an empty list. Stored paths are
+    // taken in their canonical form; a relative one is dropped, since the folder it was
+    // relative to is not known.
     void LoadFromRegistry(QSettings& settings, const QString& key = QString::fromLatin1(MRUKey));
     // Replaces the whole group with "File1" .. "File" + n for the n entries.
     void SaveToRegistry(QSettings& settings, const QString& key = QString::fromLatin1(MRUKey));

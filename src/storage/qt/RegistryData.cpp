@@ -52,6 +52,14 @@ int ReadInteger(const QSettings& settings, const QString& name, int fallback)
     return ok ? number : fallback;
 }
 
+// An integer within first..last; anything else (a value damaged or edited by hand) reads as the
+// default, so that no stored number can hide a window or overflow a width.
+int ReadInteger(const QSettings& settings, const QString& name, int fallback, int first, int last)
+{
+    const int number = ReadInteger(settings, name, fallback);
+    return number >= first && number <= last ? number : fallback;
+}
+
 // A value that already exists as text stays text; otherwise the number is written as one.
 void WriteInteger(QSettings& settings, const QString& name, int number)
 {
@@ -159,10 +167,18 @@ void TRegistryData::ReadSettings()
     for (std::size_t i = 0; i < WindowPrefixes.size(); ++i) {
         const QString prefix = QLatin1String(WindowPrefixes[i]);
         TWindowRecord& record = m_windows[i];
-        record.Top = ReadInteger(settings, prefix + QStringLiteral("Top"), 0);
-        record.Left = ReadInteger(settings, prefix + QStringLiteral("Left"), 0);
-        record.Height = ReadInteger(settings, prefix + QStringLiteral("Height"), 0);
-        record.Width = ReadInteger(settings, prefix + QStringLiteral("Width"), 0);
+        const auto place = [&](const char* name) {
+            return ReadInteger(
+                settings, prefix + QLatin1String(name), 0, -MaxWindowExtent, MaxWindowExtent);
+        };
+        // A size of -1 would make the window a single pixel; 0 keeps the design size.
+        const auto extent = [&](const char* name) {
+            return ReadInteger(settings, prefix + QLatin1String(name), 0, 0, MaxWindowExtent);
+        };
+        record.Top = place("Top");
+        record.Left = place("Left");
+        record.Height = extent("Height");
+        record.Width = extent("Width");
     }
     settings.endGroup();
 
@@ -171,7 +187,7 @@ void TRegistryData::ReadSettings()
         const QString name = QString::fromUtf8(key);
         field->DisplayLabel = ReadText(settings, name, name).toStdString();
         field->Visible = ReadYesNo(settings, QStringLiteral("v") + name, true);
-        const int width = ReadInteger(settings, QStringLiteral("w") + name, 0);
+        const int width = ReadInteger(settings, QStringLiteral("w") + name, 0, 0, MaxColumnWidth);
         if (width > 0)
             field->DisplayWidth = width;
     }
@@ -180,9 +196,12 @@ void TRegistryData::ReadSettings()
     settings.beginGroup(OptionsSection);
     // An empty style would blank every date on screen, so it reads as the default too.
     const QString dateStyle = ReadText(settings, QStringLiteral("Date Style"));
-    DateStyle = dateStyle.trimmed().isEmpty() ? ShortDateFormat : dateStyle.toStdString();
+    DateStyle = dateStyle.trimmed().isEmpty() || dateStyle.size() > MaxDateStyleLength
+        ? ShortDateFormat
+        : dateStyle.toStdString();
     XPStyleMenus = ReadYesNo(settings, QStringLiteral("XP Styles"), true);
-    ExportDuration = ReadInteger(settings, QStringLiteral("Export Duration"), 90);
+    ExportDuration
+        = ReadInteger(settings, QStringLiteral("Export Duration"), 90, 1, MaxExportDuration);
     GuardFormulas = ReadYesNo(settings, QStringLiteral("Guard Formulas"), false);
     settings.endGroup();
 }

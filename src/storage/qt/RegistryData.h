@@ -54,6 +54,14 @@ public:
     int ExportDuration = 90;
     bool GuardFormulas = false;
 
+    // The bounds of stored numbers; a value outside them reads as its default. Places and sizes
+    // are pixels (a negative place is a screen left of or above the primary one); a column's
+    // width is in characters.
+    static constexpr int MaxWindowExtent = 32767;
+    static constexpr int MaxColumnWidth = 1000;
+    static constexpr int MaxExportDuration = 24 * 60;
+    static constexpr int MaxDateStyleLength = 100;
+
     // The prefixes of the window records, in the order they are read and written; the empty
     // prefix is the main window's.
     static constexpr std::array<const char*, 19> WindowPrefixes { "", "Calendar", "Dates", "Filter",

@@ -1,6 +1,9 @@
 #include "storage/qt/MRUfiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -113,6 +116,48 @@ TEST_F(MRUFilesTest, LoadSkipsGapsEmptyValuesAndRepeats)
     list.SetMaximum(5);
     list.LoadFromRegistry(*Settings);
     EXPECT_EQ(list.Entries(), QStringList({ "/a.tvd", "/b.tvd" }));
+}
+
+// Paths stored by earlier versions may be relative to a folder no longer known, or spell one
+// file twice; each file is listed once, by its canonical path.
+TEST_F(MRUFilesTest, LoadKeepsOneCanonicalPathForEachFileAndDropsRelativeOnes)
+{
+    const QString folder = QFileInfo(Folder.path()).canonicalFilePath();
+    QDir(folder).mkpath(QStringLiteral("leagues"));
+    const QString league = folder + QStringLiteral("/leagues/a.tvd");
+    QFile(league).open(QIODevice::WriteOnly);
+    QFile::link(folder + QStringLiteral("/leagues"), folder + QStringLiteral("/link"));
+
+    Settings->beginGroup(MRUKey);
+    Settings->setValue("File1", "./a.tvd");
+    Settings->setValue("File2", folder + "/leagues/../leagues/./a.tvd");
+    Settings->setValue("File3", league);
+    Settings->setValue("File4", folder + "/link/a.tvd");
+    Settings->setValue("File5", "leagues/a.tvd");
+    Settings->setValue("File6", "/gone//b.tvd");
+    Settings->setValue("File7", "/gone/b.tvd");
+    Settings->endGroup();
+    TMRUFiles list;
+    list.LoadFromRegistry(*Settings);
+    EXPECT_EQ(list.Entries(), QStringList({ league, "/gone/b.tvd" }));
+}
+
+TEST(MRUFiles, CanonicalPathIsAbsoluteAndClean)
+{
+    QTemporaryDir temporary;
+    const QString folder = QFileInfo(temporary.path()).canonicalFilePath();
+    const QString file = folder + QStringLiteral("/a.tvd");
+    QFile(file).open(QIODevice::WriteOnly);
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    const QString relative = TMRUFiles::CanonicalPath(QStringLiteral("./a.tvd"));
+    const QString missing = TMRUFiles::CanonicalPath(QStringLiteral("sub/../new.tvd"));
+    QDir::setCurrent(current);
+
+    EXPECT_EQ(relative, file);
+    EXPECT_EQ(missing, folder + QStringLiteral("/new.tvd")) << "a file not written yet";
+    EXPECT_EQ(TMRUFiles::CanonicalPath(folder + QStringLiteral("//./a.tvd")), file);
+    EXPECT_EQ(TMRUFiles::CanonicalPath(QString()), QString());
 }
 
 TEST(MRUFiles, RebuildsTheReopenMenu)

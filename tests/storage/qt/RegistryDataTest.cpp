@@ -162,6 +162,67 @@ TEST_F(RegistryDataTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
     }
 }
 
+// A value damaged or edited by hand cannot shrink a window to a pixel, overflow a width or ask
+// for an impossible event length: outside its range it reads as its default.
+TEST_F(RegistryDataTest, NumbersOutOfRangeReadAsTheirDefaults)
+{
+    using TRead = QVariant (*)(TRegistryData & store, TTallivorandaData & data);
+    const TRead height = [](TRegistryData& store, TTallivorandaData&) {
+        return QVariant(store.Window(QString()).Height);
+    };
+    const TRead width = [](TRegistryData& store, TTallivorandaData&) {
+        return QVariant(store.Window(QString()).Width);
+    };
+    const TRead top = [](TRegistryData& store, TTallivorandaData&) {
+        return QVariant(store.Window(QString()).Top);
+    };
+    const TRead left = [](TRegistryData& store, TTallivorandaData&) {
+        return QVariant(store.Window(QString()).Left);
+    };
+    const TRead column = [](TRegistryData&, TTallivorandaData& data) {
+        return QVariant(data.SchedLocation->DisplayWidth);
+    };
+    const TRead duration
+        = [](TRegistryData& store, TTallivorandaData&) { return QVariant(store.ExportDuration); };
+    const TRead style = [](TRegistryData& store, TTallivorandaData&) {
+        return QVariant(QString::fromStdString(store.DateStyle));
+    };
+    struct TCase {
+        const char* Name;
+        QVariant Stored;
+        TRead Read;
+        QVariant Expected; // the stored value, or the default
+    };
+    const QString longest(100, QLatin1Char('d'));
+    const TCase cases[] = {
+        { "Setting/Height", -1, height, 0 },
+        { "Setting/Width", QStringLiteral("-1"), width, 0 },
+        { "Setting/Width", 32767, width, 32767 },
+        { "Setting/Width", 32768, width, 0 },
+        { "Setting/Top", -1, top, -1 },
+        { "Setting/Top", 2147483647, top, 0 },
+        { "Setting/Left", -32767, left, -32767 },
+        { "Setting/Left", -40000, left, 0 },
+        { "Fields/wLocation", 2147483647, column, 20 },
+        { "Fields/wLocation", 1000, column, 1000 },
+        { "Fields/wLocation", 1001, column, 20 },
+        { "Options/Export Duration", 0, duration, 90 },
+        { "Options/Export Duration", 1440, duration, 1440 },
+        { "Options/Export Duration", 1441, duration, 90 },
+        { "Options/Date Style", longest, style, longest },
+        { "Options/Date Style", longest + QLatin1Char('d'), style, "dd/mm/yyyy" },
+    };
+    ShortDateFormat = "dd/mm/yyyy";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name + (" = " + c.Stored.toString().toStdString()));
+        Store(QString::fromLatin1(c.Name), c.Stored);
+        Data.SchedLocation->DisplayWidth = 20;
+        auto settings = OpenFile();
+        TRegistryData store(Data, *settings);
+        EXPECT_EQ(c.Read(store, Data).toString(), c.Expected.toString());
+    }
+}
+
 TEST_F(RegistryDataTest, EmptyDateStyleReadsAsTheShortDateFormat)
 {
     Store("Options/Date Style", QString());
