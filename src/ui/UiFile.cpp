@@ -80,11 +80,12 @@ int TfrmUI::QuerySave()
     const int answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
     if (answer != IPrompt::mrYes)
         return answer;
-    // Yes without a saved schedule would let the caller drop the changes the user chose to
-    // keep: a cancelled Save As or a failed save (its message shown here, since closing the
-    // window cannot pass it on) counts as Cancel.
+    // Yes shows Save As even for a schedule that has a file, so that the user may keep the old
+    // file as it was. Yes without a saved schedule would let the caller drop the changes the
+    // user chose to keep: a cancelled Save As or a failed save (its message shown here, since
+    // closing the window cannot pass it on) counts as Cancel.
     bool saved = false;
-    RunShowingErrors([&] { saved = SaveCurrentSchedule(); });
+    RunShowingErrors([&] { saved = SaveScheduleAs(); });
     return saved ? answer : IPrompt::mrCancel;
 }
 

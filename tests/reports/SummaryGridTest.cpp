@@ -127,9 +127,9 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
         Strings titles;
     };
     const Case cases[] = {
-        { { "17:00", "19:00" }, { "", "17:00", "19:00", "Any Time" } },
-        { { "17:00", "7:00pm" }, { "", "05:00pm", "07:00pm", "Any Time" } },
-        { { "5:00PM", "19:00" }, { "", "05:00PM", "07:00PM", "Any Time" } },
+        { { "17:00", "19:00" }, { "", "17:00", "19:00", "Any Time", "No Date" } },
+        { { "17:00", "7:00pm" }, { "", "05:00pm", "07:00pm", "Any Time", "No Date" } },
+        { { "5:00PM", "19:00" }, { "", "05:00PM", "07:00PM", "Any Time", "No Date" } },
     };
     for (const Case& c : cases) {
         Data.TimesData.First();

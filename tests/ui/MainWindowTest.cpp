@@ -347,18 +347,17 @@ TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
         std::vector<std::string>(2, "Schedule has been modified. Save changes?"));
 }
 
-// Yes saves as Save does: to the schedule's own file, through Save As for a schedule never
-// saved; once saved, the one Exit closes the window.
-TEST_F(MainWindow, YesOnClosingSavesAsSaveDoesAndCloses)
+// Yes shows Save As, also for a schedule that has a file; once saved, the one Exit closes the
+// window.
+TEST_F(MainWindow, YesOnClosingSavesThroughSaveAsAndCloses)
 {
     struct TCase {
         const char* Name;
         bool HasFile;
-        QString Expected; // relative to the test's folder
     };
     const TCase cases[] = {
-        { "a schedule with a file", true, QStringLiteral("league.tvd") },
-        { "a schedule never saved", false, QStringLiteral("saved.tvd") },
+        { "a schedule with a file", true },
+        { "a schedule never saved", false },
     };
     Tester.reset();
     for (const TCase& c : cases) {
@@ -368,8 +367,12 @@ TEST_F(MainWindow, YesOnClosingSavesAsSaveDoesAndCloses)
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
         Show();
+        QByteArray original;
+        QString league;
         if (c.HasFile) {
-            Window->OpenSchedule(CopyOfExample(QStringLiteral("league.tvd")));
+            league = CopyOfExample(QStringLiteral("league.tvd"));
+            original = FileBytes(league);
+            Window->OpenSchedule(league);
         } else {
             ResetScheduleDocument();
             AddTeams({ "Ajax", "Borussia" });
@@ -385,10 +388,13 @@ TEST_F(MainWindow, YesOnClosingSavesAsSaveDoesAndCloses)
 
         User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
         EXPECT_TRUE(Window->close());
-        const QString expected = Files.filePath(c.Expected);
+        const QString expected = Files.filePath(QStringLiteral("saved.tvd"));
         EXPECT_TRUE(FileBytes(expected).contains("Autumn Cup")) << "the extension is added";
-        EXPECT_EQ(dialogs, c.HasFile ? 0 : 1);
+        EXPECT_EQ(dialogs, 1);
         EXPECT_FALSE(Data.Modified);
+        if (c.HasFile) {
+            EXPECT_EQ(FileBytes(league), original) << "the old file is kept as it was";
+        }
         // The recent files are written when the window closes.
         QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
         EXPECT_EQ(settings.value(QStringLiteral("MRU/File1")).toString(), expected);
@@ -513,6 +519,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
     AddTeams({ "Ajax", "Borussia" });
     Data.SetModified(true);
     ASSERT_TRUE(QDir(QFileInfo(league).path()).removeRecursively());
+    Window->AskSavePath = [league](const QString&) { return league; };
     User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
 
     GetParam().Run(*Window, other);

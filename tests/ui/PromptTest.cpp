@@ -154,15 +154,9 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // A copy: Yes writes the schedule back to its file.
-        const QString league = folder.filePath(QStringLiteral("league.tvd"));
-        ASSERT_TRUE(QFile::copy(Example, league));
-        window.OpenSchedule(league);
-        bool dialogShown = false;
-        window.AskSavePath = [&](const QString&) {
-            dialogShown = true;
-            return QString();
-        };
+        window.OpenSchedule(Example);
+        const QString saved = folder.filePath(QStringLiteral("saved.tvd"));
+        window.AskSavePath = [&](const QString&) { return saved; };
         data.SetModified(true);
 
         TBoxUser user;
@@ -172,8 +166,8 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 
         user.Press(QMessageBox::Yes);
-        EXPECT_TRUE(window.close()) << "Yes saves to the schedule's file and closes";
-        EXPECT_FALSE(dialogShown);
+        EXPECT_TRUE(window.close()) << "Yes saves through Save As and closes";
+        EXPECT_TRUE(QFile::exists(saved));
         EXPECT_FALSE(data.Modified);
 
         window.show();
