@@ -116,7 +116,10 @@ int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs
     static std::mt19937 random { std::random_device {}() };
     std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
     for (int n = 0; n < MaxTemporaryNames; ++n) {
-        std::string unique = "." + name.string() + ".";
+        // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
+        std::string unique(1, '.');
+        unique += name.string();
+        unique += '.';
         for (int i = 0; i < 6; ++i)
             unique += letters[letter(random)];
         created = folder.empty() ? fs::path(unique) : folder / unique;
