@@ -58,7 +58,8 @@ TEST(LocaleFormats, ConvertedLocaleFormatsWriteWhatQtWrites)
 
 TEST(LocaleFormats, ApplySetsTheCoreFormatFromTheDefaultLocale)
 {
-    ShortDateFormat = "x";
+    // Assigned as a string, not a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
+    ShortDateFormat = std::string(1, 'x');
     ApplyLocaleFormats();
     EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy") << "the tests' own locale, British English";
     {
