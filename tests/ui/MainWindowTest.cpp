@@ -530,7 +530,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(ReplaceRoutes),
-    [](const ::testing::TestParamInfo<TReplaceRoute>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<TReplaceRoute>& testInfo) { return testInfo.param.Name; });
 
 // The schedule takes the name chosen in Save As only once it is written there.
 TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
