@@ -81,8 +81,9 @@ TExportDialog::TExportDialog(
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    connect(this, &QFileDialog::filterSelected, this,
-        [this](const QString& filter) { TypeChanged(nameFilters().indexOf(filter)); });
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        TypeChanged(static_cast<int>(nameFilters().indexOf(filter)));
+    });
     SetType(type);
 }
 
