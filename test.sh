@@ -19,7 +19,7 @@ run_build() {
     echo "== $name"
     configure "$dir" -DTALLIVORANDA_WERROR=ON "$@" &&
         cmake --build "$dir" -j"$jobs" &&
-        ctest --test-dir "$dir" --output-on-failure
+        ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
 # check_format: every source file as clang-format writes it.
@@ -41,7 +41,7 @@ run_elsewhere() {
         return 1
     fi
     LOCPATH=$locales TZ=Pacific/Kiritimati LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 \
-        faketime -f "@2028-02-29 23:30:00" ctest --test-dir build-test --output-on-failure
+        faketime -f "@2028-02-29 23:30:00" ctest --test-dir build-test --output-on-failure -j"$jobs"
 }
 
 # run_benchmarks: every benchmark of the Release build once, as briefly as it allows: they

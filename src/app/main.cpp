@@ -1,4 +1,5 @@
 #include "base/Values.h"
+#include "base/Version.h"
 #include "document/DMTable.h"
 #include "help/HTMLHelp.h"
 #include "ui/Application.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[])
     TApplication app(argc, argv);
     QApplication::setApplicationName("Tallivoranda");
     QApplication::setOrganizationName("Vostrel");
-    QApplication::setApplicationVersion(TALLIVORANDA_VERSION);
+    QApplication::setApplicationVersion(Version::Text);
     // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
 

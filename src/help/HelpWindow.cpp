@@ -58,14 +58,14 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name)
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (url.scheme() != QLatin1String("qthelp"))
         return QTextBrowser::loadResource(type, url);
-    const QByteArray data = m_engine.fileData(url);
+    const QByteArray content = m_engine.fileData(url);
     switch (type) {
     case QTextDocument::HtmlResource:
-        return data.isEmpty() ? MissingPage(url) : QString::fromUtf8(data);
+        return content.isEmpty() ? MissingPage(url) : QString::fromUtf8(content);
     case QTextDocument::StyleSheetResource:
-        return QString::fromUtf8(data);
+        return QString::fromUtf8(content);
     default:
-        return data;
+        return content;
     }
 }
 

@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QString>
 
+#include "base/Version.h"
+
 class QLabel;
 class QPushButton;
 
 inline constexpr const char* ProductName = "Tallivoranda";
 // major.minor.release of the build (the project's version in CMake).
-inline constexpr const char* VersionText = TALLIVORANDA_VERSION;
+inline constexpr const char* VersionText = Version::Text;
 // The maker's web site: the about box links to it and the Help menu opens it.
 inline constexpr const char* MakerWebAddress = "https://vostrel.example/tallivoranda";
 

@@ -293,8 +293,8 @@ void TCalendarForm::grdCalendarDrawColumnCell()
         return;
     m_placing = true;
     const QModelIndex current = grdCalendar->currentIndex();
-    TTallivorandaData& data = *TallivorandaData;
-    if (!current.isValid() || data.CalendarData.RowCount() == 0
+    TTallivorandaData& tallies = *TallivorandaData;
+    if (!current.isValid() || tallies.CalendarData.RowCount() == 0
         || current.row() != grdCalendar->Model()->CurrentRow()) {
         DateTimePicker->hide();
         BitBtn->hide();
@@ -311,7 +311,7 @@ void TCalendarForm::grdCalendarDrawColumnCell()
         BitBtn->raise();
     } else {
         BitBtn->hide();
-        const int id = data.CalendarID->AsInteger();
+        const int id = tallies.CalendarID->AsInteger();
         // A date being picked stays as it is while the picker is over the same cell.
         if (!InPicker(QApplication::focusWidget()) || id != m_pickerID
             || current.column() != m_pickerColumn)
@@ -328,22 +328,22 @@ void TCalendarForm::grdCalendarDrawColumnCell()
 
 void TCalendarForm::DateTimePickerExit()
 {
-    TTallivorandaData& data = *TallivorandaData;
-    if (data.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
-        || m_pickerColumn > ToDateColumn || data.CalendarID->AsInteger() != m_pickerID)
+    TTallivorandaData& tallies = *TallivorandaData;
+    if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
+        || m_pickerColumn > ToDateColumn || tallies.CalendarID->AsInteger() != m_pickerID)
         return;
     const bool fromDate = m_pickerColumn == FromDateColumn;
     const TDateTime picked = FromQDate(DateTimePicker->date());
     // Looking at a date changes nothing: only a new date puts the row into edit.
-    if ((fromDate ? data.CalendarFromDate : data.CalendarToDate)->AsDateTime() == picked)
+    if ((fromDate ? tallies.CalendarFromDate : tallies.CalendarToDate)->AsDateTime() == picked)
         return;
     RunShowingErrors([&] { m_editing.SetPeriodDate(fromDate, picked); });
 }
 
 void TCalendarForm::BitBtnClick()
 {
-    TTallivorandaData& data = *TallivorandaData;
-    if (data.CalendarData.RowCount() == 0)
+    TTallivorandaData& tallies = *TallivorandaData;
+    if (tallies.CalendarData.RowCount() == 0)
         return;
     m_editing.BeginGameDays();
     const bool accepted = m_playingDays->Execute(*EditPeriod);

@@ -81,8 +81,9 @@ TExportDialog::TExportDialog(
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    connect(this, &QFileDialog::filterSelected, this,
-        [this](const QString& filter) { TypeChanged(nameFilters().indexOf(filter)); });
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        TypeChanged(static_cast<int>(nameFilters().indexOf(filter)));
+    });
     SetType(type);
 }
 
@@ -161,20 +162,20 @@ void TfrmUI::ActionExportExecute()
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
 
     TBusyScope busy;
-    TTallivorandaData& data = *TallivorandaData;
+    TTallivorandaData& tallies = *TallivorandaData;
     const std::string file = path.toStdString();
     switch (type) {
     case TExportDialog::etICal: {
-        TExportICal exporter(data);
+        TExportICal exporter(tallies);
         exporter.DurationMinutes = settings.ExportDuration;
         exporter.ExportICS(file);
         break;
     }
     case TExportDialog::etHTML:
-        TExportHTML(data).ExportHTML(file);
+        TExportHTML(tallies).ExportHTML(file);
         break;
     default: {
-        TExportText exporter(data);
+        TExportText exporter(tallies);
         exporter.GuardFormulas = settings.GuardFormulas;
         if (type == TExportDialog::etTSV)
             exporter.ExportTSV(file);

@@ -154,9 +154,9 @@ void TfrmModify::FormCreate()
         m_logic->chkDateClick(checked);
         RefreshDate();
     });
-    connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+    connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate& picked) {
         if (m_logic)
-            m_logic->DateTimePickerChange(FromQDate(date));
+            m_logic->DateTimePickerChange(FromQDate(picked));
     });
     // Entering the picker, by mouse or keyboard, lands on the date edit or its edit field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -126,9 +126,10 @@ TOptionsForm::~TOptionsForm()
 
 std::array<TField*, 9> TOptionsForm::Fields()
 {
-    TTallivorandaData& data = *TallivorandaData;
-    return { data.SchedStatus, data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate,
-        data.SchedTime, data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
+    TTallivorandaData& tallies = *TallivorandaData;
+    return { tallies.SchedStatus, tallies.SchedRoundNo, tallies.SchedGameNo, tallies.SchedDay,
+        tallies.SchedDate, tallies.SchedTime, tallies.SchedLocation, tallies.SchedHomeTeam,
+        tallies.SchedAwayTeam };
 }
 
 void TOptionsForm::showEvent(QShowEvent* event)

@@ -198,8 +198,8 @@ void TfrmOverview::SaveAs()
         dialog.selectFile(QFileInfo(RegistryData->ScheduleFileName).completeBaseName());
     }
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(
-            QString::fromStdString(OverviewDefaultExt(filters.indexOf(filter) + 1)));
+        dialog.setDefaultSuffix(QString::fromStdString(
+            OverviewDefaultExt(static_cast<int>(filters.indexOf(filter)) + 1)));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

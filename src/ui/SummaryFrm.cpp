@@ -160,11 +160,11 @@ void TSummaryForm::FitToGrid()
         std::clamp(height, DefaultSize.height(), MaxFitHeight));
     // The window was placed before it knew its size: a grown window is kept wholly on screen.
     if (const QScreen* screen = this->screen()) {
-        const QRect frame = frameGeometry();
-        const QRect fitted = FitOnScreen(frame, screen->availableGeometry(), true);
-        if (fitted != frame) {
+        const QRect outer = frameGeometry();
+        const QRect fitted = FitOnScreen(outer, screen->availableGeometry(), true);
+        if (fitted != outer) {
             move(fitted.topLeft());
-            resize(fitted.size() - (frame.size() - size()));
+            resize(fitted.size() - (outer.size() - size()));
         }
     }
 }

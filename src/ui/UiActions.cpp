@@ -332,17 +332,17 @@ void TfrmUI::ActionAboutExecute()
 
 void TfrmUI::ApplyDetailChanges()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    TTallivorandaData& tallies = *TallivorandaData;
     // The dates window reports its own change: the playing dates or times it left differ from
     // those it found.
     const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();
     HideFilter(FilterForm);
     {
         // The grid takes no part while the games and the table are rewritten.
-        TDetachedGrid detached(data.ScheduleSource);
+        TDetachedGrid detached(tallies.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, datesChanged);
     }
-    data.ClearChangeFlags();
+    tallies.ClearChangeFlags();
     if (CalendarForm)
         CalendarForm->ClearCalendarChanged();
     RefreshSummaries();

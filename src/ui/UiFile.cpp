@@ -74,8 +74,8 @@ void TfrmUI::ResetSchedule()
 
 int TfrmUI::QuerySave()
 {
-    TTallivorandaData& data = *TallivorandaData;
-    if (data.TeamsData.RecordCount() == 0 || !data.Modified)
+    TTallivorandaData& tallies = *TallivorandaData;
+    if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
         return 0;
     const int answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
     if (answer != IPrompt::mrYes)

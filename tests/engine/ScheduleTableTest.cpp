@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SharedOrder,
             "rows without a location never pair", { { 1, 0 }, { 2, 0 } }, { 1, 3, 2, 4 }, 0 },
         SharedCase { "a team in two pairs joins the first",
             { { 1, 1 }, { 2, 1 }, { 1, 2 }, { 3, 2 } }, { 2, 3, 1, 4 }, 1 }),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';

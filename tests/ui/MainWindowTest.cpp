@@ -2,6 +2,7 @@
 
 #include "base/DateFormat.h"
 #include "base/Values.h"
+#include "base/Version.h"
 #include "document/GameStore.h"
 #include "storage/qt/MRUfiles.h"
 #include "support/DocumentFixture.h"
@@ -529,7 +530,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(ReplaceRoutes),
-    [](const ::testing::TestParamInfo<TReplaceRoute>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<TReplaceRoute>& testInfo) { return testInfo.param.Name; });
 
 // The schedule takes the name chosen in Save As only once it is written there.
 TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
@@ -655,6 +656,6 @@ TEST_F(MainWindow, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceHeade
     const std::vector<std::string>& lines = Window->TraceFile().Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Tallivoranda");
-    EXPECT_EQ(lines[1], std::string("Version ") + TALLIVORANDA_VERSION);
+    EXPECT_EQ(lines[1], std::string("Version ") + Version::Text);
     EXPECT_EQ(lines[2], std::string(42, '-'));
 }
