@@ -68,20 +68,13 @@ protected:
         Teams(teams);
         AddLocations({ "North Park", "South Park", "Riverside" });
         AddTimes({ "17:00", "18:30" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2026, 3, 7);
-        p.ToDate = p.FromDate + 7 * (weeks - 1);
-        p.SetTimeCount(2);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        TPeriod& p = NewPeriod(
+            EncodeDate(2026, 3, 7), weeks, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         p.GameCounts(7, 1) = perSaturday;
         p.GameCounts(7, 2) = perSaturday;
         p.GameCounts(1, 0) = 0;
         p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        RecordPeriod();
         for (int t = 1; t <= std::min(teams, 6); ++t)
             AddPreference(t, (t - 1) % 3 + 1);
         GenerateSchedule(m_engine, m_dialog, [locations](TGenerateDialogLogic& dialog) {

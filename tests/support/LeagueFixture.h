@@ -5,6 +5,7 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 
+#include <initializer_list>
 #include <string>
 
 // A document that the test fills with a small league: numbered teams, a calendar period of
@@ -19,29 +20,49 @@ protected:
         ClearGames();
     }
 
-    // count teams "Team 1", "Team 2" ..., and the bye team when the count is odd.
-    void Teams(int count)
+    // count teams "Team 1", "Team 2" ... as they are typed in.
+    void NumberedTeams(int count)
     {
         for (int t = 1; t <= count; ++t)
             AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+    }
+    // The numbered teams and the bye team when the count is odd, as the teams window leaves them.
+    void Teams(int count)
+    {
+        NumberedTeams(count);
         Data.BalanceByeTeam();
+    }
+
+    // The period being edited, made afresh: weeks whole weeks from the first day, with the times
+    // of day. The test sets the game days and their counts, then records it.
+    TPeriod& NewPeriod(TDateTime first, int weeks, std::initializer_list<TDateTime> times)
+    {
+        CreateEditPeriod();
+        TPeriod& p = *EditPeriod;
+        p.FromDate = first;
+        p.ToDate = first + 7 * (weeks - 1);
+        p.SetTimeCount(static_cast<int>(times.size()));
+        int slot = 0;
+        for (const TDateTime time : times)
+            p.Times(++slot) = time;
+        return p;
+    }
+    // Adds the period being edited to the calendar.
+    void RecordPeriod()
+    {
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(*EditPeriod);
+        Data.CalendarData.Post();
     }
 
     // Saturdays from 6 March 2004, perSaturday games at 17:00 on each.
     void Saturdays(int weeks, int perSaturday)
     {
         AddTimes({ "17:00" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2004, 3, 6);
-        p.ToDate = p.FromDate + 7 * (weeks - 1);
-        p.SetTimeCount(1);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
+        TPeriod& p = NewPeriod(EncodeDate(2004, 3, 6), weeks, { EncodeTime(17, 0, 0, 0) });
         p.GameCounts(7, 1) = perSaturday;
         p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        RecordPeriod();
     }
 
     // The four teams already in the teams table over three rounds, every game on a Wednesday at
