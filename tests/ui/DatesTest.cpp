@@ -4,6 +4,8 @@
 #include "storage/qt/RegistryData.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
+#include "support/qt/InstalledStore.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
@@ -15,10 +17,10 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -453,15 +455,9 @@ TEST_F(PlayingDaysDialog, ABlankTimeInTheListKeepsTheDialogShut)
 TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
     ResetProgramValues();
-    TTallivorandaData data;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
-    TRegistryData store(data, settings);
-    struct TInstalled {
-        explicit TInstalled(TRegistryData& store) { RegistryData = &store; }
-        ~TInstalled() { RegistryData = nullptr; }
-    } installed(store);
+    TInstalledStore installed;
+    ASSERT_TRUE(installed.Folder.isValid());
+    TRegistryData& store = installed.Store;
 
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };
@@ -484,9 +480,6 @@ class DatesCommand : public DocumentFixture {
 protected:
     DatesCommand()
     {
-        // The main window reads and writes the settings store: a folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -539,7 +532,7 @@ protected:
         return games;
     }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     std::unique_ptr<TfrmUI> Window;
     const TDateTime FirstDay = Date(2027, 3, 6);
 };
@@ -547,7 +540,7 @@ protected:
 TEST_F(DatesCommand, KeepsItsSettingsInAFolderOfItsOwn)
 {
     const QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
-    EXPECT_TRUE(settings.fileName().startsWith(SettingsFolder.path() + QLatin1Char('/')))
+    EXPECT_TRUE(settings.fileName().startsWith(Settings.Path() + QLatin1Char('/')))
         << settings.fileName().toStdString();
 }
 
