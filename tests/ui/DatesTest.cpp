@@ -80,11 +80,20 @@ void Key(Qt::Key key)
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
+// Whether the current count cell's editor is open and has the keys.
+bool EditingCurrentCell(const TdlgDates& dialog)
+{
+    const QTableWidget& grid = *dialog.grdGameCount;
+    const QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<const QLineEdit*>(focus) && grid.viewport()->isAncestorOf(focus)
+        && grid.visualRect(grid.currentIndex()).contains(focus->geometry().center());
+}
+
 // Makes a count cell of the playing-days grid current; its editor opens and takes the keys.
 void GoTo(TdlgDates& dialog, int row, int column)
 {
     dialog.grdGameCount->setCurrentCell(row, column);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(dialog); }));
 }
 
 QString CellText(const TdlgDates& dialog, int row, int column)
@@ -394,13 +403,13 @@ TEST_F(PlayingDaysDialog, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
     EXPECT_EQ(Period.GameCounts(7, 1), -1);
 
     // A negative count is no number of games either; a corrected one goes through.
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(Dialog); }));
     Key(Qt::Key_Backspace);
     Type("-2");
     Key(Qt::Key_Up);
     EXPECT_EQ(User.Prompts.Errors().back(), "'-2' is not a valid number of games: enter 0 or more");
     EXPECT_EQ(Dialog.grdGameCount->currentRow(), 1);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(Dialog); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     Type("4");
     Key(Qt::Key_Up);

@@ -388,11 +388,14 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
     // Without teams (a schedule invalidated), nothing opens.
     Data.TeamsData.EmptyTable();
     bool opened = false;
+    bool looked = false;
     QTimer::singleShot(0, &form, [&] {
         opened = form.isVisible();
         form.reject();
+        looked = true;
     });
     QTest::keyClick(&grid, Qt::Key_F2);
-    QCoreApplication::processEvents();
+    // The look runs in the form's own loop had it opened, else here; either way before the end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }));
     EXPECT_FALSE(opened);
 }

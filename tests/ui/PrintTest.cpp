@@ -289,8 +289,7 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         // A resize in a fit mode redraws once, after the timer.
         preview.resize(preview.width() - 100, preview.height());
         EXPECT_TRUE(preview.PageTimer->isActive());
-        QTest::qWait(250);
-        EXPECT_FALSE(preview.PageTimer->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.PageTimer->isActive(); }));
         EXPECT_EQ(preview.PageImage().width(), client->width() - 16);
         preview.ActionClose->trigger();
     });
