@@ -1,6 +1,7 @@
 #include "base/ReplaceFile.h"
 
 #include "base/Exceptions.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Files of the test's folder, sorted, so that a leftover file beside the target shows.
 std::vector<std::string> Listing(const fs::path& folder)
@@ -66,23 +59,14 @@ private:
 
 class ReplaceFileTest : public ::testing::Test {
 protected:
-    ReplaceFileTest()
-        : m_folder(fs::temp_directory_path()
-            / ("tallivoranda-replace-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(m_folder);
-    }
-    ~ReplaceFileTest() override { fs::remove_all(m_folder); }
-
-    fs::path PathOf(const std::string& name) const { return m_folder / name; }
+    fs::path PathOf(const std::string& name) const { return m_folder.PathOf(name); }
     fs::path Write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(PathOf(name), std::ios::binary) << bytes;
         return PathOf(name);
     }
 
-    fs::path m_folder;
+    TTempFolder m_folder { "tallivoranda-replace" };
 };
 
 TEST_F(ReplaceFileTest, ReplacesOrCreatesTheFileAndLeavesNothingBeside)
@@ -92,7 +76,7 @@ TEST_F(ReplaceFileTest, ReplacesOrCreatesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(ReadBytes(old), "new");
     ReplaceFile(PathOf("fresh.csv").string(), "a,b\r\n");
     EXPECT_EQ(ReadBytes(PathOf("fresh.csv")), "a,b\r\n");
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "fresh.csv", "league.tvd" }));
+    EXPECT_EQ(Listing(m_folder.Path()), (std::vector<std::string> { "fresh.csv", "league.tvd" }));
 }
 
 TEST_F(ReplaceFileTest, WritesThroughALinkAndKeepsThePermissions)
@@ -123,14 +107,15 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAsItWas)
         EXPECT_EQ(e.Message(), "Cannot write file \"" + old.string() + "\". File too large");
     }
     EXPECT_EQ(ReadBytes(old), "the overview of last week");
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "overview.rtf" }));
+    EXPECT_EQ(Listing(m_folder.Path()), (std::vector<std::string> { "overview.rtf" }));
 
     // A folder in the way, and a folder that does not exist.
     fs::create_directory(PathOf("folder.csv"));
     EXPECT_THROW(ReplaceFile(PathOf("folder.csv").string(), "a"), EInOutError);
     EXPECT_TRUE(fs::is_directory(PathOf("folder.csv")));
     EXPECT_THROW(ReplaceFile(PathOf("missing/x.csv").string(), "a"), EInOutError);
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "folder.csv", "overview.rtf" }));
+    EXPECT_EQ(
+        Listing(m_folder.Path()), (std::vector<std::string> { "folder.csv", "overview.rtf" }));
 }
 
 TEST_F(ReplaceFileTest, AFileOfTheUsersBearingTheNewFilesNameIsLeftAlone)
@@ -151,13 +136,13 @@ TEST_F(ReplaceFileTest, CopiesLeftByACrashNeverBlockASave)
     const fs::path target = Write("league.tvd", "old");
     fs::permissions(
         target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    const std::size_t before = Listing(m_folder).size();
+    const std::size_t before = Listing(m_folder.Path()).size();
 
     ReplaceFile(target.string(), "new");
     EXPECT_EQ(ReadBytes(target), "new");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(Listing(m_folder).size(), before) << "no copy of this save is left";
+    EXPECT_EQ(Listing(m_folder.Path()).size(), before) << "no copy of this save is left";
 }
 
 namespace {
@@ -197,7 +182,7 @@ TEST_F(ReplaceFileTest, PipesAndDevicesAreWrittenToNeverReplaced)
                 + "\". It is a block device or a socket, not a file");
     }
     EXPECT_TRUE(fs::is_block_file(disk));
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "disk", "games.csv", "null" }));
+    EXPECT_EQ(Listing(m_folder.Path()), (std::vector<std::string> { "disk", "games.csv", "null" }));
 }
 
 namespace {
@@ -249,7 +234,7 @@ TEST_F(ReplaceFileTest, FilesANewFileCannotStandInForAreWrittenInPlace)
     EXPECT_EQ(ReadBytes(target), "new");
     EXPECT_EQ(ReadBytes(PathOf("shared.tvd")), "new") << "the other name shows the new contents";
     EXPECT_EQ(InodeOf(target), inode);
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "league.tvd", "shared.tvd" }));
+    EXPECT_EQ(Listing(m_folder.Path()), (std::vector<std::string> { "league.tvd", "shared.tvd" }));
 
     // Another user's file keeps its owner and group (the tests run as root, who may give them).
     const fs::path theirs = Write("theirs.tvd", "old");
@@ -264,14 +249,14 @@ TEST_F(ReplaceFileTest, FilesANewFileCannotStandInForAreWrittenInPlace)
 
     // A folder that takes no new file: the file is written through its complete copy in the
     // temporary folder, which goes again; a new file there cannot be made at all.
-    const TRefusedFolder refused(m_folder);
+    const TRefusedFolder refused(m_folder.Path());
     const fs::path locked = Write("locked.tvd", "old contents, longer than the new ones");
-    const std::size_t before = Listing(m_folder).size();
+    const std::size_t before = Listing(m_folder.Path()).size();
     ReplaceFile(locked.string(), "new");
     EXPECT_EQ(ReadBytes(locked), "new");
     ReplaceFile(locked.string(), "newer and longer than the contents before them");
     EXPECT_EQ(ReadBytes(locked), "newer and longer than the contents before them");
-    EXPECT_EQ(Listing(m_folder).size(), before);
+    EXPECT_EQ(Listing(m_folder.Path()).size(), before);
     try {
         ReplaceFile(PathOf("fresh.csv").string(), "a");
         ADD_FAILURE() << "a new file was made in a refused folder";
@@ -294,5 +279,5 @@ TEST_F(ReplaceFileTest, AFailedCopyLeavesAFileWrittenInPlaceAsItWas)
         EXPECT_EQ(e.Message(), "Cannot write file \"" + target.string() + "\". File too large");
     }
     EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_EQ(Listing(m_folder), (std::vector<std::string> { "league.tvd", "shared.tvd" }));
+    EXPECT_EQ(Listing(m_folder.Path()), (std::vector<std::string> { "league.tvd", "shared.tvd" }));
 }

@@ -6,6 +6,7 @@
 #include "storage/ScheduleFile.h"
 #include "support/BrokenSchedules.h"
 #include "support/DocumentFixture.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,36 +24,20 @@ struct TRun {
     std::string Err;
 };
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 const fs::path Schedules = fs::path(TALLIVORANDA_TEST_DATA) / "schedules";
 
 } // namespace
 
 class Cli : public DocumentFixture {
 protected:
-    Cli()
-        : m_folder(fs::temp_directory_path()
-            / ("tallivoranda-cli-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::create_directories(m_folder);
-        ClearGames();
-    }
+    Cli() { ClearGames(); }
     ~Cli() override
     {
-        fs::remove_all(m_folder);
         FreeEditPeriod();
         ClearGames();
     }
 
-    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return m_folder.PathOf(name).string(); }
 
     // Runs the tool; every argument is quoted for the shell. The shell runs setUp first.
     TRun Run(const std::vector<std::string>& args, const std::string& setUp = {}) const
@@ -74,7 +59,7 @@ protected:
         return run;
     }
 
-    fs::path m_folder;
+    TTempFolder m_folder { "tallivoranda-cli" };
 };
 
 TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
@@ -524,7 +509,7 @@ TEST_F(Cli, AFileSizeLimitIsReportedAsAFullDiskIs)
         EXPECT_EQ(ReadBytes(PathOf(name)), "last week's " + name);
     }
     std::vector<std::string> listing;
-    for (const auto& entry : fs::directory_iterator(m_folder))
+    for (const auto& entry : fs::directory_iterator(m_folder.Path()))
         listing.push_back(entry.path().filename().string());
     std::sort(listing.begin(), listing.end());
     EXPECT_EQ(listing,

@@ -4,30 +4,21 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 
-class DetailChanges : public DocumentFixture {
+class DetailChanges : public LeagueFixture {
 protected:
     DetailChanges()
     {
-        ClearGames();
-        for (int t = 1; t <= 6; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+        NumberedTeams(6);
         AddLocations({ "North", "South", "East" });
         AddTimes({ "17:00", "18:30" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2027, 3, 6);
-        p.ToDate = p.FromDate + 7 * 9;
-        p.SetTimeCount(2);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        TPeriod& p = NewPeriod(
+            EncodeDate(2027, 3, 6), 10, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         p.GameCounts(7, 1) = 2;
         p.GameCounts(7, 2) = 1;
         p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        RecordPeriod();
         GenerateSchedule(Engine, Dialog, [](TGenerateDialogLogic& dialog) {
             dialog.FormShow();
             dialog.cbxTimeTypeChange(ttInOrder);
@@ -38,12 +29,6 @@ protected:
         RebuildScheduleTable(*Engine.TimeSummary);
         Data.ClearChangeFlags();
     }
-    ~DetailChanges() override
-    {
-        FreeEditPeriod();
-        ClearGames();
-    }
-
     // Every row of the schedule table, as "round.game home-away", in natural order.
     std::vector<std::string> Rows()
     {

@@ -4,7 +4,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 #include "support/ProgressRecorder.h"
 
 #include <sstream>
@@ -19,35 +19,21 @@ const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
 // The Fair method orders each round by date and time. Generating a document, it does so without
 // writing the schedule table first; the games, the table and its orders must come out as when
 // the table is written and sorted, ties included: three games share each date and time here.
-class GenerateDocument : public DocumentFixture {
+class GenerateDocument : public LeagueFixture {
 protected:
     GenerateDocument()
     {
-        ClearGames();
-        for (int t = 1; t <= 13; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+        NumberedTeams(13);
         AddLocations({ "North", "South", "East", "West" });
         AddTimes({ "17:00", "6:30pm" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2027, 3, 6);
-        p.ToDate = p.FromDate + 7 * 20;
-        p.SetTimeCount(2);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        TPeriod& p = NewPeriod(
+            EncodeDate(2027, 3, 6), 21, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         for (const int day : { 4, 7 }) {
             p.GameCounts(day, 1) = 3;
             p.GameCounts(day, 2) = 3;
             p.GameDays.Include(day);
         }
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
-    }
-    ~GenerateDocument() override
-    {
-        FreeEditPeriod();
-        ClearGames();
+        RecordPeriod();
     }
 
     // Generates as the program does, the table written and sorted first when sortInTable.

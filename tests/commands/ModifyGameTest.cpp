@@ -4,7 +4,7 @@
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 #include "support/TestClock.h"
 
 namespace {
@@ -20,36 +20,18 @@ std::string SameTeam()
 
 // Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
 // the home team's ground; the first team row was deleted once, so TeamID and position differ.
-class ModifyGame : public DocumentFixture {
+class ModifyGame : public LeagueFixture {
 protected:
     ModifyGame()
     {
-        ClearGames();
         AddTeams({ "Gone", "Ajax", "Borussia", "Celtic", "Dynamo" });
         Data.TeamsData.First();
         Data.TeamsData.Delete();
-        AddLocations({ "North", "South" });
-        AddTimes({ "17:00", "18:30" });
-        TeamCount = 4;
-        GamesPerRound = 2;
-        RoundCount = 3;
-        const int pairs[3][2][2]
-            = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
-        for (int r = 1; r <= 3; ++r) {
-            for (int g = 1; g <= 2; ++g) {
-                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
-                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
-                SetTime(r, g, EncodeTime(17, 0, 0, 0));
-                SetLocation(r, g, g);
-            }
-        }
-        Data.SetScheduleExists(true);
+        ThreeWednesdayRounds();
         Engine.TimeSummary->MarkClashes();
         GamesToTable();
         Data.SetModified(false);
     }
-    ~ModifyGame() override { ClearGames(); }
-
     // Puts the table's cursor on the game's row.
     void Select(int round, int game)
     {

@@ -1,6 +1,7 @@
 #include "commands/Tracer.h"
 #include "commands/ProgressTrace.h"
 #include "support/ProgressRecorder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Sets an environment variable for the scope and puts the old value back.
 class TEnvironment {
@@ -55,25 +48,21 @@ class Tracer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path()
-            / ("tallivoranda-trace-" + std::to_string(getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "program");
-        m_state.emplace("XDG_STATE_HOME", (m_root / "state").string());
+        fs::create_directories(m_root.PathOf("program"));
+        m_state.emplace("XDG_STATE_HOME", m_root.PathOf("state").string());
     }
     void TearDown() override
     {
+        // The folder goes with the fixture, once its program folder may be emptied again.
         std::error_code error;
-        fs::permissions(m_root / "program", fs::perms::owner_all, error);
-        fs::remove_all(m_root, error);
+        fs::permissions(m_root.PathOf("program"), fs::perms::owner_all, error);
         m_state.reset();
     }
 
-    fs::path Program() const { return m_root / "program"; }
-    fs::path StateFile() const { return m_root / "state" / "tallivoranda" / TraceFileName; }
+    fs::path Program() const { return m_root.PathOf("program"); }
+    fs::path StateFile() const { return m_root.Path() / "state" / "tallivoranda" / TraceFileName; }
 
-    fs::path m_root;
+    TTempFolder m_root { "tallivoranda-trace" };
     std::optional<TEnvironment> m_state;
 };
 
@@ -90,9 +79,9 @@ TEST_F(Tracer, WritesEveryLineBesideTheProgramOnce)
         trace.WriteLine("");
         EXPECT_EQ(trace.Lines().size(), 4u);
         EXPECT_EQ(trace.Lines()[2], std::string(42, '-'));
-        EXPECT_EQ(ReadAll(Program() / TraceFileName), "an earlier run\n"); // not yet
+        EXPECT_EQ(ReadBytes(Program() / TraceFileName), "an earlier run\n"); // not yet
     }
-    EXPECT_EQ(ReadAll(Program() / TraceFileName),
+    EXPECT_EQ(ReadBytes(Program() / TraceFileName),
         "Tallivoranda\nVersion 7.0.3\n" + std::string(42, '-') + "\n\n");
     EXPECT_FALSE(fs::exists(StateFile()));
 }
@@ -114,31 +103,31 @@ TEST_F(Tracer, AnExplicitSaveIsNotRepeatedButLaterLinesAreKept)
         trace.Save();
         trace.WriteLine("two");
     }
-    EXPECT_EQ(ReadAll(file), "one\ntwo\n");
+    EXPECT_EQ(ReadBytes(file), "one\ntwo\n");
 }
 
 TEST_F(Tracer, FallsBackToTheStateFolder)
 {
     // A program folder that does not exist cannot take the file, whoever runs the test.
-    TTraceFile trace(TraceFileName, (m_root / "missing").string());
+    TTraceFile trace(TraceFileName, (m_root.Path() / "missing").string());
     trace.WriteLine("line");
     EXPECT_TRUE(trace.Save());
     EXPECT_EQ(trace.SavedPath(), StateFile().string());
-    EXPECT_EQ(ReadAll(StateFile()), "line\n");
+    EXPECT_EQ(ReadBytes(StateFile()), "line\n");
 
     // Nor can a program folder where the name is taken by a folder.
     fs::create_directory(Program() / TraceFileName);
     EXPECT_EQ(WriteTraceFile(Program().string(), TraceFileName, { "again" }), StateFile().string());
-    EXPECT_EQ(ReadAll(StateFile()), "again\n");
+    EXPECT_EQ(ReadBytes(StateFile()), "again\n");
 
     // Nor a program folder under a regular file, which even root cannot write into; the state
     // folder is created with every missing folder above it.
-    std::ofstream(m_root / "file") << "x";
-    const fs::path deeper = m_root / "new" / "state";
+    std::ofstream(m_root.Path() / "file") << "x";
+    const fs::path deeper = m_root.Path() / "new" / "state";
     TEnvironment state("XDG_STATE_HOME", deeper.string());
-    EXPECT_EQ(WriteTraceFile((m_root / "file" / "bin").string(), TraceFileName, { "third" }),
+    EXPECT_EQ(WriteTraceFile((m_root.Path() / "file" / "bin").string(), TraceFileName, { "third" }),
         (deeper / "tallivoranda" / TraceFileName).string());
-    EXPECT_EQ(ReadAll(deeper / "tallivoranda" / TraceFileName), "third\n");
+    EXPECT_EQ(ReadBytes(deeper / "tallivoranda" / TraceFileName), "third\n");
 }
 
 TEST_F(Tracer, FallsBackWhenTheProgramFolderIsReadOnly)
@@ -148,13 +137,13 @@ TEST_F(Tracer, FallsBackWhenTheProgramFolderIsReadOnly)
         GTEST_SKIP() << "permissions are not enforced for this user";
     EXPECT_EQ(
         WriteTraceFile(Program().string(), TraceFileName, { "a", "b" }), StateFile().string());
-    EXPECT_EQ(ReadAll(StateFile()), "a\nb\n");
+    EXPECT_EQ(ReadBytes(StateFile()), "a\nb\n");
     EXPECT_FALSE(fs::exists(Program() / TraceFileName));
 }
 
 TEST_F(Tracer, StateFolderFollowsTheEnvironment)
 {
-    EXPECT_EQ(TraceStateFolder(), (m_root / "state" / "tallivoranda").string());
+    EXPECT_EQ(TraceStateFolder(), (m_root.Path() / "state" / "tallivoranda").string());
     {
         TEnvironment relative("XDG_STATE_HOME", "relative/state");
         TEnvironment home("HOME", "/home/someone");
@@ -175,11 +164,11 @@ TEST_F(Tracer, StateFolderFollowsTheEnvironment)
 TEST_F(Tracer, ATraceThatCannotBeWrittenIsSkippedSilently)
 {
     // Both places lie under a regular file, which no user can write into.
-    std::ofstream(m_root / "file") << "x";
-    TEnvironment state("XDG_STATE_HOME", (m_root / "file" / "state").string());
-    EXPECT_EQ(WriteTraceFile((m_root / "file").string(), TraceFileName, { "a" }), "");
+    std::ofstream(m_root.Path() / "file") << "x";
+    TEnvironment state("XDG_STATE_HOME", (m_root.Path() / "file" / "state").string());
+    EXPECT_EQ(WriteTraceFile((m_root.Path() / "file").string(), TraceFileName, { "a" }), "");
     {
-        TTraceFile trace(TraceFileName, (m_root / "file").string());
+        TTraceFile trace(TraceFileName, (m_root.Path() / "file").string());
         trace.WriteLine("a");
         EXPECT_NO_THROW(EXPECT_FALSE(trace.Save()));
         EXPECT_EQ(trace.SavedPath(), "");

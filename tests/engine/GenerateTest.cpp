@@ -2,43 +2,14 @@
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
 #include "engine/ScheduleTable.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 
 #include <string>
 
 using Strings = std::vector<std::string>;
 
-class Generation : public DocumentFixture {
+class Generation : public LeagueFixture {
 protected:
-    Generation() { ClearGames(); }
-    ~Generation() override
-    {
-        FreeEditPeriod();
-        ClearGames();
-    }
-
-    void Teams(int count)
-    {
-        for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
-        Data.BalanceByeTeam();
-    }
-    // Saturdays from 6 March 2004, perSaturday games at 17:00 on each.
-    void Saturdays(int weeks, int perSaturday)
-    {
-        AddTimes({ "17:00" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2004, 3, 6);
-        p.ToDate = p.FromDate + 7 * (weeks - 1);
-        p.SetTimeCount(1);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.GameCounts(7, 1) = perSaturday;
-        p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
-    }
     // Runs the driver with the dialog answered by edit (which gets the shown dialog), then OK.
     void Generate(const std::function<void(TGenerateDialogLogic&)>& edit = {}, bool ok = true)
     {

@@ -2,11 +2,11 @@
 #include "document/Filters.h"
 #include "engine/ScheduleTable.h"
 #include "reports/ReportFixture.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -158,10 +158,8 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
     team.TeamText = awkward;
     filter.SetFilters(team);
 
-    const fs::path folder = fs::temp_directory_path()
-        / ("tallivoranda-ical-" + std::to_string(std::random_device {}()));
-    fs::create_directories(folder);
-    const fs::path ics = folder / "games.ics";
+    const TTempFolder folder("tallivoranda-ical");
+    const fs::path ics = folder.PathOf("games.ics");
     TExportICal exporter(Data);
     exporter.DurationMinutes = 60;
     exporter.ExportICS(ics.string());
@@ -177,7 +175,6 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, n);
     const int status = ::pclose(pipe);
-    fs::remove_all(folder);
     const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (exitCode == 3 || exitCode == 127)
         GTEST_SKIP() << "python3 with the icalendar module is missing (Debian: python3-icalendar)";

@@ -4,12 +4,12 @@
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"
 #include "support/DocumentFixture.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -261,12 +261,10 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
     }
     Data.SchedAwayTeam->DisplayLabel = "Away, Team";
 
-    const fs::path folder = fs::temp_directory_path()
-        / ("tallivoranda-export-" + std::to_string(std::random_device {}()));
-    fs::create_directories(folder);
-    const fs::path csv = folder / "schedule.csv";
-    const fs::path fields = folder / "fields.txt";
-    const fs::path script = folder / "read.py";
+    const TTempFolder folder("tallivoranda-export");
+    const fs::path csv = folder.PathOf("schedule.csv");
+    const fs::path fields = folder.PathOf("fields.txt");
+    const fs::path script = folder.PathOf("read.py");
     GamesToTable();
     TExportText(Data).ExportCSV(csv.string());
     std::ofstream(script) << "import csv, sys\n"
@@ -290,7 +288,6 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
             row.emplace_back();
         rows.push_back(row);
     }
-    fs::remove_all(folder);
 
     const std::vector<Strings> expected = {
         { "Round", "Game", "Day", "Date", "Time", "Location", "Home Team", "Away, Team", "Status" },

@@ -6,7 +6,8 @@
 #include "engine/Generate.h"
 #include "storage/DataFile.h"
 #include "support/BrokenSchedules.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,36 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 const fs::path ExampleFile = fs::path(TALLIVORANDA_TEST_DATA) / "schedules" / "example.tvd";
 
 } // namespace
 
-class ScheduleFile : public DocumentFixture {
+class ScheduleFile : public LeagueFixture {
 protected:
-    ScheduleFile()
-    {
-        ClearGames();
-        m_folder = fs::temp_directory_path()
-            / ("tallivoranda-schedule-" + std::to_string(::getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_folder);
-    }
-    ~ScheduleFile() override
-    {
-        fs::remove_all(m_folder);
-        FreeEditPeriod();
-        ClearGames();
-    }
-
-    std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+    std::string PathOf(const std::string& name) const { return m_folder.PathOf(name).string(); }
     std::string Write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(PathOf(name), std::ios::binary) << bytes;
@@ -87,25 +65,16 @@ protected:
 
     void Generate(int teams, int weeks, int perSaturday, TLocationType locations)
     {
-        for (int t = 1; t <= teams; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
-        Data.BalanceByeTeam();
+        Teams(teams);
         AddLocations({ "North Park", "South Park", "Riverside" });
         AddTimes({ "17:00", "18:30" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2026, 3, 7);
-        p.ToDate = p.FromDate + 7 * (weeks - 1);
-        p.SetTimeCount(2);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.Times(2) = EncodeTime(18, 30, 0, 0);
+        TPeriod& p = NewPeriod(
+            EncodeDate(2026, 3, 7), weeks, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         p.GameCounts(7, 1) = perSaturday;
         p.GameCounts(7, 2) = perSaturday;
         p.GameCounts(1, 0) = 0;
         p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        RecordPeriod();
         for (int t = 1; t <= std::min(teams, 6); ++t)
             AddPreference(t, (t - 1) % 3 + 1);
         GenerateSchedule(m_engine, m_dialog, [locations](TGenerateDialogLogic& dialog) {
@@ -118,7 +87,7 @@ protected:
     }
 
 private:
-    fs::path m_folder;
+    TTempFolder m_folder { "tallivoranda-schedule" };
     TEngineObjects m_engine;
     TGenerateDialogLogic m_dialog;
 };

@@ -4,6 +4,8 @@
 #include "storage/qt/RegistryData.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
+#include "support/qt/InstalledStore.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
@@ -15,10 +17,10 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -78,11 +80,20 @@ void Key(Qt::Key key)
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
+// Whether the current count cell's editor is open and has the keys.
+bool EditingCurrentCell(const TdlgDates& dialog)
+{
+    const QTableWidget& grid = *dialog.grdGameCount;
+    const QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<const QLineEdit*>(focus) && grid.viewport()->isAncestorOf(focus)
+        && grid.visualRect(grid.currentIndex()).contains(focus->geometry().center());
+}
+
 // Makes a count cell of the playing-days grid current; its editor opens and takes the keys.
 void GoTo(TdlgDates& dialog, int row, int column)
 {
     dialog.grdGameCount->setCurrentCell(row, column);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(dialog); }));
 }
 
 QString CellText(const TdlgDates& dialog, int row, int column)
@@ -392,13 +403,13 @@ TEST_F(PlayingDaysDialog, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
     EXPECT_EQ(Period.GameCounts(7, 1), -1);
 
     // A negative count is no number of games either; a corrected one goes through.
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(Dialog); }));
     Key(Qt::Key_Backspace);
     Type("-2");
     Key(Qt::Key_Up);
     EXPECT_EQ(User.Prompts.Errors().back(), "'-2' is not a valid number of games: enter 0 or more");
     EXPECT_EQ(Dialog.grdGameCount->currentRow(), 1);
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(Dialog); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     Type("4");
     Key(Qt::Key_Up);
@@ -453,15 +464,9 @@ TEST_F(PlayingDaysDialog, ABlankTimeInTheListKeepsTheDialogShut)
 TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
     ResetProgramValues();
-    TTallivorandaData data;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
-    TRegistryData store(data, settings);
-    struct TInstalled {
-        explicit TInstalled(TRegistryData& store) { RegistryData = &store; }
-        ~TInstalled() { RegistryData = nullptr; }
-    } installed(store);
+    TInstalledStore installed;
+    ASSERT_TRUE(installed.Folder.isValid());
+    TRegistryData& store = installed.Store;
 
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };
@@ -484,9 +489,6 @@ class DatesCommand : public DocumentFixture {
 protected:
     DatesCommand()
     {
-        // The main window reads and writes the settings store: a folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -539,7 +541,7 @@ protected:
         return games;
     }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     std::unique_ptr<TfrmUI> Window;
     const TDateTime FirstDay = Date(2027, 3, 6);
 };
@@ -547,7 +549,7 @@ protected:
 TEST_F(DatesCommand, KeepsItsSettingsInAFolderOfItsOwn)
 {
     const QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
-    EXPECT_TRUE(settings.fileName().startsWith(SettingsFolder.path() + QLatin1Char('/')))
+    EXPECT_TRUE(settings.fileName().startsWith(Settings.Path() + QLatin1Char('/')))
         << settings.fileName().toStdString();
 }
 

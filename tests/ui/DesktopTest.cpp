@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -7,22 +8,15 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 class DesktopProgram : public DocumentFixture {
 protected:
-    DesktopProgram()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
-    }
     ~DesktopProgram() override { ClearGames(); }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
 };
 
 TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)

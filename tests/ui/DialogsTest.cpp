@@ -5,7 +5,8 @@
 #include "document/GameTime.h"
 #include "engine/Generate.h"
 #include "storage/qt/RegistryData.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
+#include "support/qt/InstalledStore.h"
 #include "ui/About.h"
 #include "ui/GenerateFrm.h"
 #include "ui/Name.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,39 +63,14 @@ QColor BaseColour(const QWidget& widget)
 
 } // namespace
 
-class GenerateDialog : public DocumentFixture {
+class GenerateDialog : public LeagueFixture {
 protected:
-    GenerateDialog() { ClearGames(); }
-    ~GenerateDialog() override
-    {
-        FreeEditPeriod();
-        ClearGames();
-    }
-
     void Teams(int count)
     {
-        for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
-        Data.BalanceByeTeam();
+        LeagueFixture::Teams(count);
         // As the driver counts before it shows the dialog.
         TeamCount = Data.TeamsData.RecordCount();
         GamesPerRound = TeamCount / 2;
-    }
-    // Saturdays from 6 March 2004 with perSaturday games at 17:00 on each.
-    void Saturdays(int weeks, int perSaturday)
-    {
-        AddTimes({ "17:00" });
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
-        p.FromDate = EncodeDate(2004, 3, 6);
-        p.ToDate = p.FromDate + 7 * (weeks - 1);
-        p.SetTimeCount(1);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.GameCounts(7, 1) = perSaturday;
-        p.GameDays.Include(7);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
     }
     void Show()
     {
@@ -317,15 +292,9 @@ TEST_F(ProgressWindow, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
 TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
     ResetProgramValues();
-    TTallivorandaData data;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
-    TRegistryData store(data, settings);
-    struct TInstalled {
-        explicit TInstalled(TRegistryData& store) { RegistryData = &store; }
-        ~TInstalled() { RegistryData = nullptr; }
-    } installed(store);
+    TInstalledStore installed;
+    ASSERT_TRUE(installed.Folder.isValid());
+    TRegistryData& store = installed.Store;
 
     store.Window("Progress") = { 120, 80, 300, 400 };
     store.Window("Name") = { 60, 40, 999, 999 };

@@ -410,13 +410,15 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
 
     TTeamForm teams;
     ShowEditor(teams);
+    const int narrow = teams.TablesGrid->viewport()->width();
     teams.resize(teams.width() + 150, teams.height());
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.TablesGrid->viewport()->width() > narrow; }));
     EXPECT_EQ(teams.TablesGrid->columnWidth(0), teams.TablesGrid->viewport()->width());
     EXPECT_GT(teams.TablesGrid->columnWidth(0), 259);
     // The window at its narrowest: the column never goes below its design width.
+    const int wide = teams.TablesGrid->viewport()->width();
     teams.resize(teams.minimumWidth(), teams.height());
-    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.TablesGrid->viewport()->width() < wide; }));
     EXPECT_EQ(
         teams.TablesGrid->columnWidth(0), std::max(259, teams.TablesGrid->viewport()->width()));
 }

@@ -2,6 +2,7 @@
 #include "reports/ExportICal.h"
 #include "storage/qt/RegistryData.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/ExportDlg.h"
 #include "ui/Ui.h"
 
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -42,13 +42,7 @@ void ChooseType(TExportDialog& dialog, int type)
 
 class ExportDialog : public DocumentFixture {
 protected:
-    ExportDialog()
-    {
-        // Settings go to a folder of the test's own, never to the user's store.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
-        ClearGames();
-    }
+    ExportDialog() { ClearGames(); }
     ~ExportDialog() override
     {
         Data.SetModified(false);
@@ -82,7 +76,7 @@ protected:
         action->trigger();
     }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     QTemporaryDir Files;
     std::unique_ptr<TfrmUI> Window;
     int OpenedWithType = -1;

@@ -5,6 +5,7 @@
 #include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSetModel.h"
@@ -21,7 +22,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,17 +38,6 @@
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
-
-// Settings go to a folder of the test's own, never to the user's store.
-class TTemporarySettings {
-public:
-    TTemporarySettings()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
-    }
-    QTemporaryDir Folder;
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "help/HTMLHelp.h"
 #include "help/HelpWindow.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/DateDlg.h"
 #include "ui/GenerateFrm.h"
 #include "ui/QtPlatform.h"
@@ -260,9 +261,7 @@ TEST_F(ContextHelp, HelpShownOverAModalDialogStaysUpWhenTheDialogCloses)
 
 TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 {
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const TTemporarySettings settings;
     Help.TopicName = nullptr;
     ClearGames();
     {
@@ -287,9 +286,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 // The help window is freed while the settings store is there, so its size is kept.
 TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
 {
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const TTemporarySettings settings;
     ClearGames();
     {
         TfrmUI window;

@@ -6,6 +6,7 @@
 #include "document/GameStore.h"
 #include "storage/qt/MRUfiles.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
@@ -43,17 +44,6 @@ namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");
 const QString Blanks6 = QStringLiteral("      ");
-
-// Settings go to a folder of the test's own, never to the user's store.
-class TTemporarySettings {
-public:
-    TTemporarySettings()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
-    }
-    QTemporaryDir Folder;
-};
 
 } // namespace
 

@@ -5,8 +5,9 @@
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 #include "support/TestClock.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/Ui.h"
@@ -20,8 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -74,32 +73,15 @@ bool FocusIn(const QWidget* widget)
 
 // Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
 // the home team's ground, in the grid's table as the main window shows them.
-class ModifyDialog : public DocumentFixture {
+class ModifyDialog : public LeagueFixture {
 protected:
     ModifyDialog()
     {
-        ClearGames();
         AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
-        AddLocations({ "North", "South" });
-        AddTimes({ "17:00", "18:30" });
-        TeamCount = 4;
-        GamesPerRound = 2;
-        RoundCount = 3;
-        const int pairs[3][2][2]
-            = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
-        for (int r = 1; r <= 3; ++r) {
-            for (int g = 1; g <= 2; ++g) {
-                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
-                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
-                SetTime(r, g, EncodeTime(17, 0, 0, 0));
-                SetLocation(r, g, g);
-            }
-        }
-        Data.SetScheduleExists(true);
+        ThreeWednesdayRounds();
         GamesToTable();
         Data.SetModified(false);
     }
-    ~ModifyDialog() override { ClearGames(); }
 
     // Opens the dialog on the game as the main window does, runs the user's part in it and
     // returns whether the game was modified.
@@ -300,8 +282,6 @@ class ModifyFromTheGrid : public DocumentFixture {
 protected:
     ModifyFromTheGrid()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -326,7 +306,7 @@ protected:
         return grid.visualRect(grid.model()->index(row, 2));
     }
 
-    QTemporaryDir Folder;
+    TTemporarySettings Settings;
     std::unique_ptr<TfrmUI> Window;
 };
 
@@ -408,11 +388,14 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
     // Without teams (a schedule invalidated), nothing opens.
     Data.TeamsData.EmptyTable();
     bool opened = false;
+    bool looked = false;
     QTimer::singleShot(0, &form, [&] {
         opened = form.isVisible();
         form.reject();
+        looked = true;
     });
     QTest::keyClick(&grid, Qt::Key_F2);
-    QCoreApplication::processEvents();
+    // The look runs in the form's own loop had it opened, else here; either way before the end.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }));
     EXPECT_FALSE(opened);
 }

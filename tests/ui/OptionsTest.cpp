@@ -3,6 +3,7 @@
 #include "document/GameStore.h"
 #include "storage/qt/RegistryData.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSetModel.h"
 #include "ui/MenuStyle.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -62,8 +62,6 @@ class Options : public DocumentFixture {
 protected:
     Options()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
         Form = Window->OptionsForm;
@@ -97,7 +95,7 @@ protected:
     }
     QTableWidgetItem* Item(int row) const { return Form->listTitles->item(row, 0); }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     std::unique_ptr<TfrmUI> Window;
     TOptionsForm* Form = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "document/GameStore.h"
 #include "storage/qt/RegistryData.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Ui.h"
 
@@ -17,7 +18,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,8 +61,6 @@ class Overview : public DocumentFixture {
 protected:
     Overview()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -90,7 +88,7 @@ protected:
         return lines.join(QLatin1Char('\n'));
     }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     QTemporaryDir Files;
     std::unique_ptr<TfrmUI> Window;
     TfrmOverview* Form = nullptr;

@@ -1,6 +1,7 @@
 #include "document/GameStore.h"
 #include "reports/qt/QtPrint.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
 #include "ui/Ui.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,8 +56,6 @@ class Printing : public DocumentFixture {
 protected:
     Printing()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsFolder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, SettingsFolder.path());
         ClearGames();
         Window = std::make_unique<TfrmUI>();
         Window->CreateWindows();
@@ -93,7 +91,7 @@ protected:
         }
     }
 
-    QTemporaryDir SettingsFolder;
+    TTemporarySettings Settings;
     QTemporaryDir Files;
     std::unique_ptr<TfrmUI> Window;
 };
@@ -291,8 +289,7 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         // A resize in a fit mode redraws once, after the timer.
         preview.resize(preview.width() - 100, preview.height());
         EXPECT_TRUE(preview.PageTimer->isActive());
-        QTest::qWait(250);
-        EXPECT_FALSE(preview.PageTimer->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !preview.PageTimer->isActive(); }));
         EXPECT_EQ(preview.PageImage().width(), client->width() - 16);
         preview.ActionClose->trigger();
     });

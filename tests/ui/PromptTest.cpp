@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/TemporarySettings.h"
 #include "ui/QtPlatform.h"
 #include "ui/Ui.h"
 
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -141,9 +140,7 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 // Closing the main window with a modified schedule asks through the real box.
 TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
-    QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    const TTemporarySettings settings;
     ResetProgramValues();
     ClearGames();
     TTallivorandaData data;
@@ -155,7 +152,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.OpenSchedule(Example);
-        const QString saved = folder.filePath(QStringLiteral("saved.tvd"));
+        const QString saved = settings.Folder.filePath(QStringLiteral("saved.tvd"));
         window.AskSavePath = [&](const QString&) { return saved; };
         data.SetModified(true);
 

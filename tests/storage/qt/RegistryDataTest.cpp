@@ -281,7 +281,9 @@ TEST_F(RegistryDataTest, MaximisedWindowKeepsItsEarlierRecord)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.showMaximized();
-    QTest::qWait(10);
+    // Only a window that has taken the screen's size shows that its size is not kept.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.size() != QSize(earlier.Width, earlier.Height); }));
     store.StoreWindow(window, QString());
     EXPECT_EQ(store.Window(QString()), earlier);
 

@@ -3,13 +3,12 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "storage/qt/RegistryData.h"
+#include "support/qt/InstalledStore.h"
 #include "ui/Progress.h"
 
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -81,30 +80,19 @@ TEST(WindowPlace, FirstPlaceIsOverOrBesideTheMainWindow)
 // their places from the settings store.
 class WindowPlaceOnScreen : public ::testing::Test {
 protected:
-    WindowPlaceOnScreen()
-    {
-        ResetProgramValues();
-        RegistryData = &Store;
-    }
-    ~WindowPlaceOnScreen() override
-    {
-        RegistryData = nullptr;
-        ResetProgramValues();
-    }
+    WindowPlaceOnScreen() { ResetProgramValues(); }
+    ~WindowPlaceOnScreen() override { ResetProgramValues(); }
 
     QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    QTemporaryDir Folder;
-    QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
-    TTallivorandaData Data;
-    TRegistryData Store { Data, Settings };
+    TInstalledStore Installed;
 };
 
 TEST_F(WindowPlaceOnScreen, AStoredPlaceOffScreenComesBack)
 {
     const QRect screen = Available();
     ASSERT_FALSE(screen.isEmpty());
-    Store.Window(QStringLiteral("Progress"))
+    Installed.Store.Window(QStringLiteral("Progress"))
         = { screen.bottom() + 2000, screen.right() + 3000, 200, 250 };
     TfrmProgress progress;
     progress.show();

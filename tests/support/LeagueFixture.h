@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "document/DatePeriod.h"
+#include "document/GameStore.h"
+#include "support/DocumentFixture.h"
+
+#include <initializer_list>
+#include <string>
+
+// A document that the test fills with a small league: numbered teams, a calendar period of
+// Saturdays, or a finished three-round schedule. The game store and the period being edited are
+// program-wide, so each test starts and ends without them.
+class LeagueFixture : public DocumentFixture {
+protected:
+    LeagueFixture() { ClearGames(); }
+    ~LeagueFixture() override
+    {
+        FreeEditPeriod();
+        ClearGames();
+    }
+
+    // count teams "Team 1", "Team 2" ... as they are typed in.
+    void NumberedTeams(int count)
+    {
+        for (int t = 1; t <= count; ++t)
+            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+    }
+    // The numbered teams and the bye team when the count is odd, as the teams window leaves them.
+    void Teams(int count)
+    {
+        NumberedTeams(count);
+        Data.BalanceByeTeam();
+    }
+
+    // The period being edited, made afresh: weeks whole weeks from the first day, with the times
+    // of day. The test sets the game days and their counts, then records it.
+    TPeriod& NewPeriod(TDateTime first, int weeks, std::initializer_list<TDateTime> times)
+    {
+        CreateEditPeriod();
+        TPeriod& p = *EditPeriod;
+        p.FromDate = first;
+        p.ToDate = first + 7 * (weeks - 1);
+        p.SetTimeCount(static_cast<int>(times.size()));
+        int slot = 0;
+        for (const TDateTime time : times)
+            p.Times(++slot) = time;
+        return p;
+    }
+    // Adds the period being edited to the calendar.
+    void RecordPeriod()
+    {
+        Data.CalendarData.Append();
+        Data.PeriodToRecord(*EditPeriod);
+        Data.CalendarData.Post();
+    }
+
+    // Saturdays from 6 March 2004, perSaturday games at 17:00 on each.
+    void Saturdays(int weeks, int perSaturday)
+    {
+        AddTimes({ "17:00" });
+        TPeriod& p = NewPeriod(EncodeDate(2004, 3, 6), weeks, { EncodeTime(17, 0, 0, 0) });
+        p.GameCounts(7, 1) = perSaturday;
+        p.GameDays.Include(7);
+        RecordPeriod();
+    }
+
+    // The four teams already in the teams table over three rounds, every game on a Wednesday at
+    // 17:00 from 5 May 2004, Auto, at the home team's ground (locations North and South).
+    void ThreeWednesdayRounds()
+    {
+        AddLocations({ "North", "South" });
+        AddTimes({ "17:00", "18:30" });
+        TeamCount = 4;
+        GamesPerRound = 2;
+        RoundCount = 3;
+        const int pairs[3][2][2]
+            = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
+        for (int r = 1; r <= 3; ++r) {
+            for (int g = 1; g <= 2; ++g) {
+                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
+                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
+                SetTime(r, g, EncodeTime(17, 0, 0, 0));
+                SetLocation(r, g, g);
+            }
+        }
+        Data.SetScheduleExists(true);
+    }
+};

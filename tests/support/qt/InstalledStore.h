@@ -1,0 +1,23 @@
+#pragma once
+
+#include "document/DMTable.h"
+#include "storage/qt/RegistryData.h"
+
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+
+// A settings store on an INI file in a folder of the test's own, installed as the program's
+// store for as long as it lives, so that windows restore and keep their places in it.
+class TInstalledStore {
+public:
+    TInstalledStore() { RegistryData = &Store; }
+    ~TInstalledStore() { RegistryData = nullptr; }
+    TInstalledStore(const TInstalledStore&) = delete;
+    TInstalledStore& operator=(const TInstalledStore&) = delete;
+
+    QTemporaryDir Folder;
+    QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
+    TTallivorandaData Data;
+    TRegistryData Store { Data, Settings };
+};
