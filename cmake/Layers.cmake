@@ -16,7 +16,9 @@ function(tallivoranda_include_root target)
 endfunction()
 
 # tallivoranda_layer(NAME [USES LAYER...]): the library tallivoranda_NAME from the sources of
-# src/NAME (not its subfolders), linking the named lower layers.
+# src/NAME (not its subfolders), linking the named lower layers: exactly those whose headers its
+# files include. The printing library above the core is made the same
+# way and links Qt GUI itself.
 function(tallivoranda_layer layer)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES")
     set(target tallivoranda_${layer})

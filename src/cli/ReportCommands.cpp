@@ -23,7 +23,7 @@
 #include "reports/TimeSummaryGrid.h"
 
 #ifdef TALLIVORANDA_CLI_PRINT
-#include "reports/qt/QtPrint.h"
+#include "print/QtPrint.h"
 
 #include <QGuiApplication>
 #endif

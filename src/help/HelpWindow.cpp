@@ -1,7 +1,7 @@
 #include "help/HelpWindow.h"
 
 #include "base/HelpTopics.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
 #include "ui/DateDlg.h"

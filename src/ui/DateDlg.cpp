@@ -6,7 +6,7 @@
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/PlayingDays.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/QtConvert.h"
 
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "reports/ExportHTML.h"
 #include "reports/ExportICal.h"
 #include "reports/ExportText.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/Ui.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/GameTime.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
 

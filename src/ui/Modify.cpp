@@ -4,7 +4,7 @@
 #include "base/Values.h"
 #include "commands/ModifyGame.h"
 #include "document/DMTable.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
 

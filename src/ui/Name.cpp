@@ -1,7 +1,7 @@
 #include "ui/Name.h"
 
 #include "base/Utf8.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "base/DateTime.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/QtConvert.h"
 
 #include <QCheckBox>

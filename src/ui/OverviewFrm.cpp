@@ -4,7 +4,7 @@
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
 #include "base/Values.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/MenuStyle.h"
 
 #include <QAbstractTextDocumentLayout>

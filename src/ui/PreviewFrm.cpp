@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "reports/qt/QtPrint.h"
-#include "storage/qt/RegistryData.h"
+#include "print/QtPrint.h"
+#include "settings/RegistryData.h"
 #include "ui/PrintDlg.h"
 
 #include <QAction>

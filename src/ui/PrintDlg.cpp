@@ -1,8 +1,8 @@
 #include "ui/PrintDlg.h"
 
 #include "document/DMTable.h"
-#include "reports/qt/QtPrint.h"
-#include "storage/qt/RegistryData.h"
+#include "print/QtPrint.h"
+#include "settings/RegistryData.h"
 
 #include <QCheckBox>
 #include <QFontDialog>

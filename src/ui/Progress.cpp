@@ -1,6 +1,6 @@
 #include "ui/Progress.h"
 
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

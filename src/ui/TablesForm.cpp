@@ -3,7 +3,7 @@
 #include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/Tables.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"
 #include "ui/DataLink.h"

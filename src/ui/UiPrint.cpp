@@ -6,7 +6,7 @@
 #include "base/Platform.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
-#include "reports/qt/QtPrint.h"
+#include "print/QtPrint.h"
 #include "ui/FilterFrm.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"

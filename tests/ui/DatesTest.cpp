@@ -1,7 +1,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 #include "support/qt/InstalledStore.h"

@@ -4,7 +4,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
 #include "engine/Generate.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "support/LeagueFixture.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/About.h"

@@ -1,6 +1,6 @@
 #include "document/GameStore.h"
 #include "reports/ExportICal.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/ExportDlg.h"

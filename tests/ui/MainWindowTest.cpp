@@ -4,7 +4,7 @@
 #include "base/Values.h"
 #include "base/Version.h"
 #include "document/GameStore.h"
-#include "storage/qt/MRUfiles.h"
+#include "settings/MRUfiles.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"

@@ -1,7 +1,7 @@
 #include "base/Exceptions.h"
 #include "base/Values.h"
 #include "document/GameStore.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/OverviewFrm.h"

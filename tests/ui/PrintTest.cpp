@@ -1,5 +1,5 @@
 #include "document/GameStore.h"
-#include "reports/qt/QtPrint.h"
+#include "print/QtPrint.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/PreviewFrm.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DMTable.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include <QSettings>
 #include <QString>

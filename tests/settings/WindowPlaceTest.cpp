@@ -1,8 +1,8 @@
-#include "storage/qt/WindowPlace.h"
+#include "settings/WindowPlace.h"
 
 #include "base/Values.h"
 #include "document/DMTable.h"
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/Progress.h"
 

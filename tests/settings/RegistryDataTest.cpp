@@ -1,4 +1,4 @@
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include "base/Values.h"
 #include "document/DMTable.h"

@@ -1,4 +1,4 @@
-#include "storage/qt/WindowPlace.h"
+#include "settings/WindowPlace.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "reports/qt/QtPrint.h"
+#include "print/QtPrint.h"
 
 #include "base/Exceptions.h"
 #include "base/ReplaceFile.h"

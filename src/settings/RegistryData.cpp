@@ -1,9 +1,9 @@
-#include "storage/qt/RegistryData.h"
+#include "settings/RegistryData.h"
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "document/DMTable.h"
-#include "storage/qt/WindowPlace.h"
+#include "settings/WindowPlace.h"
 
 #include <QSettings>
 #include <QWidget>

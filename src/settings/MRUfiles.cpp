@@ -1,4 +1,4 @@
-#include "storage/qt/MRUfiles.h"
+#include "settings/MRUfiles.h"
 
 #include <QAction>
 #include <QDir>
