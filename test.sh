@@ -2,7 +2,8 @@
 # Builds everything and runs every test: the full build with the GUI, then the core alone
 # without Qt, so that the core can never grow a Qt dependency unnoticed, then everything once
 # more in Release with the benchmarks, where the optimiser finds warnings of its own (and each
-# benchmark runs once, briefly), and last a short fuzzing run. Every step always runs, and the
+# benchmark runs once, briefly), and last a short fuzzing run; first the formatting and the
+# libraries' links against what their files include. Every step always runs, and the
 # last lines report each, so a failure in one never hides another.
 set -uo pipefail
 cd "$(dirname "$0")"
@@ -26,6 +27,13 @@ run_build() {
 check_format() {
     echo "== Formatting"
     find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+}
+
+# check_layers: each library of src/ links exactly the libraries its files include, and no two
+# folders include each other.
+check_layers() {
+    echo "== Layers"
+    tools/check-layers.sh
 }
 
 # run_elsewhere: the full build's tests once more on another day (a 29 February, the clock
@@ -85,6 +93,7 @@ record() {
 }
 
 record "formatting" check_format
+record "layers" check_layers
 record "full build" run_build "Full build (core, GUI, CLI)" build-test -DTALLIVORANDA_BENCH=OFF
 if [[ " ${results[*]} " == *"full build: passed"* ]]; then
     record "full build, another day and locale" run_elsewhere

@@ -17,7 +17,7 @@ endfunction()
 
 # tallivoranda_layer(NAME [USES LAYER...]): the library tallivoranda_NAME from the sources of
 # src/NAME (not its subfolders), linking the named lower layers: exactly those whose headers its
-# files include. The printing library above the core is made the same
+# files include (tools/check-layers.sh). The printing library above the core is made the same
 # way and links Qt GUI itself.
 function(tallivoranda_layer layer)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES")
