@@ -8,20 +8,18 @@
 // Qt, the command-line tool with standard streams, and tests with scripted fakes. Each has a
 // quiet headless default so that the core runs without any of them installed.
 
+// The answer of a box with Yes, No and Cancel.
+enum class Answer { Yes, No, Cancel };
+
 // Message boxes with fixed texts.
 class IPrompt {
 public:
-    // The answers of a box with Yes, No and Cancel.
-    static constexpr int mrCancel = 2;
-    static constexpr int mrYes = 6;
-    static constexpr int mrNo = 7;
-
     virtual ~IPrompt() = default;
     // A warning box with Yes, No and Cancel; closing the box counts as Cancel. Prompts without
     // a box of that kind ask OK/Cancel, OK counting as Yes so that no change is dropped.
-    virtual int WarningYesNoCancel(const std::string& text)
+    virtual Answer WarningYesNoCancel(const std::string& text)
     {
-        return WarningOkCancel(text) ? mrYes : mrCancel;
+        return WarningOkCancel(text) ? Answer::Yes : Answer::Cancel;
     }
     // A warning box with OK and Cancel; true for OK. Closing the box counts as Cancel.
     virtual bool WarningOkCancel(const std::string& text) = 0;

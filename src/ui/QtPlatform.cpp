@@ -49,17 +49,17 @@ TQtPendingEvents qtPendingEvents;
 
 std::function<void(int)> TQtPrompt::HelpHandler;
 
-int TQtPrompt::WarningYesNoCancel(const std::string& text)
+Answer TQtPrompt::WarningYesNoCancel(const std::string& text)
 {
     switch (ShowBox(QMessageBox::Warning, "Warning", text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
         QMessageBox::Cancel)) {
     case QMessageBox::Yes:
-        return mrYes;
+        return Answer::Yes;
     case QMessageBox::No:
-        return mrNo;
+        return Answer::No;
     default:
-        return mrCancel;
+        return Answer::Cancel;
     }
 }
 

@@ -15,7 +15,7 @@ public:
     // Shows the help topic of a context number; nothing is shown while it is empty.
     static std::function<void(int helpContext)> HelpHandler;
 
-    int WarningYesNoCancel(const std::string& text) override;
+    Answer WarningYesNoCancel(const std::string& text) override;
     bool WarningOkCancel(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
     void WarningOk(const std::string& text, int helpContext) override;

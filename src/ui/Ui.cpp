@@ -433,7 +433,7 @@ void TfrmUI::closeEvent(QCloseEvent* event)
 
 bool TfrmUI::FormCloseQuery()
 {
-    return QuerySave() != IPrompt::mrCancel;
+    return QuerySave();
 }
 
 void TfrmUI::FormClose()

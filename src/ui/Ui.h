@@ -135,10 +135,10 @@ public:
     void UpdateActions();
 
     void ResetSchedule();
-    // Asks whether to save a modified schedule. The answer of the save prompt (IPrompt::mrYes,
-    // mrNo, mrCancel), 0 when none was shown; mrCancel also when Yes was answered but the
-    // schedule was not saved (the Save As dialog cancelled), so that the caller keeps it.
-    int QuerySave();
+    // Asks whether to save a modified schedule; false when the caller must keep the schedule on
+    // screen: the answer was Cancel, or Yes but the schedule was not saved (the Save As dialog
+    // cancelled, the save failed). True without asking when there is nothing to save.
+    bool QuerySave();
     // Reads a schedule in place of the one on screen; a failed read throws and keeps it.
     void OpenSchedule(const QString& path);
     // Opens a schedule as Open does: the save prompt first, nothing opened on its Cancel. For

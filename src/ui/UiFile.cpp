@@ -72,26 +72,26 @@ void TfrmUI::ResetSchedule()
     ResetScheduleDocument();
 }
 
-int TfrmUI::QuerySave()
+bool TfrmUI::QuerySave()
 {
     TTallivorandaData& tallies = *TallivorandaData;
     if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
-        return 0;
-    const int answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
-    if (answer != IPrompt::mrYes)
-        return answer;
+        return true;
+    const Answer answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
+    if (answer != Answer::Yes)
+        return answer == Answer::No;
     // Yes shows Save As even for a schedule that has a file, so that the user may keep the old
     // file as it was. Yes without a saved schedule would let the caller drop the changes the
     // user chose to keep: a cancelled Save As or a failed save (its message shown here, since
     // closing the window cannot pass it on) counts as Cancel.
     bool saved = false;
     RunShowingErrors([&] { saved = SaveScheduleAs(); });
-    return saved ? answer : IPrompt::mrCancel;
+    return saved;
 }
 
 bool TfrmUI::OpenScheduleAfterQuery(const QString& path)
 {
-    if (QuerySave() == IPrompt::mrCancel)
+    if (!QuerySave())
         return false;
     OpenSchedule(path);
     return true;
@@ -160,7 +160,7 @@ bool TfrmUI::SaveCurrentSchedule()
 
 void TfrmUI::ActionNewExecute()
 {
-    if (QuerySave() == IPrompt::mrCancel)
+    if (!QuerySave())
         return;
     SetScheduleFile(ScheduleDirectory(), QString());
     ResetSchedule();
@@ -173,7 +173,7 @@ void TfrmUI::ActionNewExecute()
 
 void TfrmUI::ActionOpenExecute()
 {
-    if (QuerySave() == IPrompt::mrCancel)
+    if (!QuerySave())
         return;
     QString path;
     if (AskOpenPath) {

@@ -79,19 +79,18 @@ public:
         return answer;
     }
 
-    // Queue the answers of the next Yes/No/Cancel boxes (mrYes, mrNo, mrCancel); unscripted
-    // boxes answer Cancel.
-    void ScriptYesNoCancel(std::initializer_list<int> answers)
+    // Queue the answers of the next Yes/No/Cancel boxes; unscripted boxes answer Cancel.
+    void ScriptYesNoCancel(std::initializer_list<Answer> answers)
     {
         m_yesNoCancel.insert(m_yesNoCancel.end(), answers.begin(), answers.end());
     }
 
-    int WarningYesNoCancel(const std::string& text) override
+    Answer WarningYesNoCancel(const std::string& text) override
     {
         m_questions.push_back(text);
         if (m_yesNoCancel.empty())
-            return mrCancel;
-        const int answer = m_yesNoCancel.front();
+            return Answer::Cancel;
+        const Answer answer = m_yesNoCancel.front();
         m_yesNoCancel.pop_front();
         return answer;
     }
@@ -116,7 +115,7 @@ public:
 
 private:
     std::deque<bool> m_answers;
-    std::deque<int> m_yesNoCancel;
+    std::deque<Answer> m_yesNoCancel;
     std::vector<std::string> m_questions;
     bool m_default;
     std::vector<std::string> m_warnings;

@@ -328,7 +328,7 @@ TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
         return QString();
     };
 
-    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrNo });
+    User.Prompts.ScriptYesNoCancel({ Answer::Cancel, Answer::No });
     EXPECT_FALSE(Window->close()) << "Cancel";
     EXPECT_TRUE(Window->isVisible());
     EXPECT_TRUE(Window->close()) << "No closes without saving";
@@ -377,7 +377,7 @@ TEST_F(MainWindow, YesOnClosingSavesThroughSaveAsAndCloses)
             return Files.filePath(QStringLiteral("saved"));
         };
 
-        User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+        User.Prompts.ScriptYesNoCancel({ Answer::Yes });
         EXPECT_TRUE(Window->close());
         const QString expected = Files.filePath(QStringLiteral("saved.tvd"));
         EXPECT_TRUE(FileBytes(expected).contains("Autumn Cup")) << "the extension is added";
@@ -490,7 +490,7 @@ TEST_P(MainWindowReplacing, CancelInSaveAsKeepsTheChangedSchedule)
         ++dialogs;
         return QString();
     };
-    User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+    User.Prompts.ScriptYesNoCancel({ Answer::Yes });
 
     GetParam().Run(*Window, other);
     EXPECT_EQ(dialogs, 1);
@@ -511,7 +511,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
     Data.SetModified(true);
     ASSERT_TRUE(QDir(QFileInfo(league).path()).removeRecursively());
     Window->AskSavePath = [league](const QString&) { return league; };
-    User.Prompts.ScriptYesNoCancel({ IPrompt::mrYes });
+    User.Prompts.ScriptYesNoCancel({ Answer::Yes });
 
     GetParam().Run(*Window, other);
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
@@ -547,7 +547,7 @@ TEST_F(MainWindow, ReopenAsksAsOpenDoes)
     Window->OpenSchedule(league);
     Window->MRUFiles()->AddFile(other);
     Data.SetModified(true);
-    User.Prompts.ScriptYesNoCancel({ IPrompt::mrCancel, IPrompt::mrNo });
+    User.Prompts.ScriptYesNoCancel({ Answer::Cancel, Answer::No });
 
     Window->mnuReopen->actions().first()->trigger();
     EXPECT_EQ(Window->ScheduleFileName(), "league.tvd") << "Cancel keeps the schedule";
@@ -626,10 +626,10 @@ TEST_F(MainWindow, UnmodifiedOrEmptySchedulesCloseWithoutAsking)
 {
     Show();
     Data.SetModified(true);
-    EXPECT_EQ(Window->QuerySave(), 0) << "no teams, nothing to save";
+    EXPECT_TRUE(Window->QuerySave()) << "no teams, nothing to save";
     AddTeams({ "Ajax" });
     Data.SetModified(false);
-    EXPECT_EQ(Window->QuerySave(), 0);
+    EXPECT_TRUE(Window->QuerySave());
     EXPECT_TRUE(User.Prompts.Questions().empty());
 }
 

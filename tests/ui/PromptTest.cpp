@@ -88,11 +88,11 @@ protected:
 
 TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
 {
-    const std::pair<QMessageBox::StandardButton, int> answers[]
-        = { { QMessageBox::Yes, IPrompt::mrYes }, { QMessageBox::No, IPrompt::mrNo },
-              { QMessageBox::Cancel, IPrompt::mrCancel } };
+    const std::pair<QMessageBox::StandardButton, Answer> answers[]
+        = { { QMessageBox::Yes, Answer::Yes }, { QMessageBox::No, Answer::No },
+              { QMessageBox::Cancel, Answer::Cancel } };
     for (const auto& [button, answer] : answers) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(static_cast<int>(answer));
         User.Press(button);
         EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), answer);
         EXPECT_EQ(User.Buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -105,9 +105,9 @@ TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
 
     // Escape and the window's close button count as Cancel.
     User.Then([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), IPrompt::mrCancel);
+    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), Answer::Cancel);
     User.Then([](QMessageBox& box) { box.close(); });
-    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), IPrompt::mrCancel);
+    EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), Answer::Cancel);
 }
 
 TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
