@@ -13,6 +13,7 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "help/HTMLHelp.h"
+#include "presenters/GeneratePresenter.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -260,14 +261,12 @@ void TfrmUI::ActionPreferencesExecute()
 void TfrmUI::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
-    TGenerateDialogLogic logic;
-    GenerateScheduleDocument(
-        *m_engine, logic,
-        [this](TGenerateDialogLogic& dialog) { return frmGenerate->Execute(dialog); },
-        [this] {
-            frmProgress->show();
-            frmProgress->raise();
-        });
+    GeneratePresenter presenter(*TallivorandaData);
+    const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
+    GenerateScheduleDocument(*m_engine, request, [this] {
+        frmProgress->show();
+        frmProgress->raise();
+    }).RethrowError();
     RefreshSummaries();
 }
 
