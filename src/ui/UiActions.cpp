@@ -7,13 +7,13 @@
 #include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
-#include "commands/ModifyGame.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "help/HTMLHelp.h"
 #include "presenters/GeneratePresenter.h"
+#include "presenters/ModifyPresenter.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -304,9 +304,9 @@ void TfrmUI::ModifyGame()
     UpdateActions();
     if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
         return;
-    TModifyGameLogic logic;
-    const bool modified = ModifyGameDocument(
-        *m_engine->TimeSummary, logic, [this](TModifyGameLogic& dialog, int round, int game) {
+    ModifyPresenter logic;
+    const bool modified = ModifyCurrentGame(
+        *m_engine->TimeSummary, logic, [this](ModifyPresenter& dialog, int round, int game) {
             frmModify->setWindowTitle(
                 QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
             return frmModify->Execute(dialog);
