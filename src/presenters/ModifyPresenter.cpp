@@ -78,9 +78,9 @@ void ModifyPresenter::DateTimePickerChange(TDateTime date)
     PickerDate = date;
 }
 
-bool ModifyPresenter::cboLocationKeyDown(TKey key)
+bool ModifyPresenter::cboLocationKeyDown(Keystroke key)
 {
-    if (key != TKey::Backspace && key != TKey::Delete)
+    if (key != Keystroke::Backspace && key != Keystroke::Delete)
         return false;
     LocationKey = 0;
     return true;

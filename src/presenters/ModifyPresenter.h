@@ -21,7 +21,7 @@ public:
     static constexpr int HelpContext = 102;
 
     // The keys the location box reacts to.
-    enum class TKey { Backspace, Delete, Other };
+    enum class Keystroke { Backspace, Delete, Other };
 
     // Lists (LoadCombos).
     std::vector<std::string> TimeItems; // an empty item, then the times table's texts
@@ -60,7 +60,7 @@ public:
     // The user chose or typed a date in the picker.
     void DateTimePickerChange(TDateTime date);
     // Backspace and Delete empty the location box (key 0, no location); true when the key did.
-    bool cboLocationKeyDown(TKey key);
+    bool cboLocationKeyDown(Keystroke key);
 
     // Whether the dialog may close. Cancel always may; otherwise the time box's text must be
     // blank (no time) or read as a time of day, else the time format error is shown and the

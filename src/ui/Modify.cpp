@@ -170,9 +170,9 @@ void TfrmModify::FormCreate()
     connect(cboLocation, &TDBLookupComboBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (!m_logic)
             return;
-        const auto which = key == Qt::Key_Backspace ? ModifyPresenter::TKey::Backspace
-            : key == Qt::Key_Delete                 ? ModifyPresenter::TKey::Delete
-                                                    : ModifyPresenter::TKey::Other;
+        const auto which = key == Qt::Key_Backspace ? ModifyPresenter::Keystroke::Backspace
+            : key == Qt::Key_Delete                 ? ModifyPresenter::Keystroke::Delete
+                                                    : ModifyPresenter::Keystroke::Other;
         if (m_logic->cboLocationKeyDown(which))
             cboLocation->SetKeyValue(m_logic->LocationKey);
     });

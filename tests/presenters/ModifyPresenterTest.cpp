@@ -205,9 +205,9 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
 
     Logic.HomeTeamKey = TeamID(3);
     Logic.AwayTeamKey = 999; // no such team
-    EXPECT_FALSE(Logic.cboLocationKeyDown(ModifyPresenter::TKey::Other));
+    EXPECT_FALSE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Other));
     EXPECT_EQ(Logic.LocationKey, 2);
-    EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::TKey::Backspace));
+    EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Backspace));
     EXPECT_EQ(Logic.LocationKey, 0);
     SetGameValues(2, 2, Logic.Edit());
     EXPECT_EQ(GetHomeTeam(2, 2), 3);
