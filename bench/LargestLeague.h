@@ -57,15 +57,14 @@ inline void EnterLargestLeague(TTallivorandaData& data)
 }
 
 // The generate dialog's answers: 99 rounds, Fair times and locations.
-inline bool NinetyNineFairRounds(TGenerateDialogLogic& dialog)
+inline GenerateRequest NinetyNineFairRounds()
 {
-    dialog.FormShow();
-    dialog.chkAutoRoundsClick(false);
-    dialog.spnRoundsExit("99");
-    dialog.cbxTimeTypeChange(ttFair);
-    dialog.cbxLocationTypeChange(ltFair);
-    dialog.btnOKClick();
-    return true;
+    GenerateRequest request = StoredGenerateRequest();
+    request.AutoRounds = false;
+    request.Rounds = 99;
+    request.TimeMethod = ttFair;
+    request.LocationMethod = ltFair;
+    return request;
 }
 
 } // namespace bench

@@ -69,22 +69,14 @@ public:
     void Generate()
     {
         GenerateSettings = Settings;
-        GenerateSchedule(m_engine, m_dialog, [](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            dialog.btnOKClick();
-            return true;
-        });
+        GenerateSchedule(m_engine, StoredGenerateRequest());
     }
 
     // Generate as the command does it: the schedule table is written afterwards.
     void GenerateDocument()
     {
         GenerateSettings = Settings;
-        GenerateScheduleDocument(m_engine, m_dialog, [](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            dialog.btnOKClick();
-            return true;
-        });
+        GenerateScheduleDocument(m_engine, StoredGenerateRequest());
     }
 
     void Pair()
@@ -102,7 +94,6 @@ public:
 private:
     TTallivorandaData m_data;
     TEngineObjects m_engine;
-    TGenerateDialogLogic m_dialog;
 };
 
 // 254 rows, 99 rounds (12,573 games), 8 locations, 4 times a day with places for every game.

@@ -23,7 +23,7 @@ public:
     TLargestSchedule()
     {
         bench::EnterLargestLeague(m_data);
-        GenerateSchedule(m_engine, m_dialog, bench::NinetyNineFairRounds);
+        GenerateSchedule(m_engine, bench::NinetyNineFairRounds());
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }
@@ -34,7 +34,6 @@ public:
 
 private:
     TTallivorandaData m_data;
-    TGenerateDialogLogic m_dialog;
 };
 
 TLargestSchedule& Largest()
@@ -85,13 +84,8 @@ void GenerateLargest(benchmark::State& state, bool clicked)
         for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
                  "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
-    TGenerateDialogLogic dialog;
     for (auto _ : state)
-        GenerateScheduleDocument(schedule.m_engine, dialog, [](TGenerateDialogLogic& shown) {
-            shown.FormShow();
-            shown.btnOKClick();
-            return true;
-        });
+        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest());
     state.counters["orders"] = static_cast<double>(table.IndexNames().size());
     table.SetOrderBy("");
 }

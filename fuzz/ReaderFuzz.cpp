@@ -120,12 +120,7 @@ void SaveTwice(TProgram& program, const char* step)
 
 void Generate(TProgram& program)
 {
-    TGenerateDialogLogic dialog;
-    GenerateSchedule(program.Engine, dialog, [](TGenerateDialogLogic& shown) {
-        shown.FormShow();
-        shown.btnOKClick();
-        return true;
-    });
+    GenerateSchedule(program.Engine, StoredGenerateRequest()).RethrowError();
     RebuildScheduleTable(*program.Engine.TimeSummary);
 }
 

@@ -34,8 +34,7 @@ void WriteLargestSchedule(TTallivorandaData& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
     TEngineObjects engine;
-    TGenerateDialogLogic logic;
-    GenerateScheduleDocument(engine, logic, bench::NinetyNineFairRounds);
+    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds());
     SaveScheduleDocument(path);
     data.SetModified(false);
 }

@@ -10,6 +10,7 @@
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
+#include "presenters/GeneratePresenter.h"
 
 #include <iostream>
 
@@ -35,13 +36,12 @@ int MethodIndex(
 
 int RoundsOption(const std::string& text)
 {
-    return RangedOption("--rounds", text, 0, TGenerateDialogLogic::MaxRounds, "rounds");
+    return RangedOption("--rounds", text, 0, GenerateRequest::MaxRounds, "rounds");
 }
 
 int DaysBetweenOption(const std::string& text)
 {
-    return RangedOption(
-        "--days-between", text, 0, TGenerateDialogLogic::MaxDaysBetweenGames, "days");
+    return RangedOption("--days-between", text, 0, GenerateRequest::MaxDaysBetweenGames, "days");
 }
 
 // The in-file and the out-file of a command that writes a schedule.
@@ -59,33 +59,38 @@ TInOut InAndOut(const TArguments& arguments, const std::string& command)
     return { arguments.Positional[0], arguments.Value("-o") };
 }
 
-// The options of the generate command as a user's edits in the dialog: first the boxes and
-// lists, then the typed values, each group in the order given. Ticking Auto or Skip byes puts
-// the number of rounds back to what the dialog computes or stores, so a number of rounds typed
-// before would be lost; typed last it always holds, wherever it stands on the command line.
-void ApplyDialogEdits(TGenerateDialogLogic& dialog, const TArguments& arguments)
+// The generate command's options over the request the dialog opens with. The boxes and
+// lists come first, each in the order given, as a user would set them; then the numbers. A
+// number of rounds is the user's own, so it unticks Auto; under Auto the generation works the
+// rounds out from the Skip byes that stands.
+GenerateRequest RequestFromOptions(
+    GenerateRequest request, const TArguments& arguments, TTallivorandaData& data)
 {
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--auto") {
-            dialog.chkAutoRoundsClick(true);
+            request.AutoRounds = true;
         } else if (name == "--locations") {
-            dialog.cbxLocationTypeChange(MethodIndex(name, value, LocationMethods));
+            request.LocationMethod
+                = static_cast<TLocationType>(MethodIndex(name, value, LocationMethods));
+            WarnOfMissingDetails(request.LocationMethod);
         } else if (name == "--times") {
-            dialog.cbxTimeTypeChange(MethodIndex(name, value, TimeMethods));
+            request.TimeMethod = static_cast<TTimeType>(MethodIndex(name, value, TimeMethods));
+            WarnOfMissingDetails(request.TimeMethod);
         } else if (name == "--skip-byes" || name == "--no-skip-byes") {
-            // A disabled check box takes no click.
-            if (dialog.SkipByesEnabled)
-                dialog.chkSkipByesClick(name == "--skip-byes");
+            // Byes are skipped only where there is a bye team.
+            if (data.HasByeTeam())
+                request.SkipByes = name == "--skip-byes";
         }
     }
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--rounds") {
-            dialog.chkAutoRoundsClick(false);
-            dialog.spnRoundsExit(std::to_string(RoundsOption(value)));
+            request.AutoRounds = false;
+            request.Rounds = RoundsOption(value);
         } else if (name == "--days-between") {
-            dialog.spnDaysBetweenGamesExit(std::to_string(DaysBetweenOption(value)));
+            request.DaysBetweenGames = DaysBetweenOption(value);
         }
     }
+    return request;
 }
 
 void CheckOptions(const TArguments& arguments)
@@ -123,13 +128,12 @@ int RunGenerate(const std::vector<std::string>& args)
         // schedule as if it had worked.
         if (session.Data.TeamsData.RecordCount() == 0)
             throw Exception(NoTeamsToGenerateMessage);
-        TGenerateDialogLogic dialog;
-        GenerateScheduleDocument(session.Engine, dialog, [&](TGenerateDialogLogic& shown) {
-            shown.FormShow();
-            ApplyDialogEdits(shown, arguments);
-            shown.btnOKClick();
-            return true;
-        });
+        if (const std::string problem = GenerateRefusal(); !problem.empty())
+            throw Exception(problem);
+        GenerateRequest request = StoredGenerateRequest();
+        WarnOfModifiedGames();
+        request = RequestFromOptions(request, arguments, session.Data);
+        GenerateScheduleDocument(session.Engine, request).RethrowError();
         session.Output.Flush();
         SaveScheduleDocument(files.Out);
         return 0;
@@ -158,11 +162,6 @@ int RunInfo(const std::vector<std::string>& args)
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
         const int byes = data.HasByeTeam() ? 1 : 0;
-        int clashes = 0;
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                clashes += (Games(r, g).HomeClash || Games(r, g).HomeTwice ? 1 : 0)
-                    + (Games(r, g).AwayClash || Games(r, g).AwayTwice ? 1 : 0);
         std::cout << "Name: " << TerminalText(ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
@@ -174,7 +173,7 @@ int RunInfo(const std::vector<std::string>& args)
         // Only a schedule with games left out of the calendar gets the line.
         if (const int undated = CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';
-        std::cout << "Clashes: " << clashes << '\n'
+        std::cout << "Clashes: " << CountClashes() << '\n'
                   << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
                   << '\n';
         return 0;

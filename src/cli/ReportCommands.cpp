@@ -11,8 +11,8 @@
 #include "base/Values.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
-#include "document/Filters.h"
 #include "document/ScheduleOrder.h"
+#include "presenters/FilterPresenter.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportICal.h"
 #include "reports/ExportText.h"
@@ -128,9 +128,9 @@ void ApplyDateStyle(const TArguments& arguments)
 }
 
 // The filter window's boxes as the filter options tick them.
-TFilterControls FilterOptions(const TArguments& arguments)
+FilterControls FilterOptions(const TArguments& arguments)
 {
-    TFilterControls controls;
+    FilterControls controls;
     if (arguments.Has("--from")) {
         controls.FromDateChecked = true;
         controls.FromDate = DateOption("--from", arguments.Value("--from"));
@@ -190,7 +190,7 @@ int RunExport(const std::vector<std::string>& args)
     }
     const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
 
-    const TFilterControls controls = FilterOptions(arguments);
+    const FilterControls controls = FilterOptions(arguments);
 
     return RunGuarded([&] {
         TSession session;
@@ -201,7 +201,7 @@ int RunExport(const std::vector<std::string>& args)
             data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
         TScheduleFilter filter(data);
         if (controls.AnyChecked())
-            filter.SetFilters(controls);
+            ApplyFilterControls(filter, controls);
         if (format == "ics") {
             TExportICal exporter(data);
             exporter.DurationMinutes = duration;
@@ -312,7 +312,7 @@ int RunPrint(const std::vector<std::string>& args)
             teams.push_back(value);
     if (!sheets && teams.size() > 1)
         throw EUsage("more than one --team needs --team-sheets");
-    TFilterControls controls = FilterOptions(arguments);
+    FilterControls controls = FilterOptions(arguments);
     const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
     if (sheets) {
         controls.TeamChecked = false;
@@ -341,7 +341,7 @@ int RunPrint(const std::vector<std::string>& args)
             data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
         TScheduleFilter filter(data);
         if (controls.AnyChecked())
-            filter.SetFilters(controls);
+            ApplyFilterControls(filter, controls);
         // Fonts need a GUI application; the offscreen platform needs no display. Qt's own
         // notes (a missing runtime folder and the like) are no output of the tool.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {

@@ -25,20 +25,39 @@ void SaveScheduleDocument(const std::string& path)
     TallivorandaData->SetModified(false);
 }
 
-void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dialog,
-    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
-    const std::function<void()>& showProgress)
+namespace {
+
+GenerateResult Stopped(GenerateStop stop, std::string reason = {})
+{
+    GenerateResult result;
+    result.Stop = stop;
+    result.Reason = std::move(reason);
+    return result;
+}
+
+} // namespace
+
+std::string GenerateRefusal()
 {
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
-    if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
-        throw Exception(problem);
-    // The table is written afresh below, so the time pass need not write it to sort it.
+    return MidnightPlayingTimeProblem();
+}
+
+GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
+    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress)
+{
     TTimeSummary& times = *engine.TimeSummary;
+    if (!request) {
+        RebuildScheduleTable(times);
+        return Stopped(GenerateStop::Cancelled);
+    }
+    if (std::string problem = GenerateRefusal(); !problem.empty())
+        return Stopped(GenerateStop::Refused, std::move(problem));
+    // The table is written afresh below, so the time pass need not write it to sort it.
     times.ScheduleTableFollows = true;
-    try {
-        GenerateSchedule(engine, dialog, showDialog, showProgress);
-    } catch (...) {
-        times.ScheduleTableFollows = false;
+    GenerateResult result = GenerateSchedule(engine, *request, showProgress);
+    times.ScheduleTableFollows = false;
+    if (!result.Succeeded()) {
         // The time pass may have emptied the table to make its order afresh; a pass that
         // failed after it must not leave the grid without the games the store holds.
         TMemDataSet& table = TallivorandaData->ScheduleData;
@@ -50,10 +69,12 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
                 // The generation's own error is the one to report.
             }
         }
-        throw;
+        return result;
     }
-    times.ScheduleTableFollows = false;
     RebuildScheduleTable(times);
+    result.Clashes = CountClashes();
+    result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
+    return result;
 }
 
 void RebuildScheduleTable(TTimeSummary& times)

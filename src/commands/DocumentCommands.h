@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/Generate.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
-struct TEngineObjects;
-class TGenerateDialogLogic;
 class TTimeSummary;
 
 // The program's schedule commands without the window. The main window and the command-line
@@ -19,12 +20,17 @@ void OpenScheduleDocument(const std::string& path, const std::function<void()>& 
 // Saves the schedule as the program's Save does: the file written, then Modified cleared.
 void SaveScheduleDocument(const std::string& path);
 
-// Generates as the program's Generate does: the generation driver (GenerateSchedule) with the
-// engine objects, then the schedule table rebuilt from the store, whether the dialog was
-// accepted or not.
-void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dialog,
-    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
-    const std::function<void()>& showProgress = {});
+// Why the document cannot be generated as it stands, asked before the dialog shows; empty
+// when nothing stands in the way.
+std::string GenerateRefusal();
+
+// Generates as the program's Generate does once its dialog is answered: the generation driver
+// with the engine objects, then the schedule table rebuilt from the store and the clashes and
+// double bookings counted. Without a request (the dialog cancelled) nothing is generated, but
+// the table is rebuilt all the same. A refusal or a failed pass is reported in the result,
+// the grid keeping the games the store holds.
+GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
+    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress = {});
 
 // Marks every game's clash flags and double bookings and refills the schedule table from the
 // store under the busy cursor: what the grid shows after generating or opening a schedule.

@@ -13,147 +13,34 @@
 
 #include <algorithm>
 
-void TModifyGameLogic::LoadCombos()
-{
-    TimeItems = TimeLookups().FillCombo();
-    StatusItems.assign(StatusNames.begin(), StatusNames.end());
-    LocationEnabled = LocationLookups().Count() > 0;
-}
-
-void TModifyGameLogic::GetValues(int round, int game)
-{
-    const TDateTime date = GetDate(round, game);
-    DateChecked = date > 0;
-    if (DateChecked) {
-        PickerMinDate = MinDate;
-        PickerBlank = false;
-        PickerDate = date;
-    } else {
-        PickerMinDate = 0;
-        PickerBlank = true;
-        PickerDate = 0;
-    }
-
-    Time = GetTime(round, game);
-    TimeText = TimeToText(Time);
-
-    LocationKey = GetLocation(round, game);
-    HomeTeamKey = TeamKeyAt(GetHomeTeam(round, game));
-    AwayTeamKey = TeamKeyAt(GetAwayTeam(round, game));
-
-    const TGameStatus status = GetStatus(round, game);
-    StatusIndex = status == gsAuto ? gsManual : status;
-}
-
-void TModifyGameLogic::chkDateClick(bool checked)
-{
-    DateChecked = checked;
-    if (!checked) {
-        PickerBlank = true;
-        PickerMinDate = 0;
-        PickerDate = 0;
-    }
-    DateTimePickerClick();
-}
-
-void TModifyGameLogic::DateTimePickerClick()
-{
-    if (DateChecked && DateOf(PickerDate) == 0)
-        PickerDate = Clock().Now();
-    if (DateOf(PickerDate) != 0) {
-        PickerMinDate = MinDate;
-        PickerBlank = false;
-    } else {
-        PickerBlank = true;
-        PickerMinDate = 0;
-    }
-}
-
-void TModifyGameLogic::DateTimePickerEnter()
-{
-    if (!DateChecked)
-        chkDateClick(true);
-}
-
-void TModifyGameLogic::DateTimePickerChange(TDateTime date)
-{
-    PickerDate = date;
-}
-
-bool TModifyGameLogic::cboLocationKeyDown(TKey key)
-{
-    if (key != TKey::Backspace && key != TKey::Delete)
-        return false;
-    LocationKey = 0;
-    return true;
-}
-
-bool TModifyGameLogic::FormCloseQuery(bool cancelled, const std::string& timeText)
-{
-    if (cancelled)
-        return true;
-    TimeText = timeText;
-    TeamsRefused = false;
-    if (Trim(timeText).empty()) {
-        Time = 0;
-        return TeamsDiffer();
-    }
-    // Any time of day may be typed, not only one of the list, read as the times table reads it.
-    TDateTime time = 0;
-    if (!TryStrToTime(timeText, time)) {
-        ShowTimeFormatError();
-        return false;
-    }
-    Time = time;
-    return TeamsDiffer();
-}
-
-bool TModifyGameLogic::TeamsDiffer()
-{
-    TeamsRefused = HomeTeamKey != -1 && HomeTeamKey == AwayTeamKey;
-    if (TeamsRefused)
-        Prompt().ErrorBox(SameTeamMessage);
-    return !TeamsRefused;
-}
-
-void TModifyGameLogic::SetValues(int round, int game) const
-{
-    SetDate(round, game, DateChecked ? DateOf(PickerDate) : 0);
-    SetTime(round, game, Time);
-    SetLocation(round, game, LocationKey);
-    SetHomeTeam(round, game, TeamPositionOfKey(HomeTeamKey));
-    SetAwayTeam(round, game, TeamPositionOfKey(AwayTeamKey));
-    SetStatus(round, game, static_cast<TGameStatus>(std::clamp(StatusIndex, 0, 3)));
-}
-
-int TModifyGameLogic::TeamKeyAt(int position)
-{
-    return TeamLookups().KeyAt(position);
-}
-
-int TModifyGameLogic::TeamPositionOfKey(int key)
-{
-    return TeamLookups().PositionOfKey(key);
-}
-
-bool ModifyGameDocument(TTimeSummary& times, TModifyGameLogic& dialog,
-    const std::function<bool(TModifyGameLogic&, int round, int game)>& showDialog)
+std::optional<std::pair<int, int>> GameToModify()
 {
     TTallivorandaData& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     if (data.TeamsData.RecordCount() == 0 || GamesPerRound == 0 || !table.Active()
         || table.RecNo() == 0)
-        return false;
+        return std::nullopt;
     const int round = data.SchedRoundNo->AsInteger();
     const int game = data.SchedGameNo->AsInteger();
     if (round < 1 || round > RoundCount || game < 1 || game > GamesPerRound)
-        return false;
+        return std::nullopt;
+    return std::pair(round, game);
+}
 
-    dialog.LoadCombos();
-    dialog.GetValues(round, game);
-    if (!showDialog(dialog, round, game))
-        return false;
-    dialog.SetValues(round, game);
+void SetGameValues(int round, int game, const GameEdit& edit)
+{
+    SetDate(round, game, edit.Date);
+    SetTime(round, game, edit.Time);
+    SetLocation(round, game, edit.Location);
+    SetHomeTeam(round, game, edit.HomeTeam);
+    SetAwayTeam(round, game, edit.AwayTeam);
+    SetStatus(round, game, edit.Status);
+}
+
+void ModifyGameDocument(TTimeSummary& times, int round, int game, const GameEdit& edit)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    SetGameValues(round, game, edit);
     data.SetModified(true);
 
     // A new date or team can make or end a clash with the game of the round before as well as
@@ -178,7 +65,6 @@ bool ModifyGameDocument(TTimeSummary& times, TModifyGameLogic& dialog,
         }
     }
     RewriteGameRows(rows);
-    return true;
 }
 
 void RewriteGameRows(const std::vector<std::pair<int, int>>& games)

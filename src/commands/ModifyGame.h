@@ -1,98 +1,37 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/GameStore.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class TTimeSummary;
 
-// The modify dialog's rules without the window: what is read from a game of the store, how the
-// date box and the date picker follow each other, how a typed time is read, and what goes back
-// into the store on OK. The window shows these values in its controls and hands each user
-// event here.
-//
-// Teams: the store holds team numbers (positions in the teams table), the team boxes hold
-// TeamID keys. Locations: the store and the location box both hold LocationID keys.
-class TModifyGameLogic {
-public:
-    static constexpr int HelpContext = 102;
-
-    // The keys the location box reacts to.
-    enum class TKey { Backspace, Delete, Other };
-
-    // Lists (LoadCombos).
-    std::vector<std::string> TimeItems; // an empty item, then the times table's texts
-    std::vector<std::string> StatusItems; // StatusNames; the item index is the status
-    bool LocationEnabled = false; // the location box and its label: the table has locations
-
-    // The date box and the picker. The picker's date may carry a time of day (today's date is
-    // taken with the time of taking it); the store gets whole days.
-    bool DateChecked = false;
-    TDateTime PickerDate = 0;
-    TDateTime PickerMinDate = 0; // 0 or MinDate; the latest date is always MaxDate
-    bool PickerBlank = true; // the picker shows a single blank instead of its date
-
-    // The time box's text when the values were loaded, and the dialog's time of day (0 for
-    // none), which OK replaces by the time the box's text reads as.
-    std::string TimeText;
-    TDateTime Time = 0;
-
-    int LocationKey = 0; // 0 and -1 name no location
-    int HomeTeamKey = -1; // -1: the game's team is not a row of the teams table
-    int AwayTeamKey = -1;
-    int StatusIndex = 0;
-
-    // Refills the time and status lists and enables the location box.
-    void LoadCombos();
-    // Loads the game's values. An Auto game is shown as Manual: a game changed by hand becomes a
-    // manual game unless the user picks Auto again.
-    void GetValues(int round, int game);
-
-    // The user ticked or cleared the date box.
-    void chkDateClick(bool checked);
-    // A click on the picker: a ticked box with an empty picker takes the current date.
-    void DateTimePickerClick();
-    // Entering the picker ticks the box, so an empty picker takes today's date.
-    void DateTimePickerEnter();
-    // The user chose or typed a date in the picker.
-    void DateTimePickerChange(TDateTime date);
-    // Backspace and Delete empty the location box (key 0, no location); true when the key did.
-    bool cboLocationKeyDown(TKey key);
-
-    // Whether the dialog may close. Cancel always may; otherwise the time box's text must be
-    // blank (no time) or read as a time of day, else the time format error is shown and the
-    // dialog stays open (the window then puts the focus on the time box); and the two teams
-    // must differ, else SameTeamMessage is shown, TeamsRefused is set and the dialog stays
-    // open (the window then puts the focus on the away team).
-    bool FormCloseQuery(bool cancelled, const std::string& timeText);
-    bool TeamsRefused = false;
-    static constexpr const char* SameTeamMessage
-        = "A team cannot play itself: choose another home or away team.";
-
-    // Writes the values into the store, in the order date, time, location, home team, away
-    // team, status.
-    void SetValues(int round, int game) const;
-
-    // The TeamID of the team at a position of the teams table, -1 outside the table.
-    static int TeamKeyAt(int position);
-    // The position of the team with the TeamID, 0 when there is none.
-    static int TeamPositionOfKey(int key);
-
-private:
-    bool TeamsDiffer();
+// What the modify dialog's OK writes into one game of the store.
+struct GameEdit {
+    TDateTime Date = 0; // whole days; 0 for no date
+    TDateTime Time = 0; // the time of day; 0 for none
+    int Location = 0; // a LocationID key; 0 for none
+    int HomeTeam = 0; // positions of the teams table
+    int AwayTeam = 0;
+    TGameStatus Status = gsManual;
 };
 
-// Modifies the game of the schedule table's current row as the program's Modify command does:
-// nothing happens without teams, without games per round or without a current row; otherwise
-// the dialog's lists and the game's values are loaded and showDialog shows the dialog for that
-// round and game (true for OK). On OK the values go into the store, the document is marked
-// modified, the clash flags are marked again and the rows whose text changed are rewritten
-// (RewriteGameRows). Returns true when the game was modified.
-bool ModifyGameDocument(TTimeSummary& times, TModifyGameLogic& dialog,
-    const std::function<bool(TModifyGameLogic&, int round, int game)>& showDialog);
+// The round and game of the schedule table's current row, when Modify can work on it: there
+// are teams and games per round, and the row stands for a game of the schedule.
+std::optional<std::pair<int, int>> GameToModify();
+
+// Writes the edit into the store, in the order date, time, location, home team, away team,
+// status.
+void SetGameValues(int round, int game, const GameEdit& edit);
+
+// Modifies a game as the program's Modify command does once its dialog is accepted: the edit
+// goes into the store, the document is marked modified, the clash flags are marked again and
+// the rows whose text changed are rewritten (RewriteGameRows).
+void ModifyGameDocument(TTimeSummary& times, int round, int game, const GameEdit& edit);
 
 // Rewrites the schedule table's rows of the games (round, game) from the store in place. The
 // table keeps its order and filter, and its current row stays on the game it showed (when that

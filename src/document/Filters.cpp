@@ -15,12 +15,6 @@ bool StartInRange(const TFilter& filter)
 
 } // namespace
 
-bool TFilterControls::AnyChecked() const
-{
-    return FromDateChecked || ToDateChecked || HideBlankDatesChecked || TimeChecked
-        || LocationChecked || TeamChecked || DoubleBookedChecked;
-}
-
 TScheduleFilter::TScheduleFilter(TTallivorandaData& data)
     : m_data(data)
 {
@@ -79,22 +73,6 @@ void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
             && StrToTimeOrZero(table.FieldByName("Time").AsString())
                 == StrToTimeOrZero(filter.TimeText);
     }
-}
-
-void TScheduleFilter::SetFilters(const TFilterControls& controls)
-{
-    TFilter filter;
-    filter.FromDate = controls.FromDateChecked ? DateOf(controls.FromDate) : 0;
-    filter.ToDate = controls.ToDateChecked ? DateOf(controls.ToDate) : 0;
-    filter.HideBlankDates = controls.HideBlankDatesChecked;
-    if (controls.LocationChecked)
-        filter.LocationText = controls.LocationText;
-    if (controls.TeamChecked)
-        filter.TeamText = controls.TeamText;
-    if (controls.TimeChecked)
-        filter.TimeText = controls.TimeText;
-    filter.DoubleBookedOnly = controls.DoubleBookedChecked;
-    Apply(filter, controls.AnyChecked());
 }
 
 void TScheduleFilter::Apply(const TFilter& filter, bool filterOn)

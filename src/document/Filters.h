@@ -24,28 +24,9 @@ struct TFilter {
     bool InRange = true;
 };
 
-// What the filter window's controls hold: each check box with the value of the control beside
-// it (the picker's date, the text its combo box shows).
-struct TFilterControls {
-    bool FromDateChecked = false;
-    TDateTime FromDate = 0;
-    bool ToDateChecked = false;
-    TDateTime ToDate = 0;
-    bool HideBlankDatesChecked = false;
-    bool TimeChecked = false;
-    std::string TimeText;
-    bool LocationChecked = false;
-    std::string LocationText;
-    bool TeamChecked = false;
-    std::string TeamText;
-    bool DoubleBookedChecked = false;
-
-    bool AnyChecked() const;
-};
-
 // The schedule filter without its window. Constructing it installs its test as the schedule
-// table's filter; the window feeds its controls in through SetFilters after every change,
-// calls FilterOff when it hides and Initialise on a reset. The printing of team sheets brackets
+// table's filter; the window applies the setting its controls make after every change, calls
+// FilterOff when it hides and Initialise on a reset. The printing of team sheets brackets
 // its temporary team filter with Save and Restore.
 class TScheduleFilter {
 public:
@@ -62,9 +43,6 @@ public:
     // for a record without a date depends on the records tested before it.
     void Test(TMemDataSet& table, bool& accept);
 
-    // Rebuilds CurrentFilter from the controls and filters the table again. A ticked box with
-    // an empty value sets no criterion, yet the table is still filtered.
-    void SetFilters(const TFilterControls& controls);
     // Switches the table's filter off, makes the setting current (its InRange set to the start
     // value that the date bounds call for) and, when filterOn, filters the table with it.
     void Apply(const TFilter& filter, bool filterOn);

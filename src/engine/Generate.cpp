@@ -1,10 +1,9 @@
 #include "engine/Generate.h"
 
+#include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "base/TextUtils.h"
 #include "document/DMTable.h"
 #include "document/GameTime.h"
-#include "engine/GameCounter.h"
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
@@ -14,131 +13,80 @@
 
 namespace {
 
-const char* const NotEnteredHelp
-    = " have not been entered yet.\nClick on Help for more information.";
+// Keeps the progress lines for the result while the installed progress shows them.
+class ProgressCopy final : public IProgress {
+public:
+    ProgressCopy(GenerateResult& result)
+        : m_result(result)
+        , m_shown(Progress())
+    {
+        SetProgress(this);
+    }
+    ~ProgressCopy() override { SetProgress(&m_shown); }
+    ProgressCopy(const ProgressCopy&) = delete;
+    ProgressCopy& operator=(const ProgressCopy&) = delete;
+
+    // Each line is kept once shown: a line the progress could not show is not reported.
+    void AddMessage(const std::string& text) override
+    {
+        m_shown.AddMessage(text);
+        m_result.ProgressLines.push_back(text);
+    }
+    void AppendMessage(const std::string& text) override
+    {
+        m_shown.AppendMessage(text);
+        if (m_result.ProgressLines.empty())
+            m_result.ProgressLines.push_back(text);
+        else
+            m_result.ProgressLines.back() += text;
+    }
+    void AddWarning(const std::string& text) override
+    {
+        m_shown.AddWarning(text);
+        m_result.ProgressLines.push_back("Warning - " + text);
+        m_result.Warnings.push_back(text);
+    }
+    void ClearMessages() override
+    {
+        m_shown.ClearMessages();
+        m_result.ProgressLines.clear();
+    }
+
+private:
+    GenerateResult& m_result;
+    IProgress& m_shown;
+};
 
 } // namespace
 
-int TGenerateDialogLogic::ClampRounds(int rounds)
+TGenerateSettings GenerateRequest::Settings() const
+{
+    TGenerateSettings settings;
+    settings.AutoRounds = AutoRounds;
+    settings.Rounds = ClampRounds(Rounds);
+    settings.SkipByes = SkipByes;
+    settings.LocationType = LocationMethod;
+    settings.TimeType = TimeMethod;
+    settings.DaysBetweenGames = ClampDaysBetweenGames(DaysBetweenGames);
+    return settings;
+}
+
+int GenerateRequest::ClampRounds(int rounds)
 {
     return std::clamp(rounds, 0, MaxRounds);
 }
 
-int TGenerateDialogLogic::ClampDaysBetweenGames(int days)
+int GenerateRequest::ClampDaysBetweenGames(int days)
 {
     return std::clamp(days, 0, MaxDaysBetweenGames);
 }
 
-void TGenerateDialogLogic::FormShow()
+void GenerateResult::RethrowError() const
 {
-    TTallivorandaData& data = *TallivorandaData;
-    Copy = GenerateSettings;
-    AutoRoundsChecked = Copy.AutoRounds;
-    SkipByesEnabled = data.HasByeTeam();
-    if (!SkipByesEnabled)
-        Copy.SkipByes = false;
-    // The up-down holds its position within its range whatever a file said.
-    DaysBetweenGamesPosition = ClampDaysBetweenGames(Copy.DaysBetweenGames);
-    RoundsPosition = ClampRounds(Copy.Rounds);
-    UpdateAutoRounds();
-    if (HasModifiedGames())
-        Prompt().WarningOk("Some games have been manually modified. These will be deleted \n"
-                           "if you regenerate the schedule.",
-            0);
-}
-
-void TGenerateDialogLogic::UpdateAutoRounds()
-{
-    if (GamesPerRound == 0)
-        return;
-    RoundsEnabled = !AutoRoundsChecked;
-    if (!AutoRoundsChecked) {
-        RoundsGreyed = false;
-        RoundsPosition = ClampRounds(GenerateSettings.Rounds);
-        return;
-    }
-    RoundsGreyed = true;
-    TTallivorandaData& data = *TallivorandaData;
-    int rounds = data.TeamsData.RecordCount() - 1;
-    const TGameTimeList* slots = GameTimes();
-    if (slots && slots->Total() > 0) {
-        const int perRound = GamesPerRound - (data.HasByeTeam() && Copy.SkipByes ? 1 : 0);
-        // One real team and the bye team under Skip byes need no place at all: keep the
-        // single round robin.
-        if (perRound > 0)
-            rounds = (slots->Total() - 1) / perRound + 1;
-    }
-    RoundsPosition = ClampRounds(rounds);
-}
-
-bool TGenerateDialogLogic::HasModifiedGames() const
-{
-    TGameCounter counter;
-    counter.SkipByes = GenerateSettings.SkipByes;
-    counter.AutoOnly = false;
-    bool end = counter.First();
-    while (!end) {
-        if (GetStatus(counter.Round(), counter.Game()) != gsAuto)
-            return true;
-        end = counter.Next();
-    }
-    return false;
-}
-
-void TGenerateDialogLogic::chkAutoRoundsClick(bool checked)
-{
-    AutoRoundsChecked = checked;
-    UpdateAutoRounds();
-}
-
-void TGenerateDialogLogic::chkSkipByesClick(bool checked)
-{
-    Copy.SkipByes = checked;
-    UpdateAutoRounds();
-}
-
-std::string TGenerateDialogLogic::spnRoundsExit(const std::string& text)
-{
-    int value = 0;
-    if (TryStrToInt(text, value))
-        RoundsPosition = ClampRounds(value);
-    return std::to_string(RoundsPosition);
-}
-
-std::string TGenerateDialogLogic::spnDaysBetweenGamesExit(const std::string& text)
-{
-    int value = 0;
-    if (TryStrToInt(text, value))
-        DaysBetweenGamesPosition = ClampDaysBetweenGames(value);
-    return std::to_string(DaysBetweenGamesPosition);
-}
-
-void TGenerateDialogLogic::cbxTimeTypeChange(int index)
-{
-    Copy.TimeType = static_cast<TTimeType>(index);
-    if ((index == ttFair || index == ttInOrder)
-        && TallivorandaData->CalendarData.RecordCount() == 0)
-        Prompt().WarningOk(
-            std::string("Playing dates and times") + NotEnteredHelp, TimesHelpContext);
-}
-
-void TGenerateDialogLogic::cbxLocationTypeChange(int index)
-{
-    Copy.LocationType = static_cast<TLocationType>(index);
-    TTallivorandaData& data = *TallivorandaData;
-    if ((index == ltHome || index == ltShared) && data.PreferencesData.RecordCount() == 0)
-        Prompt().WarningOk(
-            std::string("Team locations") + NotEnteredHelp, TeamLocationsHelpContext);
-    else if ((index == ltFair || index == ltInOrder) && data.LocationsData.RecordCount() == 0)
-        Prompt().WarningOk(std::string("Locations") + NotEnteredHelp, LocationsHelpContext);
-}
-
-void TGenerateDialogLogic::btnOKClick()
-{
-    Copy.DaysBetweenGames = DaysBetweenGamesPosition;
-    Copy.Rounds = RoundsPosition;
-    Copy.AutoRounds = AutoRoundsChecked;
-    GenerateSettings = Copy;
+    if (Failure)
+        std::rethrow_exception(Failure);
+    if (Stop == GenerateStop::Refused || Stop == GenerateStop::Failed)
+        throw Exception(Reason);
 }
 
 TEngineObjects::TEngineObjects()
@@ -150,40 +98,102 @@ TEngineObjects::TEngineObjects()
 
 TEngineObjects::~TEngineObjects() = default;
 
-void GenerateSchedule(TEngineObjects& engine, TGenerateDialogLogic& dialog,
-    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
+void CountTeams()
+{
+    TeamCount = TallivorandaData->TeamsData.RecordCount();
+    GamesPerRound = TeamCount / 2;
+}
+
+int AutomaticRounds(bool skipByes)
+{
+    if (GamesPerRound == 0)
+        return GenerateRequest::ClampRounds(GenerateSettings.Rounds);
+    TTallivorandaData& data = *TallivorandaData;
+    int rounds = data.TeamsData.RecordCount() - 1;
+    const TGameTimeList* slots = GameTimes();
+    if (slots && slots->Total() > 0) {
+        const int perRound = GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);
+        // One real team and the bye team under Skip byes need no place at all: keep the
+        // single round robin.
+        if (perRound > 0)
+            rounds = (slots->Total() - 1) / perRound + 1;
+    }
+    return GenerateRequest::ClampRounds(rounds);
+}
+
+GenerateRequest StoredGenerateRequest()
+{
+    CountTeams();
+    const TGenerateSettings& settings = GenerateSettings;
+    GenerateRequest request;
+    request.AutoRounds = settings.AutoRounds;
+    request.SkipByes = TallivorandaData->HasByeTeam() && settings.SkipByes;
+    request.LocationMethod = settings.LocationType;
+    request.TimeMethod = settings.TimeType;
+    // The dialog's up-downs hold their positions within their ranges whatever a file said.
+    request.DaysBetweenGames = GenerateRequest::ClampDaysBetweenGames(settings.DaysBetweenGames);
+    request.Rounds = request.AutoRounds ? AutomaticRounds(request.SkipByes)
+                                        : GenerateRequest::ClampRounds(settings.Rounds);
+    return request;
+}
+
+GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
     const std::function<void()>& showProgress)
 {
+    GenerateResult result;
     TTallivorandaData& data = *TallivorandaData;
-    TeamCount = data.TeamsData.RecordCount();
-    GamesPerRound = TeamCount / 2;
-    if (!showDialog(dialog))
-        return;
+    CountTeams();
+    TGenerateSettings settings = request.Settings();
+    if (request.AutoRounds)
+        settings.Rounds = AutomaticRounds(request.SkipByes);
+    GenerateSettings = settings;
 
-    // Pairing needs an even number of teams; only a hand-edited file can leave it odd.
-    if (TeamCount % 2 != 0) {
+    ProgressCopy progress(result);
+    try {
+        // Pairing needs an even number of teams; only a hand-edited file can leave it odd.
+        if (TeamCount % 2 != 0) {
+            data.SetScheduleExists(false);
+            data.BalanceByeTeam();
+            CountTeams();
+        }
+        RoundCount = GenerateSettings.Rounds;
+
+        Progress().ClearMessages();
+        if (showProgress)
+            showProgress();
+        Progress().AddMessage("Scheduling started...");
+
         data.SetScheduleExists(false);
-        data.BalanceByeTeam();
-        TeamCount = data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
+        {
+            TBusyScope busy;
+            TDetachedGrid detached(data.ScheduleSource);
+            PairAllRounds();
+            data.SetScheduleExists(true);
+            engine.Optimiser->Optimise();
+            data.SetModified(true);
+            engine.TimeSummary->AssignTimes();
+            engine.LocationSummary->AssignLocations();
+        }
+        Progress().AddMessage("Scheduling completed.");
+    } catch (const std::exception& error) {
+        result.Stop = GenerateStop::Failed;
+        result.Reason = error.what();
+        result.Failure = std::current_exception();
+    } catch (...) {
+        result.Stop = GenerateStop::Failed;
+        result.Failure = std::current_exception();
     }
-    RoundCount = GenerateSettings.Rounds;
+    return result;
+}
 
-    Progress().ClearMessages();
-    if (showProgress)
-        showProgress();
-    Progress().AddMessage("Scheduling started...");
-
-    data.SetScheduleExists(false);
-    {
-        TBusyScope busy;
-        TDetachedGrid detached(data.ScheduleSource);
-        PairAllRounds();
-        data.SetScheduleExists(true);
-        engine.Optimiser->Optimise();
-        data.SetModified(true);
-        engine.TimeSummary->AssignTimes();
-        engine.LocationSummary->AssignLocations();
-    }
-    Progress().AddMessage("Scheduling completed.");
+int CountClashes()
+{
+    int clashes = 0;
+    for (int r = 1; r <= RoundCount; ++r)
+        for (int g = 1; g <= GamesPerRound; ++g) {
+            const TGame& game = Games(r, g);
+            clashes += (game.HomeClash || game.HomeTwice ? 1 : 0)
+                + (game.AwayClash || game.AwayTwice ? 1 : 0);
+        }
+    return clashes;
 }

@@ -2,50 +2,60 @@
 
 #include "document/GameStore.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TfrmOptimise;
 class TTimeSummary;
 class TLocationSummary;
 
-// The generate dialog's rules without the window: the window (or the command-line tool)
-// shows these values in its controls and forwards its events here. The dialog works on its
-// own copy of the generation settings, written back only by OK.
-class TGenerateDialogLogic {
-public:
-    static constexpr int MaxRounds = 99;
+// What a generation is asked to do; the teams come from the document. The window's dialog and
+// the command-line tool's options both end in one of these.
+struct GenerateRequest {
+    static constexpr int MaxRounds = MaxRoundsSetting;
     static constexpr int MaxDaysBetweenGames = 6;
-    static constexpr int TimesHelpContext = 43;
-    static constexpr int LocationsHelpContext = 44;
-    static constexpr int TeamLocationsHelpContext = 46;
 
-    TGenerateSettings Copy;
+    bool AutoRounds = true; // the rounds worked out from the calendar's game places
+    int Rounds = 0; // the rounds to generate without AutoRounds, 0..99
+    bool SkipByes = false;
+    TLocationType LocationMethod = ltManual;
+    TTimeType TimeMethod = ttManual;
+    int DaysBetweenGames = 0; // 0..6
 
-    // Control state.
-    bool AutoRoundsChecked = true;
-    int RoundsPosition = 0; // updRounds, 0..99
-    bool RoundsEnabled = false;
-    bool RoundsGreyed = true; // spnRounds shows the button-face colour
-    bool SkipByesEnabled = false;
-    int DaysBetweenGamesPosition = 0; // updDaysBetweenGames, 0..6
-
-    void FormShow();
-    void UpdateAutoRounds();
-    bool HasModifiedGames() const;
-
-    void chkAutoRoundsClick(bool checked);
-    void chkSkipByesClick(bool checked);
-    // The edit's text as the up-down's position; returns the text the edit shows afterwards.
-    std::string spnRoundsExit(const std::string& text);
-    std::string spnDaysBetweenGamesExit(const std::string& text);
-    void cbxTimeTypeChange(int index);
-    void cbxLocationTypeChange(int index);
-    void btnOKClick();
+    // The generation settings the document keeps (and a saved file records) for this request,
+    // the numbers held to their ranges; under AutoRounds the driver puts in the rounds.
+    TGenerateSettings Settings() const;
 
     static int ClampRounds(int rounds);
     static int ClampDaysBetweenGames(int days);
+};
+
+enum class GenerateStop {
+    Completed,
+    Cancelled, // the user did not ask after all: nothing generated, nothing changed
+    Refused, // the document cannot be generated as it stands; Reason says why
+    Failed, // a pass failed; Reason holds its message, Failure the error itself
+};
+
+struct GenerateResult {
+    GenerateStop Stop = GenerateStop::Completed;
+    std::string Reason;
+    std::exception_ptr Failure;
+    // The progress lines as the progress window shows them at the end, warnings included
+    // ("Warning - " + text), and the warnings' own texts.
+    std::vector<std::string> ProgressLines;
+    std::vector<std::string> Warnings;
+    // Counted on the finished schedule; 0 unless Completed.
+    int Clashes = 0;
+    int DoubleBookings = 0;
+
+    bool Succeeded() const { return Stop == GenerateStop::Completed; }
+    // Reports a refusal or failure the way every other command's error travels: the pass's own
+    // exception again, or the refusal's text as the core's message. Nothing for the others.
+    void RethrowError() const;
 };
 
 // The engine objects that the main window (or the command-line tool) creates once.
@@ -60,10 +70,25 @@ struct TEngineObjects {
     std::unique_ptr<TLocationSummary> LocationSummary;
 };
 
-// The generation driver: counts the teams, shows the dialog (showDialog returns true for OK,
-// having run the dialog's btnOKClick), then pairs, optimises the streaks and assigns times
-// and locations, writing the progress lines. Whatever step fails, the grid's data source is
-// enabled again and the busy cursor ends. showProgress shows the progress window.
-void GenerateSchedule(TEngineObjects& engine, TGenerateDialogLogic& dialog,
-    const std::function<bool(TGenerateDialogLogic&)>& showDialog,
+// TeamCount and GamesPerRound from the document's teams: what a request is worked out against.
+void CountTeams();
+
+// The rounds that use up the calendar's game places, one single round robin without them; the
+// stored number when there are no pairs to place. The teams must have been counted.
+int AutomaticRounds(bool skipByes);
+
+// The request that the document's own generation settings make, after counting the teams: the
+// numbers held to their ranges, Skip byes only with a bye team, the rounds worked out under
+// AutoRounds. The generate dialog opens with it.
+GenerateRequest StoredGenerateRequest();
+
+// The generation driver: the request written into the generation settings (the rounds worked
+// out first under AutoRounds, against the teams as they stand), then pairing,
+// the streaks optimised, times and locations assigned, with the progress lines written as
+// they come. Whatever step fails, the grid's data source is enabled again, the busy cursor
+// ends and the result says Failed. showProgress shows the progress window.
+GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
     const std::function<void()>& showProgress = {});
+
+// Games whose home or away team plays at the same time elsewhere, or twice, each side counted.
+int CountClashes();

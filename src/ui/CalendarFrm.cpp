@@ -261,7 +261,7 @@ void TCalendarForm::showEvent(QShowEvent* event)
 
 void TCalendarForm::FormShow()
 {
-    m_editing.FormShow();
+    m_editing.Show();
     DateTimePicker->hide();
     BitBtn->hide();
     m_pickerID = m_pickerColumn = -1;
@@ -410,7 +410,7 @@ void TCalendarForm::FormCloseQuery()
     if (Pending(calendar) && !RunShowingErrors([&calendar] { calendar.Post(); }))
         // Closing is always allowed: a row the table refuses goes.
         RunShowingErrors([&calendar] { calendar.Cancel(); });
-    m_editing.FormCloseQuery();
+    m_editing.Close();
 }
 
 void TCalendarForm::done(int result)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/CalendarEditing.h"
+#include "presenters/DatesPresenter.h"
 #include "ui/DBNavigator.h"
 
 #include <QDialog>
@@ -75,7 +75,7 @@ private:
     // The picker or one of its parts.
     bool InPicker(const QWidget* widget) const;
 
-    TCalendarEditing m_editing;
+    DatesPresenter m_editing;
     TdlgDates* m_playingDays;
     // The calendar row (its CalendarID) and column the picker was last placed over.
     int m_pickerID = -1;

@@ -5,7 +5,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
-#include "document/PlayingDays.h"
+#include "presenters/PlayingDaysPresenter.h"
 #include "settings/RegistryData.h"
 #include "ui/QtConvert.h"
 
@@ -195,10 +195,10 @@ void TdlgDates::FormCreate()
 
 bool TdlgDates::FormShow(TPeriod& period)
 {
-    auto logic = std::make_unique<TPlayingDaysLogic>(
+    auto logic = std::make_unique<PlayingDaysPresenter>(
         period, TallivorandaData->TimesData, *TallivorandaData->FTime);
     try {
-        logic->FormShow();
+        logic->Show();
     } catch (const Exception& error) {
         Prompt().ErrorBox(error.Message());
         return false;
@@ -218,7 +218,7 @@ bool TdlgDates::Execute(TPeriod& period)
 
 void TdlgDates::FillGrid()
 {
-    const TPlayingDaysLogic& logic = *m_logic;
+    const PlayingDaysPresenter& logic = *m_logic;
     QTableWidget& grid = *grdGameCount;
     // The grid's texts are the logic's from here on.
     m_delegate->Close();
@@ -226,7 +226,7 @@ void TdlgDates::FillGrid()
     grid.setRowCount(logic.RowCount() - 1);
 
     QStringList days;
-    for (int col = 1; col < TPlayingDaysLogic::ColCount; ++col)
+    for (int col = 1; col < PlayingDaysPresenter::ColCount; ++col)
         days << FromUtf8(logic.Cells(col, 0));
     grid.setHorizontalHeaderLabels(days);
     QStringList times;
@@ -234,7 +234,7 @@ void TdlgDates::FillGrid()
         times << FromUtf8(logic.Cells(0, row));
     grid.setVerticalHeaderLabels(times);
     for (int row = 1; row < logic.RowCount(); ++row)
-        for (int col = 1; col < TPlayingDaysLogic::ColCount; ++col)
+        for (int col = 1; col < PlayingDaysPresenter::ColCount; ++col)
             grid.setItem(row - 1, col - 1, new QTableWidgetItem(FromUtf8(logic.Cells(col, row))));
 
     // Each day column holds its name and one more character; the title column is 64 wide. A
@@ -286,7 +286,7 @@ bool TdlgDates::grdGameCountSelectCell()
     if (!current.isValid())
         return true;
     try {
-        TPlayingDaysLogic::CheckCount(CellText(current.row(), current.column()).toStdString());
+        PlayingDaysPresenter::CheckCount(CellText(current.row(), current.column()).toStdString());
         return true;
     } catch (const Exception& error) {
         Prompt().ErrorBox(error.Message());
@@ -341,7 +341,7 @@ void TdlgDates::done(int result)
         for (int row = 0; row < grdGameCount->rowCount(); ++row) {
             for (int col = 0; col < grdGameCount->columnCount(); ++col) {
                 try {
-                    TPlayingDaysLogic::CheckCount(CellText(row, col).toStdString());
+                    PlayingDaysPresenter::CheckCount(CellText(row, col).toStdString());
                 } catch (const Exception& error) {
                     grdGameCount->setCurrentCell(row, col);
                     Prompt().ErrorBox(error.Message());

@@ -8,10 +8,10 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TPeriod;
-class TPlayingDaysLogic;
+class PlayingDaysPresenter;
 
 // The playing-days dialog: how many games can be played on each day of the week at each
-// playing time of one period, the "Any Time" row first. Its rules live in TPlayingDaysLogic;
+// playing time of one period, the "Any Time" row first. Its rules live in PlayingDaysPresenter;
 // the window shows the logic's grid, lets the user type the counts and hands them back.
 //
 // A count cell holding anything but a whole number of 0 or more cannot be left, and OK does not
@@ -67,6 +67,6 @@ private:
 
     TCountGrid* m_grid;
     TCountDelegate* m_delegate;
-    std::unique_ptr<TPlayingDaysLogic> m_logic;
+    std::unique_ptr<PlayingDaysPresenter> m_logic;
     TPeriod* m_period = nullptr;
 };

@@ -132,7 +132,7 @@ void TFilterForm::Changed()
 
 void TFilterForm::SetFilters()
 {
-    TFilterControls controls;
+    FilterControls controls;
     controls.FromDateChecked = chkFromDate->isChecked();
     controls.FromDate = FromQDate(DateFrom->date());
     controls.ToDateChecked = chkToDate->isChecked();
@@ -145,7 +145,7 @@ void TFilterForm::SetFilters()
     controls.TeamChecked = chkTeam->isChecked();
     controls.TeamText = cboTeam->Text().toStdString();
     controls.DoubleBookedChecked = chkDoubleBooked->isChecked();
-    m_filter.SetFilters(controls);
+    ApplyFilterControls(m_filter, controls);
 }
 
 void TFilterForm::UntickAll()

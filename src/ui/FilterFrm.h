@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Filters.h"
+#include "presenters/FilterPresenter.h"
 
 #include <QDialog>
 

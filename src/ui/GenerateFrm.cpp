@@ -1,6 +1,6 @@
 #include "ui/GenerateFrm.h"
 
-#include "engine/Generate.h"
+#include "presenters/GeneratePresenter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +59,7 @@ int CaptionWidth(const QWidget& window)
 TfrmGenerate::TfrmGenerate(QWidget* parent)
     : QDialog(parent)
     , lblRounds(NewLabel("lblRounds", "Rounds:"))
-    , spnRounds(NewSpin("spnRounds", TGenerateDialogLogic::MaxRounds))
+    , spnRounds(NewSpin("spnRounds", GeneratePresenter::MaxRounds))
     , chkAutoRounds(Named(new QCheckBox(QStringLiteral("Auto")), "chkAutoRounds"))
     , lblSkipByes(NewLabel("lblSkipByes", "Skip byes:"))
     , chkSkipByes(Named(new QCheckBox, "chkSkipByes"))
@@ -69,7 +69,7 @@ TfrmGenerate::TfrmGenerate(QWidget* parent)
     , cbxTimeType(Named(new QComboBox, "cbxTimeType"))
     , lblDaysBetweenGames(NewLabel("lblDaysBetweenGames", "Days between"))
     , Label1(NewLabel("Label1", "games:"))
-    , spnDaysBetweenGames(NewSpin("spnDaysBetweenGames", TGenerateDialogLogic::MaxDaysBetweenGames))
+    , spnDaysBetweenGames(NewSpin("spnDaysBetweenGames", GeneratePresenter::MaxDaysBetweenGames))
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
 {
@@ -124,13 +124,13 @@ void TfrmGenerate::FormCreate()
     layout->addStrut(CaptionWidth(*this));
 
     connect(chkAutoRounds, &QCheckBox::clicked, this, [this](bool checked) {
-        if (m_logic)
-            m_logic->chkAutoRoundsClick(checked);
+        if (m_presenter)
+            m_presenter->SetAutoRounds(checked);
         RefreshControls();
     });
     connect(chkSkipByes, &QCheckBox::clicked, this, [this](bool checked) {
-        if (m_logic)
-            m_logic->chkSkipByesClick(checked);
+        if (m_presenter)
+            m_presenter->SetSkipByes(checked);
         RefreshControls();
     });
     // The arrows and every keystroke move the up-down's position; leaving the edit settles it.
@@ -140,34 +140,37 @@ void TfrmGenerate::FormCreate()
         spnDaysBetweenGames, &QSpinBox::valueChanged, this, &TfrmGenerate::spnDaysBetweenGamesExit);
     connect(spnDaysBetweenGames, &QSpinBox::editingFinished, this,
         &TfrmGenerate::spnDaysBetweenGamesExit);
-    // Only changes of the selection reach the logic: refreshing blocks the signals.
+    // Only changes of the selection reach the presenter: refreshing blocks the signals.
     connect(cbxLocationType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_logic && index >= 0)
-            m_logic->cbxLocationTypeChange(index);
+        if (m_presenter && index >= 0)
+            m_presenter->SetLocationMethod(index);
         RefreshControls();
     });
     connect(cbxTimeType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (m_logic && index >= 0)
-            m_logic->cbxTimeTypeChange(index);
+        if (m_presenter && index >= 0)
+            m_presenter->SetTimeMethod(index);
         RefreshControls();
     });
     connect(btnOK, &QPushButton::clicked, this, &TfrmGenerate::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmGenerate::FormShow(TGenerateDialogLogic& logic)
+void TfrmGenerate::FormShow(GeneratePresenter& presenter)
 {
-    m_logic = &logic;
-    logic.FormShow();
+    m_presenter = nullptr;
+    presenter.Show();
+    m_presenter = &presenter;
     RefreshControls();
 }
 
-bool TfrmGenerate::Execute(TGenerateDialogLogic& logic)
+std::optional<GenerateRequest> TfrmGenerate::Execute(GeneratePresenter& presenter)
 {
-    FormShow(logic);
-    const bool ok = exec() == QDialog::Accepted;
-    m_logic = nullptr;
-    return ok;
+    FormShow(presenter);
+    std::optional<GenerateRequest> request;
+    if (exec() == QDialog::Accepted)
+        request = presenter.Accept();
+    m_presenter = nullptr;
+    return request;
 }
 
 void TfrmGenerate::showEvent(QShowEvent* event)
@@ -182,61 +185,61 @@ void TfrmGenerate::showEvent(QShowEvent* event)
 
 void TfrmGenerate::RefreshControls()
 {
-    if (!m_logic)
+    if (!m_presenter)
         return;
-    const TGenerateDialogLogic& logic = *m_logic;
+    const GeneratePresenter& presenter = *m_presenter;
+    const GenerateRequest& request = presenter.Request();
     const QSignalBlocker blockers[] = { QSignalBlocker(chkAutoRounds), QSignalBlocker(spnRounds),
         QSignalBlocker(chkSkipByes), QSignalBlocker(cbxLocationType), QSignalBlocker(cbxTimeType),
         QSignalBlocker(spnDaysBetweenGames) };
 
-    chkAutoRounds->setChecked(logic.AutoRoundsChecked);
-    spnRounds->setValue(logic.RoundsPosition);
-    spnRounds->setEnabled(logic.RoundsEnabled);
-    if (logic.RoundsGreyed) {
+    chkAutoRounds->setChecked(request.AutoRounds);
+    spnRounds->setValue(request.Rounds);
+    spnRounds->setEnabled(presenter.RoundsEnabled());
+    if (presenter.RoundsGreyed()) {
         QPalette greyed = m_roundsPalette;
         greyed.setColor(QPalette::Base, m_roundsPalette.color(QPalette::Button));
         spnRounds->setPalette(greyed);
     } else {
         spnRounds->setPalette(m_roundsPalette);
     }
-    lblSkipByes->setEnabled(logic.SkipByesEnabled);
-    chkSkipByes->setEnabled(logic.SkipByesEnabled);
-    chkSkipByes->setChecked(logic.Copy.SkipByes);
-    cbxLocationType->setCurrentIndex(logic.Copy.LocationType);
-    cbxTimeType->setCurrentIndex(logic.Copy.TimeType);
-    spnDaysBetweenGames->setValue(logic.DaysBetweenGamesPosition);
+    lblSkipByes->setEnabled(presenter.SkipByesEnabled());
+    chkSkipByes->setEnabled(presenter.SkipByesEnabled());
+    chkSkipByes->setChecked(request.SkipByes);
+    cbxLocationType->setCurrentIndex(request.LocationMethod);
+    cbxTimeType->setCurrentIndex(request.TimeMethod);
+    spnDaysBetweenGames->setValue(request.DaysBetweenGames);
 }
 
 // The spin box reads what is typed in the digits of its locale (Arabic-Indic ones, say); the
-// logic takes the number in ASCII digits and gives back the up-down's position the same way.
+// presenter takes the number in ASCII digits and gives back the up-down's position the same way.
 void TfrmGenerate::spnRoundsExit()
 {
-    if (!m_logic)
+    if (!m_presenter)
         return;
-    const std::string shown = m_logic->spnRoundsExit(std::to_string(spnRounds->value()));
+    const std::string shown = m_presenter->RoundsEntered(std::to_string(spnRounds->value()));
     const QSignalBlocker blocker(spnRounds);
     spnRounds->setValue(QString::fromStdString(shown).toInt());
 }
 
 void TfrmGenerate::spnDaysBetweenGamesExit()
 {
-    if (!m_logic)
+    if (!m_presenter)
         return;
     const std::string shown
-        = m_logic->spnDaysBetweenGamesExit(std::to_string(spnDaysBetweenGames->value()));
+        = m_presenter->DaysBetweenGamesEntered(std::to_string(spnDaysBetweenGames->value()));
     const QSignalBlocker blocker(spnDaysBetweenGames);
     spnDaysBetweenGames->setValue(QString::fromStdString(shown).toInt());
 }
 
 void TfrmGenerate::btnOKClick()
 {
-    if (m_logic) {
+    if (m_presenter) {
         // A number still being typed counts, as leaving the edit for the button would settle it.
         spnRounds->interpretText();
         spnDaysBetweenGames->interpretText();
         spnRoundsExit();
         spnDaysBetweenGamesExit();
-        m_logic->btnOKClick();
     }
     accept();
 }

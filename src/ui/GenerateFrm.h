@@ -1,17 +1,21 @@
 #pragma once
 
+#include "engine/Generate.h"
+
 #include <QDialog>
 #include <QPalette>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class TGenerateDialogLogic;
+class GeneratePresenter;
 
 // The generate dialog: the number of rounds, byes, the location and time methods and the days
-// between games. Every rule lives in TGenerateDialogLogic; the window mirrors the logic's state
+// between games. Every rule lives in GeneratePresenter; the window mirrors the presenter's state
 // into its controls and hands each user event to it.
 class TfrmGenerate : public QDialog {
     Q_OBJECT
@@ -21,15 +25,13 @@ public:
 
     explicit TfrmGenerate(QWidget* parent = nullptr);
 
-    // Loads the logic from the document's settings (the logic's FormShow, which may warn about
-    // hand-modified games) and shows its state. The window forwards its events to this logic,
-    // which must outlive the showing, until the next call.
-    void FormShow(TGenerateDialogLogic& logic);
-    // FormShow, then modal. True for OK, the logic having written its settings back
-    // (btnOKClick); Cancel, Escape and the close button leave the settings as they were.
-    // The window lets go of the logic when it closes. This is the dialog callback of
-    // GenerateSchedule.
-    bool Execute(TGenerateDialogLogic& logic);
+    // Loads the presenter from the document (its Show, which may warn about hand-modified
+    // games) and shows its state. The window forwards its events to this presenter, which must
+    // outlive the showing, until the next call.
+    void FormShow(GeneratePresenter& presenter);
+    // FormShow, then modal. OK gives the request to generate; Cancel, Escape and the close
+    // button give none. The window lets go of the presenter when it closes.
+    std::optional<GenerateRequest> Execute(GeneratePresenter& presenter);
 
     QLabel* const lblRounds;
     QSpinBox* const spnRounds; // the edit with its up-down, 0..99
@@ -57,6 +59,6 @@ private:
     void spnDaysBetweenGamesExit();
     void btnOKClick();
 
-    TGenerateDialogLogic* m_logic = nullptr;
+    GeneratePresenter* m_presenter = nullptr;
     QPalette m_roundsPalette; // spnRounds' own colours, for when it is no longer greyed
 };

@@ -2,8 +2,8 @@
 
 #include "base/DateTime.h"
 #include "base/Values.h"
-#include "commands/ModifyGame.h"
 #include "document/DMTable.h"
+#include "presenters/ModifyPresenter.h"
 #include "settings/RegistryData.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
@@ -31,7 +31,7 @@ const QString SettingsName = QStringLiteral("Modify");
 template <typename T> T* Named(T* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setProperty("helpContext", TModifyGameLogic::HelpContext);
+    widget->setProperty("helpContext", ModifyPresenter::HelpContext);
     return widget;
 }
 
@@ -94,7 +94,7 @@ void TfrmModify::FormCreate()
 {
     setObjectName(QStringLiteral("frmModify"));
     setWindowTitle(QStringLiteral("Modify Game"));
-    setProperty("helpContext", TModifyGameLogic::HelpContext);
+    setProperty("helpContext", ModifyPresenter::HelpContext);
 
     DateTimePicker->setCalendarPopup(true);
     DateTimePicker->setDisplayFormat(PickerFormat());
@@ -170,9 +170,9 @@ void TfrmModify::FormCreate()
     connect(cboLocation, &TDBLookupComboBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
         if (!m_logic)
             return;
-        const auto which = key == Qt::Key_Backspace ? TModifyGameLogic::TKey::Backspace
-            : key == Qt::Key_Delete                 ? TModifyGameLogic::TKey::Delete
-                                                    : TModifyGameLogic::TKey::Other;
+        const auto which = key == Qt::Key_Backspace ? ModifyPresenter::Keystroke::Backspace
+            : key == Qt::Key_Delete                 ? ModifyPresenter::Keystroke::Delete
+                                                    : ModifyPresenter::Keystroke::Other;
         if (m_logic->cboLocationKeyDown(which))
             cboLocation->SetKeyValue(m_logic->LocationKey);
     });
@@ -196,7 +196,7 @@ void TfrmModify::FormCreate()
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmModify::Load(TModifyGameLogic& logic)
+void TfrmModify::Load(ModifyPresenter& logic)
 {
     m_logic = nullptr; // nothing below is the user's doing
     const QSignalBlocker blockers[] = { QSignalBlocker(cboTime), QSignalBlocker(cboStatus) };
@@ -229,7 +229,7 @@ void TfrmModify::Load(TModifyGameLogic& logic)
     RefreshDate();
 }
 
-bool TfrmModify::Execute(TModifyGameLogic& logic)
+bool TfrmModify::Execute(ModifyPresenter& logic)
 {
     Load(logic);
     const bool ok = exec() == QDialog::Accepted;
@@ -241,7 +241,7 @@ void TfrmModify::RefreshDate()
 {
     if (!m_logic)
         return;
-    const TModifyGameLogic& logic = *m_logic;
+    const ModifyPresenter& logic = *m_logic;
     const QSignalBlocker blockers[] = { QSignalBlocker(chkDate), QSignalBlocker(DateTimePicker) };
     chkDate->setChecked(logic.DateChecked);
     if (logic.PickerBlank) {

@@ -8,10 +8,10 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class TDBLookupComboBox;
-class TModifyGameLogic;
+class ModifyPresenter;
 
 // The dialog in which the user changes one game by hand: date (or none), time of day, location,
-// teams and status. Every rule lives in TModifyGameLogic; the window mirrors the logic's state
+// teams and status. Every rule lives in ModifyPresenter; the window mirrors the logic's state
 // into its controls and hands each user event to it. The caller sets the caption.
 class TfrmModify : public QDialog {
     Q_OBJECT
@@ -24,9 +24,9 @@ public:
 
     // Shows the logic's lists and values (loaded by its LoadCombos and GetValues). The window
     // forwards its events to this logic, which must outlive the showing, until the next call.
-    void Load(TModifyGameLogic& logic);
+    void Load(ModifyPresenter& logic);
     // Load, then modal; true for OK. The window lets go of the logic when it closes.
-    bool Execute(TModifyGameLogic& logic);
+    bool Execute(ModifyPresenter& logic);
 
     QLabel* const lblDate;
     QDateEdit* const DateTimePicker;
@@ -58,5 +58,5 @@ private:
     void RefreshDate();
     void DateTimePickerEnter();
 
-    TModifyGameLogic* m_logic = nullptr;
+    ModifyPresenter* m_logic = nullptr;
 };

@@ -7,12 +7,13 @@
 #include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
-#include "commands/ModifyGame.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssignment.h"
 #include "help/HTMLHelp.h"
+#include "presenters/GeneratePresenter.h"
+#include "presenters/ModifyPresenter.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -260,14 +261,12 @@ void TfrmUI::ActionPreferencesExecute()
 void TfrmUI::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
-    TGenerateDialogLogic logic;
-    GenerateScheduleDocument(
-        *m_engine, logic,
-        [this](TGenerateDialogLogic& dialog) { return frmGenerate->Execute(dialog); },
-        [this] {
-            frmProgress->show();
-            frmProgress->raise();
-        });
+    GeneratePresenter presenter(*TallivorandaData);
+    const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
+    GenerateScheduleDocument(*m_engine, request, [this] {
+        frmProgress->show();
+        frmProgress->raise();
+    }).RethrowError();
     RefreshSummaries();
 }
 
@@ -305,9 +304,9 @@ void TfrmUI::ModifyGame()
     UpdateActions();
     if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
         return;
-    TModifyGameLogic logic;
-    const bool modified = ModifyGameDocument(
-        *m_engine->TimeSummary, logic, [this](TModifyGameLogic& dialog, int round, int game) {
+    ModifyPresenter logic;
+    const bool modified = ModifyCurrentGame(
+        *m_engine->TimeSummary, logic, [this](ModifyPresenter& dialog, int round, int game) {
             frmModify->setWindowTitle(
                 QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
             return frmModify->Execute(dialog);

@@ -75,18 +75,14 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     TEngineObjects engine;
     OpenScheduleDocument(in);
     RebuildScheduleTable(*engine.TimeSummary);
-    TGenerateDialogLogic dialog;
-    GenerateScheduleDocument(engine, dialog, [](TGenerateDialogLogic& shown) {
-        shown.FormShow();
-        shown.cbxTimeTypeChange(ttInOrder);
-        // Home games at shared grounds in the same round: double bookings to warn about.
-        shown.cbxLocationTypeChange(ltHome);
-        shown.chkAutoRoundsClick(false);
-        shown.spnRoundsExit("12");
-        shown.spnDaysBetweenGamesExit("6");
-        shown.btnOKClick();
-        return true;
-    });
+    GenerateRequest request = StoredGenerateRequest();
+    request.TimeMethod = ttInOrder;
+    // Home games at shared grounds in the same round: double bookings to warn about.
+    request.LocationMethod = ltHome;
+    request.AutoRounds = false;
+    request.Rounds = 12;
+    request.DaysBetweenGames = 6;
+    ASSERT_TRUE(GenerateScheduleDocument(engine, request).Succeeded());
     SaveScheduleDocument(PathOf("program.tvd"));
 
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));

@@ -19,13 +19,10 @@ protected:
         p.GameCounts(7, 2) = 1;
         p.GameDays.Include(7);
         RecordPeriod();
-        GenerateSchedule(Engine, Dialog, [](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            dialog.cbxTimeTypeChange(ttInOrder);
-            dialog.cbxLocationTypeChange(ltInOrder);
-            dialog.btnOKClick();
-            return true;
-        });
+        GenerateRequest request = StoredGenerateRequest();
+        request.TimeMethod = ttInOrder;
+        request.LocationMethod = ltInOrder;
+        GenerateSchedule(Engine, request);
         RebuildScheduleTable(*Engine.TimeSummary);
         Data.ClearChangeFlags();
     }
@@ -44,7 +41,6 @@ protected:
     }
 
     TEngineObjects Engine;
-    TGenerateDialogLogic Dialog;
 };
 
 TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)

@@ -1,3 +1,4 @@
+#include "base/Exceptions.h"
 #include "commands/DocumentCommands.h"
 
 #include "document/DatePeriod.h"
@@ -7,6 +8,7 @@
 #include "support/LeagueFixture.h"
 #include "support/ProgressRecorder.h"
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,20 +41,16 @@ protected:
     // Generates as the program does, the table written and sorted first when sortInTable.
     void Generate(bool sortInTable)
     {
-        auto dialog = [](TGenerateDialogLogic& logic) {
-            logic.FormShow();
-            logic.chkAutoRoundsClick(false);
-            logic.spnRoundsExit("30");
-            logic.cbxTimeTypeChange(ttFair);
-            logic.cbxLocationTypeChange(ltFair);
-            logic.btnOKClick();
-            return true;
-        };
+        GenerateRequest request = StoredGenerateRequest();
+        request.AutoRounds = false;
+        request.Rounds = 30;
+        request.TimeMethod = ttFair;
+        request.LocationMethod = ltFair;
         if (sortInTable) {
-            GenerateSchedule(Engine, Dialog, dialog);
+            ASSERT_TRUE(GenerateSchedule(Engine, request).Succeeded());
             RebuildScheduleTable(*Engine.TimeSummary);
         } else {
-            GenerateScheduleDocument(Engine, Dialog, dialog);
+            ASSERT_TRUE(GenerateScheduleDocument(Engine, request).Succeeded());
         }
         EXPECT_FALSE(Engine.TimeSummary->ScheduleTableFollows);
     }
@@ -82,7 +80,6 @@ protected:
     }
 
     TEngineObjects Engine;
-    TGenerateDialogLogic Dialog;
 };
 
 TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
@@ -131,15 +128,68 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 {
     TFailingAtLocations failing;
     TProgressInstaller installed(failing);
-    auto dialog = [](TGenerateDialogLogic& logic) {
-        logic.FormShow();
-        logic.cbxTimeTypeChange(ttFair);
-        logic.cbxLocationTypeChange(ltFair);
-        logic.btnOKClick();
-        return true;
-    };
-    EXPECT_THROW(GenerateScheduleDocument(Engine, Dialog, dialog), std::runtime_error);
+    GenerateRequest request = StoredGenerateRequest();
+    request.TimeMethod = ttFair;
+    request.LocationMethod = ltFair;
+    const GenerateResult result = GenerateScheduleDocument(Engine, request);
+    EXPECT_EQ(result.Stop, GenerateStop::Failed);
+    EXPECT_EQ(result.Reason, "stopped");
+    EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
     EXPECT_FALSE(Engine.TimeSummary->ScheduleTableFollows);
     ASSERT_GT(RoundCount * GamesPerRound, 0);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
+}
+
+// Cancelled, refused and finished generations as the result reports them.
+class GenerateOutcome : public LeagueFixture {
+protected:
+    TEngineObjects Engine;
+};
+
+TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
+{
+    Teams(4);
+    ASSERT_TRUE(GenerateScheduleDocument(Engine, StoredGenerateRequest()).Succeeded());
+    const TGame first = Games(1, 1);
+    const TGenerateSettings settings = GenerateSettings;
+    User.Recorder.ClearMessages();
+    Data.ScheduleData.EmptyTable();
+    const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt);
+    EXPECT_EQ(result.Stop, GenerateStop::Cancelled);
+    EXPECT_TRUE(User.Recorder.Lines().empty());
+    EXPECT_EQ(GenerateSettings.Rounds, settings.Rounds);
+    EXPECT_EQ(Games(1, 1).HomeTeam, first.HomeTeam);
+    EXPECT_TRUE(Data.ScheduleExists);
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
+}
+
+TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
+{
+    Teams(4);
+    Saturdays(4, 2);
+    Data.Periods().Items(0)->Times(1) = 0;
+    Data.BuildDates();
+    const GenerateResult result = GenerateScheduleDocument(Engine, StoredGenerateRequest());
+    EXPECT_EQ(result.Stop, GenerateStop::Refused);
+    EXPECT_EQ(result.Reason, GenerateRefusal());
+    EXPECT_NE(result.Reason, "");
+    EXPECT_FALSE(Data.ScheduleExists);
+    EXPECT_TRUE(User.Recorder.Lines().empty());
+    EXPECT_THROW(result.RethrowError(), Exception);
+}
+
+TEST_F(GenerateOutcome, TheFinishedScheduleIsCounted)
+{
+    Teams(5);
+    AddLocations({ "Park" });
+    Saturdays(10, 3);
+    GenerateRequest request = StoredGenerateRequest();
+    request.TimeMethod = ttInOrder;
+    request.LocationMethod = ltInOrder;
+    const GenerateResult result = GenerateScheduleDocument(Engine, request);
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.DoubleBookings, 20);
+    EXPECT_EQ(result.Clashes, CountClashes());
+    EXPECT_EQ(result.Warnings, std::vector<std::string> { "20 locations are double-booked." });
+    EXPECT_EQ(result.ProgressLines, User.Recorder.Lines());
 }

@@ -4,118 +4,99 @@
 #include "engine/ScheduleTable.h"
 #include "support/LeagueFixture.h"
 
+#include <stdexcept>
 #include <string>
 
 using Strings = std::vector<std::string>;
 
 class Generation : public LeagueFixture {
 protected:
-    // Runs the driver with the dialog answered by edit (which gets the shown dialog), then OK.
-    void Generate(const std::function<void(TGenerateDialogLogic&)>& edit = {}, bool ok = true)
+    // Generates the request the document's settings make, changed by edit.
+    GenerateResult Generate(const std::function<void(GenerateRequest&)>& edit = {})
     {
-        GenerateSchedule(Engine, Dialog, [&](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            if (edit)
-                edit(dialog);
-            if (ok)
-                dialog.btnOKClick();
-            return ok;
-        });
-    }
-    int ShownRounds()
-    {
-        TeamCount = Data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        Dialog.FormShow();
-        return Dialog.RoundsPosition;
+        GenerateRequest request = StoredGenerateRequest();
+        if (edit)
+            edit(request);
+        return GenerateSchedule(Engine, request);
     }
 
     TEngineObjects Engine;
-    TGenerateDialogLogic Dialog;
 };
 
 TEST_F(Generation, AutomaticRoundsUseUpTheGamePlaces)
 {
     Teams(5);
-    EXPECT_EQ(ShownRounds(), 5) << "no calendar: one single round robin";
+    CountTeams();
+    EXPECT_EQ(AutomaticRounds(false), 5) << "no calendar: one single round robin";
     Saturdays(10, 4);
     ASSERT_EQ(GameTimes()->Total(), 40);
-    EXPECT_EQ(ShownRounds(), 14);
-    EXPECT_TRUE(Dialog.SkipByesEnabled);
-    Dialog.chkSkipByesClick(true);
-    EXPECT_EQ(Dialog.RoundsPosition, 20);
-    EXPECT_FALSE(Dialog.RoundsEnabled);
-    Dialog.chkAutoRoundsClick(false);
-    EXPECT_TRUE(Dialog.RoundsEnabled);
-    EXPECT_EQ(Dialog.RoundsPosition, GenerateSettings.Rounds);
-}
-
-TEST_F(Generation, AutomaticRoundsAreCappedAt99)
-{
-    Teams(4);
-    Saturdays(60, 4); // 240 places for 2 games a round
-    EXPECT_EQ(ShownRounds(), 99);
-}
-
-TEST_F(Generation, SkipByesNeedsAByeTeam)
-{
-    Teams(4);
-    GenerateSettings.SkipByes = true;
-    ShownRounds();
-    EXPECT_FALSE(Dialog.SkipByesEnabled);
-    EXPECT_FALSE(Dialog.Copy.SkipByes);
+    EXPECT_EQ(AutomaticRounds(false), 14);
+    EXPECT_EQ(AutomaticRounds(true), 20) << "two games a round without the bye";
+    Saturdays(60, 4);
+    EXPECT_EQ(AutomaticRounds(true), 99) << "capped at the largest setting";
 }
 
 TEST_F(Generation, OneTeamAndTheByeKeepTheSingleRoundRobinUnderSkipByes)
 {
     Teams(1);
     Saturdays(4, 1);
-    GenerateSettings.SkipByes = true;
-    EXPECT_EQ(ShownRounds(), 1);
+    CountTeams();
+    EXPECT_EQ(AutomaticRounds(true), 1);
 }
 
-TEST_F(Generation, EditsAreHeldToTheUpDownRanges)
+TEST_F(Generation, TheStoredRequestHoldsTheSettingsToTheirRanges)
 {
     Teams(4);
-    ShownRounds();
-    EXPECT_EQ(Dialog.spnRoundsExit("150"), "99");
-    EXPECT_EQ(Dialog.spnRoundsExit("abc"), "99");
-    EXPECT_EQ(Dialog.spnRoundsExit(" 7 "), "7");
-    EXPECT_EQ(Dialog.spnDaysBetweenGamesExit("9"), "6");
-    EXPECT_EQ(Dialog.spnDaysBetweenGamesExit("-1"), "0");
+    GenerateSettings = { .AutoRounds = false,
+        .Rounds = 150,
+        .SkipByes = true,
+        .LocationType = ltFair,
+        .TimeType = ttInOrder,
+        .DaysBetweenGames = 9 };
+    const GenerateRequest request = StoredGenerateRequest();
+    EXPECT_FALSE(request.AutoRounds);
+    EXPECT_EQ(request.Rounds, 99);
+    EXPECT_FALSE(request.SkipByes) << "no bye team";
+    EXPECT_EQ(request.LocationMethod, ltFair);
+    EXPECT_EQ(request.TimeMethod, ttInOrder);
+    EXPECT_EQ(request.DaysBetweenGames, 6);
 }
 
-TEST_F(Generation, MethodsWithoutTheirDetailsWarn)
+TEST_F(Generation, TheRequestBecomesTheSettingsWithTheRoundsWorkedOutUnderAuto)
 {
-    Teams(4);
-    ShownRounds();
-    Dialog.cbxTimeTypeChange(ttFair);
-    Dialog.cbxLocationTypeChange(ltHome);
-    Dialog.cbxLocationTypeChange(ltInOrder);
-    Dialog.cbxLocationTypeChange(ltManual);
-    EXPECT_EQ(User.Prompts.Notices(),
-        (Strings { "Playing dates and times have not been entered yet.\nClick on Help for more "
-                   "information.",
-            "Team locations have not been entered yet.\nClick on Help for more information.",
-            "Locations have not been entered yet.\nClick on Help for more information." }));
-    EXPECT_EQ(User.Prompts.HelpContexts(), (std::vector<int> { 43, 46, 44 }));
-    EXPECT_EQ(Dialog.Copy.LocationType, ltManual);
-    EXPECT_EQ(GenerateSettings.TimeType, ttManual) << "only OK writes the copy back";
+    Teams(5);
+    Saturdays(10, 4);
+    const GenerateResult result = Generate([](GenerateRequest& r) {
+        r.AutoRounds = true;
+        r.Rounds = 3; // what a window may still show: the rounds are worked out all the same
+        r.SkipByes = true;
+        r.DaysBetweenGames = 2;
+    });
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_TRUE(GenerateSettings.AutoRounds);
+    EXPECT_EQ(GenerateSettings.Rounds, 20);
+    EXPECT_EQ(RoundCount, 20);
+    EXPECT_TRUE(GenerateSettings.SkipByes);
+    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 2);
+    EXPECT_TRUE(User.Prompts.Notices().empty()) << "generating never asks";
 }
 
-TEST_F(Generation, WritesTheProgressLinesInOrder)
+TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
 {
     Teams(5);
     AddLocations({ "Park" });
     Saturdays(10, 3);
-    Generate([](TGenerateDialogLogic& d) {
-        d.cbxTimeTypeChange(ttInOrder);
-        d.cbxLocationTypeChange(ltInOrder);
+    const GenerateResult result = Generate([](GenerateRequest& r) {
+        r.TimeMethod = ttInOrder;
+        r.LocationMethod = ltInOrder;
     });
-    EXPECT_EQ(User.Recorder.Lines(),
-        (Strings { "Scheduling started...", "Optimising streaks... completed.",
-            "Assigning times... completed.", "Assigning locations... completed.",
-            "Warning - 20 locations are double-booked.", "Scheduling completed." }));
+    const Strings lines { "Scheduling started...", "Optimising streaks... completed.",
+        "Assigning times... completed.", "Assigning locations... completed.",
+        "Warning - 20 locations are double-booked.", "Scheduling completed." };
+    EXPECT_EQ(User.Recorder.Lines(), lines);
+    EXPECT_EQ(result.Stop, GenerateStop::Completed);
+    EXPECT_EQ(result.ProgressLines, lines);
+    EXPECT_EQ(result.Warnings, Strings { "20 locations are double-booked." });
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_TRUE(Data.Modified);
     EXPECT_TRUE(Data.ScheduleSource.Enabled());
@@ -124,41 +105,44 @@ TEST_F(Generation, WritesTheProgressLinesInOrder)
     EXPECT_NE(GetDate(1, 1), 0.0);
 }
 
-TEST_F(Generation, CancelChangesNothing)
-{
-    Teams(4);
-    Generate();
-    const TGame first = Games(1, 1);
-    const TGenerateSettings settings = GenerateSettings;
-    User.Recorder.ClearMessages();
-    Generate([](TGenerateDialogLogic& d) { d.spnRoundsExit("7"); }, false);
-    EXPECT_TRUE(User.Recorder.Lines().empty());
-    EXPECT_EQ(GenerateSettings.Rounds, settings.Rounds);
-    EXPECT_EQ(Games(1, 1).HomeTeam, first.HomeTeam);
-    EXPECT_TRUE(Data.ScheduleExists);
-}
+// A progress that fails when the streaks are to be optimised.
+class TFailingAtStreaks final : public IProgress {
+public:
+    void AddMessage(const std::string& text) override
+    {
+        if (text.rfind("Optimising", 0) == 0)
+            throw std::runtime_error("stopped");
+    }
+    void AppendMessage(const std::string&) override { }
+    void AddWarning(const std::string&) override { }
+    void ClearMessages() override { }
+};
 
-TEST_F(Generation, ACancelledGameWarnsAndIsResetByRegenerating)
+TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabledAndTheProgressBack)
 {
     Teams(4);
-    Generate();
-    SetStatus(2, 1, gsCancelled);
-    Generate();
-    ASSERT_EQ(User.Prompts.Notices().size(), 1u);
-    EXPECT_EQ(User.Prompts.Notices()[0],
-        "Some games have been manually modified. These will be "
-        "deleted \nif you regenerate the schedule.");
-    EXPECT_EQ(GetStatus(2, 1), gsAuto);
+    TFailingAtStreaks failing;
+    GenerateResult result;
+    {
+        TProgressInstaller installed(failing);
+        result = Generate();
+        EXPECT_EQ(&Progress(), &failing) << "the progress the caller installed";
+    }
+    EXPECT_EQ(result.Stop, GenerateStop::Failed);
+    EXPECT_EQ(result.Reason, "stopped");
+    EXPECT_EQ(result.ProgressLines, Strings { "Scheduling started..." });
+    EXPECT_THROW(result.RethrowError(), std::runtime_error);
+    EXPECT_TRUE(Data.ScheduleSource.Enabled());
 }
 
 TEST_F(Generation, RoundsZeroByHandPairsOneCycleAndShowsNothing)
 {
     Teams(4);
     Saturdays(4, 2);
-    Generate([](TGenerateDialogLogic& d) {
-        d.chkAutoRoundsClick(false);
-        d.spnRoundsExit("0");
-        d.cbxTimeTypeChange(ttInOrder);
+    Generate([](GenerateRequest& r) {
+        r.AutoRounds = false;
+        r.Rounds = 0;
+        r.TimeMethod = ttInOrder;
     });
     EXPECT_EQ(RoundCount, 0);
     EXPECT_EQ(StoredRounds(), 3);
@@ -175,4 +159,14 @@ TEST_F(Generation, AnOddTeamsTableIsBalancedBeforePairing)
     EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
     EXPECT_TRUE(Data.HasByeTeam());
     EXPECT_EQ(TeamCount, 4);
+}
+
+TEST_F(Generation, RegeneratingResetsACancelledGame)
+{
+    Teams(4);
+    Generate();
+    SetStatus(2, 1, gsCancelled);
+    Generate();
+    EXPECT_TRUE(User.Prompts.Notices().empty());
+    EXPECT_EQ(GetStatus(2, 1), gsAuto);
 }

@@ -102,10 +102,9 @@ TEST_F(ExportICal, FollowsTheGridsOrderAndFilter)
 {
     Data.ScheduleData.SetOrderBy("Date");
     TScheduleFilter filter(Data);
-    TFilterControls team;
-    team.TeamChecked = true;
+    TFilter team;
     team.TeamText = "Gamma";
-    filter.SetFilters(team);
+    filter.Apply(team, true);
     const std::string ics = Ics();
     const auto r3 = ics.find("UID:r3g1."), r5 = ics.find("UID:r5g2."), r4 = ics.find("UID:r4g1.");
     EXPECT_TRUE(r3 < r5 && r5 < r4) << ics;
@@ -153,10 +152,9 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
     ScheduleName = LongName;
     GamesToTable();
     TScheduleFilter filter(Data);
-    TFilterControls team;
-    team.TeamChecked = true;
+    TFilter team;
     team.TeamText = awkward;
-    filter.SetFilters(team);
+    filter.Apply(team, true);
 
     const TTempFolder folder("tallivoranda-ical");
     const fs::path ics = folder.PathOf("games.ics");

@@ -188,10 +188,9 @@ TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
     TMemDataSet& table = Data.ScheduleData;
     table.SetOrderBy("HomeTeam");
     TScheduleFilter filter(Data);
-    TFilterControls team;
-    team.TeamChecked = true;
+    TFilter team;
     team.TeamText = "Red";
-    filter.SetFilters(team);
+    filter.Apply(team, true);
     table.Last();
     ASSERT_EQ(table.RecNo(), 2);
 

@@ -287,10 +287,9 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
 
 TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
 {
-    TFilterControls controls;
-    controls.TeamChecked = true;
+    TFilter controls;
     controls.TeamText = "Alpha";
-    Filter.SetFilters(controls);
+    Filter.Apply(controls, true);
     const TRecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 2u); // Alpha plays in 6 of the 12 games
     for (const TDrawnPage& page : document.Pages) {
@@ -303,10 +302,9 @@ TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
 
 TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
 {
-    TFilterControls controls;
-    controls.LocationChecked = true;
+    TFilter controls;
     controls.LocationText = "Park";
-    Filter.SetFilters(controls);
+    Filter.Apply(controls, true);
     const int parkGames = Data.ScheduleData.RecordCount();
 
     // Alpha has two games at the Park, Beta and Gamma one each: page 1 of each sheet.

@@ -77,19 +77,15 @@ protected:
         RecordPeriod();
         for (int t = 1; t <= std::min(teams, 6); ++t)
             AddPreference(t, (t - 1) % 3 + 1);
-        GenerateSchedule(m_engine, m_dialog, [locations](TGenerateDialogLogic& dialog) {
-            dialog.FormShow();
-            dialog.cbxLocationTypeChange(locations);
-            dialog.cbxTimeTypeChange(ttFair);
-            dialog.btnOKClick();
-            return true;
-        });
+        GenerateRequest request = StoredGenerateRequest();
+        request.LocationMethod = locations;
+        request.TimeMethod = ttFair;
+        GenerateSchedule(m_engine, request);
     }
 
 private:
     TTempFolder m_folder { "tallivoranda-schedule" };
     TEngineObjects m_engine;
-    TGenerateDialogLogic m_dialog;
 };
 
 TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)

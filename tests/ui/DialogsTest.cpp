@@ -4,6 +4,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
 #include "engine/Generate.h"
+#include "presenters/GeneratePresenter.h"
 #include "settings/RegistryData.h"
 #include "support/LeagueFixture.h"
 #include "support/qt/InstalledStore.h"
@@ -25,6 +26,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -65,13 +68,6 @@ QColor BaseColour(const QWidget& widget)
 
 class GenerateDialog : public LeagueFixture {
 protected:
-    void Teams(int count)
-    {
-        LeagueFixture::Teams(count);
-        // As the driver counts before it shows the dialog.
-        TeamCount = Data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-    }
     void Show()
     {
         Form.FormShow(Logic);
@@ -79,7 +75,7 @@ protected:
     }
     QSpinBox* Rounds() { return Control<QSpinBox>(Form, "spnRounds"); }
 
-    TGenerateDialogLogic Logic;
+    GeneratePresenter Logic { Data };
     TfrmGenerate Form;
 };
 
@@ -165,7 +161,7 @@ TEST_F(GenerateDialog, SkipByesIsDisabledAndOffWithoutAByeTeam)
     EXPECT_EQ(Rounds()->value(), 3) << "no calendar: one single round robin";
 }
 
-TEST_F(GenerateDialog, OkWritesTheSettingsAndCancelLeavesThem)
+TEST_F(GenerateDialog, OkGivesTheRequestAndCancelNone)
 {
     Teams(5);
     for (const bool ok : { false, true }) {
@@ -181,7 +177,8 @@ TEST_F(GenerateDialog, OkWritesTheSettingsAndCancelLeavesThem)
             Control<QSpinBox>(Form, "spnDaysBetweenGames")->setValue(3);
             Click(Control<QPushButton>(Form, ok ? "btnOK" : "btnCancel"));
         });
-        EXPECT_EQ(Form.Execute(Logic), ok);
+        const std::optional<GenerateRequest> request = Form.Execute(Logic);
+        EXPECT_EQ(request.has_value(), ok);
 
         // Neither locations nor a calendar: both choices warn, and stay chosen.
         const auto& notices = User.Prompts.Notices();
@@ -193,20 +190,23 @@ TEST_F(GenerateDialog, OkWritesTheSettingsAndCancelLeavesThem)
                 "Click on Help for more information." }));
         EXPECT_EQ(std::vector<int>(contexts.begin() + before, contexts.end()),
             std::vector<int>({ 44, 43 }));
-        const TGenerateSettings expected
-            = ok ? TGenerateSettings { false, 7, true, ltInOrder, ttFair, 3 } : TGenerateSettings();
-        EXPECT_EQ(GenerateSettings.AutoRounds, expected.AutoRounds);
-        EXPECT_EQ(GenerateSettings.Rounds, expected.Rounds);
-        EXPECT_EQ(GenerateSettings.SkipByes, expected.SkipByes);
-        EXPECT_EQ(GenerateSettings.LocationType, expected.LocationType);
-        EXPECT_EQ(GenerateSettings.TimeType, expected.TimeType);
-        EXPECT_EQ(GenerateSettings.DaysBetweenGames, expected.DaysBetweenGames);
+        // Only generating writes the document's settings.
+        EXPECT_EQ(GenerateSettings.Rounds, TGenerateSettings().Rounds);
+        EXPECT_EQ(GenerateSettings.TimeType, TGenerateSettings().TimeType);
+        if (!request)
+            continue;
+        EXPECT_FALSE(request->AutoRounds);
+        EXPECT_EQ(request->Rounds, 7);
+        EXPECT_TRUE(request->SkipByes);
+        EXPECT_EQ(request->LocationMethod, ltInOrder);
+        EXPECT_EQ(request->TimeMethod, ttFair);
+        EXPECT_EQ(request->DaysBetweenGames, 3);
     }
 }
 
 // In a locale with digits of its own the spin boxes show and take those digits; the numbers
-// reach the settings all the same, typed or set.
-TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheSettings)
+// reach the request all the same, typed or set.
+TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheRequest)
 {
     Teams(5);
     for (const QLocale& locale :
@@ -227,9 +227,10 @@ TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheSettings)
         EXPECT_EQ(days->text().toStdString(), locale.toString(4).toStdString());
         EXPECT_EQ(rounds->text().toStdString(), locale.toString(12).toStdString());
         Click(Control<QPushButton>(form, "btnOK"));
-        EXPECT_EQ(GenerateSettings.Rounds, 12);
-        EXPECT_EQ(GenerateSettings.DaysBetweenGames, 4);
-        EXPECT_FALSE(GenerateSettings.AutoRounds);
+        const GenerateRequest request = Logic.Accept();
+        EXPECT_EQ(request.Rounds, 12);
+        EXPECT_EQ(request.DaysBetweenGames, 4);
+        EXPECT_FALSE(request.AutoRounds);
     }
 }
 

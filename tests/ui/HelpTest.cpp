@@ -4,6 +4,7 @@
 #include "engine/Generate.h"
 #include "help/HTMLHelp.h"
 #include "help/HelpWindow.h"
+#include "presenters/GeneratePresenter.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DateDlg.h"
@@ -106,7 +107,7 @@ protected:
 TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 {
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
-    TGenerateDialogLogic logic;
+    GeneratePresenter logic(*TallivorandaData);
     TfrmGenerate form;
     form.FormShow(logic);
     ShowActive(form);

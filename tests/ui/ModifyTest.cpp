@@ -1,10 +1,10 @@
 #include "ui/Modify.h"
 #include "base/TextUtils.h"
-#include "commands/ModifyGame.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
+#include "presenters/ModifyPresenter.h"
 #include "support/LeagueFixture.h"
 #include "support/TestClock.h"
 #include "support/qt/TemporarySettings.h"
@@ -90,9 +90,9 @@ protected:
         EXPECT_TRUE(
             Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
         WhenShown(Form, user);
-        TModifyGameLogic logic;
-        return ModifyGameDocument(
-            *Engine.TimeSummary, logic, [this](TModifyGameLogic& dialog, int r, int g) {
+        ModifyPresenter logic;
+        return ModifyCurrentGame(
+            *Engine.TimeSummary, logic, [this](ModifyPresenter& dialog, int r, int g) {
                 Form.setWindowTitle(QStringLiteral("Modify Round %1, Game %2").arg(r).arg(g));
                 return Form.Execute(dialog);
             });
@@ -173,7 +173,7 @@ TEST_F(ModifyDialog, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIsMark
         Click(Form.btnOK);
         EXPECT_TRUE(Form.isVisible());
         ASSERT_EQ(User.Prompts.Errors().size(), 1u);
-        EXPECT_EQ(User.Prompts.Errors().back(), TModifyGameLogic::SameTeamMessage);
+        EXPECT_EQ(User.Prompts.Errors().back(), ModifyPresenter::SameTeamMessage);
         EXPECT_TRUE(FocusIn(Form.cboAwayTeam));
 
         // Celtic plays Dynamo in the same round at the same date and time.

@@ -1,4 +1,4 @@
-#include "commands/ModifyGame.h"
+#include "presenters/ModifyPresenter.h"
 
 #include "document/GameStore.h"
 #include "engine/Generate.h"
@@ -13,7 +13,7 @@ const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm
 
 std::string SameTeam()
 {
-    return TModifyGameLogic::SameTeamMessage;
+    return ModifyPresenter::SameTeamMessage;
 }
 
 } // namespace
@@ -59,10 +59,10 @@ protected:
         }
         return {};
     }
-    int TeamID(int position) { return TModifyGameLogic::TeamKeyAt(position); }
+    int TeamID(int position) { return ModifyPresenter::TeamKeyAt(position); }
 
     TEngineObjects Engine;
-    TModifyGameLogic Logic;
+    ModifyPresenter Logic;
 };
 
 TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntered)
@@ -88,7 +88,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     Logic.DateTimePickerClick();
     EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1)) << "a chosen date stays";
     ASSERT_TRUE(Logic.FormCloseQuery(false, ""));
-    Logic.SetValues(2, 1);
+    SetGameValues(2, 1, Logic.Edit());
     EXPECT_EQ(GetDate(2, 1), EncodeDate(2004, 6, 1));
 
     Logic.chkDateClick(true);
@@ -97,7 +97,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     Logic.chkDateClick(false);
     EXPECT_TRUE(Logic.PickerBlank);
     EXPECT_EQ(Logic.PickerDate, 0);
-    Logic.SetValues(2, 1);
+    SetGameValues(2, 1, Logic.Edit());
     EXPECT_EQ(GetDate(2, 1), 0);
     EXPECT_EQ(GetTime(2, 1), 0);
 }
@@ -118,7 +118,7 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
         EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 5, 5));
         EXPECT_EQ(Logic.TimeText, "17:00");
         ASSERT_TRUE(Logic.FormCloseQuery(false, Logic.TimeText));
-        Logic.SetValues(1, 1);
+        SetGameValues(1, 1, Logic.Edit());
         EXPECT_EQ(GetDate(1, 1), before.Date);
         EXPECT_EQ(GetTime(1, 1), before.Time);
         EXPECT_EQ(GetLocation(1, 1), before.Location);
@@ -205,11 +205,11 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
 
     Logic.HomeTeamKey = TeamID(3);
     Logic.AwayTeamKey = 999; // no such team
-    EXPECT_FALSE(Logic.cboLocationKeyDown(TModifyGameLogic::TKey::Other));
+    EXPECT_FALSE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Other));
     EXPECT_EQ(Logic.LocationKey, 2);
-    EXPECT_TRUE(Logic.cboLocationKeyDown(TModifyGameLogic::TKey::Backspace));
+    EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Backspace));
     EXPECT_EQ(Logic.LocationKey, 0);
-    Logic.SetValues(2, 2);
+    SetGameValues(2, 2, Logic.Edit());
     EXPECT_EQ(GetHomeTeam(2, 2), 3);
     EXPECT_EQ(GetAwayTeam(2, 2), 0);
     EXPECT_EQ(GetLocation(2, 2), 0);
@@ -222,7 +222,7 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
     EXPECT_FALSE(Logic.LocationEnabled);
     Logic.GetValues(3, 1);
     EXPECT_EQ(Logic.HomeTeamKey, -1);
-    Logic.SetValues(3, 1);
+    SetGameValues(3, 1, Logic.Edit());
     EXPECT_EQ(GetLocation(3, 1), -1);
     EXPECT_EQ(GetHomeTeam(3, 1), 0);
 }
@@ -241,12 +241,11 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
 
     // Cancel changes nothing.
     int shownRound = 0, shownGame = 0;
-    EXPECT_FALSE(
-        ModifyGameDocument(*Engine.TimeSummary, Logic, [&](TModifyGameLogic&, int r, int g) {
-            shownRound = r;
-            shownGame = g;
-            return false;
-        }));
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, [&](ModifyPresenter&, int r, int g) {
+        shownRound = r;
+        shownGame = g;
+        return false;
+    }));
     EXPECT_EQ(shownRound, 2);
     EXPECT_EQ(shownGame, 1);
     EXPECT_FALSE(Data.Modified);
@@ -255,7 +254,7 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
     // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
     // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
     EXPECT_TRUE(
-        ModifyGameDocument(*Engine.TimeSummary, Logic, [&](TModifyGameLogic& dialog, int, int) {
+        ModifyCurrentGame(*Engine.TimeSummary, Logic, [&](ModifyPresenter& dialog, int, int) {
             dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
             dialog.StatusIndex = gsCancelled;
             return dialog.FormCloseQuery(false, "5:00pm");
@@ -278,13 +277,13 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
 TEST_F(ModifyGame, NothingIsShownWithoutAGameToModify)
 {
     int shown = 0;
-    const auto dialog = [&](TModifyGameLogic&, int, int) { return ++shown > 0; };
+    const auto dialog = [&](ModifyPresenter&, int, int) { return ++shown > 0; };
     Data.ScheduleFilterTest = [](TMemDataSet&) { return false; };
     Data.ScheduleData.SetFiltered(true);
-    EXPECT_FALSE(ModifyGameDocument(*Engine.TimeSummary, Logic, dialog)) << "no current row";
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog)) << "no current row";
     Data.ScheduleData.SetFiltered(false);
     GamesPerRound = 0;
-    EXPECT_FALSE(ModifyGameDocument(*Engine.TimeSummary, Logic, dialog));
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog));
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(Data.Modified);
 }

@@ -1,4 +1,4 @@
-#include "document/Filters.h"
+#include "presenters/FilterPresenter.h"
 #include "support/DocumentFixture.h"
 
 #include <string>
@@ -37,9 +37,9 @@ protected:
     }
     Strings Shown() { return Column(Data.ScheduleData, *Data.SchedAwayTeam); }
 
-    static TFilterControls Dates(TDateTime from, TDateTime to)
+    static FilterControls Dates(TDateTime from, TDateTime to)
     {
-        TFilterControls controls;
+        FilterControls controls;
         controls.FromDateChecked = from != 0;
         controls.FromDate = from;
         controls.ToDateChecked = to != 0;
@@ -78,9 +78,9 @@ TEST_F(ScheduleFilter, BlankDatesFollowTheLastDatedGameTested)
         Row("3 Mar", March(3));
         Row("blank 2", 0);
         Row("last", c.lastRow);
-        TFilterControls controls = Dates(c.from, c.to);
+        FilterControls controls = Dates(c.from, c.to);
         controls.HideBlankDatesChecked = c.hideBlank;
-        Filter.SetFilters(controls);
+        ApplyFilterControls(Filter, controls);
         EXPECT_EQ(Shown(), c.shown) << c.what;
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ScheduleFilter, DateBoundsAreWholeDaysAndInclusive)
     Row("10 Mar", March(10));
     Row("11 Mar", March(11));
     // The pickers carry a time of day; the bounds are their dates.
-    Filter.SetFilters(Dates(March(1) + 0.75, March(10) + 0.75));
+    ApplyFilterControls(Filter, Dates(March(1) + 0.75, March(10) + 0.75));
     EXPECT_EQ(Shown(), (Strings { "1 Mar", "10 Mar" }));
     EXPECT_EQ(Filter.CurrentFilter.FromDate, March(1));
 }
@@ -104,26 +104,26 @@ TEST_F(ScheduleFilter, TeamLocationAndTimeMatchExactly)
     Row("Green", March(1), "Gold", "north park", "17:00");
     Row("Blue", March(1), "Green", "North Park", "");
 
-    TFilterControls controls;
+    FilterControls controls;
     controls.TeamChecked = true;
     controls.TeamText = "Red";
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_EQ(Shown(), (Strings { "Red", "Gold" })) << "home or away";
 
     controls = {};
     controls.LocationChecked = true;
     controls.LocationText = "North Park";
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_EQ(Shown(), (Strings { "Red", "Blue" })) << "case counts";
 
     controls.TimeChecked = true;
     controls.TimeText = "5:00pm";
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_EQ(Shown(), (Strings { "Red" })) << "times compare as times";
 
     // A text that is no time reads as midnight, like a game without a time.
     controls.TimeText = "soon";
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_EQ(Shown(), (Strings { "Blue" }));
 }
 
@@ -138,9 +138,9 @@ TEST_F(ScheduleFilter, TheTableIsFilteredOnlyWhileABoxIsTicked)
         return counting(table);
     };
 
-    TFilterControls controls;
+    FilterControls controls;
     controls.TeamText = "Red"; // shown by the combo but not ticked
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_FALSE(Data.ScheduleData.Filtered());
     EXPECT_EQ(tests, 0);
     EXPECT_EQ(Filter.CurrentFilter.TeamText, "");
@@ -148,7 +148,7 @@ TEST_F(ScheduleFilter, TheTableIsFilteredOnlyWhileABoxIsTicked)
     // Ticked with nothing chosen: no criterion, yet filtered.
     controls = {};
     controls.TeamChecked = true;
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     EXPECT_TRUE(Data.ScheduleData.Filtered());
     EXPECT_EQ(tests, 2);
     EXPECT_EQ(Shown(), (Strings { "Red", "Gold" }));
@@ -166,8 +166,8 @@ TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
     Row("blank after", 0, "Gold");
 
     // From-date only: the first blank date is not shown, the last one is.
-    TFilterControls controls = Dates(March(1), 0);
-    Filter.SetFilters(controls);
+    FilterControls controls = Dates(March(1), 0);
+    ApplyFilterControls(Filter, controls);
     const Strings before = Shown();
     ASSERT_EQ(before, (Strings { "3 Mar", "Red", "blank after" }));
     const TFilter setting = Filter.CurrentFilter;
@@ -194,9 +194,9 @@ TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
 TEST_F(ScheduleFilter, InitialiseClearsBothSettingsAndTheFilter)
 {
     Row("Red", March(1));
-    TFilterControls controls;
+    FilterControls controls;
     controls.HideBlankDatesChecked = true;
-    Filter.SetFilters(controls);
+    ApplyFilterControls(Filter, controls);
     Filter.Save();
     Filter.Initialise();
     EXPECT_FALSE(Data.ScheduleData.Filtered());

@@ -14,22 +14,22 @@ class TField;
 // day names, so cell (c, r) for c = 1..7 and r >= 1 stands for the count of day c at time index
 // r - 1 (an empty cell is "not set").
 //
-// The logic works on a copy of the period: the period itself changes only in Store, so a
+// The presenter works on a copy of the period: the period itself changes only in Store, so a
 // cancelled dialog leaves it as it was, the typed counts and a Reset included.
-class TPlayingDaysLogic {
+class PlayingDaysPresenter {
 public:
     static constexpr int ColCount = 8;
     static constexpr const char* AnyTimeTitle = "Any Time";
 
     // The playing times come from the times table, in its order, read through its time field.
-    TPlayingDaysLogic(const TPeriod& period, TMemDataSet& times, TField& timeField);
+    PlayingDaysPresenter(const TPeriod& period, TMemDataSet& times, TField& timeField);
 
     // A period without times takes those of the times table; then the grid is filled from the
     // period, or reset when the table has no times. Raises EConvertError when a time of the table
     // does not read as a time, and ERangeError when the table holds more times than a period can.
-    void FormShow();
+    void Show();
     // The times again from the times table, every count of a time row cleared; the "Any Time" row
-    // keeps the counts it shows. Raises as FormShow, leaving the grid as it was.
+    // keeps the counts it shows. Raises as Show, leaving the grid as it was.
     void Reset();
 
     int RowCount() const { return static_cast<int>(m_cells.size()); }

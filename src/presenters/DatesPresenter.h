@@ -11,15 +11,15 @@ class TTallivorandaData;
 // back, while the row itself is put into edit and posted later (moving to another row, OK,
 // closing), and that post rebuilds the playing dates. EditPeriod must exist; the steps on a row
 // do nothing on an empty calendar.
-class TCalendarEditing {
+class DatesPresenter {
 public:
-    explicit TCalendarEditing(TTallivorandaData& data);
+    explicit DatesPresenter(TTallivorandaData& data);
 
     // At showing: clears the calendar-changed flag and remembers the slot list's checksum.
-    void FormShow();
+    void Show();
     // At closing, once a pending row is posted: the calendar counts as changed when the slots'
     // checksum differs from the one remembered at showing.
-    void FormCloseQuery();
+    void Close();
     // Whether the playing dates or times changed while the window was open; the main window
     // reads it after closing and clears it.
     bool CalendarChanged = false;

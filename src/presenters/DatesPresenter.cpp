@@ -1,33 +1,33 @@
-#include "document/CalendarEditing.h"
+#include "presenters/DatesPresenter.h"
 
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
 
-TCalendarEditing::TCalendarEditing(TTallivorandaData& data)
+DatesPresenter::DatesPresenter(TTallivorandaData& data)
     : m_data(data)
 {
 }
 
-int32_t TCalendarEditing::SlotCheckSum()
+int32_t DatesPresenter::SlotCheckSum()
 {
     const TGameTimeList* slots = GameTimes();
     return slots ? slots->CheckSum() : 0;
 }
 
-void TCalendarEditing::FormShow()
+void DatesPresenter::Show()
 {
     CalendarChanged = false;
     m_checkSum = SlotCheckSum();
 }
 
-void TCalendarEditing::FormCloseQuery()
+void DatesPresenter::Close()
 {
     if (SlotCheckSum() != m_checkSum)
         CalendarChanged = true;
 }
 
-void TCalendarEditing::AddPeriod()
+void DatesPresenter::AddPeriod()
 {
     TMemDataSet& calendar = m_data.CalendarData;
     if (calendar.State() == TDataSetState::Edit
@@ -44,14 +44,14 @@ void TCalendarEditing::AddPeriod()
     calendar.Last();
 }
 
-TDateTime TCalendarEditing::PickerDate(bool fromDate) const
+TDateTime DatesPresenter::PickerDate(bool fromDate) const
 {
     const TDateTime value
         = (fromDate ? m_data.CalendarFromDate : m_data.CalendarToDate)->AsDateTime();
     return value != 0 ? value : m_data.NextPeriodDate + 1;
 }
 
-void TCalendarEditing::SetPeriodDate(bool fromDate, TDateTime date)
+void DatesPresenter::SetPeriodDate(bool fromDate, TDateTime date)
 {
     if (m_data.CalendarData.RowCount() == 0)
         return;
@@ -65,7 +65,7 @@ void TCalendarEditing::SetPeriodDate(bool fromDate, TDateTime date)
         p->Assign(*EditPeriod);
 }
 
-void TCalendarEditing::BeginGameDays()
+void DatesPresenter::BeginGameDays()
 {
     if (TPeriod* p = m_data.CurrentPeriod()) {
         EditPeriod->Assign(*p);
@@ -74,7 +74,7 @@ void TCalendarEditing::BeginGameDays()
     }
 }
 
-void TCalendarEditing::EndGameDays(bool accepted)
+void DatesPresenter::EndGameDays(bool accepted)
 {
     if (m_data.CalendarData.RowCount() == 0)
         return;

@@ -1,4 +1,4 @@
-#include "document/PlayingDays.h"
+#include "presenters/PlayingDaysPresenter.h"
 
 #include "base/DateFormat.h"
 #include "base/Exceptions.h"
@@ -20,14 +20,15 @@ int32_t CountOf(const std::string& text)
 
 } // namespace
 
-TPlayingDaysLogic::TPlayingDaysLogic(const TPeriod& period, TMemDataSet& times, TField& timeField)
+PlayingDaysPresenter::PlayingDaysPresenter(
+    const TPeriod& period, TMemDataSet& times, TField& timeField)
     : m_work(period)
     , m_times(times)
     , m_timeField(timeField)
 {
 }
 
-void TPlayingDaysLogic::FormShow()
+void PlayingDaysPresenter::Show()
 {
     const bool tableHasTimes = m_times.RecordCount() > 0;
     if (m_work.TimeCount == 0 && tableHasTimes)
@@ -38,7 +39,7 @@ void TPlayingDaysLogic::FormShow()
         Reset();
 }
 
-void TPlayingDaysLogic::Reset()
+void PlayingDaysPresenter::Reset()
 {
     TPeriod reset = m_work;
     for (int i = 1; i <= TPeriod::MaxTimes; ++i) {
@@ -63,7 +64,7 @@ void TPlayingDaysLogic::Reset()
         m_cells[1][day] = anyTime[day];
 }
 
-void TPlayingDaysLogic::TakeTimes()
+void PlayingDaysPresenter::TakeTimes()
 {
     const int count = m_times.RecordCount();
     if (count > TPeriod::MaxTimes)
@@ -92,7 +93,7 @@ void TPlayingDaysLogic::TakeTimes()
         m_work.Times(i) = parsed[i - 1];
 }
 
-void TPlayingDaysLogic::FillGrid()
+void PlayingDaysPresenter::FillGrid()
 {
     m_cells.assign(m_work.TimeCount + 2, std::vector<std::string>(ColCount));
     for (int day = 1; day <= 7; ++day)
@@ -107,34 +108,34 @@ void TPlayingDaysLogic::FillGrid()
     }
 }
 
-const std::string& TPlayingDaysLogic::Cells(int col, int row) const
+const std::string& PlayingDaysPresenter::Cells(int col, int row) const
 {
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount)
         return NoText;
     return m_cells[row][col];
 }
 
-void TPlayingDaysLogic::SetCell(int col, int row, const std::string& text)
+void PlayingDaysPresenter::SetCell(int col, int row, const std::string& text)
 {
     if (row >= 1 && row < RowCount() && col >= 1 && col < ColCount)
         m_cells[row][col] = text;
 }
 
-void TPlayingDaysLogic::CheckCount(const std::string& text)
+void PlayingDaysPresenter::CheckCount(const std::string& text)
 {
     // StrToIntOrZero raises the conversion error for anything but a whole number.
     if (StrToIntOrZero(text) < 0)
         throw EConvertError("'" + text + "' is not a valid number of games: enter 0 or more");
 }
 
-void TPlayingDaysLogic::CheckCells() const
+void PlayingDaysPresenter::CheckCells() const
 {
     for (int row = 1; row < RowCount(); ++row)
         for (int day = 1; day <= 7; ++day)
             CheckCount(m_cells[row][day]);
 }
 
-void TPlayingDaysLogic::Store(TPeriod& period)
+void PlayingDaysPresenter::Store(TPeriod& period)
 {
     CheckCells();
     TDays days;

@@ -1,4 +1,4 @@
-#include "document/PlayingDays.h"
+#include "presenters/PlayingDaysPresenter.h"
 #include "base/Exceptions.h"
 #include "document/DatePeriod.h"
 #include "support/DocumentFixture.h"
@@ -7,15 +7,15 @@ using Strings = std::vector<std::string>;
 
 class PlayingDays : public DocumentFixture {
 protected:
-    TPlayingDaysLogic Logic(const TPeriod& period)
+    PlayingDaysPresenter Logic(const TPeriod& period)
     {
-        return TPlayingDaysLogic(period, Data.TimesData, *Data.FTime);
+        return PlayingDaysPresenter(period, Data.TimesData, *Data.FTime);
     }
     // One grid row as its cells joined by "|".
-    static std::string Row(const TPlayingDaysLogic& logic, int row)
+    static std::string Row(const PlayingDaysPresenter& logic, int row)
     {
         std::string text;
-        for (int col = 0; col < TPlayingDaysLogic::ColCount; ++col)
+        for (int col = 0; col < PlayingDaysPresenter::ColCount; ++col)
             text += (col ? "|" : "") + logic.Cells(col, row);
         return text;
     }
@@ -27,8 +27,8 @@ TEST_F(PlayingDays, APeriodWithoutTimesTakesTheTimesListAndShowsItsCounts)
     TPeriod period;
     period.GameCounts(7, 0) = 0;
     period.GameCounts(1, 2) = 3; // kept for the second time once the times are taken
-    TPlayingDaysLogic logic = Logic(period);
-    logic.FormShow();
+    PlayingDaysPresenter logic = Logic(period);
+    logic.Show();
 
     ASSERT_EQ(logic.RowCount(), 4);
     EXPECT_EQ(Row(logic, 0), "|Sun|Mon|Tue|Wed|Thu|Fri|Sat");
@@ -48,8 +48,8 @@ TEST_F(PlayingDays, APeriodKeepsItsTimesUntilReset)
     period.Times(2) = EncodeTime(11, 0, 0, 0);
     period.GameCounts(7, 0) = 4;
     period.GameCounts(7, 2) = 2;
-    TPlayingDaysLogic logic = Logic(period);
-    logic.FormShow();
+    PlayingDaysPresenter logic = Logic(period);
+    logic.Show();
     ASSERT_EQ(logic.RowCount(), 4);
     EXPECT_EQ(Row(logic, 2), "10:00|||||||");
     EXPECT_EQ(Row(logic, 3), "11:00|||||||2");
@@ -72,8 +72,8 @@ TEST_F(PlayingDays, WithoutTimesInTheListOnlyTheAnyTimeRowIsShown)
     period.Times(1) = EncodeTime(17, 0, 0, 0);
     period.GameCounts(7, 0) = 2;
     period.GameCounts(7, 1) = 5;
-    TPlayingDaysLogic logic = Logic(period);
-    logic.FormShow();
+    PlayingDaysPresenter logic = Logic(period);
+    logic.Show();
     ASSERT_EQ(logic.RowCount(), 2);
     EXPECT_EQ(Row(logic, 1), "Any Time|||||||2");
     EXPECT_EQ(logic.Period().TimeCount, 0);
@@ -82,7 +82,7 @@ TEST_F(PlayingDays, WithoutTimesInTheListOnlyTheAnyTimeRowIsShown)
 TEST_F(PlayingDays, CountsAreBlankOrWholeNumbersOfZeroOrMore)
 {
     for (const char* good : { "", "   ", "0", "7", " 12 ", "+3" })
-        EXPECT_NO_THROW(TPlayingDaysLogic::CheckCount(good)) << good;
+        EXPECT_NO_THROW(PlayingDaysPresenter::CheckCount(good)) << good;
     const std::pair<const char*, const char*> bad[] = {
         { "x", "'x' is not a valid integer value" },
         { "1.5", "'1.5' is not a valid integer value" },
@@ -91,7 +91,7 @@ TEST_F(PlayingDays, CountsAreBlankOrWholeNumbersOfZeroOrMore)
     };
     for (const auto& [text, message] : bad) {
         try {
-            TPlayingDaysLogic::CheckCount(text);
+            PlayingDaysPresenter::CheckCount(text);
             ADD_FAILURE() << text << " accepted";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), message);
@@ -104,8 +104,8 @@ TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
     AddTimes({ "17:00" });
     TPeriod period;
     period.GameCounts(4, 1) = 9; // Wednesday, cleared below
-    TPlayingDaysLogic logic = Logic(period);
-    logic.FormShow();
+    PlayingDaysPresenter logic = Logic(period);
+    logic.Show();
     logic.SetCell(7, 2, "2"); // Saturday 17:00
     logic.SetCell(1, 1, " 1 "); // Sunday, any time
     logic.SetCell(2, 2, "0"); // Monday: a slot removed, not a game day
@@ -135,9 +135,9 @@ TEST_F(PlayingDays, ATimeTheGridCannotReadKeepsTheDialogShut)
 {
     AddTimes({ "17:00", "" });
     TPeriod period;
-    TPlayingDaysLogic logic = Logic(period);
+    PlayingDaysPresenter logic = Logic(period);
     try {
-        logic.FormShow();
+        logic.Show();
         ADD_FAILURE() << "a blank time was taken";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(),
@@ -154,9 +154,9 @@ TEST_F(PlayingDays, AMidnightTimeOfAnOlderFileKeepsTheDialogShut)
     AddTimes({ "17:00", "12:00am" });
     Data.AcceptMidnightTimes = false;
     TPeriod period;
-    TPlayingDaysLogic logic = Logic(period);
+    PlayingDaysPresenter logic = Logic(period);
     try {
-        logic.FormShow();
+        logic.Show();
         ADD_FAILURE() << "midnight was taken";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(),

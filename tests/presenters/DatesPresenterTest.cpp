@@ -1,4 +1,4 @@
-#include "document/CalendarEditing.h"
+#include "presenters/DatesPresenter.h"
 #include "base/TextUtils.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
@@ -26,7 +26,7 @@ protected:
         Editing.EndGameDays(accepted);
     }
 
-    TCalendarEditing Editing { Data };
+    DatesPresenter Editing { Data };
 };
 
 TEST_F(CalendarEditing, AddingToAnEmptyCalendarDatesThePeriodToday)
@@ -107,18 +107,18 @@ TEST_F(CalendarEditing, CancelledGameDaysLeaveTheRowAsItWas)
 TEST_F(CalendarEditing, TheCalendarCountsAsChangedOnlyWhenItsSlotsChanged)
 {
     Editing.AddPeriod();
-    Editing.FormShow();
+    Editing.Show();
     Editing.SetPeriodDate(false, Data.CalendarToDate->AsDateTime() + 7);
     Data.CalendarData.Post();
-    Editing.FormCloseQuery();
+    Editing.Close();
     EXPECT_FALSE(Editing.CalendarChanged) << "new dates without games change no slot";
 
-    Editing.FormShow();
+    Editing.Show();
     PlaySaturdays(true);
     Data.CalendarData.Post();
-    Editing.FormCloseQuery();
+    Editing.Close();
     EXPECT_TRUE(Editing.CalendarChanged);
-    Editing.FormShow();
+    Editing.Show();
     EXPECT_FALSE(Editing.CalendarChanged);
 }
 

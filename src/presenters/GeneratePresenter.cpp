@@ -1,0 +1,121 @@
+#include "presenters/GeneratePresenter.h"
+
+#include "base/Exceptions.h"
+#include "base/Platform.h"
+#include "base/TextUtils.h"
+#include "commands/DocumentCommands.h"
+#include "document/DMTable.h"
+#include "engine/GameCounter.h"
+
+namespace {
+
+const char* const NotEnteredHelp
+    = " have not been entered yet.\nClick on Help for more information.";
+
+bool HasModifiedGames()
+{
+    TGameCounter counter;
+    counter.SkipByes = GenerateSettings.SkipByes;
+    counter.AutoOnly = false;
+    bool end = counter.First();
+    while (!end) {
+        if (GetStatus(counter.Round(), counter.Game()) != gsAuto)
+            return true;
+        end = counter.Next();
+    }
+    return false;
+}
+
+} // namespace
+
+void WarnOfModifiedGames()
+{
+    if (HasModifiedGames())
+        Prompt().WarningOk("Some games have been manually modified. These will be deleted \n"
+                           "if you regenerate the schedule.",
+            0);
+}
+
+void WarnOfMissingDetails(TTimeType method)
+{
+    if ((method == ttFair || method == ttInOrder)
+        && TallivorandaData->CalendarData.RecordCount() == 0)
+        Prompt().WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
+            GeneratePresenter::TimesHelpContext);
+}
+
+void WarnOfMissingDetails(TLocationType method)
+{
+    TTallivorandaData& data = *TallivorandaData;
+    if ((method == ltHome || method == ltShared) && data.PreferencesData.RecordCount() == 0)
+        Prompt().WarningOk(std::string("Team locations") + NotEnteredHelp,
+            GeneratePresenter::TeamLocationsHelpContext);
+    else if ((method == ltFair || method == ltInOrder) && data.LocationsData.RecordCount() == 0)
+        Prompt().WarningOk(
+            std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
+}
+
+GeneratePresenter::GeneratePresenter(TTallivorandaData& data)
+    : m_data(data)
+{
+}
+
+void GeneratePresenter::Show()
+{
+    if (const std::string problem = GenerateRefusal(); !problem.empty())
+        throw Exception(problem);
+    m_request = StoredGenerateRequest();
+    m_skipByesEnabled = m_data.HasByeTeam();
+    UpdateAutoRounds();
+    WarnOfModifiedGames();
+}
+
+void GeneratePresenter::UpdateAutoRounds()
+{
+    if (GamesPerRound == 0)
+        return;
+    m_roundsEnabled = !m_request.AutoRounds;
+    m_roundsGreyed = m_request.AutoRounds;
+    m_request.Rounds = m_request.AutoRounds ? AutomaticRounds(m_request.SkipByes)
+                                            : GenerateRequest::ClampRounds(GenerateSettings.Rounds);
+}
+
+void GeneratePresenter::SetAutoRounds(bool checked)
+{
+    m_request.AutoRounds = checked;
+    UpdateAutoRounds();
+}
+
+void GeneratePresenter::SetSkipByes(bool checked)
+{
+    m_request.SkipByes = checked;
+    UpdateAutoRounds();
+}
+
+std::string GeneratePresenter::RoundsEntered(const std::string& text)
+{
+    int value = 0;
+    if (TryStrToInt(text, value))
+        m_request.Rounds = GenerateRequest::ClampRounds(value);
+    return std::to_string(m_request.Rounds);
+}
+
+std::string GeneratePresenter::DaysBetweenGamesEntered(const std::string& text)
+{
+    int value = 0;
+    if (TryStrToInt(text, value))
+        m_request.DaysBetweenGames = GenerateRequest::ClampDaysBetweenGames(value);
+    return std::to_string(m_request.DaysBetweenGames);
+}
+
+void GeneratePresenter::SetTimeMethod(int index)
+{
+    m_request.TimeMethod = static_cast<TTimeType>(index);
+    WarnOfMissingDetails(m_request.TimeMethod);
+}
+
+void GeneratePresenter::SetLocationMethod(int index)
+{
+    m_request.LocationMethod = static_cast<TLocationType>(index);
+    WarnOfMissingDetails(m_request.LocationMethod);
+}

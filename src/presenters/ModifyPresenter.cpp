@@ -1,0 +1,152 @@
+#include "presenters/ModifyPresenter.h"
+
+#include "base/DateFormat.h"
+#include "base/Platform.h"
+#include "base/TextUtils.h"
+#include "base/Values.h"
+#include "document/DMTable.h"
+#include "document/GameStore.h"
+#include "document/Tables.h"
+
+#include <algorithm>
+#include <optional>
+
+void ModifyPresenter::LoadCombos()
+{
+    TimeItems = TimeLookups().FillCombo();
+    StatusItems.assign(StatusNames.begin(), StatusNames.end());
+    LocationEnabled = LocationLookups().Count() > 0;
+}
+
+void ModifyPresenter::GetValues(int round, int game)
+{
+    const TDateTime date = GetDate(round, game);
+    DateChecked = date > 0;
+    if (DateChecked) {
+        PickerMinDate = MinDate;
+        PickerBlank = false;
+        PickerDate = date;
+    } else {
+        PickerMinDate = 0;
+        PickerBlank = true;
+        PickerDate = 0;
+    }
+
+    Time = GetTime(round, game);
+    TimeText = TimeToText(Time);
+
+    LocationKey = GetLocation(round, game);
+    HomeTeamKey = TeamKeyAt(GetHomeTeam(round, game));
+    AwayTeamKey = TeamKeyAt(GetAwayTeam(round, game));
+
+    const TGameStatus status = GetStatus(round, game);
+    StatusIndex = status == gsAuto ? gsManual : status;
+}
+
+void ModifyPresenter::chkDateClick(bool checked)
+{
+    DateChecked = checked;
+    if (!checked) {
+        PickerBlank = true;
+        PickerMinDate = 0;
+        PickerDate = 0;
+    }
+    DateTimePickerClick();
+}
+
+void ModifyPresenter::DateTimePickerClick()
+{
+    if (DateChecked && DateOf(PickerDate) == 0)
+        PickerDate = Clock().Now();
+    if (DateOf(PickerDate) != 0) {
+        PickerMinDate = MinDate;
+        PickerBlank = false;
+    } else {
+        PickerBlank = true;
+        PickerMinDate = 0;
+    }
+}
+
+void ModifyPresenter::DateTimePickerEnter()
+{
+    if (!DateChecked)
+        chkDateClick(true);
+}
+
+void ModifyPresenter::DateTimePickerChange(TDateTime date)
+{
+    PickerDate = date;
+}
+
+bool ModifyPresenter::cboLocationKeyDown(Keystroke key)
+{
+    if (key != Keystroke::Backspace && key != Keystroke::Delete)
+        return false;
+    LocationKey = 0;
+    return true;
+}
+
+bool ModifyPresenter::FormCloseQuery(bool cancelled, const std::string& timeText)
+{
+    if (cancelled)
+        return true;
+    TimeText = timeText;
+    TeamsRefused = false;
+    if (Trim(timeText).empty()) {
+        Time = 0;
+        return TeamsDiffer();
+    }
+    // Any time of day may be typed, not only one of the list, read as the times table reads it.
+    TDateTime time = 0;
+    if (!TryStrToTime(timeText, time)) {
+        ShowTimeFormatError();
+        return false;
+    }
+    Time = time;
+    return TeamsDiffer();
+}
+
+bool ModifyPresenter::TeamsDiffer()
+{
+    TeamsRefused = HomeTeamKey != -1 && HomeTeamKey == AwayTeamKey;
+    if (TeamsRefused)
+        Prompt().ErrorBox(SameTeamMessage);
+    return !TeamsRefused;
+}
+
+GameEdit ModifyPresenter::Edit() const
+{
+    GameEdit edit;
+    edit.Date = DateChecked ? DateOf(PickerDate) : 0;
+    edit.Time = Time;
+    edit.Location = LocationKey;
+    edit.HomeTeam = TeamPositionOfKey(HomeTeamKey);
+    edit.AwayTeam = TeamPositionOfKey(AwayTeamKey);
+    edit.Status = static_cast<TGameStatus>(std::clamp(StatusIndex, 0, 3));
+    return edit;
+}
+
+int ModifyPresenter::TeamKeyAt(int position)
+{
+    return TeamLookups().KeyAt(position);
+}
+
+int ModifyPresenter::TeamPositionOfKey(int key)
+{
+    return TeamLookups().PositionOfKey(key);
+}
+
+bool ModifyCurrentGame(TTimeSummary& times, ModifyPresenter& dialog,
+    const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog)
+{
+    const std::optional<std::pair<int, int>> target = GameToModify();
+    if (!target)
+        return false;
+    const auto [round, game] = *target;
+    dialog.LoadCombos();
+    dialog.GetValues(round, game);
+    if (!showDialog(dialog, round, game))
+        return false;
+    ModifyGameDocument(times, round, game, dialog.Edit());
+    return true;
+}
