@@ -10,6 +10,13 @@
 #include "engine/TimeAssignment.h"
 #include "storage/ScheduleFile.h"
 
+namespace {
+
+const char* const RoundOrder = "RoundNo;Date;IntTime";
+const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
+
+} // namespace
+
 void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
 {
     TTallivorandaData& data = *TallivorandaData;
@@ -32,19 +39,27 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
     if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
         throw Exception(problem);
-    // The table is written afresh below, so the time pass need not write it to sort it.
+    // The table is written afresh below. Its date order, once made, keeps a round's equal keys
+    // in the order the rows come; made now, over the rows to come, it would sort them afresh.
     TTimeSummary& times = *engine.TimeSummary;
-    times.ScheduleTableFollows = true;
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    const bool kept = ScheduleHasRoundOrder();
+    bool ordered = false;
+    times.StableRoundTies = kept;
+    times.BeforeOrderingRounds = [&ordered] { ordered = true; };
+    const auto reset = [&times] {
+        times.StableRoundTies = false;
+        times.BeforeOrderingRounds = nullptr;
+    };
     try {
         GenerateSchedule(engine, dialog, showDialog, showProgress);
     } catch (...) {
-        times.ScheduleTableFollows = false;
-        // The time pass may have emptied the table to make its order afresh; a pass that
-        // failed after it must not leave the grid without the games the store holds.
-        TMemDataSet& table = TallivorandaData->ScheduleData;
-        if (table.Active() && !table.Filtered() && table.RecordCount() == 0 && RoundCount > 0
-            && GamesPerRound > 0) {
+        reset();
+        // A pass failing after the rounds were ordered must not leave the grid with games in
+        // an order the table never had: the games the store holds are written in the new order.
+        if (ordered && !kept && table.Active() && RoundCount > 0 && GamesPerRound > 0) {
             try {
+                AddScheduleRoundOrder(true);
                 GamesToTable();
             } catch (...) {
                 // The generation's own error is the one to report.
@@ -52,8 +67,25 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
         }
         throw;
     }
-    times.ScheduleTableFollows = false;
+    reset();
+    if (ordered && !kept)
+        AddScheduleRoundOrder(true);
     RebuildScheduleTable(times);
+}
+
+bool ScheduleHasRoundOrder()
+{
+    return TallivorandaData->ScheduleData.HasIndex(RoundOrderName);
+}
+
+void AddScheduleRoundOrder(bool overNoRows)
+{
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    if (table.HasIndex(RoundOrderName))
+        return;
+    if (overNoRows)
+        table.EmptyTable();
+    table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
 void RebuildScheduleTable(TTimeSummary& times)
