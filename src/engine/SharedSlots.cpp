@@ -26,15 +26,11 @@ int IntegerOrZero(const TVariant& value)
 // Neither table's order or current row changes.
 std::vector<TTeamLocation> ReadTeamLocations(TTallivorandaData& data)
 {
-    TMemDataSet& teams = data.TeamsLookup.ds;
-    TField& teamKey = teams.FieldByName(data.TeamsLookup.KeyFieldName());
-    std::unordered_map<int, int> numbers; // key -> first row holding it
-    const int teamRows = teams.RecordCount();
-    for (int row = 1; row <= teamRows; ++row) {
-        const TVariant key = teams.ValueAt(row, teamKey);
-        if (const int* number = std::get_if<int>(&key))
-            numbers.emplace(*number, row);
-    }
+    // A key's team number is the first row that holds it, as the teams table's search finds it.
+    const std::vector<int> keys = data.TeamsLookup.Keys();
+    std::unordered_map<int, int> numbers;
+    for (int row = 1; row <= static_cast<int>(keys.size()); ++row)
+        numbers.emplace(keys[row - 1], row);
     TMemDataSet& prefs = data.PreferencesData;
     std::vector<TTeamLocation> rows;
     const int count = prefs.RecordCount();
