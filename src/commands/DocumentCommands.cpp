@@ -39,8 +39,10 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
     if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
         throw Exception(problem);
-    // The table is written afresh below. Its date order, once made, keeps a round's equal keys
-    // in the order the rows come; made now, over the rows to come, it would sort them afresh.
+    // The table is written afresh below. Its date order, once made, places each row after its
+    // equals, so the Fair method keeps a round's equal keys in game order; the first time, the
+    // games take the order the table's sort makes, and the order is made over no rows so that
+    // the rows written next are placed into it in that order.
     TTimeSummary& times = *engine.TimeSummary;
     TMemDataSet& table = TallivorandaData->ScheduleData;
     const bool kept = ScheduleHasRoundOrder();
@@ -55,8 +57,8 @@ void GenerateScheduleDocument(TEngineObjects& engine, TGenerateDialogLogic& dial
         GenerateSchedule(engine, dialog, showDialog, showProgress);
     } catch (...) {
         reset();
-        // A pass failing after the rounds were ordered must not leave the grid with games in
-        // an order the table never had: the games the store holds are written in the new order.
+        // A pass failing after the rounds were ordered afresh leaves the table with its new
+        // date order and the games the store holds, not with the games of the last schedule.
         if (ordered && !kept && table.Active() && RoundCount > 0 && GamesPerRound > 0) {
             try {
                 AddScheduleRoundOrder(true);
