@@ -6,6 +6,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/LocationAssignment.h"
+#include "engine/ScheduleTable.h"
 #include "engine/SharedSlots.h"
 #include "engine/TimeAssignment.h"
 
@@ -15,7 +16,30 @@ namespace {
 // its games then get none. Generating refuses that; a pass run here at least says so.
 void AssignTimesWarningOfMidnight(TTimeSummary& times)
 {
-    times.AssignTimes();
+    // RefreshScheduleTable below rewrites the table's rows in place, and every order the grid
+    // keeps places a rewritten row after its equals. So that equal keys come out as they always
+    // have, the table holds the games with their new times, before the rounds are ordered, when
+    // that happens; it is written unfiltered and gets its date order over those rows.
+    times.StableRoundTies = ScheduleHasRoundOrder();
+    times.BeforeOrderingRounds = [] {
+        TMemDataSet& table = TallivorandaData->ScheduleData;
+        const bool filtered = table.Filtered();
+        if (filtered)
+            table.SetFiltered(false);
+        GamesToTable();
+        AddScheduleRoundOrder(false);
+        if (filtered)
+            table.SetFiltered(true);
+    };
+    try {
+        times.AssignTimes();
+    } catch (...) {
+        times.StableRoundTies = false;
+        times.BeforeOrderingRounds = nullptr;
+        throw;
+    }
+    times.StableRoundTies = false;
+    times.BeforeOrderingRounds = nullptr;
     if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
         Progress().AddWarning(problem);
 }

@@ -10,6 +10,13 @@
 #include "engine/TimeAssignment.h"
 #include "storage/ScheduleFile.h"
 
+namespace {
+
+const char* const RoundOrder = "RoundNo;Date;IntTime";
+const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
+
+} // namespace
+
 void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
 {
     TTallivorandaData& data = *TallivorandaData;
@@ -53,17 +60,24 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     }
     if (std::string problem = GenerateRefusal(); !problem.empty())
         return Stopped(GenerateStop::Refused, std::move(problem));
-    // The table is written afresh below, so the time pass need not write it to sort it.
-    times.ScheduleTableFollows = true;
+    // The table is written afresh below. Its date order, once made, places each row after its
+    // equals, so the Fair method keeps a round's equal keys in game order; the first time, the
+    // games take the order the table's sort makes, and the order is made over no rows so that
+    // the rows written next are placed into it in that order.
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    const bool kept = ScheduleHasRoundOrder();
+    bool ordered = false;
+    times.StableRoundTies = kept;
+    times.BeforeOrderingRounds = [&ordered] { ordered = true; };
     GenerateResult result = GenerateSchedule(engine, *request, showProgress);
-    times.ScheduleTableFollows = false;
+    times.StableRoundTies = false;
+    times.BeforeOrderingRounds = nullptr;
     if (!result.Succeeded()) {
-        // The time pass may have emptied the table to make its order afresh; a pass that
-        // failed after it must not leave the grid without the games the store holds.
-        TMemDataSet& table = TallivorandaData->ScheduleData;
-        if (table.Active() && !table.Filtered() && table.RecordCount() == 0 && RoundCount > 0
-            && GamesPerRound > 0) {
+        // A pass failing after the rounds were ordered afresh leaves the table with its new
+        // date order and the games the store holds, not with the games of the last schedule.
+        if (ordered && !kept && table.Active() && RoundCount > 0 && GamesPerRound > 0) {
             try {
+                AddScheduleRoundOrder(true);
                 GamesToTable();
             } catch (...) {
                 // The generation's own error is the one to report.
@@ -71,10 +85,27 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
         }
         return result;
     }
+    if (ordered && !kept)
+        AddScheduleRoundOrder(true);
     RebuildScheduleTable(times);
     result.Clashes = CountClashes();
     result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
     return result;
+}
+
+bool ScheduleHasRoundOrder()
+{
+    return TallivorandaData->ScheduleData.HasIndex(RoundOrderName);
+}
+
+void AddScheduleRoundOrder(bool overNoRows)
+{
+    TMemDataSet& table = TallivorandaData->ScheduleData;
+    if (table.HasIndex(RoundOrderName))
+        return;
+    if (overNoRows)
+        table.EmptyTable();
+    table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
 void RebuildScheduleTable(TTimeSummary& times)

@@ -32,6 +32,14 @@ std::string GenerateRefusal();
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress = {});
 
+// Whether the schedule table keeps its order by round, date and time: the first Fair time pass
+// of a session makes it, and the table keeps it from then on.
+bool ScheduleHasRoundOrder();
+// Makes that order unless the table keeps it; overNoRows empties the table first, so that the
+// rows written next are placed into it one by one (equal keys in the order they come) rather
+// than sorted afresh.
+void AddScheduleRoundOrder(bool overNoRows);
+
 // Marks every game's clash flags and double bookings and refills the schedule table from the
 // store under the busy cursor: what the grid shows after generating or opening a schedule.
 void RebuildScheduleTable(TTimeSummary& times);

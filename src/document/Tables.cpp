@@ -58,6 +58,20 @@ int TDetailLookups::KeyAt(int n)
     return ds.FieldByName(m_keyField).AsInteger();
 }
 
+std::vector<int> TDetailLookups::Keys() const
+{
+    TField& field = ds.FieldByName(m_keyField);
+    const int count = Count();
+    std::vector<int> keys;
+    keys.reserve(static_cast<std::size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+        const TVariant value = ds.ValueAt(n, field);
+        const int* key = std::get_if<int>(&value);
+        keys.push_back(key != nullptr ? *key : 0);
+    }
+    return keys;
+}
+
 int TDetailLookups::PositionOfKey(int key)
 {
     return ds.Locate(m_keyField, TVariant(key)) ? ds.RecNo() : 0;

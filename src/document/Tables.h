@@ -20,6 +20,9 @@ public:
     // Move the cursor to row n, stepping from the current row; " " for a null value.
     std::string NameAt(int n);
     int KeyAt(int n);
+    // The key of every row, 1..Count, as KeyAt reads it (0 for a null key), without moving the
+    // cursor.
+    std::vector<int> Keys() const;
     // Locates the key (moving the cursor there); 0 when no row has it.
     int PositionOfKey(int key);
     // An empty item, then one item per row (the cursor ends past the last row).

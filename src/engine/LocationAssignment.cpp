@@ -17,8 +17,8 @@
 // Within a pass neither the teams table nor the locations table changes, so the pass reads
 // once what the rules look up game by game: which team numbers are the bye team, the location
 // key of each location number and the number of each key, and each home team's location. The
-// results are those of looking them up every time; only the tables' cursors are spared: they
-// are left where they were (unless location keys repeat, when every key is looked up).
+// results are those of looking them up every time; the tables' orders and cursors are left
+// alone: the keys are read row by row without moving to the rows.
 
 namespace {
 
@@ -55,33 +55,22 @@ TTallivorandaData& Document()
     return *TallivorandaData;
 }
 
-// Moves a lookup's cursor back to the row it was on.
-void RestoreCursor(TDetailLookups& lookups, int recNo)
-{
-    if (recNo >= 1)
-        lookups.KeyAt(recNo);
-}
-
 } // namespace
 
 // The location keys by location number as KeyAt gives them, and the numbers by key as
-// PositionOfKey gives them. When the keys are plain (all above 0, each in one row only), the
-// number of a key is the one row that holds it; otherwise the table is asked every time.
+// PositionOfKey gives them: the first row that holds the key (the table has no order on its
+// keys, so its search walks the rows). The keys are plain when all are above 0, each in one
+// row only.
 class TLocationSummary::TNumbers {
 public:
     TNumbers()
-        : m_lookups(Document().LocationsLookup)
+        : m_keys(Document().LocationsLookup.Keys())
     {
-        const int recNo = m_lookups.ds.RecNo();
-        const int count = m_lookups.Count();
-        m_keys.reserve(count);
-        for (int n = 1; n <= count; ++n) {
-            const int key = m_lookups.KeyAt(n);
-            m_keys.push_back(key);
+        for (int n = 1; n <= Count(); ++n) {
+            const int key = m_keys[n - 1];
             if (!m_positions.emplace(key, n).second || key <= 0)
                 m_plain = false;
         }
-        RestoreCursor(m_lookups, recNo);
     }
 
     int Count() const { return static_cast<int>(m_keys.size()); }
@@ -92,8 +81,6 @@ public:
     // 0 when no row holds the key.
     int PositionOfKey(int key) const
     {
-        if (!m_plain)
-            return m_lookups.PositionOfKey(key);
         const auto found = m_positions.find(key);
         return found == m_positions.end() ? 0 : found->second;
     }
@@ -102,7 +89,6 @@ public:
     bool Plain() const { return m_plain; }
 
 private:
-    TDetailLookups& m_lookups;
     std::vector<int> m_keys;
     std::unordered_map<int, int> m_positions;
     bool m_plain = true;
@@ -216,20 +202,22 @@ void TLocationSummary::AssignLocations()
 void TLocationSummary::AssignHome()
 {
     TTallivorandaData& data = Document();
-    TDetailLookups& teams = data.TeamsLookup;
-    const int recNo = teams.ds.RecNo();
+    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    // KeyAt: -1 beyond the table.
+    const auto teamKey = [&teamKeys](int team) {
+        return team >= 1 && team <= static_cast<int>(teamKeys.size()) ? teamKeys[team - 1] : -1;
+    };
     // The home location of each team number, found on its first game.
     std::array<int, 256> location {};
     std::array<bool, 256> known {};
     VisitGames(GenerateSettings.SkipByes, true, m_byeTeam, [&](int, int, TGame& game) {
         const int team = game.HomeTeam;
         if (!known[team]) {
-            location[team] = data.PreferredLocation(teams.KeyAt(team));
+            location[team] = data.PreferredLocation(teamKey(team));
             known[team] = true;
         }
         game.Location = location[team];
     });
-    RestoreCursor(teams, recNo);
 }
 
 void TLocationSummary::AssignInOrder(const TNumbers& numbers)

@@ -1,16 +1,14 @@
 #include "engine/Pairing.h"
 
-#include "base/Exceptions.h"
 #include "engine/SharedSlots.h"
-
-std::array<uint8_t, MaxTeams + 1> Slots {};
 
 namespace {
 
 TSlotFiller sharedSlotFiller = nullptr;
 
-// Pairs round r from the slots as they are.
-void PairFromSlots(int r)
+} // namespace
+
+void PairRound(const TPairingSlots& slots, int r)
 {
     const int n = TeamCount;
     const int h = GamesPerRound;
@@ -28,25 +26,10 @@ void PairFromSlots(int r)
             x = n;
         TGame& game = Games(r, g);
         if (r % 2 != 0)
-            InitGame(game, Slots[i], Slots[x]);
+            InitGame(game, slots[i], slots[x]);
         else
-            InitGame(game, Slots[x], Slots[i]);
+            InitGame(game, slots[x], slots[i]);
         ++i;
-    }
-}
-
-} // namespace
-
-void FillSlots()
-{
-    const int n = TeamCount;
-    if (n > MaxTeams || GamesPerRound + n / 2 > MaxTeams)
-        throw ERangeError();
-    int j = 1;
-    int k = GamesPerRound + 1;
-    for (int t = 1; t < n; t += 2) {
-        Slots[j++] = static_cast<uint8_t>(t);
-        Slots[k++] = static_cast<uint8_t>(t + 1);
     }
 }
 
@@ -55,27 +38,25 @@ void SetSharedSlotFiller(TSlotFiller filler)
     sharedSlotFiller = filler;
 }
 
-void FillRoundSlots()
+TPairingSlots FillRoundSlots()
 {
     if (GenerateSettings.LocationType != ltShared)
-        FillSlots();
-    else if (sharedSlotFiller)
-        sharedSlotFiller();
-    else
-        FillSharedSlots();
+        return FillSlots();
+    if (sharedSlotFiller)
+        return sharedSlotFiller();
+    return FillSharedSlots();
 }
 
 void PairRound(int round)
 {
-    FillRoundSlots();
-    PairFromSlots(round);
+    PairRound(FillRoundSlots(), round);
 }
 
 void PairAllRounds()
 {
     // The slots are the same for every round of one generation, so they are filled once.
-    FillRoundSlots();
+    const TPairingSlots slots = FillRoundSlots();
     const int rounds = StoredRounds();
     for (int r = 1; r <= rounds; ++r)
-        PairFromSlots(r);
+        PairRound(slots, r);
 }

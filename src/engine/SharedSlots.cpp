@@ -1,80 +1,86 @@
 #include "engine/SharedSlots.h"
 
+#include "base/Exceptions.h"
+#include "document/CreationSort.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
-#include "engine/Pairing.h"
 
+#include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace {
 
-// Sets the team-locations table's order for the reading and puts the previous one back.
-class TOrderScope {
-public:
-    TOrderScope(TMemDataSet& table, const std::string& orderBy)
-        : m_table(table)
-        , m_previous(table.OrderBy())
-    {
-        m_table.SetOrderBy(orderBy);
-    }
-    ~TOrderScope()
-    {
-        try {
-            m_table.SetOrderBy(m_previous);
-        } catch (...) {
-        }
-    }
-    TOrderScope(const TOrderScope&) = delete;
-    TOrderScope& operator=(const TOrderScope&) = delete;
-
-private:
-    TMemDataSet& m_table;
-    std::string m_previous;
+struct TTeamLocation {
+    int Team; // team number: the position of the team's row, 0 when none holds its key
+    int Location; // location key
 };
+
+int IntegerOrZero(const TVariant& value)
+{
+    const int* number = std::get_if<int>(&value);
+    return number != nullptr ? *number : 0;
+}
+
+// The team-locations rows as the table lists them, each team key read as its team number.
+// Neither table's order or current row changes.
+std::vector<TTeamLocation> ReadTeamLocations(TTallivorandaData& data)
+{
+    // A key's team number is the first row that holds it, as the teams table's search finds it.
+    const std::vector<int> keys = data.TeamsLookup.Keys();
+    std::unordered_map<int, int> numbers;
+    for (int row = 1; row <= static_cast<int>(keys.size()); ++row)
+        numbers.emplace(keys[row - 1], row);
+    TMemDataSet& prefs = data.PreferencesData;
+    std::vector<TTeamLocation> rows;
+    const int count = prefs.RecordCount();
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int row = 1; row <= count; ++row) {
+        const auto found = numbers.find(IntegerOrZero(prefs.ValueAt(row, *data.TeamIDPref)));
+        rows.push_back({ found == numbers.end() ? 0 : found->second,
+            IntegerOrZero(prefs.ValueAt(row, *data.LocationIDPref)) });
+    }
+    return rows;
+}
 
 } // namespace
 
-void FillSharedSlots()
+TPairingSlots FillSharedSlots()
 {
-    if (!TallivorandaData) {
-        FillSlots();
-        return;
-    }
-    TTallivorandaData& data = *TallivorandaData;
+    if (!TallivorandaData)
+        return FillSlots();
     const int n = TeamCount;
     const int h = GamesPerRound;
     if (n > MaxTeams)
         throw ERangeError();
+    // By location, equal locations in the order the table's own sort by location gives them.
+    std::vector<TTeamLocation> rows = ReadTeamLocations(*TallivorandaData);
+    CreationSort(rows, [](const TTeamLocation& a, const TTeamLocation& b) {
+        return a.Location < b.Location ? -1 : (a.Location > b.Location ? 1 : 0);
+    });
+
+    TPairingSlots slots;
     SharedPairCount = 0;
     std::vector<bool> placed(n + 1, false);
     int j = 1;
     int k = h + 1;
-
-    {
-        TMemDataSet& prefs = data.PreferencesData;
-        TOrderScope order(prefs, "LocationID");
-        int previousLocation = 0;
-        int previousTeam = 0;
-        prefs.First();
-        while (!prefs.Eof()) {
-            const int team = data.TeamsLookup.PositionOfKey(data.TeamIDPref->AsInteger());
-            const int location = data.LocationIDPref->AsInteger();
-            prefs.Next();
-            // A row of a team already placed (or out of reach) takes no part: a team joins only
-            // its first pair, so the slots never hold a team twice.
-            if (team < 1 || team > n || placed[team])
-                continue;
-            if (previousLocation != 0 && previousLocation == location && previousTeam != team) {
-                Slots[j++] = static_cast<uint8_t>(previousTeam);
-                Slots[k++] = static_cast<uint8_t>(team);
-                placed[previousTeam] = placed[team] = true;
-                ++SharedPairCount;
-                previousLocation = 0;
-            } else {
-                previousLocation = location;
-            }
-            previousTeam = team;
+    int previousLocation = 0;
+    int previousTeam = 0;
+    for (const auto& [team, location] : rows) {
+        // A row of a team already placed (or out of reach) takes no part: a team joins only its
+        // first pair, so the slots never hold a team twice.
+        if (team < 1 || team > n || placed[team])
+            continue;
+        if (previousLocation != 0 && previousLocation == location && previousTeam != team) {
+            slots.Team[j++] = static_cast<uint8_t>(previousTeam);
+            slots.Team[k++] = static_cast<uint8_t>(team);
+            placed[previousTeam] = placed[team] = true;
+            ++SharedPairCount;
+            previousLocation = 0;
+        } else {
+            previousLocation = location;
         }
+        previousTeam = team;
     }
 
     bool firstHalf = true;
@@ -82,9 +88,10 @@ void FillSharedSlots()
         if (placed[t])
             continue;
         if (firstHalf)
-            Slots[j++] = static_cast<uint8_t>(t);
+            slots.Team[j++] = static_cast<uint8_t>(t);
         else
-            Slots[k++] = static_cast<uint8_t>(t);
+            slots.Team[k++] = static_cast<uint8_t>(t);
         firstHalf = !firstHalf;
     }
+    return slots;
 }

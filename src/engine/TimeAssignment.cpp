@@ -8,7 +8,6 @@
 #include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "document/NameSource.h"
-#include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
 
 #include <algorithm>
@@ -571,15 +570,12 @@ int TTimePass::CountClashes(const TClashState& state) const
     return count;
 }
 
-const char* const RoundOrder = "RoundNo;Date;IntTime";
-const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
-
-// Each round's games as the schedule table's order "RoundNo;Date;IntTime" would list them
-// once GamesToTable had written the store: the keys as the table stores them (the day number
-// of the date, the time of day of the time column's text read back), and among equal keys the
-// order's own ties. An order the table keeps takes the rows as they are posted, so a round's
-// equal keys stay in game order; a new order is made by the table's creation sort over all rows.
-void OrderRoundsDirectly(TTallivorandaData& data, bool kept)
+// Each round's games by date, then time: the keys as the schedule table would store them (the
+// day number of the date, the time of day of the time column's text read back), so that the
+// grid's date order shows every round in game order. Among equal keys, stableTies keeps a
+// round's games in game order; otherwise they take the order that the table's creation sort
+// over every game of the schedule gives them.
+void OrderRounds(TTallivorandaData& data, bool stableTies)
 {
     struct TRowKey {
         int32_t Round;
@@ -613,7 +609,7 @@ void OrderRoundsDirectly(TTallivorandaData& data, bool kept)
             return a.Time < b.Time ? -1 : 1;
         return 0;
     };
-    if (kept)
+    if (stableTies)
         std::stable_sort(rows.begin(), rows.end(),
             [&](const TRowKey& a, const TRowKey& b) { return compare(a, b) < 0; });
     else
@@ -626,76 +622,6 @@ void OrderRoundsDirectly(TTallivorandaData& data, bool kept)
         for (int i = 1; i <= games; ++i)
             Games(r, i) = round[first[i - 1].Game];
     }
-}
-
-// Writes the store to the schedule table and takes each round back in the table's date-then-
-// time order. A filter would hide rows from the walk, so it is off meanwhile; a round whose
-// rows do not name each of its games once stays as it is. When the caller writes the table
-// afresh afterwards, the rounds are ordered directly and only the order is made.
-void ReorderRounds(bool tableFollows)
-{
-    if (TallivorandaData == nullptr)
-        return;
-    TTallivorandaData& data = *TallivorandaData;
-    TMemDataSet& table = data.ScheduleData;
-    // Options that change what OrderBy makes take the long way.
-    const TMemDatasetOptions changing
-        = moReleaseAutoIndexes | moSetOrderByDescending | moSetOrderByCaseInsensitive;
-    if (tableFollows && (table.Options & changing) == 0 && table.Active()) {
-        const bool kept = table.HasIndex(RoundOrderName);
-        if (!kept) {
-            // Made over no rows, as the rows to come are placed into it.
-            table.EmptyTable();
-            table.AddIndex(RoundOrderName, RoundOrder, false, false);
-        }
-        OrderRoundsDirectly(data, kept);
-        return;
-    }
-    const bool filtered = table.Filtered();
-    if (filtered)
-        table.SetFiltered(false);
-    GamesToTable();
-
-    const std::string previous = table.OrderBy();
-    const int games = GamesPerRound;
-    std::vector<TGame> round(games + 1);
-    std::vector<int> order(games + 1);
-    std::vector<int> seen(games + 1, 0);
-    table.DisableControls();
-    try {
-        table.SetOrderBy(RoundOrder);
-        table.First();
-        for (int r = 1; r <= RoundCount; ++r) {
-            bool complete = true;
-            for (int i = 1; i <= games; ++i) {
-                if (table.Eof()) {
-                    complete = false;
-                    break;
-                }
-                const int game = data.SchedGameNo->AsInteger();
-                if (data.SchedRoundNo->AsInteger() != r || game < 1 || game > games
-                    || seen[game] == r)
-                    complete = false;
-                else
-                    seen[game] = r;
-                order[i] = game;
-                table.Next();
-            }
-            if (!complete)
-                continue;
-            for (int g = 1; g <= games; ++g)
-                round[g] = Games(r, g);
-            for (int i = 1; i <= games; ++i)
-                Games(r, i) = round[order[i]];
-        }
-        table.SetOrderBy(previous);
-    } catch (...) {
-        table.EnableControls();
-        throw;
-    }
-    table.EnableControls();
-    if (filtered)
-        table.SetFiltered(true);
 }
 
 } // namespace
@@ -726,7 +652,11 @@ void TTimeSummary::AssignTimes()
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
-                ReorderRounds(ScheduleTableFollows);
+                if (TallivorandaData != nullptr) {
+                    if (BeforeOrderingRounds)
+                        BeforeOrderingRounds();
+                    OrderRounds(*TallivorandaData, StableRoundTies);
+                }
                 break;
             case ttInOrder:
                 pass.InOrderFill(*slots);

@@ -35,17 +35,19 @@ public:
     // "n time clash(es) was/were detected." as a warning when clashes remain, and, when a
     // method other than Manual found places to hand out but games are left without a date
     // (CountUndatedGames), "n game(s) has/have no playing date." as a warning.
-    // The Fair method finally writes the store to the schedule table and takes each round back
-    // in the table's "RoundNo;Date;IntTime" order, so game numbers change; the table keeps
-    // that order among its orders, its current order is restored, and a filter on it is lifted
-    // for the walk and applied again.
+    // The Fair method finally orders each round's games by date and time, so game numbers
+    // change (not without a schedule document); it reads and writes no table.
     void AssignTimes();
 
-    // Set by a caller that writes the schedule table afresh after the pass (GamesToTable): the
-    // Fair method then orders each round directly on the table's keys, with the ties the
-    // table's order would give them, instead of writing the table to sort it. The table is
-    // left empty then, with the order "RoundNo;Date;IntTime" among its orders.
-    bool ScheduleTableFollows = false;
+    // How the Fair method orders the games of a round that share date and time: true keeps
+    // them in game order, false gives them the order that a sort made afresh over every game of
+    // the schedule gives them. The grid's table makes its date order with such a sort the first
+    // time and keeps it by placing rows after their equals afterwards, so the caller says which
+    // of the two the table will show.
+    bool StableRoundTies = false;
+    // Called by the Fair method once every game has its time, just before it orders the
+    // rounds; for a caller that keeps the grid's table in step.
+    std::function<void()> BeforeOrderingRounds;
 
     // The time summary's table: the caller creates it with TeamCount + 1 rows and T + 1
     // columns, hands it over here, calls CountTimes, reads it and frees it (handing nullptr

@@ -186,3 +186,40 @@ TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
             << lines.back();
     }
 }
+
+// The Fair method orders every round again when the times change, and the grid's rows are
+// rewritten in place; the orders the grid keeps list games with equal keys as they always have,
+// whether the date order is made by this pass or kept from an earlier one.
+TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
+{
+    GenerateSettings.TimeType = ttFair;
+    TMemDataSet& table = Data.ScheduleData;
+    table.SetOrderBy("Date;IntTime;RoundNo");
+    std::vector<std::string> views;
+    for (int pass = 1; pass <= 2; ++pass) {
+        Data.TimesChanged = true;
+        ApplyDetailChanges(Engine, false);
+        for (const char* order : { "Date;IntTime;RoundNo", "RoundNo;Date;IntTime" }) {
+            table.SetOrderBy(order);
+            std::string view;
+            for (int row = 1; row <= table.RecordCount(); ++row)
+                view += table.DisplayTextAt(row, *Data.SchedRoundNo) + "."
+                    + table.DisplayTextAt(row, *Data.SchedGameNo) + " ";
+            views.push_back(view);
+        }
+        table.SetOrderBy("Date;IntTime;RoundNo");
+    }
+    // By date, time and round, then by round, date and time, after each pass: two games of a
+    // round share 17:00, and the first pass's rewrite leaves some of them the other way round.
+    const std::vector<std::string> expected = {
+        "1.1 1.2 1.3 2.2 2.1 2.3 3.1 3.2 3.3 4.2 4.1 4.3 5.2 5.1 5.3 "
+        "6.1 6.2 6.3 7.2 7.1 7.3 8.1 8.2 8.3 9.1 9.2 9.3 10.1 10.2 10.3 ",
+        "1.2 1.1 1.3 2.2 2.1 2.3 3.2 3.1 3.3 4.2 4.1 4.3 5.2 5.1 5.3 "
+        "6.1 6.2 6.3 7.2 7.1 7.3 8.2 8.1 8.3 9.1 9.2 9.3 10.2 10.1 10.3 ",
+        "1.1 1.2 1.3 2.1 2.2 2.3 3.1 3.2 3.3 4.1 4.2 4.3 5.1 5.2 5.3 "
+        "6.1 6.2 6.3 7.1 7.2 7.3 8.1 8.2 8.3 9.1 9.2 9.3 10.1 10.2 10.3 ",
+        "1.1 1.2 1.3 2.1 2.2 2.3 3.1 3.2 3.3 4.1 4.2 4.3 5.1 5.2 5.3 "
+        "6.1 6.2 6.3 7.1 7.2 7.3 8.1 8.2 8.3 9.1 9.2 9.3 10.1 10.2 10.3 ",
+    };
+    EXPECT_EQ(views, expected);
+}

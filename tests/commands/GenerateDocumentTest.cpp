@@ -4,6 +4,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
+#include "engine/ScheduleTable.h"
 #include "engine/TimeAssignment.h"
 #include "support/LeagueFixture.h"
 #include "support/ProgressRecorder.h"
@@ -18,9 +19,9 @@ const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
 
 } // namespace
 
-// The Fair method orders each round by date and time. Generating a document, it does so without
-// writing the schedule table first; the games, the table and its orders must come out as when
-// the table is written and sorted, ties included: three games share each date and time here.
+// The Fair method orders each round by date and time, as the grid's table would list the games:
+// the table makes that order by its own sort the first time and keeps it by placing rows after
+// their equals from then on. Three games share each date and time here, so the two differ.
 class GenerateDocument : public LeagueFixture {
 protected:
     GenerateDocument()
@@ -38,45 +39,87 @@ protected:
         RecordPeriod();
     }
 
-    // Generates as the program does, the table written and sorted first when sortInTable.
-    void Generate(bool sortInTable)
+    static void SetStore(const std::vector<TGame>& games)
+    {
+        auto game = games.begin();
+        for (int r = 1; r <= RoundCount; ++r)
+            for (int g = 1; g <= GamesPerRound; ++g)
+                Games(r, g) = *game++;
+    }
+
+    static std::vector<TGame> Store()
+    {
+        std::vector<TGame> games;
+        for (int r = 1; r <= RoundCount; ++r)
+            for (int g = 1; g <= GamesPerRound; ++g)
+                games.push_back(Games(r, g));
+        return games;
+    }
+
+    // Generates as the program does and returns each round's games as the table's date order
+    // lists them when written with the games as they stood before the rounds were ordered.
+    std::vector<std::vector<TGame>> Generate()
     {
         GenerateRequest request = StoredGenerateRequest();
         request.AutoRounds = false;
         request.Rounds = 30;
         request.TimeMethod = ttFair;
         request.LocationMethod = ltFair;
-        if (sortInTable) {
-            ASSERT_TRUE(GenerateSchedule(Engine, request).Succeeded());
-            RebuildScheduleTable(*Engine.TimeSummary);
-        } else {
-            ASSERT_TRUE(GenerateScheduleDocument(Engine, request).Succeeded());
-        }
-        EXPECT_FALSE(Engine.TimeSummary->ScheduleTableFollows);
+        // The store after the last repair pass is the store the rounds are ordered from.
+        std::vector<TGame> before;
+        Engine.TimeSummary->AfterRepairPass = [&before](int) { before = Store(); };
+        const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
+        EXPECT_TRUE(GenerateScheduleDocument(Engine, request).Succeeded());
+        Engine.TimeSummary->AfterRepairPass = nullptr;
+        EXPECT_FALSE(Engine.TimeSummary->StableRoundTies);
+        EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
+
+        // The table's own answer, in a table that has its date order or not as it had then.
+        const std::vector<TGame> after = Store();
+        TMemDataSet& table = Data.ScheduleData;
+        const std::string order = table.OrderBy();
+        const bool filtered = table.Filtered();
+        table.SetFiltered(false);
+        table.SetOrderBy("");
+        if (!kept)
+            table.DeleteIndex(RoundOrderName);
+        SetStore(before);
+        GamesToTable();
+        table.SetOrderBy("RoundNo;Date;IntTime");
+        std::vector<std::vector<TGame>> rounds(RoundCount + 1);
+        for (table.First(); !table.Eof(); table.Next())
+            rounds[Data.SchedRoundNo->AsInteger()].push_back(
+                Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
+        SetStore(after);
+        RebuildScheduleTable(*Engine.TimeSummary);
+        table.SetOrderBy(order);
+        table.SetFiltered(filtered);
+        return rounds;
     }
 
-    // The store and the table's view under each order it keeps, with the current order last.
-    std::string Result()
+    // Teams, dates and times (the locations are handed out after the ordering).
+    static std::string Round(const std::vector<TGame>& games)
     {
         std::ostringstream text;
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                const TGame& game = Games(r, g);
-                text << r << '.' << g << ' ' << int(game.HomeTeam) << '-' << int(game.AwayTeam)
-                     << ' ' << game.Date << ' ' << game.Time << ' ' << game.Location << '\n';
-            }
-        TMemDataSet& table = Data.ScheduleData;
-        const std::string current = table.OrderBy();
-        for (const std::string& order : { std::string("RoundNo;Date;IntTime"),
-                 std::string("Location;Date;IntTime"), current }) {
-            table.SetOrderBy(order);
-            text << order << ":";
-            for (int row = 1; row <= table.RowCount(); ++row)
-                text << ' ' << table.DisplayTextAt(row, *Data.SchedRoundNo) << '.'
-                     << table.DisplayTextAt(row, *Data.SchedGameNo);
-            text << '\n';
-        }
+        for (const TGame& game : games)
+            text << int(game.HomeTeam) << '-' << int(game.AwayTeam) << ' ' << game.Date << ' '
+                 << game.Time << "; ";
         return text.str();
+    }
+    static std::string Round(int r)
+    {
+        std::vector<TGame> games;
+        for (int g = 1; g <= GamesPerRound; ++g)
+            games.push_back(Games(r, g));
+        return Round(games);
+    }
+
+    static std::string AllRounds()
+    {
+        std::string text;
+        for (int r = 1; r <= RoundCount; ++r)
+            text += Round(r) + '\n';
+        return text;
     }
 
     TEngineObjects Engine;
@@ -84,31 +127,28 @@ protected:
 
 TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
 {
-    // A new order takes its ties from the creation sort over every row.
-    Generate(false);
-    const std::string direct = Result();
-    Data.ScheduleData.SetOrderBy("");
-    Data.ScheduleData.DeleteIndex(RoundOrderName);
-    Data.ScheduleData.DeleteIndex("@ORDERBY_Location_Date_IntTime");
-    Generate(true);
-    const std::string sorted = Result();
-    EXPECT_EQ(direct, sorted);
+    // The first generation of a session: the table makes its date order then.
+    const std::vector<std::vector<TGame>> fresh = Generate();
+    ASSERT_TRUE(Data.ScheduleData.HasIndex(RoundOrderName));
+    for (int r = 1; r <= RoundCount; ++r)
+        EXPECT_EQ(Round(r), Round(fresh[r])) << r;
+    const std::string first = AllRounds();
 
-    // A kept order takes the rows as they are posted, with the grid sorted and filtered.
+    // Later ones find it kept, with the grid sorted, filtered and on another row.
     Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() % 2; };
     Data.ScheduleData.SetFiltered(true);
-    Generate(false);
-    const std::string keptDirect = Result();
-    Generate(true);
-    EXPECT_EQ(keptDirect, Result());
+    const std::vector<std::string> orders = Data.ScheduleData.IndexNames();
+    const std::vector<std::vector<TGame>> kept = Generate();
+    for (int r = 1; r <= RoundCount; ++r)
+        EXPECT_EQ(Round(r), Round(kept[r])) << r;
     EXPECT_TRUE(Data.ScheduleData.Filtered());
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
+    EXPECT_EQ(Data.ScheduleData.IndexNames(), orders);
     // The two kinds of ties differ here, so both ways are held to something.
+    EXPECT_NE(AllRounds(), first);
     Data.ScheduleData.SetFiltered(false);
-    Data.ScheduleData.SetOrderBy("");
-    EXPECT_NE(
-        keptDirect.substr(0, keptDirect.find("RoundNo")), direct.substr(0, direct.find("RoundNo")));
+    Data.ScheduleFilterTest = nullptr;
 }
 
 // A progress that fails when the location pass starts, after the times are in place.
@@ -135,7 +175,7 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
-    EXPECT_FALSE(Engine.TimeSummary->ScheduleTableFollows);
+    EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
     ASSERT_GT(RoundCount * GamesPerRound, 0);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
 }

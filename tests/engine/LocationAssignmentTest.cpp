@@ -530,14 +530,23 @@ TEST_F(LocationAssignment, PassLeavesTheTablesCursorsWhereTheyWere)
 {
     AddTeamRows(6);
     PairLeague(5);
-    const Keys keys = AddLocationRows(3);
+    const Keys keys = AddLocationRows(4);
     AddPreference(2, keys[2]);
-    Data.LocationsData.SetRecNo(2);
-    Data.TeamsData.SetRecNo(3);
-    for (const TLocationType method : { ltHome, ltFair, ltInOrder }) {
-        Assign(method);
-        EXPECT_EQ(Data.LocationsData.RecNo(), 2) << method;
-        EXPECT_EQ(Data.TeamsData.RecNo(), 3) << method;
+    // Plain keys first, then a key held by two rows (only a hand-edited file has that).
+    for (const bool repeated : { false, true }) {
+        if (repeated) {
+            Data.LocationsData.SetRecNo(4);
+            Data.LocationsData.Edit();
+            Data.FlocationID->SetAsInteger(keys[0]);
+            Data.LocationsData.Post();
+        }
+        Data.LocationsData.SetRecNo(2);
+        Data.TeamsData.SetRecNo(3);
+        for (const TLocationType method : { ltHome, ltFair, ltInOrder }) {
+            Assign(method);
+            EXPECT_EQ(Data.LocationsData.RecNo(), 2) << method << repeated;
+            EXPECT_EQ(Data.TeamsData.RecNo(), 3) << method << repeated;
+        }
     }
 }
 

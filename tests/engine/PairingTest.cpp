@@ -41,8 +41,8 @@ protected:
 TEST_F(Pairing, PlainSlotsPutOddTeamsFirst)
 {
     SetTeams(6);
-    FillSlots();
-    EXPECT_EQ(std::vector<int>(Slots.begin() + 1, Slots.begin() + 7),
+    const TPairingSlots slots = FillSlots();
+    EXPECT_EQ(std::vector<int>(slots.Team.begin() + 1, slots.Team.begin() + 7),
         (std::vector<int> { 1, 3, 5, 2, 4, 6 }));
 }
 
@@ -124,7 +124,7 @@ TEST_F(Pairing, EveryCycleMeetsEveryPairOnce)
                 }
                 ASSERT_EQ(static_cast<int>(playing.size()), teams) << teams << "/" << r;
                 // The team in the last slot is away in odd rounds, at home in even ones.
-                const int last = Slots[teams];
+                const int last = FillRoundSlots()[teams];
                 const int g = FindTeamGame(r, last);
                 EXPECT_EQ(GetHomeTeam(r, g) == last, r % 2 == 0) << teams << "/" << r;
             }
@@ -159,10 +159,9 @@ TEST_F(Pairing, TheSharedMethodUsesTheInstalledSlotFiller)
     RoundCount = 3;
     // The shared order of teams 1 and 3 at one location, teams 2 and 4 alone.
     SetSharedSlotFiller([] {
-        Slots[1] = 1;
-        Slots[2] = 2;
-        Slots[3] = 3;
-        Slots[4] = 4;
+        TPairingSlots slots;
+        slots.Team = { 0, 1, 2, 3, 4 };
+        return slots;
     });
     GenerateSettings.LocationType = ltHome;
     PairRound(1);

@@ -29,9 +29,9 @@ protected:
                 + std::to_string(GetAwayTeam(r, g));
         return text;
     }
-    std::vector<int> SlotList()
+    static std::vector<int> SlotList(const TPairingSlots& slots)
     {
-        return std::vector<int>(Slots.begin() + 1, Slots.begin() + 1 + TeamCount);
+        return std::vector<int>(slots.Team.begin() + 1, slots.Team.begin() + 1 + TeamCount);
     }
 };
 
@@ -100,9 +100,8 @@ TEST_F(StoreWithTables, ByeGamesAreKnownByTheTeamsName)
     EXPECT_TRUE(Data.HasByeTeam());
 }
 
-// The Shared slot order reads the team locations in location order. That order is created by
-// the table's quicksort the first time (rows with equal keys do not keep their entry order) and
-// kept by insertion afterwards, so every case starts from a fresh document.
+// The Shared slot order reads the team locations in location order, equal locations as the
+// table's own sort makes them the first time (its quicksort does not keep entry order).
 struct SharedCase {
     const char* name;
     std::vector<std::array<int, 2>> rows; // team key, location key in entry order
@@ -119,10 +118,8 @@ TEST_P(SharedOrder, PairsTeamsOfOneLocation)
     AddLocations({ "L1", "L2", "L3" });
     for (const auto& row : c.rows)
         AddPreference(row[0], row[1]);
-    FillSharedSlots();
-    EXPECT_EQ(SlotList(), c.slots);
+    EXPECT_EQ(SlotList(FillSharedSlots()), c.slots);
     EXPECT_EQ(SharedPairCount, c.pairs);
-    EXPECT_EQ(Data.PreferencesData.OrderBy(), "") << "the natural order is back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SharedOrder,
@@ -145,17 +142,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, SharedOrder,
         return name;
     });
 
-TEST_F(StoreWithTables, SharedOrderKeepsItsLocationOrderByInsertionAfterwards)
+TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWere)
 {
     UseTeams({ "A", "B", "C", "D" });
     AddLocations({ "L1", "L2", "L3" });
-    FillSharedSlots(); // creates the order while the table is empty
+    TMemDataSet& prefs = Data.PreferencesData;
+    TMemDataSet& teams = Data.TeamsData;
+    const std::vector<std::string> orders = prefs.IndexNames();
+    FillSharedSlots(); // before any row: no order may be left behind to keep later rows in
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(3, 1);
     AddPreference(4, 3);
-    FillSharedSlots();
-    EXPECT_EQ(SlotList(), (std::vector<int> { 1, 2, 3, 4 })) << "team 1's row stays first";
+    prefs.SetRecNo(2);
+    teams.SetRecNo(3);
+    // The rows as a fresh document sorts them: team 3's row before team 1's.
+    EXPECT_EQ(SlotList(FillSharedSlots()), (std::vector<int> { 3, 2, 1, 4 }));
+    EXPECT_EQ(prefs.OrderBy(), "");
+    EXPECT_EQ(prefs.IndexNames(), orders);
+    EXPECT_EQ(prefs.RecNo(), 2);
+    EXPECT_EQ(teams.RecNo(), 3);
 }
 
 TEST_F(StoreWithTables, SharedPartnersAreNeverHomeTogether)
@@ -185,7 +191,6 @@ TEST_F(StoreWithTables, SharedOrderFollowsPositionsAfterTeamsChange)
     AddTeams({ "E" });
     AddPreference(5, 1);
     AddPreference(1, 1);
-    FillSharedSlots();
+    EXPECT_EQ(SlotList(FillSharedSlots()), (std::vector<int> { 1, 2, 4, 3 }));
     EXPECT_EQ(SharedPairCount, 1);
-    EXPECT_EQ(SlotList(), (std::vector<int> { 1, 2, 4, 3 }));
 }
