@@ -4,7 +4,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Utf8.h"
-#include "base/Values.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
@@ -163,7 +162,7 @@ int RunInfo(const std::vector<std::string>& args)
             for (int g = 1; g <= GamesPerRound; ++g)
                 clashes += (Games(r, g).HomeClash || Games(r, g).HomeTwice ? 1 : 0)
                     + (Games(r, g).AwayClash || Games(r, g).AwayTwice ? 1 : 0);
-        std::cout << "Name: " << TerminalText(ScheduleName) << '\n'
+        std::cout << "Name: " << TerminalText(data.ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'

@@ -35,7 +35,7 @@ void TModifyGameLogic::GetValues(int round, int game)
     }
 
     Time = GetTime(round, game);
-    TimeText = TimeToText(Time);
+    TimeText = TimeToText(Time, TallivorandaData->Formats);
 
     LocationKey = GetLocation(round, game);
     HomeTeamKey = TeamKeyAt(GetHomeTeam(round, game));

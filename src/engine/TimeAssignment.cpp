@@ -593,7 +593,7 @@ void OrderRoundsDirectly(TTallivorandaData& data, bool kept)
         for (const auto& [value, key] : timeKeys)
             if (value == time)
                 return key;
-        const std::string text = data.SchedTime->StoredText(TimeToText(time));
+        const std::string text = data.SchedTime->StoredText(TimeToText(time, data.Formats));
         const int32_t key = DateTimeToTimeStamp(StrToTimeOrZero(text)).Time;
         timeKeys.emplace_back(time, key);
         return key;
