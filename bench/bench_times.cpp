@@ -36,7 +36,6 @@ public:
         const std::vector<int> key = { teams, rounds, placesPerTime, calendar };
         if (!m_data || key != m_key) {
             m_data.reset();
-            ResetProgramValues();
             m_data = std::make_unique<TTallivorandaData>();
             TTallivorandaData& data = *m_data;
             for (int t = 1; t <= teams; ++t) {

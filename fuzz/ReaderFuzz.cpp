@@ -129,7 +129,6 @@ void Generate(TProgram& program)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
 {
     static TProgram program;
-    ResetProgramValues();
     const std::string input = program.PathOf("input.tvd");
     std::ofstream(input, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));

@@ -1,4 +1,3 @@
-#include "base/Values.h"
 #include "base/Version.h"
 #include "document/DMTable.h"
 #include "help/HTMLHelp.h"
@@ -48,7 +47,6 @@ int main(int argc, char* argv[])
     // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
 
-    ApplyLocaleFormats();
     InstallQtPlatform();
 
     int result = 0;
@@ -57,6 +55,7 @@ int main(int argc, char* argv[])
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         TTallivorandaData data;
+        ApplyLocaleFormats(data.Formats);
         {
             TfrmUI window;
             window.CreateWindows();

@@ -92,7 +92,7 @@ int StrToIntOrZero(const std::string& text)
     return value;
 }
 
-std::string NextField(TStringRecord& record)
+std::string NextField(TStringRecord& record, const std::string& separator)
 {
     const std::size_t start
         = record.Position < 1 ? 0 : static_cast<std::size_t>(record.Position - 1);
@@ -100,13 +100,12 @@ std::string NextField(TStringRecord& record)
         record.Position = static_cast<int>(record.Text.size()) + 2;
         return std::string();
     }
-    std::size_t end
-        = FieldSeparator.empty() ? std::string::npos : record.Text.find(FieldSeparator, start);
+    std::size_t end = separator.empty() ? std::string::npos : record.Text.find(separator, start);
     if (end == std::string::npos) {
         end = record.Text.size();
         record.Position = static_cast<int>(end) + 2;
     } else {
-        record.Position = static_cast<int>(end + FieldSeparator.size()) + 1;
+        record.Position = static_cast<int>(end + separator.size()) + 1;
     }
     return record.Text.substr(start, end - start);
 }
@@ -118,11 +117,11 @@ std::string DayName(TDateTime date)
     return DayNames[static_cast<std::size_t>(DayOfWeek(date))];
 }
 
-std::string TimeToText(TDateTime time)
+std::string TimeToText(TDateTime time, const DisplayFormats& formats)
 {
     if (time == 0)
         return std::string();
-    return FormatDateTime(TimeDisplayFormat, time);
+    return FormatDateTime(formats.Time, time);
 }
 
 TDateTime StrToTimeOrZero(const std::string& text)
@@ -133,11 +132,11 @@ TDateTime StrToTimeOrZero(const std::string& text)
     return result;
 }
 
-std::string DateToText(TDateTime date)
+std::string DateToText(TDateTime date, const DisplayFormats& formats)
 {
     if (date == 0)
         return std::string();
-    return FormatDateTime(ShortDateFormat, date);
+    return FormatDateTime(formats.ShortDate, date);
 }
 
 std::string DateToDayNumber(TDateTime date)
@@ -154,16 +153,16 @@ TDateTime DayNumberToDate(const std::string& text)
     return static_cast<TDateTime>(static_cast<int64_t>(StrToIntOrZero(text)) - DateDelta);
 }
 
-TDateTime FixYear(TDateTime date)
+TDateTime FixYear(TDateTime date, int firstYear)
 {
     int year, month, day;
     DecodeDate(date, year, month, day);
-    if (month == 0 || (year >= FirstYear && year <= LastYear))
+    if (month == 0 || (year >= firstYear && year <= firstYear + 99))
         return date;
-    int fixed = year % 100 + FirstYear / 100 * 100;
-    if (fixed < FirstYear)
+    int fixed = year % 100 + firstYear / 100 * 100;
+    if (fixed < firstYear)
         fixed += 100;
-    // 29 February always lands on a leap year with the usual range; with another FirstYear it
+    // 29 February always lands on a leap year with the usual range; with another first year it
     // may not, and then the last day of February is taken.
     if (day > DaysInMonth(fixed, month))
         day = DaysInMonth(fixed, month);

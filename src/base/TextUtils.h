@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Values.h"
 
 #include <cstdint>
 #include <string>
@@ -39,20 +40,20 @@ struct TStringRecord {
     int Position = 1;
 };
 
-// The text from the position up to the next FieldSeparator or the end; the position moves past
+// The text from the position up to the next separator or the end; the position moves past
 // the separator. Past the end it returns empty text: "1,,3" gives "1", "", "3", then "".
-std::string NextField(TStringRecord& record);
+std::string NextField(TStringRecord& record, const std::string& separator = FieldSeparator);
 
 // DayNames of the date's day of the week; empty for date 0.
 std::string DayName(TDateTime date);
 
-// The time in TimeDisplayFormat; empty for 0.
-std::string TimeToText(TDateTime time);
+// The time in the time format; empty for 0.
+std::string TimeToText(TDateTime time, const DisplayFormats& formats);
 // 0 for blank text and for text that does not read as a time (TryStrToTime).
 TDateTime StrToTimeOrZero(const std::string& text);
 
-// The date in ShortDateFormat; empty for 0.
-std::string DateToText(TDateTime date);
+// The date in the short date format; empty for 0.
+std::string DateToText(TDateTime date, const DisplayFormats& formats);
 
 // The schedule file's form of a date: its whole days counted from 1 January of year 1 as day 1
 // (30 December 1899 is 693594), as decimal text; empty for 0.
@@ -60,10 +61,11 @@ std::string DateToDayNumber(TDateTime date);
 // The inverse: 0 for blank text; raises EConvertError for text that is not an integer.
 TDateTime DayNumberToDate(const std::string& text);
 
-// Moves the date into FirstYear..LastYear keeping month, day and the last two digits of the
-// year (1975 -> 2075, 2085 -> 1985); a moved date loses its time of day. A date inside the
-// range, or one with no valid calendar date, is returned unchanged.
-TDateTime FixYear(TDateTime date);
+// Moves the date into the hundred years from firstYear (FirstYear..LastYear unless given)
+// keeping month, day and the last two digits of the year (1975 -> 2075, 2085 -> 1985); a moved
+// date loses its time of day. A date inside the range, or one with no valid calendar date, is
+// returned unchanged.
+TDateTime FixYear(TDateTime date, int firstYear = FirstYear);
 
 // The error box for a typed time that does not read as a time.
 void ShowTimeFormatError();

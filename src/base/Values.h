@@ -6,37 +6,31 @@
 #include <cstdint>
 #include <string>
 
-// Program-wide values, set once at start and changed afterwards only by the windows that own
-// them (options dialog, main window). All access is on the user-interface thread.
+// Program-wide constants, and the formats through which dates and times become text.
 
-// Format texts of the date-time formatter (base/DateFormat.h).
-extern std::string DateDisplayFormat; // dates in the grid, reports, the overview and calendar text
-extern std::string TimeDisplayFormat; // every time shown or written as text, the schedule file too
-// The system's short date form; the GUI replaces the default from the locale at start.
-extern std::string ShortDateFormat;
+// How dates and times read as text (format texts of the date-time formatter, base/DateFormat.h).
+// The schedule document holds the formats in use: the date forms are the user's choice (the
+// options dialog; the system's short date form, which the GUI takes from the locale at start),
+// the time form follows the schedule's Times list.
+struct DisplayFormats {
+    std::string Date = "dd mmm yyyy"; // dates in the grid, reports, the overview and calendar text
+    std::string ShortDate = "dd/mm/yyyy"; // the system's short date form
+    std::string Time = "HH:MM"; // every time shown or written as text, the schedule file too
+};
 
 // Day names by day number, 1 = Sunday .. 7 = Saturday; index 0 is an empty text.
-extern std::array<std::string, 8> DayNames;
+inline const std::array<std::string, 8> DayNames
+    = { "", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
 // Game status names by status: 0 Auto, 1 Manual, 2 Cancelled, 3 Deleted.
-extern std::array<std::string, 4> StatusNames;
+inline const std::array<std::string, 4> StatusNames = { "Auto", "Manual", "Cancelled", "Deleted" };
 
 // Separates the fields within one line of the schedule file.
-extern std::string FieldSeparator;
+inline const std::string FieldSeparator = ",";
 
-// The accepted date range: FirstYear..LastYear (LastYear is always FirstYear + 99), and the
-// first and last day of that range for date pickers and filters.
-extern uint16_t FirstYear;
-extern uint16_t LastYear;
-extern TDateTime MinDate;
-extern TDateTime MaxDate;
-
-// Pixels per character when sizing grid columns; the main window measures "X" in its font.
-extern int CharWidth;
-// The version written into schedule files.
-extern int FileVersion;
-extern bool XPStyleMenus;
-// The trimmed text of the Name dialog.
-extern std::string ScheduleName;
-
-// Restores every value above to its content at start.
-void ResetProgramValues();
+// The accepted date range: FirstYear..LastYear, and the first and last day of that range for
+// date pickers and filters. The days are literals, as EncodeDate is not constexpr; a test checks
+// them against it.
+inline constexpr uint16_t FirstYear = 1980;
+inline constexpr uint16_t LastYear = FirstYear + 99;
+inline constexpr TDateTime MinDate = 29221; // 1 January 1980
+inline constexpr TDateTime MaxDate = 65745; // 31 December 2079

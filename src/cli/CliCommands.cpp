@@ -4,7 +4,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Utf8.h"
-#include "base/Values.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
@@ -162,7 +161,7 @@ int RunInfo(const std::vector<std::string>& args)
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
         const int byes = data.HasByeTeam() ? 1 : 0;
-        std::cout << "Name: " << TerminalText(ScheduleName) << '\n'
+        std::cout << "Name: " << TerminalText(data.ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'

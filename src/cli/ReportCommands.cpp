@@ -122,9 +122,10 @@ std::string FormatOfExtension(const std::string& path)
 // The dates of the page, the print and the overview as the program's Date Style option writes
 // them. Its default there is the system's short date; the tool's is the short date it always
 // has, whatever the machine, so that scripts get the same files everywhere.
-void ApplyDateStyle(const TArguments& arguments)
+void ApplyDateStyle(TSession& session, const TArguments& arguments)
 {
-    DateDisplayFormat = arguments.Value("--date-style", ShortDateFormat);
+    DisplayFormats& formats = session.Data.Formats;
+    formats.Date = arguments.Value("--date-style", formats.ShortDate);
 }
 
 // The filter window's boxes as the filter options tick them.
@@ -194,7 +195,7 @@ int RunExport(const std::vector<std::string>& args)
 
     return RunGuarded([&] {
         TSession session;
-        ApplyDateStyle(arguments);
+        ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
         if (!sort.empty())
@@ -233,7 +234,7 @@ int RunOverview(const std::vector<std::string>& args)
         throw EUsage("the overview is written as .txt or .rtf");
     return RunGuarded([&] {
         TSession session;
-        ApplyDateStyle(arguments);
+        ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
         const TReportLines lines
             = BuildOverview(*session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
@@ -321,7 +322,7 @@ int RunPrint(const std::vector<std::string>& args)
 
     return RunGuarded([&] {
         TSession session;
-        ApplyDateStyle(arguments);
+        ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
         TTallivorandaData& data = session.Data;
         if (sheets) {

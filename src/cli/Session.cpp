@@ -1,6 +1,5 @@
 #include "cli/Session.h"
 
-#include "base/Values.h"
 #include "commands/DocumentCommands.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
@@ -10,7 +9,6 @@
 
 TSession::TSession()
 {
-    ResetProgramValues();
     SetPrompt(&m_prompt);
     SetProgress(&Output);
     CreateEditPeriod();

@@ -17,15 +17,15 @@ void CalendarToText(std::vector<std::string>& lines)
     while (!calendar.Eof()) {
         if (const TPeriod* p = data.CurrentPeriod()) {
             lines.push_back(PadLeft(" ", 8) + "From "
-                + FormatDateTime(DateDisplayFormat, p->FromDate) + " to "
-                + FormatDateTime(DateDisplayFormat, p->ToDate));
+                + FormatDateTime(data.Formats.Date, p->FromDate) + " to "
+                + FormatDateTime(data.Formats.Date, p->ToDate));
             std::string heading(9, ' ');
             for (int day = 1; day <= 7; ++day)
                 heading += Utf8Left(DayNames[day], 3) + " ";
             lines.push_back(heading);
             for (int i = 0; i <= p->TimeCount; ++i) {
-                std::string line
-                    = i == 0 ? std::string("Any Time") : PadLeft(TimeToText(p->Times(i)), 8);
+                std::string line = i == 0 ? std::string("Any Time")
+                                          : PadLeft(TimeToText(p->Times(i), data.Formats), 8);
                 for (int day = 1; day <= 7; ++day) {
                     const int count = p->GameCounts(day, i);
                     line += PadLeft(count < 0 ? std::string(".") : std::to_string(count), 4);

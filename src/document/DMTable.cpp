@@ -366,7 +366,7 @@ void TTallivorandaData::ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& acc
 void TTallivorandaData::DateGetText(TField& field, std::string& text, bool)
 {
     const TDateTime value = field.AsDateTime();
-    text = value == 0 ? std::string() : FormatDateTime(DateDisplayFormat, value);
+    text = value == 0 ? std::string() : FormatDateTime(Formats.Date, value);
 }
 
 void TTallivorandaData::CalendarDateGetText(TField& field, std::string& text, bool)
@@ -377,7 +377,7 @@ void TTallivorandaData::CalendarDateGetText(TField& field, std::string& text, bo
         return;
     }
     const TDateTime fixed = FixYear(value);
-    text = DateToText(fixed);
+    text = DateToText(fixed, Formats);
     const TDataSetState state = CalendarData.State();
     if (fixed != value && (state == TDataSetState::Edit || state == TDataSetState::Insert))
         field.SetAsDateTime(fixed);
@@ -432,7 +432,9 @@ void TTallivorandaData::CalendarDataAfterCancel(TMemDataSet&)
 
 std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate)
 {
-    return "The period from " + DateToText(fromDate) + " ends on " + DateToText(toDate)
+    const DisplayFormats& formats = TallivorandaData->Formats;
+    return "The period from " + DateToText(fromDate, formats) + " ends on "
+        + DateToText(toDate, formats)
         + ", before it starts: choose a To Date on or after the From Date.";
 }
 
@@ -604,7 +606,7 @@ std::string TimeListLabel(const std::string& text)
     TDateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
         return Trim(text);
-    return TimeToText(time);
+    return TimeToText(time, TallivorandaData->Formats);
 }
 
 std::string MidnightPlayingTimeProblem()
@@ -628,8 +630,8 @@ std::string MidnightPlayingTimeProblem()
         for (int j = 1; j <= period.TimeCount; ++j)
             if (period.Times(j) == 0)
                 return "The playing dates from "
-                    + FormatDateTime(DateDisplayFormat, period.FromDate) + " to "
-                    + FormatDateTime(DateDisplayFormat, period.ToDate)
+                    + FormatDateTime(data.Formats.Date, period.FromDate) + " to "
+                    + FormatDateTime(data.Formats.Date, period.ToDate)
                     + " have a playing time at midnight (0:00)" + why
                     + "Put the times list right, then press Reset in their Playing Days window.";
     }
@@ -638,8 +640,9 @@ std::string MidnightPlayingTimeProblem()
 
 void SetTimeFormat()
 {
-    TimeDisplayFormat = "HH:MM";
     TTallivorandaData& data = *TallivorandaData;
+    std::string& format = data.Formats.Time;
+    format = "HH:MM";
     const int count = data.TimesData.RecordCount();
     // By row, without moving the cursor: after edits the keys need not run 1..count.
     for (int row = 1; row <= count; ++row) {
@@ -647,11 +650,11 @@ void SetTimeFormat()
         const auto* name = std::get_if<std::string>(&value);
         const std::string text = name ? *name : std::string();
         if (text.find('m') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMam/pm";
+            format = "HH:MMam/pm";
             return;
         }
         if (text.find('M') != std::string::npos) {
-            TimeDisplayFormat = "HH:MMAM/PM";
+            format = "HH:MMAM/PM";
             return;
         }
     }

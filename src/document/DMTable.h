@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Values.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
 
@@ -110,6 +111,11 @@ public:
     bool AcceptMidnightTimes = false;
 
     // Document state.
+    // The trimmed text of the Name dialog.
+    std::string ScheduleName;
+    // The formats of dates and times as text; the time format follows the Times list
+    // (SetTimeFormat), the date forms are the user's and survive a new document.
+    DisplayFormats Formats;
     std::string ScheduleBookmark;
     bool Modified = false;
     bool TeamsChanged = false;
@@ -196,11 +202,11 @@ extern TTallivorandaData* TallivorandaData;
 // generation settings (ResetDocument).
 void ResetScheduleDocument();
 
-// Recomputes TimeDisplayFormat from the Times list: "HH:MM", unless a time typed with an am/pm
-// marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
+// Recomputes the document's time format from the Times list: "HH:MM", unless a time typed with an
+// am/pm marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
 void SetTimeFormat();
 
-// A time of the Times list as the windows and reports show it: in TimeDisplayFormat, as the
+// A time of the Times list as the windows and reports show it: in the time format, as the
 // grid shows the games' times, so that "17:00" typed beside "6:30pm" shows as "05:00pm" there
 // too. A text that does not read as a time of day (midnight, kept from an older file, among
 // them) is shown trimmed as it stands.

@@ -13,7 +13,7 @@ std::string TTallivorandaData::FieldValueText(TField& field)
     case ftDate:
     case ftDateTime:
         // The system's short date, not the grid's display format.
-        return DateToText(field.AsDateTime());
+        return DateToText(field.AsDateTime(), Formats);
     default:
         return field.Text();
     }

@@ -22,7 +22,7 @@ void GameToRow(int round, int game)
     data.SchedGameNo->SetAsInteger(game);
     data.SchedDay->SetAsString(DayName(date));
     data.SchedDate->SetAsDateTime(date);
-    data.SchedTime->SetAsString(TimeToText(GetTime(round, game)));
+    data.SchedTime->SetAsString(TimeToText(GetTime(round, game), data.Formats));
     data.SchedLocation->SetAsString(LocationName(GetLocation(round, game)));
     data.SchedHomeTeam->SetAsString(TeamName(GetHomeTeam(round, game)));
     data.SchedAwayTeam->SetAsString(TeamName(GetAwayTeam(round, game)));

@@ -589,7 +589,7 @@ void OrderRounds(TTallivorandaData& data, bool stableTies)
         for (const auto& [value, key] : timeKeys)
             if (value == time)
                 return key;
-        const std::string text = data.SchedTime->StoredText(TimeToText(time));
+        const std::string text = data.SchedTime->StoredText(TimeToText(time, data.Formats));
         const int32_t key = DateTimeToTimeStamp(StrToTimeOrZero(text)).Time;
         timeKeys.emplace_back(time, key);
         return key;

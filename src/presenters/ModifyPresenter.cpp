@@ -33,7 +33,7 @@ void ModifyPresenter::GetValues(int round, int game)
     }
 
     Time = GetTime(round, game);
-    TimeText = TimeToText(Time);
+    TimeText = TimeToText(Time, TallivorandaData->Formats);
 
     LocationKey = GetLocation(round, game);
     HomeTeamKey = TeamKeyAt(GetHomeTeam(round, game));

@@ -4,6 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
+#include "document/DMTable.h"
 #include "document/MemDataSet.h"
 
 #include <variant>
@@ -100,7 +101,9 @@ void PlayingDaysPresenter::FillGrid()
         m_cells[0][day] = DayNames[day];
     for (int row = 1; row < RowCount(); ++row) {
         const int timeIndex = row - 1;
-        m_cells[row][0] = timeIndex == 0 ? AnyTimeTitle : TimeToText(m_work.Times(timeIndex));
+        m_cells[row][0] = timeIndex == 0
+            ? AnyTimeTitle
+            : TimeToText(m_work.Times(timeIndex), TallivorandaData->Formats);
         for (int day = 1; day <= 7; ++day) {
             const int32_t count = m_work.GameCounts(day, timeIndex);
             m_cells[row][day] = count == -1 ? std::string() : std::to_string(count);

@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/ReplaceFile.h"
-#include "base/Values.h"
+#include "document/DMTable.h"
 #include "document/Filters.h"
 
 #include <QBuffer>
@@ -126,7 +126,8 @@ void PrintScheduleToPdf(TTallivorandaData& data, TScheduleFilter& filter,
     {
         QPdfWriter writer(&bytes);
         writer.setCreator(QStringLiteral("Tallivoranda"));
-        writer.setTitle(Text(ScheduleName.empty() ? std::string("Schedule") : ScheduleName));
+        writer.setTitle(
+            Text(data.ScheduleName.empty() ? std::string("Schedule") : data.ScheduleName));
         writer.setPageLayout(
             QPageLayout(QPageSize(options.Letter ? QPageSize::Letter : QPageSize::A4),
                 options.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,

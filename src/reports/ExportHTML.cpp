@@ -1,7 +1,6 @@
 #include "reports/ExportHTML.h"
 
 #include "base/TextUtils.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "reports/ExportRows.h"
 
@@ -60,7 +59,7 @@ std::vector<std::string> TExportHTML::BuildLines()
 {
     const auto columns = ExportColumns(m_data);
     TField& status = *columns.back();
-    const std::string name = Escaped(Trim(ScheduleName));
+    const std::string name = Escaped(Trim(m_data.ScheduleName));
     // The names are UTF-8; without the declaration a browser guesses the encoding from the
     // machine it runs on. It comes before the first name, well inside the bytes a browser
     // reads to find it.

@@ -4,7 +4,6 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "reports/ExportRows.h"
@@ -147,7 +146,7 @@ std::vector<std::string> TExportICal::BuildLines()
     if (DurationMinutes < 1 || DurationMinutes > MaxDurationMinutes)
         throw ERangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
             + " minutes, not " + std::to_string(DurationMinutes));
-    const std::string name = Trim(ScheduleName);
+    const std::string name = Trim(m_data.ScheduleName);
     // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
     std::string uidName;
     if (!name.empty())

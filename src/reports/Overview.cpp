@@ -2,7 +2,6 @@
 
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
-#include "base/Values.h"
 #include "document/CalendarText.h"
 #include "document/DMTable.h"
 #include "reports/LocationSummaryGrid.h"
@@ -181,7 +180,7 @@ TReportLines BuildOverview(TLocationSummary& locations, TTimeSummary& times, int
             report.push_back({});
     };
 
-    Heading(report, ScheduleName);
+    Heading(report, data.ScheduleName);
 
     int teamWidth = 5;
     int locationWidth = 9;

@@ -216,7 +216,7 @@ void TPage::PrintPage(int page)
     canvas.SetFont(u.TitleFont());
     if (table.Filtered() && Filter)
         canvas.TextOut(u.X, u.Y, Filter->CurrentFilter.TeamText);
-    u.WriteCentred(ScheduleName);
+    u.WriteCentred(m_data.ScheduleName);
     canvas.SetFont(u.BoldFont());
     u.NewLine();
     u.NewLine();
@@ -259,7 +259,7 @@ void TPage::PrintPage(int page)
         u.Y = u.Bb + u.Hs / 2;
         canvas.TextOut(
             u.L, u.Y, "Page " + std::to_string(page) + " of " + std::to_string(PageCount()));
-        const std::string date = DateToText(PrintDate);
+        const std::string date = DateToText(PrintDate, m_data.Formats);
         canvas.TextOut(u.Rt - canvas.TextWidth(date), u.Y, date);
     }
 }

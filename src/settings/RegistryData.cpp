@@ -1,7 +1,6 @@
 #include "settings/RegistryData.h"
 
 #include "base/TextUtils.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "settings/WindowPlace.h"
 
@@ -197,7 +196,7 @@ void TRegistryData::ReadSettings()
     // An empty style would blank every date on screen, so it reads as the default too.
     const QString dateStyle = ReadText(settings, QStringLiteral("Date Style"));
     DateStyle = dateStyle.trimmed().isEmpty() || dateStyle.size() > MaxDateStyleLength
-        ? ShortDateFormat
+        ? m_data.Formats.ShortDate
         : dateStyle.toStdString();
     XPStyleMenus = ReadYesNo(settings, QStringLiteral("XP Styles"), true);
     ExportDuration

@@ -29,7 +29,7 @@ struct TWindowRecord {
 // the previous run's settings in place.
 //
 // The column settings are not kept here: they are applied to the schedule table's fields on
-// reading and taken from them on writing. "XP Styles" is the program-wide XPStyleMenus.
+// reading and taken from them on writing.
 class TRegistryData {
 public:
     // Over the per-user store of the organisation "Vostrel" and the application "Tallivoranda"
@@ -49,6 +49,8 @@ public:
     QString OverviewDirectory;
     // The date display format as kept between runs, in the core formatter's tokens.
     std::string DateStyle;
+    // The menu look ("XP Styles"): the drawn style of the program's own, or the desktop's.
+    bool XPStyleMenus = true;
     // The export dialog's own choices: how long an iCalendar event lasts (minutes) and whether
     // CSV and TSV cells that look like formulas are protected.
     int ExportDuration = 90;

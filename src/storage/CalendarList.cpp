@@ -101,7 +101,7 @@ void CalendarToList(TTallivorandaData& data)
             file.WriteString(DaysToMask(period->GameDays));
             file.WriteInteger(period->TimeCount);
             for (int s = 0; s <= period->TimeCount; ++s) {
-                file.WriteTime(period->Times(s));
+                file.WriteTime(period->Times(s), data.Formats);
                 for (int d = 1; d <= 7; ++d) {
                     const int count = period->GameCounts(d, s);
                     if (count >= 0)

@@ -163,9 +163,9 @@ void TDataFile::WriteDate(TDateTime date)
     Lines.push_back(DateToDayNumber(date));
 }
 
-void TDataFile::WriteTime(TDateTime time)
+void TDataFile::WriteTime(TDateTime time, const DisplayFormats& formats)
 {
-    Lines.push_back(TimeToText(time));
+    Lines.push_back(TimeToText(time, formats));
 }
 
 void TDataFile::WriteString(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "base/Values.h"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@ public:
     void WriteInteger(int value);
     void WriteBoolean(bool value);
     void WriteDate(TDateTime date);
-    void WriteTime(TDateTime time);
+    void WriteTime(TDateTime time, const DisplayFormats& formats);
     void WriteString(const std::string& text);
     void WriteSeparator();
 

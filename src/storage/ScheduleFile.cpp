@@ -34,7 +34,7 @@ void WriteIdentification()
     file.WriteString(FileSignature);
     file.WriteSection("Identification");
     file.WriteInteger(ScheduleFileVersion);
-    file.WriteString(ScheduleName);
+    file.WriteString(TallivorandaData->ScheduleName);
     file.WriteSeparator();
     file.WriteInteger(GenerateSettings.Rounds);
     file.WriteBoolean(GenerateSettings.AutoRounds);
@@ -58,7 +58,7 @@ void ReadIdentification()
     if (version > ScheduleFileVersion)
         throw EInvalidSchedule(
             "Schedule file was created\r\nusing a later version of Tallivoranda");
-    ScheduleName = file.ReadString();
+    TallivorandaData->ScheduleName = file.ReadString();
     file.SkipLine();
     GenerateSettings.Rounds = file.ReadInteger();
     GenerateSettings.AutoRounds = file.ReadBoolean();
@@ -78,7 +78,7 @@ std::string GameToText(int round, int game, const std::function<int(int)>& locat
     const TGame& g = Games(round, game);
     const std::string& sep = FieldSeparator;
     return std::to_string(g.HomeTeam) + sep + std::to_string(g.AwayTeam) + sep
-        + DateToDayNumber(g.Date) + sep + TimeToText(g.Time) + sep
+        + DateToDayNumber(g.Date) + sep + TimeToText(g.Time, TallivorandaData->Formats) + sep
         + std::to_string(g.Location == 0 ? 0 : locationPosition(g.Location)) + sep
         + std::to_string(static_cast<int>(g.Status));
 }

@@ -1,6 +1,5 @@
 #include "storage/ScheduleSnapshot.h"
 
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
@@ -70,8 +69,8 @@ TScheduleSnapshot::TScheduleSnapshot(TTallivorandaData& data)
     s.Rounds = RoundCount;
     s.SharedPairs = SharedPairCount;
     s.Settings = GenerateSettings;
-    s.Name = ScheduleName;
-    s.TimeFormat = TimeDisplayFormat;
+    s.Name = data.ScheduleName;
+    s.TimeFormat = data.Formats.Time;
 
     s.Modified = data.Modified;
     s.TeamsChanged = data.TeamsChanged;
@@ -113,8 +112,8 @@ void TScheduleSnapshot::Restore()
     RoundCount = s.Rounds;
     SharedPairCount = s.SharedPairs;
     GenerateSettings = s.Settings;
-    ScheduleName = s.Name;
-    TimeDisplayFormat = s.TimeFormat;
+    data.ScheduleName = s.Name;
+    data.Formats.Time = s.TimeFormat;
 
     data.Modified = s.Modified;
     data.TeamsChanged = s.TeamsChanged;

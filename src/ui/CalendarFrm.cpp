@@ -235,7 +235,8 @@ void TCalendarForm::SizeGrids()
         dayWidth = std::max(
             dayWidth, text.horizontalAdvance(QString::fromUtf8(DayNames[day])) + CellPadding);
     // A date late in a long month, as the list shows it.
-    const std::string sample = FormatDateTime(DateDisplayFormat, EncodeDate(2028, 9, 28));
+    const std::string sample
+        = FormatDateTime(TallivorandaData->Formats.Date, EncodeDate(2028, 9, 28));
     const int datesWidth = std::max(
         DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
     grdDates->SetColumns(

@@ -1,8 +1,8 @@
 #include "ui/DBGrid.h"
 
 #include "base/Platform.h"
-#include "base/Values.h"
 #include "ui/DBGridDelegate.h"
+#include "ui/QtConvert.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -563,7 +563,7 @@ void TDBGrid::ApplyColumnWidths()
         if (m_model->ColumnHasDefaultWidth(column)) {
             // A derived width still shows the whole title.
             const int title
-                = titleMetrics.horizontalAdvance(m_model->ColumnTitle(column)) + 2 * CharWidth;
+                = titleMetrics.horizontalAdvance(m_model->ColumnTitle(column)) + 2 * CharWidth();
             width = std::max(width, title);
         }
         setColumnWidth(column, width);

@@ -1,6 +1,5 @@
 #include "ui/DataSetModel.h"
 
-#include "base/Values.h"
 #include "ui/QtConvert.h"
 
 #include <algorithm>
@@ -131,7 +130,7 @@ int TDataSetModel::ColumnWidth(int column) const
         return user->second;
     if (m_columns[column].Width > 0)
         return m_columns[column].Width;
-    return field->EffectiveDisplayWidth() * CharWidth;
+    return field->EffectiveDisplayWidth() * CharWidth();
 }
 
 bool TDataSetModel::ColumnHasDefaultWidth(int column) const

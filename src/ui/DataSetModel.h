@@ -16,7 +16,7 @@
 struct TDBColumn {
     std::string FieldName;
     std::string Title; // empty: the field's label
-    int Width = 0; // pixels; 0: the field's display width in characters times CharWidth
+    int Width = 0; // pixels; 0: the field's display width in characters times CharWidth()
 };
 
 // A Qt table model over the view of one in-memory table: one row per row of the view (the new

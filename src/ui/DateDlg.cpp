@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "presenters/PlayingDaysPresenter.h"
@@ -244,7 +243,7 @@ void TdlgDates::FillGrid()
     int width = 0;
     for (int col = 0; col < 7; ++col) {
         const int chars = static_cast<int>(days[col].size()) + 1;
-        const int w = std::max(chars * CharWidth, titles.horizontalAdvance(days[col]) + padding);
+        const int w = std::max(chars * CharWidth(), titles.horizontalAdvance(days[col]) + padding);
         grid.setColumnWidth(col, w);
         width += w;
     }

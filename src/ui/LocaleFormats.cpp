@@ -82,8 +82,8 @@ QString ConvertQtDateFormat(const QString& format)
     return hasDay && hasMonth && hasYear ? out : FallbackFormat;
 }
 
-void ApplyLocaleFormats()
+void ApplyLocaleFormats(DisplayFormats& formats)
 {
     // The default locale is the system's unless the program (or a test) pins another.
-    ShortDateFormat = ShortDateFormatFromLocale(QLocale()).toStdString();
+    formats.ShortDate = ShortDateFormatFromLocale(QLocale()).toStdString();
 }

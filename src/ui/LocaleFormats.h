@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Values.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -12,5 +14,5 @@ QString ShortDateFormatFromLocale(const QLocale& locale);
 // yyyy, '...' quoted text with '' for a quote character), with the same fallback.
 QString ConvertQtDateFormat(const QString& qtFormat);
 
-// Sets the core's ShortDateFormat from the default locale (the system's); called once at start.
-void ApplyLocaleFormats();
+// Sets the short date format from the default locale (the system's); called once at start.
+void ApplyLocaleFormats(DisplayFormats& formats);

@@ -2,7 +2,6 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "settings/RegistryData.h"
 #include "ui/QtConvert.h"
@@ -107,9 +106,10 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    std::string& dateFormat = TallivorandaData->Formats.Date;
     if (RegistryData)
-        DateDisplayFormat = RegistryData->DateStyle;
-    cboDateFormat->setCurrentText(FromUtf8(DateDisplayFormat));
+        dateFormat = RegistryData->DateStyle;
+    cboDateFormat->setCurrentText(FromUtf8(dateFormat));
     UpdateSample();
     if (RegistryData)
         RegistryData->RestoreWindow(*this, SettingsName);
@@ -119,7 +119,7 @@ TOptionsForm::TOptionsForm(QWidget* parent)
 TOptionsForm::~TOptionsForm()
 {
     if (RegistryData) {
-        RegistryData->DateStyle = DateDisplayFormat;
+        RegistryData->DateStyle = TallivorandaData->Formats.Date;
         RegistryData->StoreWindow(*this, SettingsName);
     }
 }
@@ -143,9 +143,9 @@ void TOptionsForm::FormShow()
 {
     m_titlesChanged = false;
     m_xpStyleChanged = false;
-    cboDateFormat->setCurrentText(FromUtf8(DateDisplayFormat));
+    cboDateFormat->setCurrentText(FromUtf8(TallivorandaData->Formats.Date));
     UpdateSample();
-    chkXPStyles->setChecked(XPStyleMenus);
+    chkXPStyles->setChecked(RegistryData->XPStyleMenus);
     // What was edited before a Cancel is gone.
     FillList();
 }
@@ -172,10 +172,10 @@ void TOptionsForm::btnOKClick()
     // A title still being typed counts: leaving the current item commits its editor.
     listTitles->setCurrentItem(nullptr);
     const std::string format = cboDateFormat->currentText().toStdString();
-    if (format != DateDisplayFormat)
-        DateDisplayFormat = format;
-    if (chkXPStyles->isChecked() != XPStyleMenus) {
-        XPStyleMenus = chkXPStyles->isChecked();
+    if (format != TallivorandaData->Formats.Date)
+        TallivorandaData->Formats.Date = format;
+    if (chkXPStyles->isChecked() != RegistryData->XPStyleMenus) {
+        RegistryData->XPStyleMenus = chkXPStyles->isChecked();
         m_xpStyleChanged = true;
     }
     const std::array<TField*, 9> fields = Fields();

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
-#include "base/Values.h"
 #include "settings/RegistryData.h"
 #include "ui/MenuStyle.h"
 
@@ -164,7 +163,7 @@ void TfrmOverview::showEvent(QShowEvent* event)
 
 void TfrmOverview::SetStyles()
 {
-    SetMenuStyle(XPStyleMenus, { ToolBar, PopupMenu });
+    SetMenuStyle(!RegistryData || RegistryData->XPStyleMenus, { ToolBar, PopupMenu });
 }
 
 int TfrmOverview::CharsPerLine() const

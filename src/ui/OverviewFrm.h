@@ -35,8 +35,9 @@ public:
 
     // Rebuilds the report from the current schedule with the printer's characters per line.
     void Build();
-    // Gives the tool bar and the pop-up menu the menu look chosen in the options (XPStyleMenus);
-    // done on every showing and by the main window after the options changed.
+    // Gives the tool bar and the pop-up menu the menu look chosen in the options (the settings
+    // store's XPStyleMenus); done on every showing and by the main window after the options
+    // changed.
     void SetStyles();
     // The report as last built.
     const TReportLines& Lines() const { return m_lines; }

@@ -1,5 +1,7 @@
 #include "ui/QtConvert.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 
 QString FromUtf8(const std::string& text)
@@ -32,4 +34,9 @@ QString PickerFormat()
         start += 4;
     }
     return format;
+}
+
+int CharWidth()
+{
+    return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QLatin1Char('X'));
 }

@@ -18,3 +18,6 @@ TDateTime FromQDate(const QDate& date);
 // The locale's short date form with the whole year, so that no typed year falls outside the
 // accepted range by its century: the display format of every date picker.
 QString PickerFormat();
+
+// Pixels per character when sizing grid columns: the width of "X" in the application's font.
+int CharWidth();

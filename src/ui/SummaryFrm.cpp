@@ -1,6 +1,5 @@
 #include "ui/SummaryFrm.h"
 
-#include "base/Values.h"
 #include "document/GameStore.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ScheduleSummaryGrid.h"
@@ -129,7 +128,7 @@ void TSummaryForm::Display()
     // user gives it.
     for (int c = 0; c < grid.Columns(); ++c) {
         if (grid.ColWidths[c] > 0)
-            grdSummary->setColumnWidth(c, grid.ColWidths[c] * CharWidth);
+            grdSummary->setColumnWidth(c, grid.ColWidths[c] * CharWidth());
     }
     // The designed width of the label column, widened so that every team name shows whole:
     // measured on every display, since the next schedule may bring longer names.

@@ -104,7 +104,7 @@ int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
         // With an am/pm marker a time ("10:00am") is wider than its seven average characters.
         for (int hour = 0; hour < 24; ++hour) {
             for (int minute = 0; minute < 60; ++minute) {
-                const std::string text = TimeToText(EncodeTime(hour, minute, 0, 0));
+                const std::string text = TimeToText(EncodeTime(hour, minute, 0, 0), data.Formats);
                 widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(text)));
             }
         }
@@ -113,7 +113,7 @@ int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
             for (int day = 22; day <= 28; ++day) {
                 const TDateTime date = EncodeDate(2000, month, day);
                 widest = std::max(widest,
-                    metrics.horizontalAdvance(FromUtf8(FormatDateTime(DateDisplayFormat, date))));
+                    metrics.horizontalAdvance(FromUtf8(FormatDateTime(data.Formats.Date, date))));
             }
         }
     }
@@ -163,7 +163,6 @@ TfrmUI::TfrmUI(QWidget* parent)
     CreateMenus();
 
     RegistryData->RestoreWindow(*this, QString());
-    CharWidth = QFontMetrics(font()).horizontalAdvance(QLatin1Char('X'));
     ApplyColumns();
     setAcceptDrops(true);
 
@@ -304,10 +303,12 @@ void TfrmUI::UpdateActions()
 
 void TfrmUI::UpdateCaption()
 {
-    ScheduleName = frmName ? frmName->edtName->text().trimmed().toStdString() : ScheduleName;
+    std::string& name = TallivorandaData->ScheduleName;
+    if (frmName)
+        name = frmName->edtName->text().trimmed().toStdString();
     QString caption = ProductCaption + QStringLiteral(" - ") + ScheduleFileName();
-    if (!ScheduleName.empty())
-        caption += QStringLiteral("      ") + QString::fromStdString(ScheduleName);
+    if (!name.empty())
+        caption += QStringLiteral("      ") + QString::fromStdString(name);
     setWindowTitle(caption);
 }
 
@@ -315,8 +316,8 @@ void TfrmUI::EditName()
 {
     frmName->exec();
     const std::string name = frmName->edtName->text().trimmed().toStdString();
-    if (name != ScheduleName) {
-        ScheduleName = name;
+    if (name != TallivorandaData->ScheduleName) {
+        TallivorandaData->ScheduleName = name;
         TallivorandaData->SetModified(true);
     }
 }
@@ -341,7 +342,8 @@ void TfrmUI::ApplyColumns()
     for (const char* name : ScheduleColumns) {
         TField* field = table.FindField(name);
         if (field && field->Visible)
-            columns.push_back({ name, field->Label(), field->EffectiveDisplayWidth() * CharWidth });
+            columns.push_back(
+                { name, field->Label(), field->EffectiveDisplayWidth() * CharWidth() });
     }
     grdSchedule->SetColumns(std::move(columns));
     FitColumns();
@@ -382,7 +384,7 @@ void TfrmUI::ApplyMenuStyle()
 {
     // The menu bar's style sheet reaches its menus and their submenus; the pop-up menu is a
     // child of the window and takes its own.
-    SetMenuStyle(XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
+    SetMenuStyle(RegistryData->XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
 }
 
 void TfrmUI::WriteTraceHeader()

@@ -4,7 +4,6 @@
 #include "ui/Ui.h"
 
 #include "base/Platform.h"
-#include "base/Values.h"
 #include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "settings/MRUfiles.h"
@@ -112,7 +111,7 @@ void TfrmUI::OpenSchedule(const QString& path)
         m_mruFiles->AddFile(TMRUFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
     if (frmName)
-        frmName->edtName->setText(QString::fromStdString(ScheduleName));
+        frmName->edtName->setText(QString::fromStdString(TallivorandaData->ScheduleName));
     UpdateCaption();
     RebuildGrid();
 }

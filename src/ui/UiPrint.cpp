@@ -4,7 +4,6 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "base/Values.h"
 #include "document/DMTable.h"
 #include "print/QtPrint.h"
 #include "ui/FilterFrm.h"
@@ -79,7 +78,8 @@ void TfrmUI::DoPrint()
     page.Filter = &filter;
     page.PageNumbers = frmPrint->PageNumbers();
     page.PrintDate = Clock().Now();
-    printer.setDocName(QString::fromStdString(ScheduleName.empty() ? "Schedule" : ScheduleName));
+    const std::string& name = TallivorandaData->ScheduleName;
+    printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
     printer.setCreator(QStringLiteral("Tallivoranda"));
     TQtPrintDocument document(printer);
     try {

@@ -12,8 +12,7 @@ namespace {
 
 class TextUtils : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgramValues(); }
-    void TearDown() override { ResetProgramValues(); }
+    DisplayFormats Formats;
 };
 
 class TRecordingPrompt final : public IPrompt {
@@ -114,10 +113,9 @@ TEST_F(TextUtils, NextFieldSplitsOnTheSeparator)
     EXPECT_EQ(NextField(trailing), "a");
     EXPECT_EQ(NextField(trailing), "");
 
-    FieldSeparator = "::";
     TStringRecord wide { "ab::c" };
-    EXPECT_EQ(NextField(wide), "ab");
-    EXPECT_EQ(NextField(wide), "c");
+    EXPECT_EQ(NextField(wide, "::"), "ab");
+    EXPECT_EQ(NextField(wide, "::"), "c");
 }
 
 TEST_F(TextUtils, DayNamesAndTimes)
@@ -131,19 +129,19 @@ TEST_F(TextUtils, DayNamesAndTimes)
     EXPECT_EQ(StrToTimeOrZero("  "), 0);
     EXPECT_EQ(StrToTimeOrZero("abc"), 0);
     EXPECT_EQ(StrToTimeOrZero("25:00"), 0);
-    EXPECT_EQ(TimeToText(0), "");
-    EXPECT_EQ(TimeToText(five), "17:00");
-    TimeDisplayFormat = "HH:MMam/pm";
-    EXPECT_EQ(TimeToText(five), "05:00pm");
-    EXPECT_EQ(StrToTimeOrZero(TimeToText(five)), five);
+    EXPECT_EQ(TimeToText(0, Formats), "");
+    EXPECT_EQ(TimeToText(five, Formats), "17:00");
+    Formats.Time = "HH:MMam/pm";
+    EXPECT_EQ(TimeToText(five, Formats), "05:00pm");
+    EXPECT_EQ(StrToTimeOrZero(TimeToText(five, Formats)), five);
 }
 
 TEST_F(TextUtils, DatesAndDayNumbers)
 {
-    EXPECT_EQ(DateToText(0), "");
-    EXPECT_EQ(DateToText(EncodeDate(2004, 3, 6)), "06/03/2004");
-    ShortDateFormat = "m/d/yy";
-    EXPECT_EQ(DateToText(EncodeDate(2004, 3, 6)), "3/6/04");
+    EXPECT_EQ(DateToText(0, Formats), "");
+    EXPECT_EQ(DateToText(EncodeDate(2004, 3, 6), Formats), "06/03/2004");
+    Formats.ShortDate = "m/d/yy";
+    EXPECT_EQ(DateToText(EncodeDate(2004, 3, 6), Formats), "3/6/04");
 
     EXPECT_EQ(DateToDayNumber(0), "");
     EXPECT_EQ(DateToDayNumber(EncodeDate(1980, 1, 1)), "722815");
@@ -182,10 +180,8 @@ TEST_F(TextUtils, FixYearKeepsTheLastTwoDigits)
 
 TEST_F(TextUtils, FixYearWithAnotherRange)
 {
-    FirstYear = 1900;
-    LastYear = 1999;
-    EXPECT_EQ(FixYear(EncodeDate(2010, 5, 1)), EncodeDate(1910, 5, 1));
-    EXPECT_EQ(FixYear(EncodeDate(2000, 2, 29)), EncodeDate(1900, 2, 28));
+    EXPECT_EQ(FixYear(EncodeDate(2010, 5, 1), 1900), EncodeDate(1910, 5, 1));
+    EXPECT_EQ(FixYear(EncodeDate(2000, 2, 29), 1900), EncodeDate(1900, 2, 28));
 }
 
 TEST_F(TextUtils, TimeFormatErrorBox)

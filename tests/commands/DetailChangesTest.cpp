@@ -97,15 +97,14 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
 TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
 {
     for (const bool schedule : { true, false }) {
-        ResetProgramValues();
         Data.ScheduleExists = schedule;
         AddTimes({ "2:30pm" });
         ApplyDetailChanges(Engine, false);
-        EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm") << schedule;
+        EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm") << schedule;
         Data.TimesData.Last();
         Data.TimesData.Delete();
         ApplyDetailChanges(Engine, false);
-        EXPECT_EQ(TimeDisplayFormat, "HH:MM") << schedule;
+        EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MM") << schedule;
     }
 }
 

@@ -426,7 +426,8 @@ TEST_F(Calendar, TypedYearsFoldIntoTheAcceptedRange)
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), 1);
     Data.CalendarData.Edit();
     Data.CalendarToDate->SetAsDateTime(Date(1905, 3, 20));
-    EXPECT_EQ(Data.CalendarToDate->DisplayText(), DateToText(Date(2005, 3, 20)));
+    EXPECT_EQ(Data.CalendarToDate->DisplayText(),
+        DateToText(Date(2005, 3, 20), TallivorandaData->Formats));
     Data.CalendarData.Post();
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2005, 3, 20));
 }

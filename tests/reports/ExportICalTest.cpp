@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 class ExportICal : public ReportFixture {
 protected:
-    ExportICal() { ScheduleName = "Spring League"; }
+    ExportICal() { TallivorandaData->ScheduleName = "Spring League"; }
 
     std::string Ics(int minutes = TExportICal::DefaultDurationMinutes)
     {
@@ -127,7 +127,7 @@ TEST_F(ExportICal, TextIsEscapedAndLinesFoldedWithoutSplittingCharacters)
         FoldICalLine(std::string(75, 'z')), std::vector<std::string> { std::string(75, 'z') });
 
     RenameAlpha(Awkward);
-    ScheduleName = LongName;
+    TallivorandaData->ScheduleName = LongName;
     GamesToTable();
     std::istringstream lines(Ics());
     for (std::string physical; std::getline(lines, physical);) {
@@ -149,7 +149,7 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
 {
     const std::string awkward = Awkward;
     RenameAlpha(awkward);
-    ScheduleName = LongName;
+    TallivorandaData->ScheduleName = LongName;
     GamesToTable();
     TScheduleFilter filter(Data);
     TFilter team;

@@ -126,7 +126,7 @@ protected:
 
 TEST_F(OverviewReport, WholeReport)
 {
-    ScheduleName = "Spring League";
+    TallivorandaData->ScheduleName = "Spring League";
     AddTeams({ "Ann", "Bob" });
     AddLocations({ "Park" });
     AddTimes({ "17:00" });

@@ -26,9 +26,6 @@ namespace {
 // A schedule document and a settings file of its own in a temporary folder.
 class RegistryDataTest : public ::testing::Test {
 protected:
-    RegistryDataTest() { ResetProgramValues(); }
-    ~RegistryDataTest() override { ResetProgramValues(); }
-
     QTemporaryDir Folder;
     QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
     TTallivorandaData Data;
@@ -47,16 +44,17 @@ protected:
 
 TEST_F(RegistryDataTest, FirstRunGivesTheDefaults)
 {
-    ShortDateFormat = "yyyy-mm-dd";
-    XPStyleMenus = false;
+    Data.Formats.ShortDate = "yyyy-mm-dd";
     auto settings = OpenFile();
     TRegistryData store(Data, *settings);
+    store.XPStyleMenus = false;
+    store.ReadSettings();
 
     EXPECT_TRUE(store.ScheduleDirectory.isEmpty());
     EXPECT_TRUE(store.ExportDirectory.isEmpty());
     EXPECT_TRUE(store.OverviewDirectory.isEmpty());
     EXPECT_EQ(store.DateStyle, "yyyy-mm-dd");
-    EXPECT_TRUE(XPStyleMenus);
+    EXPECT_TRUE(store.XPStyleMenus);
     for (const char* prefix : TRegistryData::WindowPrefixes)
         EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), TWindowRecord {}) << prefix;
 
@@ -94,7 +92,7 @@ TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
         Data.SchedHomeTeam->DisplayLabel = "Hosts";
         Data.SchedHomeTeam->Visible = false;
         Data.SchedDate->DisplayWidth = 14;
-        XPStyleMenus = false;
+        store.XPStyleMenus = false;
         // Nothing is written before the store goes away.
         EXPECT_FALSE(OpenFile()->contains(QStringLiteral("Options/Date Style")));
     }
@@ -109,7 +107,6 @@ TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(raw->value("Fields/wDate").toInt(), 14);
     EXPECT_EQ(raw->value("Options/XP Styles").toString(), "no");
 
-    ResetProgramValues();
     TTallivorandaData fresh;
     TRegistryData store(fresh, *raw);
     EXPECT_TRUE(store.ScheduleFileName.isEmpty());
@@ -123,7 +120,7 @@ TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_FALSE(fresh.SchedHomeTeam->Visible);
     EXPECT_EQ(fresh.SchedDate->DisplayWidth, 14);
     EXPECT_EQ(fresh.SchedTime->DisplayWidth, 7);
-    EXPECT_FALSE(XPStyleMenus);
+    EXPECT_FALSE(store.XPStyleMenus);
 }
 
 TEST_F(RegistryDataTest, ReadsYesNoTexts)
@@ -212,7 +209,7 @@ TEST_F(RegistryDataTest, NumbersOutOfRangeReadAsTheirDefaults)
         { "Options/Date Style", longest, style, longest },
         { "Options/Date Style", longest + QLatin1Char('d'), style, "dd/mm/yyyy" },
     };
-    ShortDateFormat = "dd/mm/yyyy";
+    Data.Formats.ShortDate = "dd/mm/yyyy";
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name + (" = " + c.Stored.toString().toStdString()));
         Store(QString::fromLatin1(c.Name), c.Stored);
@@ -228,7 +225,7 @@ TEST_F(RegistryDataTest, EmptyDateStyleReadsAsTheShortDateFormat)
     Store("Options/Date Style", QString());
     auto settings = OpenFile();
     TRegistryData store(Data, *settings);
-    EXPECT_EQ(store.DateStyle, ShortDateFormat);
+    EXPECT_EQ(store.DateStyle, Data.Formats.ShortDate);
 }
 
 TEST_F(RegistryDataTest, UnknownWindowPrefixIsRefused)

@@ -80,9 +80,6 @@ TEST(WindowPlace, FirstPlaceIsOverOrBesideTheMainWindow)
 // their places from the settings store.
 class WindowPlaceOnScreen : public ::testing::Test {
 protected:
-    WindowPlaceOnScreen() { ResetProgramValues(); }
-    ~WindowPlaceOnScreen() override { ResetProgramValues(); }
-
     QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
     TInstalledStore Installed;

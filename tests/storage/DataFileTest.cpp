@@ -55,15 +55,15 @@ TEST(DataFile, LinesEndAtCrLfLfOrCrAndAreWrittenWithCrLf)
 
 TEST(DataFile, ValuesReadAsTheyAreWritten)
 {
-    ResetProgramValues();
     TDataFile out;
+    const DisplayFormats formats;
     out.WriteInteger(-42);
     out.WriteBoolean(true);
     out.WriteBoolean(false);
     out.WriteDate(EncodeDate(2004, 3, 6));
     out.WriteDate(0);
-    out.WriteTime(EncodeTime(17, 0, 0, 0));
-    out.WriteTime(0);
+    out.WriteTime(EncodeTime(17, 0, 0, 0), formats);
+    out.WriteTime(0, formats);
     out.WriteString(" as is ");
     out.WriteSeparator();
     out.WriteSection("Teams");

@@ -94,7 +94,7 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     ASSERT_NE(bytes.find("\r\n"), std::string::npos) << "the example keeps its CR LF line ends";
     LoadSchedule(ExampleFile.string());
 
-    EXPECT_EQ(ScheduleName, "Spring League");
+    EXPECT_EQ(TallivorandaData->ScheduleName, "Spring League");
     EXPECT_EQ(GenerateSettings.Rounds, 3);
     EXPECT_TRUE(GenerateSettings.AutoRounds);
     EXPECT_EQ(GenerateSettings.LocationType, ltFair);
@@ -141,7 +141,7 @@ TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
 
 TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
 {
-    ScheduleName = "  Vårserien, division 1  ";
+    TallivorandaData->ScheduleName = "  Vårserien, division 1  ";
     AddTeams({ "Smith, Jones & Co", "  padded  ", "Åsa IF", "Ölme BK", "Ĳssel 🏆" });
     Data.TeamsData.Append();
     Data.TeamsData.Post(); // a team without a name
@@ -151,9 +151,9 @@ TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
     EXPECT_NE(first.find("\r\n \r\n"), std::string::npos) << "a name without a value is a blank";
     const std::string again = RoundTrip(first);
     EXPECT_EQ(again, first);
-    EXPECT_EQ(ScheduleName, "  Vårserien, division 1  ");
+    EXPECT_EQ(TallivorandaData->ScheduleName, "  Vårserien, division 1  ");
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(5), " ");
-    EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm");
+    EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm");
 }
 
 TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
@@ -223,7 +223,7 @@ TEST_F(ScheduleFile, AmPmTimesAreWrittenInTheirFormatAndReadBack)
         Replaced(Example(), "17:00\r\n18:30\r\n[Calendar]", "5:00pm\r\n6:30pm\r\n[Calendar]"),
         "1,4,731646,17:00,1,0", "1,4,731646,05:00pm,1,0");
     LoadSchedule(Write("ampm.tvd", ampm));
-    EXPECT_EQ(TimeDisplayFormat, "HH:MMam/pm");
+    EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm");
     EXPECT_DOUBLE_EQ(Games(1, 1).Time, EncodeTime(17, 0, 0, 0));
     const std::string saved = Saved();
     EXPECT_NE(saved.find("1,4,731646,05:00pm,1,0"), std::string::npos);
@@ -395,7 +395,7 @@ TEST_F(ScheduleFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsNamed)
     std::string bytes = Replaced(Example(), "Spring League\r\n", "Spring\x1B]0;owned\aLeague\r\n");
     bytes = Replaced(bytes, "Blue\r\n", std::string("Bl\0ue\tFC\x7F\r\n", 11));
     LoadSchedule(Write("controls.tvd", bytes));
-    EXPECT_EQ(ScheduleName, "Spring ]0;owned League");
+    EXPECT_EQ(TallivorandaData->ScheduleName, "Spring ]0;owned League");
     EXPECT_EQ(Data.TeamsLookup.NameAt(2), "Bl ue FC ");
     EXPECT_EQ(User.Prompts.Notices(),
         (std::vector<std::string> { "The schedule file holds control characters, which were "

@@ -13,8 +13,6 @@
 // A fresh schedule document with scripted prompts and a recorded progress log.
 class DocumentFixture : public ::testing::Test {
 protected:
-    DocumentFixture() { ResetProgramValues(); }
-
     TFakeUser User;
     TTallivorandaData Data;
 

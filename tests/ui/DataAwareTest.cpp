@@ -7,6 +7,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBNavigator.h"
 #include "ui/DataSetModel.h"
+#include "ui/QtConvert.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -282,8 +283,8 @@ TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)
         model.index(0, round).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
     EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedDate)).data().toString(), "05 May 2004");
     EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedHomeTeam)).data().toString(), "Ørsted");
-    EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth);
-    EXPECT_EQ(model.ColumnWidth(model.ColumnOfField(Data.SchedHomeTeam)), 20 * CharWidth);
+    EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth());
+    EXPECT_EQ(model.ColumnWidth(model.ColumnOfField(Data.SchedHomeTeam)), 20 * CharWidth());
 
     Data.SchedIntTime->Visible = false;
     model.RebuildColumns();

@@ -463,7 +463,6 @@ TEST_F(PlayingDaysDialog, ABlankTimeInTheListKeepsTheDialogShut)
 
 TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
-    ResetProgramValues();
     TInstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
     TRegistryData& store = installed.Store;

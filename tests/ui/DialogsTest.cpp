@@ -292,7 +292,6 @@ TEST_F(ProgressWindow, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
 // Windows restore their record from the settings store at creation and store it at destruction.
 TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
-    ResetProgramValues();
     TInstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
     TRegistryData& store = installed.Store;

@@ -11,6 +11,7 @@
 #include "ui/DataSetModel.h"
 #include "ui/FilterFrm.h"
 #include "ui/OverviewFrm.h"
+#include "ui/QtConvert.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Ui.h"
@@ -286,7 +287,7 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Home");
     EXPECT_EQ(grid.item(TeamCount, 0)->text(), "All teams");
     for (int c = 1; c <= 6; ++c)
-        EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth) << c;
+        EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth()) << c;
 
     DoubleClickCell(grid, 1, 0);
     TFilterForm& filter = *Window->FilterForm;

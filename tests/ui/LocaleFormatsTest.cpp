@@ -58,14 +58,14 @@ TEST(LocaleFormats, ConvertedLocaleFormatsWriteWhatQtWrites)
 
 TEST(LocaleFormats, ApplySetsTheCoreFormatFromTheDefaultLocale)
 {
+    DisplayFormats formats;
     // Assigned as a string, not a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
-    ShortDateFormat = std::string(1, 'x');
-    ApplyLocaleFormats();
-    EXPECT_EQ(ShortDateFormat, "dd/mm/yyyy") << "the tests' own locale, British English";
+    formats.ShortDate = std::string(1, 'x');
+    ApplyLocaleFormats(formats);
+    EXPECT_EQ(formats.ShortDate, "dd/mm/yyyy") << "the tests' own locale, British English";
     {
         TDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-        ApplyLocaleFormats();
-        EXPECT_EQ(ShortDateFormat, "dd.mm.yy");
+        ApplyLocaleFormats(formats);
+        EXPECT_EQ(formats.ShortDate, "dd.mm.yy");
     }
-    ResetProgramValues();
 }

@@ -200,11 +200,12 @@ TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     const int date = model.ColumnOfField(Data.SchedDate);
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
-    const std::string longDate = FormatDateTime(DateDisplayFormat, EncodeDate(2027, 9, 28));
+    const std::string longDate
+        = FormatDateTime(TallivorandaData->Formats.Date, EncodeDate(2027, 9, 28));
     EXPECT_GE(
         header.sectionSize(date), metrics.horizontalAdvance(QString::fromStdString(longDate)));
     // A time with an am/pm marker is wider than the seven average characters of its column.
-    TimeDisplayFormat = "HH:MMam/pm";
+    TallivorandaData->Formats.Time = "HH:MMam/pm";
     Window->ApplyColumns();
     const int time = model.ColumnOfField(Data.SchedTime);
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;

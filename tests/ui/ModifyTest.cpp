@@ -350,7 +350,8 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     EXPECT_EQ(CurrentGame(), game);
     EXPECT_EQ(grid.currentIndex().row(), table.RecNo() - 1);
     EXPECT_TRUE(Data.SchedStatus->AsString().ends_with("C"));
-    EXPECT_EQ(Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0)));
+    EXPECT_EQ(
+        Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0), TallivorandaData->Formats));
     EXPECT_EQ(grid.model()->index(table.RecNo() - 1, 0).data().toString().back(), u'C')
         << "the grid shows the new row";
 }

@@ -131,7 +131,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     EXPECT_FALSE(Form->XPStyleChanged());
     EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
     EXPECT_EQ(Window->grdSchedule->Model()->ColumnOfField(Data.SchedGameNo), -1);
-    EXPECT_EQ(DateDisplayFormat, "yyyy-mmm-dd");
+    EXPECT_EQ(TallivorandaData->Formats.Date, "yyyy-mmm-dd");
     EXPECT_EQ(FirstDateCell().toStdString(), FormatDateTime("yyyy-mmm-dd", firstDate));
     EXPECT_NE(FirstDateCell(), oldDate);
 
@@ -141,12 +141,12 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
             Item(7)->setText(QStringLiteral("Home side"));
             Item(2)->setCheckState(Qt::Checked);
             Form->cboDateFormat->setCurrentText(QStringLiteral("dd/mm/yy"));
-            Form->chkXPStyles->setChecked(!XPStyleMenus);
+            Form->chkXPStyles->setChecked(!RegistryData->XPStyleMenus);
         },
         Form->btnCancel);
     EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
-    EXPECT_EQ(DateDisplayFormat, "yyyy-mmm-dd");
-    EXPECT_TRUE(XPStyleMenus);
+    EXPECT_EQ(TallivorandaData->Formats.Date, "yyyy-mmm-dd");
+    EXPECT_TRUE(RegistryData->XPStyleMenus);
     RunOptions(
         [&] {
             EXPECT_EQ(Item(7)->text(), "Hosts");
@@ -165,13 +165,13 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
 
 TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)
 {
-    EXPECT_EQ(DateDisplayFormat, RegistryData->DateStyle);
-    EXPECT_EQ(Form->cboDateFormat->currentText().toStdString(), DateDisplayFormat);
+    EXPECT_EQ(TallivorandaData->Formats.Date, RegistryData->DateStyle);
+    EXPECT_EQ(Form->cboDateFormat->currentText().toStdString(), TallivorandaData->Formats.Date);
     // Any text is accepted; the sample shows what the formatter makes of it.
     RunOptions([&] { Form->cboDateFormat->setCurrentText(QStringLiteral("d.m.yyyy (ddd)")); },
         Form->btnOK);
     EXPECT_EQ(Form->edtDateSample->text(), "29.2.2000 (Tue)");
-    EXPECT_EQ(DateDisplayFormat, "d.m.yyyy (ddd)");
+    EXPECT_EQ(TallivorandaData->Formats.Date, "d.m.yyyy (ddd)");
     Window.reset();
     QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
     EXPECT_EQ(settings.value(QStringLiteral("Options/Date Style")).toString(), "d.m.yyyy (ddd)");
@@ -179,7 +179,7 @@ TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)
 
 TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 {
-    ASSERT_TRUE(XPStyleMenus);
+    ASSERT_TRUE(RegistryData->XPStyleMenus);
     Window->ApplyMenuStyle();
     const TXPColorMapEx map = ApplicationColorMap();
     const QString selected
@@ -194,7 +194,7 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 
     RunOptions([&] { Form->chkXPStyles->setChecked(false); }, Form->btnOK);
     EXPECT_TRUE(Form->XPStyleChanged());
-    EXPECT_FALSE(XPStyleMenus);
+    EXPECT_FALSE(RegistryData->XPStyleMenus);
     for (QWidget* widget :
         std::initializer_list<QWidget*> { Window->menuBar(), Window->pmnuSchedule, Window->ToolBar,
             Window->frmOverview->ToolBar, Window->frmOverview->PopupMenu })
@@ -202,7 +202,7 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
     EXPECT_NE(Window->pmnuSchedule->grab().toImage(), xp);
 
     RunOptions([&] { Form->chkXPStyles->setChecked(true); }, Form->btnOK);
-    EXPECT_TRUE(XPStyleMenus);
+    EXPECT_TRUE(RegistryData->XPStyleMenus);
     EXPECT_TRUE(Window->frmOverview->PopupMenu->styleSheet().contains(selected));
     EXPECT_EQ(Window->pmnuSchedule->grab().toImage(), xp);
 }

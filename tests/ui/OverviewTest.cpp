@@ -143,12 +143,12 @@ TEST_F(Overview, TheCommandShowsTheReportBuiltFromTheScheduleInAFixedPitchFont)
 TEST_F(Overview, RefreshingTheSummariesRebuildsTheReportOnlyWhileItIsVisible)
 {
     Form->show();
-    ScheduleName = "Autumn Cup";
+    TallivorandaData->ScheduleName = "Autumn Cup";
     Window->RefreshSummaries();
     EXPECT_TRUE(ShownText().startsWith(QStringLiteral("\nAutumn Cup\n")));
 
     Form->hide();
-    ScheduleName = "Winter Cup";
+    TallivorandaData->ScheduleName = "Winter Cup";
     Window->RefreshSummaries();
     EXPECT_FALSE(ShownText().contains(QStringLiteral("Winter Cup")));
     Form->show();
@@ -222,7 +222,7 @@ TEST_F(Overview, APageSetUpThatChangesThePageWidthRebuildsTheReport)
     EXPECT_EQ(Form->CharsPerLine(), 84);
 
     double before = Form->PageWidth();
-    ScheduleName = "Autumn Cup";
+    TallivorandaData->ScheduleName = "Autumn Cup";
     Form->Printer().setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
     Form->PageSetupDone(before);
     EXPECT_FALSE(ShownText().contains(QStringLiteral("Autumn Cup")));

@@ -141,7 +141,6 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
-    ResetProgramValues();
     ClearGames();
     TTallivorandaData data;
     TQtPrompt prompt;
