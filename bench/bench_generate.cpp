@@ -11,7 +11,7 @@
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "storage/ScheduleFile.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-// The time pass on freshly paired leagues: TTimeSummary against the step-by-step reference of
+// The time pass on freshly paired leagues: TimeAssigner against the step-by-step reference of
 // the tests, with the parts it is made of.
 //
 // Largest case: 254 rows in the teams table (253 teams and the bye), 99 rounds of 127 games,
@@ -14,9 +14,9 @@
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
-#include "../tests/engine/TimeAssignmentReference.h"
+#include "../tests/engine/TimeAssignerReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,7 +111,7 @@ void Build(benchmark::State& state, TTimeType method)
 void BM_AssignTimes(benchmark::State& state, TTimeType method)
 {
     Build(state, method);
-    TTimeSummary summary;
+    TimeAssigner summary;
     for (auto _ : state) {
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
@@ -139,7 +139,7 @@ void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
 void BM_MarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TTimeSummary summary;
+    TimeAssigner summary;
     summary.AssignTimes();
     for (auto _ : state)
         summary.MarkClashes();
@@ -148,7 +148,7 @@ void BM_MarkClashes(benchmark::State& state)
 void BM_ReferenceMarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TTimeSummary summary;
+    TimeAssigner summary;
     summary.AssignTimes();
     TReferenceTimeSummary reference;
     for (auto _ : state)

@@ -3,7 +3,7 @@
 #include "commands/DocumentCommands.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include <iostream>
 

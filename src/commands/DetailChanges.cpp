@@ -8,13 +8,13 @@
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/SharedSlots.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 namespace {
 
 // The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
 // its games then get none. Generating refuses that; a pass run here at least says so.
-void AssignTimesWarningOfMidnight(TTimeSummary& times)
+void AssignTimesWarningOfMidnight(TimeAssigner& times)
 {
     // RefreshScheduleTable below rewrites the table's rows in place, and every order the grid
     // keeps places a rewritten row after its equals. So that equal keys come out as they always

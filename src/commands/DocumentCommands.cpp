@@ -7,7 +7,7 @@
 #include "engine/Generate.h"
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "storage/ScheduleFile.h"
 
 namespace {
@@ -53,7 +53,7 @@ std::string GenerateRefusal()
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress)
 {
-    TTimeSummary& times = *engine.TimeSummary;
+    TimeAssigner& times = *engine.TimeSummary;
     if (!request) {
         RebuildScheduleTable(times);
         return Stopped(GenerateStop::Cancelled);
@@ -108,7 +108,7 @@ void AddScheduleRoundOrder(bool overNoRows)
     table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
-void RebuildScheduleTable(TTimeSummary& times)
+void RebuildScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
     MarkDoubleBookings();
@@ -116,7 +116,7 @@ void RebuildScheduleTable(TTimeSummary& times)
     GamesToTable();
 }
 
-void RefreshScheduleTable(TTimeSummary& times)
+void RefreshScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
     MarkDoubleBookings();

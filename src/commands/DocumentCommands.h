@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-class TTimeSummary;
+class TimeAssigner;
 
 // The program's schedule commands without the window. The main window and the command-line
 // tool both run them, so that the tool writes the file the program would write. What only a
@@ -42,9 +42,9 @@ void AddScheduleRoundOrder(bool overNoRows);
 
 // Marks every game's clash flags and double bookings and refills the schedule table from the
 // store under the busy cursor: what the grid shows after generating or opening a schedule.
-void RebuildScheduleTable(TTimeSummary& times);
+void RebuildScheduleTable(TimeAssigner& times);
 
 // Rewrites every row of the schedule table from the store in place, in round and game order,
 // with the clash flags and double bookings marked first; the table must hold the games as
 // GamesToTable left them.
-void RefreshScheduleTable(TTimeSummary& times);
+void RefreshScheduleTable(TimeAssigner& times);

@@ -9,7 +9,7 @@
 #include "document/Tables.h"
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void SetGameValues(int round, int game, const GameEdit& edit)
     SetStatus(round, game, edit.Status);
 }
 
-void ModifyGameDocument(TTimeSummary& times, int round, int game, const GameEdit& edit)
+void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit)
 {
     TTallivorandaData& data = *TallivorandaData;
     SetGameValues(round, game, edit);

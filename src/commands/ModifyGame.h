@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-class TTimeSummary;
+class TimeAssigner;
 
 // What the modify dialog's OK writes into one game of the store.
 struct GameEdit {
@@ -31,7 +31,7 @@ void SetGameValues(int round, int game, const GameEdit& edit);
 // Modifies a game as the program's Modify command does once its dialog is accepted: the edit
 // goes into the store, the document is marked modified, the clash flags are marked again and
 // the rows whose text changed are rewritten (RewriteGameRows).
-void ModifyGameDocument(TTimeSummary& times, int round, int game, const GameEdit& edit);
+void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit);
 
 // Rewrites the schedule table's rows of the games (round, game) from the store in place. The
 // table keeps its order and filter, and its current row stays on the game it showed (when that

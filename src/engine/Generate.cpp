@@ -7,7 +7,7 @@
 #include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include <algorithm>
 
@@ -91,7 +91,7 @@ void GenerateResult::RethrowError() const
 
 TEngineObjects::TEngineObjects()
     : Optimiser(std::make_unique<TfrmOptimise>())
-    , TimeSummary(std::make_unique<TTimeSummary>())
+    , TimeSummary(std::make_unique<TimeAssigner>())
     , LocationSummary(std::make_unique<TLocationSummary>())
 {
 }

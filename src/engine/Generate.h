@@ -9,7 +9,7 @@
 #include <vector>
 
 class TfrmOptimise;
-class TTimeSummary;
+class TimeAssigner;
 class TLocationSummary;
 
 // What a generation is asked to do; the teams come from the document. The window's dialog and
@@ -66,7 +66,7 @@ struct TEngineObjects {
     TEngineObjects& operator=(const TEngineObjects&) = delete;
 
     std::unique_ptr<TfrmOptimise> Optimiser;
-    std::unique_ptr<TTimeSummary> TimeSummary;
+    std::unique_ptr<TimeAssigner> TimeSummary;
     std::unique_ptr<TLocationSummary> LocationSummary;
 };
 

@@ -136,7 +136,7 @@ int ModifyPresenter::TeamPositionOfKey(int key)
     return TeamLookups().PositionOfKey(key);
 }
 
-bool ModifyCurrentGame(TTimeSummary& times, ModifyPresenter& dialog,
+bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog)
 {
     const std::optional<std::pair<int, int>> target = GameToModify();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class TTimeSummary;
+class TimeAssigner;
 
 // The modify dialog's rules without the window: what is read from a game of the store, how the
 // date box and the date picker follow each other, how a typed time is read, and what goes back
@@ -89,5 +89,5 @@ private:
 // game's values are loaded and showDialog shows the dialog for that round and game (true for
 // OK). On OK the edit goes into the document (ModifyGameDocument). Returns true when the game
 // was modified.
-bool ModifyCurrentGame(TTimeSummary& times, ModifyPresenter& dialog,
+bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog);

@@ -3,7 +3,7 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/TeamTotals.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "reports/ReportText.h"
 #include "reports/TableRows.h"
 #include "reports/TeamColumn.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
+TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
 {
     TTallivorandaData& data = *TallivorandaData;
     const int teams = std::clamp(TeamCount, 0, MaxTeams);
@@ -21,7 +21,7 @@ TSummaryGrid TimeSummaryGrid(TTimeSummary& times)
     TTeamTotals totals(teams + 1, count + 1);
     times.SetTotals(&totals);
     struct THandBack {
-        TTimeSummary& Owner;
+        TimeAssigner& Owner;
         ~THandBack() { Owner.SetTotals(nullptr); }
     } handBack { times };
 

@@ -2,7 +2,7 @@
 
 #include "reports/SummaryGrid.h"
 
-class TTimeSummary;
+class TimeAssigner;
 
 // The time summary: the games of each team (row r, the r-th row of the teams table, then
 // "All Teams") at each playing time (column c, the c-th row of the times table), and in the
@@ -14,7 +14,7 @@ class TTimeSummary;
 inline constexpr const char* UndatedTitle = "No Date";
 
 // Hands the pass a table of totals for the count and takes it back.
-TSummaryGrid TimeSummaryGrid(TTimeSummary& times);
+TSummaryGrid TimeSummaryGrid(TimeAssigner& times);
 
 // The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
 // the "Any Time" column and columns without a time.

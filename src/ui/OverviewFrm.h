@@ -13,7 +13,7 @@ class QTextDocument;
 class QTextEdit;
 class QToolBar;
 class TLocationSummary;
-class TTimeSummary;
+class TimeAssigner;
 
 // The overview window: the whole schedule as one report (the core's BuildOverview) in a
 // read-only fixed-pitch text view, with bold headings. It is rebuilt each time it is shown, by
@@ -29,7 +29,7 @@ public:
 
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
-    TfrmOverview(TLocationSummary& locations, TTimeSummary& times, QWidget* parent = nullptr);
+    TfrmOverview(TLocationSummary& locations, TimeAssigner& times, QWidget* parent = nullptr);
     // Stores its place and size.
     ~TfrmOverview() override;
 
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<QTextDocument> MakeDocument(const QFont& font) const;
 
     TLocationSummary& m_locations;
-    TTimeSummary& m_times;
+    TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;
     TReportLines m_lines;
 };

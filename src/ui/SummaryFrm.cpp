@@ -337,7 +337,7 @@ void TLocationSummaryForm::Choose(int row, int column)
     });
 }
 
-TTimeSummaryForm::TTimeSummaryForm(TTimeSummary& times, QWidget* parent)
+TTimeSummaryForm::TTimeSummaryForm(TimeAssigner& times, QWidget* parent)
     : TSummaryForm(QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
     , m_times(times)
 {

@@ -9,7 +9,7 @@
 class QTableWidget;
 class TFilterForm;
 class TLocationSummary;
-class TTimeSummary;
+class TimeAssigner;
 
 // A summary window: a read-only grid over one of the summary grids, whose row 0 becomes the
 // column titles and whose column 0 holds the row labels. It rebuilds the grid when it is shown
@@ -113,7 +113,7 @@ class TTimeSummaryForm : public TSummaryForm {
 public:
     static constexpr int HelpContext = 113;
 
-    TTimeSummaryForm(TTimeSummary& times, QWidget* parent = nullptr);
+    TTimeSummaryForm(TimeAssigner& times, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;
@@ -121,5 +121,5 @@ protected:
     void Choose(int row, int column) override;
 
 private:
-    TTimeSummary& m_times;
+    TimeAssigner& m_times;
 };

@@ -13,7 +13,7 @@
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/LocationAssignment.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "help/HTMLHelp.h"
 #include "settings/MRUfiles.h"
 #include "settings/RegistryData.h"

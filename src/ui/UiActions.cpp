@@ -10,7 +10,7 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "help/HTMLHelp.h"
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"

@@ -2,7 +2,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "storage/ScheduleFile.h"
 #include "support/BrokenSchedules.h"
 #include "support/DocumentFixture.h"

@@ -3,7 +3,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "support/LeagueFixture.h"
 #include "support/TestClock.h"
 

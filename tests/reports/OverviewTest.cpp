@@ -4,7 +4,7 @@
 #include "document/GameStore.h"
 #include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "support/DocumentFixture.h"
 
 #include <algorithm>
@@ -158,7 +158,7 @@ TEST_F(OverviewReport, WholeReport)
     GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
 
     TLocationSummary locations;
-    TTimeSummary times;
+    TimeAssigner times;
     const TReportLines report = BuildOverview(locations, times);
     std::ostringstream text;
     WriteOverviewText(text, report);
@@ -241,7 +241,7 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
     AddTimes({ "17:00", "6:30pm" });
     SetTimeFormat();
     TLocationSummary locations;
-    TTimeSummary times;
+    TimeAssigner times;
     const TReportLines report = BuildOverview(locations, times);
     Strings text;
     for (const TReportLine& line : report)

@@ -1,6 +1,6 @@
 #include "base/TextUtils.h"
 #include "engine/LocationAssignment.h"
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ReportFixture.h"
 #include "reports/ScheduleSummaryGrid.h"
@@ -103,7 +103,7 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
 {
     // The 18:00 game is at no playing time. The undated games have no day to count; Alpha's
     // and Beta's is counted under No Date, a bye's is no game to place.
-    TTimeSummary times;
+    TimeAssigner times;
     const TSummaryGrid grid = TimeSummaryGrid(times);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time", "No Date" }));
@@ -140,14 +140,14 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
             Data.TimesData.Next();
         }
         SetTimeFormat();
-        TTimeSummary times;
+        TimeAssigner times;
         EXPECT_EQ(TrimmedRow(TimeSummaryGrid(times), 0), c.titles) << c.typed[0];
     }
 }
 
 TEST_F(Summaries, GridLinesForTheCommandLine)
 {
-    TTimeSummary times;
+    TimeAssigner times;
     EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(times)),
         (Strings { "              17:00    19:00 Any Time  No Date",
             "Alpha             2        1        1        1",

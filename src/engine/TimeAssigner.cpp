@@ -1,4 +1,4 @@
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -626,7 +626,7 @@ void OrderRounds(TTallivorandaData& data, bool stableTies)
 
 } // namespace
 
-void TTimeSummary::AssignTimes()
+void TimeAssigner::AssignTimes()
 {
     if (OnShowProgress)
         OnShowProgress();
@@ -677,7 +677,7 @@ void TTimeSummary::AssignTimes()
                 + (undated == 1 ? " has" : "s have") + " no playing date.");
 }
 
-void TTimeSummary::CountTimes(int lastRound)
+void TimeAssigner::CountTimes(int lastRound)
 {
     if (m_totals == nullptr)
         return;
@@ -692,7 +692,7 @@ void TTimeSummary::CountTimes(int lastRound)
     }
 }
 
-void TTimeSummary::AddGame(int round, int game, int amount, int column)
+void TimeAssigner::AddGame(int round, int game, int amount, int column)
 {
     if (m_totals == nullptr)
         return;
@@ -701,7 +701,7 @@ void TTimeSummary::AddGame(int round, int game, int amount, int column)
     m_totals->Add(m_totals->Rows(), column, amount);
 }
 
-void TTimeSummary::MarkClashes()
+void TimeAssigner::MarkClashes()
 {
     const TClashState state(RoundCount, GenerateSettings.DaysBetweenGames, false);
     for (int round = 1; round < RoundCount; ++round) {
@@ -714,7 +714,7 @@ void TTimeSummary::MarkClashes()
     MarkTeamsTwice();
 }
 
-void TTimeSummary::MarkTeamsTwice()
+void TimeAssigner::MarkTeamsTwice()
 {
     // Each team's side of every game to be played at a date and time, sorted so that the sides
     // of one team at one moment lie together; a run of more than one is a team booked twice.
@@ -751,7 +751,7 @@ void TTimeSummary::MarkTeamsTwice()
     }
 }
 
-void TTimeSummary::LoadTimes()
+void TimeAssigner::LoadTimes()
 {
     m_times.assign(1, 0);
     if (TallivorandaData == nullptr)
@@ -766,7 +766,7 @@ void TTimeSummary::LoadTimes()
     }
 }
 
-int TTimeSummary::TimeIndex(TDateTime time) const
+int TimeAssigner::TimeIndex(TDateTime time) const
 {
     return TimeIndexIn(m_times, time);
 }

@@ -1,4 +1,4 @@
-#include "engine/TimeAssignment.h"
+#include "engine/TimeAssigner.h"
 
 #include "base/TextUtils.h"
 #include "document/DMTable.h"
@@ -12,7 +12,7 @@
 #include "support/NumberedName.h"
 #include "support/TestClock.h"
 
-#include "engine/TimeAssignmentReference.h"
+#include "engine/TimeAssignerReference.h"
 
 #include <algorithm>
 #include <functional>
@@ -177,7 +177,7 @@ protected:
 
     const Strings& Lines() const { return User.Recorder.Lines(); }
 
-    TTimeSummary Summary;
+    TimeAssigner Summary;
 
 private:
     FixedClock m_clock;

@@ -3,7 +3,7 @@
 // The time pass written step by step over the game store, as the rules read, with no shortcut:
 // every team's game found by scanning its round, every bye by its team names, every variance by
 // walking its column, the totals counted again from round 1 for every round. The yardstick that
-// TTimeSummary must agree with exactly. Header-only so that the benchmark can time it too.
+// TimeAssigner must agree with exactly. Header-only so that the benchmark can time it too.
 //
 // It makes the same choices where the rules leave room: the times list holds every row of the
 // times table, and a counted game whose time is no playing time is left out of the totals.

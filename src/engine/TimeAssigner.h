@@ -20,7 +20,7 @@ class TTeamTotals;
 // games that have a date but no time. A time that is no playing time has no column (0); such
 // games are left out of every count. A blank or unreadable row of the times table stands for a
 // time 0, which never matches a game's time.
-class TTimeSummary {
+class TimeAssigner {
 public:
     // Shows the progress window at the start of every pass; set by the GUI.
     std::function<void()> OnShowProgress;
