@@ -7,11 +7,11 @@
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
-#include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
-// The location pass on freshly paired leagues with dates and times: TLocationSummary against
+// The location pass on freshly paired leagues with dates and times: VenueAssigner against
 // the step-by-step reference of the tests.
 
 #include "document/DMTable.h"
 #include "document/GameStore.h"
-#include "engine/LocationAssignment.h"
 #include "engine/Pairing.h"
+#include "engine/VenueAssigner.h"
 
-#include "../tests/engine/LocationAssignmentReference.h"
+#include "../tests/engine/VenueAssignerReference.h"
 #include "../tests/support/NumberedName.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +70,7 @@ void BM_AssignLocations(benchmark::State& state)
         static_cast<int>(state.range(2)));
     GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
     GenerateSettings.SkipByes = true;
-    TLocationSummary summary;
+    VenueAssigner summary;
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();

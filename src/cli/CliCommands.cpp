@@ -8,7 +8,7 @@
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
-#include "engine/LocationAssignment.h"
+#include "engine/VenueAssigner.h"
 #include "presenters/GeneratePresenter.h"
 
 #include <iostream>

@@ -5,10 +5,10 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/SharedSlots.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 #include "storage/ScheduleFile.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/Tables.h"
-#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/GameTime.h"
-#include "engine/LocationAssignment.h"
 #include "engine/Optimise.h"
 #include "engine/Pairing.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 
 #include <algorithm>
 
@@ -92,7 +92,7 @@ void GenerateResult::RethrowError() const
 TEngineObjects::TEngineObjects()
     : Optimiser(std::make_unique<TfrmOptimise>())
     , TimeSummary(std::make_unique<TimeAssigner>())
-    , LocationSummary(std::make_unique<TLocationSummary>())
+    , LocationSummary(std::make_unique<VenueAssigner>())
 {
 }
 

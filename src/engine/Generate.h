@@ -10,7 +10,7 @@
 
 class TfrmOptimise;
 class TimeAssigner;
-class TLocationSummary;
+class VenueAssigner;
 
 // What a generation is asked to do; the teams come from the document. The window's dialog and
 // the command-line tool's options both end in one of these.
@@ -67,7 +67,7 @@ struct TEngineObjects {
 
     std::unique_ptr<TfrmOptimise> Optimiser;
     std::unique_ptr<TimeAssigner> TimeSummary;
-    std::unique_ptr<TLocationSummary> LocationSummary;
+    std::unique_ptr<VenueAssigner> LocationSummary;
 };
 
 // TeamCount and GamesPerRound from the document's teams: what a request is worked out against.

@@ -2,7 +2,7 @@
 
 #include "document/DMTable.h"
 #include "document/GameStore.h"
-#include "engine/LocationAssignment.h"
+#include "engine/VenueAssigner.h"
 #include "reports/ReportText.h"
 #include "reports/TableRows.h"
 #include "reports/TeamColumn.h"
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <string>
 
-TSummaryGrid LocationSummaryGrid(TLocationSummary& locations)
+TSummaryGrid LocationSummaryGrid(VenueAssigner& locations)
 {
     TTallivorandaData& data = *TallivorandaData;
     const int teams = std::clamp(TeamCount, 0, MaxTeams);
@@ -18,7 +18,7 @@ TSummaryGrid LocationSummaryGrid(TLocationSummary& locations)
 
     TTeamTotals& totals = locations.CreateTotals();
     struct TFreeTotals {
-        TLocationSummary& Owner;
+        VenueAssigner& Owner;
         ~TFreeTotals() { Owner.FreeTotals(); }
     } freeTotals { locations };
 

@@ -2,7 +2,7 @@
 
 #include "reports/SummaryGrid.h"
 
-class TLocationSummary;
+class VenueAssigner;
 
 // The location summary: the games of each team (row r, the r-th row of the teams table, then
 // "All Teams") at each location (column c, the c-th row of the locations table), counted by the
@@ -10,7 +10,7 @@ class TLocationSummary;
 // its status, byes included. Without locations the grid still has one empty data column.
 
 // Creates the pass's totals, counts, and frees them again.
-TSummaryGrid LocationSummaryGrid(TLocationSummary& locations);
+TSummaryGrid LocationSummaryGrid(VenueAssigner& locations);
 
 // The LocationID that choosing a cell in the column selects for the location filter; -1 for
 // column 0 and columns without a location.

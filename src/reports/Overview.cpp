@@ -168,7 +168,7 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
     return lines;
 }
 
-TReportLines BuildOverview(TLocationSummary& locations, TimeAssigner& times, int charsPerLine)
+TReportLines BuildOverview(VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
 {
     TTallivorandaData& data = *TallivorandaData;
     TReportLines report;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class TLocationSummary;
+class VenueAssigner;
 class TimeAssigner;
 
 // The overview report: every detail of the current schedule as one text in a fixed-pitch font
@@ -61,7 +61,7 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine);
 // Builds the whole report from the schedule document, the game store and the two summaries'
 // counting objects (the engine objects of the main window).
 TReportLines BuildOverview(
-    TLocationSummary& locations, TimeAssigner& times, int charsPerLine = DefaultCharsPerLine);
+    VenueAssigner& locations, TimeAssigner& times, int charsPerLine = DefaultCharsPerLine);
 
 // The report as a file. Every line ends with CR LF. Plain text keeps the UTF-8 of the names;
 // rich text writes the headings bold in the report's font, with characters beyond ASCII as

@@ -91,7 +91,7 @@ TPageRect PrinterPageRect(const QPrinter& printer)
 
 } // namespace
 
-TfrmOverview::TfrmOverview(TLocationSummary& locations, TimeAssigner& times, QWidget* parent)
+TfrmOverview::TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ToolBar(new QToolBar)
     , RichEdit(new QTextEdit)

@@ -12,7 +12,7 @@ class QPrinter;
 class QTextDocument;
 class QTextEdit;
 class QToolBar;
-class TLocationSummary;
+class VenueAssigner;
 class TimeAssigner;
 
 // The overview window: the whole schedule as one report (the core's BuildOverview) in a
@@ -29,7 +29,7 @@ public:
 
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
-    TfrmOverview(TLocationSummary& locations, TimeAssigner& times, QWidget* parent = nullptr);
+    TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidget* parent = nullptr);
     // Stores its place and size.
     ~TfrmOverview() override;
 
@@ -79,7 +79,7 @@ private:
     // The report as a document in the given font, headings bold.
     std::unique_ptr<QTextDocument> MakeDocument(const QFont& font) const;
 
-    TLocationSummary& m_locations;
+    VenueAssigner& m_locations;
     TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;
     TReportLines m_lines;

@@ -314,7 +314,7 @@ void TfrmSummary::Choose(int row, int)
     }
 }
 
-TLocationSummaryForm::TLocationSummaryForm(TLocationSummary& locations, QWidget* parent)
+TLocationSummaryForm::TLocationSummaryForm(VenueAssigner& locations, QWidget* parent)
     : TSummaryForm(QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
     , m_locations(locations)
 {

@@ -8,7 +8,7 @@
 
 class QTableWidget;
 class TFilterForm;
-class TLocationSummary;
+class VenueAssigner;
 class TimeAssigner;
 
 // A summary window: a read-only grid over one of the summary grids, whose row 0 becomes the
@@ -95,7 +95,7 @@ class TLocationSummaryForm : public TSummaryForm {
 public:
     static constexpr int HelpContext = 112;
 
-    TLocationSummaryForm(TLocationSummary& locations, QWidget* parent = nullptr);
+    TLocationSummaryForm(VenueAssigner& locations, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;
@@ -103,7 +103,7 @@ protected:
     void Choose(int row, int column) override;
 
 private:
-    TLocationSummary& m_locations;
+    VenueAssigner& m_locations;
 };
 
 // "Time Summary": the games of every team at every playing time.

@@ -2,9 +2,9 @@
 #include "base/TextUtils.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
-#include "engine/LocationAssignment.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 #include "support/DocumentFixture.h"
 
 #include <algorithm>
@@ -157,7 +157,7 @@ TEST_F(OverviewReport, WholeReport)
     GamesToTable();
     GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
 
-    TLocationSummary locations;
+    VenueAssigner locations;
     TimeAssigner times;
     const TReportLines report = BuildOverview(locations, times);
     std::ostringstream text;
@@ -240,7 +240,7 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
     AddTeams({ "Ann", "Bob" });
     AddTimes({ "17:00", "6:30pm" });
     SetTimeFormat();
-    TLocationSummary locations;
+    VenueAssigner locations;
     TimeAssigner times;
     const TReportLines report = BuildOverview(locations, times);
     Strings text;

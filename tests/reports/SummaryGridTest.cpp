@@ -1,6 +1,6 @@
 #include "base/TextUtils.h"
-#include "engine/LocationAssignment.h"
 #include "engine/TimeAssigner.h"
+#include "engine/VenueAssigner.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ReportFixture.h"
 #include "reports/ScheduleSummaryGrid.h"
@@ -69,7 +69,7 @@ TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
 
 TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
 {
-    TLocationSummary locations;
+    VenueAssigner locations;
     const TSummaryGrid grid = LocationSummaryGrid(locations);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "North Field", "Park" }));
@@ -91,7 +91,7 @@ TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
     Data.LocationsData.Last();
     Data.LocationsData.Delete();
     Data.LocationsData.Delete();
-    TLocationSummary locations;
+    VenueAssigner locations;
     const TSummaryGrid grid = LocationSummaryGrid(locations);
     ASSERT_EQ(grid.Columns(), 2);
     for (int r = 0; r < grid.Rows(); ++r)

@@ -15,12 +15,12 @@
 //
 // The main window owns one object for its whole life; between passes it keeps only the last
 // double-booking count and the pool of the last Fair round.
-class TLocationSummary {
+class VenueAssigner {
 public:
-    TLocationSummary();
-    ~TLocationSummary();
-    TLocationSummary(const TLocationSummary&) = delete;
-    TLocationSummary& operator=(const TLocationSummary&) = delete;
+    VenueAssigner();
+    ~VenueAssigner();
+    VenueAssigner(const VenueAssigner&) = delete;
+    VenueAssigner& operator=(const VenueAssigner&) = delete;
 
     // Called first in every pass; the GUI sets it to show its progress window.
     std::function<void()> OnShowProgress;

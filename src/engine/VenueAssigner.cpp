@@ -1,4 +1,4 @@
-#include "engine/LocationAssignment.h"
+#include "engine/VenueAssigner.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -61,7 +61,7 @@ TTallivorandaData& Document()
 // PositionOfKey gives them: the first row that holds the key (the table has no order on its
 // keys, so its search walks the rows). The keys are plain when all are above 0, each in one
 // row only.
-class TLocationSummary::TNumbers {
+class VenueAssigner::TNumbers {
 public:
     TNumbers()
         : m_keys(Document().LocationsLookup.Keys())
@@ -94,33 +94,33 @@ private:
     bool m_plain = true;
 };
 
-TLocationSummary::TLocationSummary() = default;
-TLocationSummary::~TLocationSummary() = default;
+VenueAssigner::VenueAssigner() = default;
+VenueAssigner::~VenueAssigner() = default;
 
-std::string TLocationSummary::DoubleBookingText(int count)
+std::string VenueAssigner::DoubleBookingText(int count)
 {
     return std::to_string(count) + " location" + (count == 1 ? " is" : "s are") + " double-booked.";
 }
 
-TTeamTotals& TLocationSummary::CreateTotals()
+TTeamTotals& VenueAssigner::CreateTotals()
 {
     m_totals = std::make_unique<TTeamTotals>(TeamCount + 1, Document().LocationsData.RecordCount());
     return *m_totals;
 }
 
-void TLocationSummary::FreeTotals()
+void VenueAssigner::FreeTotals()
 {
     m_totals.reset();
 }
 
-TTeamTotals& TLocationSummary::RequireTotals()
+TTeamTotals& VenueAssigner::RequireTotals()
 {
     if (!m_totals)
         throw Exception("The location totals have not been created.");
     return *m_totals;
 }
 
-void TLocationSummary::AddGame(int round, int game, int amount, int column)
+void VenueAssigner::AddGame(int round, int game, int amount, int column)
 {
     TTeamTotals& totals = RequireTotals();
     const TGame& g = Games(round, game);
@@ -129,7 +129,7 @@ void TLocationSummary::AddGame(int round, int game, int amount, int column)
     totals.Add(Document().TeamsData.RecordCount() + 1, column, amount);
 }
 
-void TLocationSummary::CountRounds(const TNumbers& numbers, int firstRound, int lastRound)
+void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int lastRound)
 {
     const int last = std::min(lastRound, RoundCount);
     for (int round = std::max(firstRound, 1); round <= last; ++round) {
@@ -141,14 +141,14 @@ void TLocationSummary::CountRounds(const TNumbers& numbers, int firstRound, int 
     }
 }
 
-void TLocationSummary::CountLocations(int lastRound)
+void VenueAssigner::CountLocations(int lastRound)
 {
     RequireTotals().Clear();
     const TNumbers numbers;
     CountRounds(numbers, 1, lastRound);
 }
 
-void TLocationSummary::AssignLocations()
+void VenueAssigner::AssignLocations()
 {
     if (OnShowProgress)
         OnShowProgress();
@@ -164,7 +164,7 @@ void TLocationSummary::AssignLocations()
     CreateTotals();
     // The totals go and the normal cursor comes back however the pass ends.
     struct TFreeTotals {
-        TLocationSummary& Owner;
+        VenueAssigner& Owner;
         ~TFreeTotals() { Owner.FreeTotals(); }
     } freeTotals { *this };
     TBusyScope busy;
@@ -199,7 +199,7 @@ void TLocationSummary::AssignLocations()
     }
 }
 
-void TLocationSummary::AssignHome()
+void VenueAssigner::AssignHome()
 {
     TTallivorandaData& data = Document();
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
@@ -220,7 +220,7 @@ void TLocationSummary::AssignHome()
     });
 }
 
-void TLocationSummary::AssignInOrder(const TNumbers& numbers)
+void VenueAssigner::AssignInOrder(const TNumbers& numbers)
 {
     // One cycle over the location numbers for the whole schedule; a game that is not Auto
     // keeps its location but uses up its turn.
@@ -234,7 +234,7 @@ void TLocationSummary::AssignInOrder(const TNumbers& numbers)
     });
 }
 
-void TLocationSummary::RebalanceFair(const TNumbers& numbers)
+void VenueAssigner::RebalanceFair(const TNumbers& numbers)
 {
     m_pool.assign(static_cast<std::size_t>(GamesPerRound) + 1, 0);
     if (FastFairApplies(numbers))
@@ -247,7 +247,7 @@ void TLocationSummary::RebalanceFair(const TNumbers& numbers)
 // go back into a pool; then, the most unevenly spread location first, each goes to the game
 // that spreads it most evenly, counting every round so far. This is the rule step by step; the
 // fast form below gives the same placements.
-void TLocationSummary::RebalanceFairByRule(const TNumbers& numbers)
+void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
 {
     TTeamTotals& totals = RequireTotals();
     const bool skipByes = GenerateSettings.SkipByes;
@@ -311,7 +311,7 @@ void TLocationSummary::RebalanceFairByRule(const TNumbers& numbers)
 
 // The fast form relies on plain location keys and on games whose two teams are distinct rows
 // of the totals other than the all-teams row; anything else takes the rule step by step.
-bool TLocationSummary::FastFairApplies(const TNumbers& numbers) const
+bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
 {
     if (!numbers.Plain())
         return false;
@@ -346,7 +346,7 @@ bool TLocationSummary::FastFairApplies(const TNumbers& numbers) const
 //   game), strictly: Q stays far below 2^52, where one unit of Q is still told apart. So the
 //   game chosen is the one with the smallest sum, the lowest game number on a tie; a variance
 //   of 0, which the rule takes at once, can only be that smallest sum's.
-void TLocationSummary::RebalanceFairFast(const TNumbers& numbers)
+void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
 {
     TTeamTotals& totals = RequireTotals();
     const bool skipByes = GenerateSettings.SkipByes;
@@ -464,7 +464,7 @@ void TLocationSummary::RebalanceFairFast(const TNumbers& numbers)
     }
 }
 
-int TLocationSummary::CountDoubleBookings()
+int VenueAssigner::CountDoubleBookings()
 {
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
         m_byeTeam[team] = TeamName(team) == ByeTeamName;
@@ -510,7 +510,7 @@ void MarkDoubleBookings()
     }
 }
 
-void TLocationSummary::CheckDoubleBookings()
+void VenueAssigner::CheckDoubleBookings()
 {
     // The time of the last game seen at each location key on the current date. Keys are not
     // bounded: the table holds the keys met on the date.

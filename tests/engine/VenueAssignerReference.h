@@ -1,7 +1,7 @@
 #pragma once
 
 // The location pass written step by step over the game store and the document's lookups, as
-// the rules read, with no shortcut: the yardstick that TLocationSummary must agree with
+// the rules read, with no shortcut: the yardstick that VenueAssigner must agree with
 // exactly. Header-only so that the benchmark can time it too.
 
 #include "base/Platform.h"

@@ -1,4 +1,4 @@
-#include "engine/LocationAssignment.h"
+#include "engine/VenueAssigner.h"
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
@@ -6,7 +6,7 @@
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
 
-#include "engine/LocationAssignmentReference.h"
+#include "engine/VenueAssignerReference.h"
 #include "support/DocumentFixture.h"
 #include "support/NumberedName.h"
 
@@ -51,7 +51,7 @@ protected:
         SharedPairCount = 0;
     }
 
-    TLocationSummary Summary;
+    VenueAssigner Summary;
 
     // Team rows "T1".."Tn", and the bye team last when n is odd.
     void AddTeamRows(int teams)
@@ -355,11 +355,11 @@ TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
         EXPECT_EQ(Summary.DoubleBookings(), c.Expected) << c.Name;
         Strings lines { "Assigning locations... completed." };
         if (c.Expected > 0)
-            lines.push_back("Warning - " + TLocationSummary::DoubleBookingText(c.Expected));
+            lines.push_back("Warning - " + VenueAssigner::DoubleBookingText(c.Expected));
         EXPECT_EQ(User.Recorder.Lines(), lines) << c.Name;
     }
-    EXPECT_EQ(TLocationSummary::DoubleBookingText(1), "1 location is double-booked.");
-    EXPECT_EQ(TLocationSummary::DoubleBookingText(3), "3 locations are double-booked.");
+    EXPECT_EQ(VenueAssigner::DoubleBookingText(1), "1 location is double-booked.");
+    EXPECT_EQ(VenueAssigner::DoubleBookingText(3), "3 locations are double-booked.");
 }
 
 // Every game of a booking is marked, whatever lies between them in schedule order.
