@@ -7,9 +7,9 @@
 #include "document/GameStore.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
-#include "engine/Optimise.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
+#include "engine/StreakOptimiser.h"
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 

@@ -2,10 +2,10 @@
 // reference of the tests.
 
 #include "document/GameStore.h"
-#include "engine/Optimise.h"
 #include "engine/Pairing.h"
+#include "engine/StreakOptimiser.h"
 
-#include "../tests/engine/OptimiseReference.h"
+#include "../tests/engine/StreakOptimiserReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ void PairLeague(int teams, int rounds)
 // Arguments: teams, rounds.
 void BM_Optimise(benchmark::State& state)
 {
-    TfrmOptimise optimise;
+    StreakOptimiser optimise;
     for (auto _ : state) {
         state.PauseTiming();
         PairLeague(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

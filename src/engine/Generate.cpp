@@ -4,8 +4,8 @@
 #include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/GameTime.h"
-#include "engine/Optimise.h"
 #include "engine/Pairing.h"
+#include "engine/StreakOptimiser.h"
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 
@@ -90,7 +90,7 @@ void GenerateResult::RethrowError() const
 }
 
 TEngineObjects::TEngineObjects()
-    : Optimiser(std::make_unique<TfrmOptimise>())
+    : Optimiser(std::make_unique<StreakOptimiser>())
     , TimeSummary(std::make_unique<TimeAssigner>())
     , LocationSummary(std::make_unique<VenueAssigner>())
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class TfrmOptimise;
+class StreakOptimiser;
 class TimeAssigner;
 class VenueAssigner;
 
@@ -65,7 +65,7 @@ struct TEngineObjects {
     TEngineObjects(const TEngineObjects&) = delete;
     TEngineObjects& operator=(const TEngineObjects&) = delete;
 
-    std::unique_ptr<TfrmOptimise> Optimiser;
+    std::unique_ptr<StreakOptimiser> Optimiser;
     std::unique_ptr<TimeAssigner> TimeSummary;
     std::unique_ptr<VenueAssigner> LocationSummary;
 };

@@ -11,7 +11,7 @@
 // and applied inside every cycle, so that cycles keep their place. An order is better when it
 // has fewer streak games, or as many with a strictly smaller population variance over the
 // teams. The search is deterministic.
-class TfrmOptimise {
+class StreakOptimiser {
 public:
     // Reorders all StoredRounds rounds of the store; the first RoundCount form the schedule.
     void Optimise();

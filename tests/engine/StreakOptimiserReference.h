@@ -1,7 +1,7 @@
 #pragma once
 
 // The streak optimisation written step by step over the game store, as the rules read, with no
-// shortcut: the yardstick that TfrmOptimise must agree with exactly. Header-only so that the
+// shortcut: the yardstick that StreakOptimiser must agree with exactly. Header-only so that the
 // benchmark can time it too.
 
 #include "document/GameStore.h"

@@ -1,9 +1,9 @@
-#include "engine/Optimise.h"
+#include "engine/StreakOptimiser.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
 
-#include "engine/OptimiseReference.h"
+#include "engine/StreakOptimiserReference.h"
 #include "support/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ protected:
                 InitGame(Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
     }
 
-    TfrmOptimise m_optimise;
+    StreakOptimiser m_optimise;
 };
 
 TEST_F(Optimise, WritesTheProgressLine)

@@ -1,4 +1,4 @@
-#include "engine/Optimise.h"
+#include "engine/StreakOptimiser.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -269,7 +269,7 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(int teams, int cycle, int rounds
 
 } // namespace
 
-void TfrmOptimise::Optimise()
+void StreakOptimiser::Optimise()
 {
     const int teams = TeamCount;
     if (teams > MaxTeams)
@@ -332,7 +332,7 @@ void TfrmOptimise::Optimise()
 
 // Moves whole rounds so that position i plays the pairing's round
 // m_bestOrder[(i - 1) mod C + 1] + C * ((i - 1) div C).
-void TfrmOptimise::Rearrange(int cycle, int rounds)
+void StreakOptimiser::Rearrange(int cycle, int rounds)
 {
     std::vector<int> roundAt(rounds + 1); // the pairing's round now at each position
     std::vector<int> positionOf(rounds + 1);
