@@ -1,7 +1,7 @@
 #include "help/HelpWindow.h"
 
 #include "base/HelpTopics.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,14 +196,14 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
         }
     });
 
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, QString::fromLatin1(SettingsName));
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, QString::fromLatin1(SettingsName));
 }
 
 THelpWindow::~THelpWindow()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, QString::fromLatin1(SettingsName));
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, QString::fromLatin1(SettingsName));
 }
 
 void THelpWindow::Present(QWidget* owner)

@@ -6,7 +6,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
 #include "ui/DateDlg.h"
@@ -84,8 +84,8 @@ TCalendarForm::TCalendarForm(TdlgDates* playingDays, QWidget* parent)
 TCalendarForm::~TCalendarForm()
 {
     disconnect(qApp, nullptr, this, nullptr);
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
     FreeEditPeriod();
 }
 
@@ -196,8 +196,8 @@ void TCalendarForm::FormCreate()
                grdCalendar->minimumWidth() + Splitter->handleWidth() + GridWidth(*grdDates)),
         DesignHeight);
     Splitter->setSizes({ grdCalendar->minimumWidth(), width() - grdCalendar->minimumWidth() });
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 int TCalendarForm::PickerWidth() const

@@ -5,7 +5,7 @@
 #include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "presenters/PlayingDaysPresenter.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/QtConvert.h"
 
 #include <QGridLayout>
@@ -132,8 +132,8 @@ TdlgDates::TdlgDates(QWidget* parent)
 
 TdlgDates::~TdlgDates()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TdlgDates::FormCreate()
@@ -188,8 +188,8 @@ void TdlgDates::FormCreate()
     layout->setRowStretch(1, 1);
 
     resize(DesignWidth, DesignHeight);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 bool TdlgDates::FormShow(TPeriod& period)

@@ -7,7 +7,7 @@
 #include "reports/ExportHTML.h"
 #include "reports/ExportICal.h"
 #include "reports/ExportText.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/Ui.h"
 
 #include <QCheckBox>
@@ -138,7 +138,7 @@ void TExportDialog::TypeChanged(int type)
 
 void TfrmUI::ActionExportExecute()
 {
-    TRegistryData& settings = *m_registry;
+    SettingsStore& settings = *m_registry;
     // The proposed name is the schedule file's without its extension.
     const QString proposed = QFileInfo(ScheduleFileName().trimmed()).completeBaseName();
     const QString folder = settings.ExportDirectory.trimmed();

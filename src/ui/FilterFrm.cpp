@@ -5,7 +5,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "document/GameTime.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
 
@@ -113,15 +113,15 @@ TFilterForm::TFilterForm(QWidget* parent)
         connect(box, &TDBLookupComboBox::KeyUp, this, &TFilterForm::Changed);
     }
 
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
     Initialise();
 }
 
 TFilterForm::~TFilterForm()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TFilterForm::Changed()

@@ -4,7 +4,7 @@
 #include "base/Values.h"
 #include "document/DMTable.h"
 #include "presenters/ModifyPresenter.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
 
@@ -80,14 +80,14 @@ TfrmModify::TfrmModify(QWidget* parent)
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
 {
     FormCreate();
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TfrmModify::~TfrmModify()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TfrmModify::FormCreate()

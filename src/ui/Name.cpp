@@ -1,7 +1,7 @@
 #include "ui/Name.h"
 
 #include "base/Utf8.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -50,14 +50,14 @@ TfrmName::TfrmName(QWidget* parent)
     layout->addWidget(btnOK);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TfrmName::~TfrmName()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TfrmName::showEvent(QShowEvent* event)

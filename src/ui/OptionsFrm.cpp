@@ -3,7 +3,7 @@
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
 #include "document/DMTable.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/QtConvert.h"
 
 #include <QCheckBox>
@@ -107,20 +107,20 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     std::string& dateFormat = TallivorandaData->Formats.Date;
-    if (RegistryData)
-        dateFormat = RegistryData->DateStyle;
+    if (TheSettingsStore)
+        dateFormat = TheSettingsStore->DateStyle;
     cboDateFormat->setCurrentText(FromUtf8(dateFormat));
     UpdateSample();
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
     FillList();
 }
 
 TOptionsForm::~TOptionsForm()
 {
-    if (RegistryData) {
-        RegistryData->DateStyle = TallivorandaData->Formats.Date;
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore) {
+        TheSettingsStore->DateStyle = TallivorandaData->Formats.Date;
+        TheSettingsStore->StoreWindow(*this, SettingsName);
     }
 }
 
@@ -145,7 +145,7 @@ void TOptionsForm::FormShow()
     m_xpStyleChanged = false;
     cboDateFormat->setCurrentText(FromUtf8(TallivorandaData->Formats.Date));
     UpdateSample();
-    chkXPStyles->setChecked(RegistryData->XPStyleMenus);
+    chkXPStyles->setChecked(TheSettingsStore->XPStyleMenus);
     // What was edited before a Cancel is gone.
     FillList();
 }
@@ -174,8 +174,8 @@ void TOptionsForm::btnOKClick()
     const std::string format = cboDateFormat->currentText().toStdString();
     if (format != TallivorandaData->Formats.Date)
         TallivorandaData->Formats.Date = format;
-    if (chkXPStyles->isChecked() != RegistryData->XPStyleMenus) {
-        RegistryData->XPStyleMenus = chkXPStyles->isChecked();
+    if (chkXPStyles->isChecked() != TheSettingsStore->XPStyleMenus) {
+        TheSettingsStore->XPStyleMenus = chkXPStyles->isChecked();
         m_xpStyleChanged = true;
     }
     const std::array<TField*, 9> fields = Fields();

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/MenuStyle.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -142,14 +142,14 @@ TfrmOverview::TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidge
     layout->addWidget(RichEdit);
 
     resize(DefaultWidth, DefaultHeight);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TfrmOverview::~TfrmOverview()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TfrmOverview::showEvent(QShowEvent* event)
@@ -163,7 +163,7 @@ void TfrmOverview::showEvent(QShowEvent* event)
 
 void TfrmOverview::SetStyles()
 {
-    SetMenuStyle(!RegistryData || RegistryData->XPStyleMenus, { ToolBar, PopupMenu });
+    SetMenuStyle(!TheSettingsStore || TheSettingsStore->XPStyleMenus, { ToolBar, PopupMenu });
 }
 
 int TfrmOverview::CharsPerLine() const
@@ -190,11 +190,11 @@ void TfrmOverview::SaveAs()
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(0));
     dialog.setDefaultSuffix(QString::fromStdString(OverviewDefaultExt(1)));
-    if (RegistryData) {
+    if (TheSettingsStore) {
         // No folder yet: the dialog starts in the working folder, not in the list of drives.
-        if (!RegistryData->ExportDirectory.isEmpty())
-            dialog.setDirectory(RegistryData->ExportDirectory);
-        dialog.selectFile(QFileInfo(RegistryData->ScheduleFileName).completeBaseName());
+        if (!TheSettingsStore->ExportDirectory.isEmpty())
+            dialog.setDirectory(TheSettingsStore->ExportDirectory);
+        dialog.selectFile(QFileInfo(TheSettingsStore->ScheduleFileName).completeBaseName());
     }
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(QString::fromStdString(
@@ -204,8 +204,8 @@ void TfrmOverview::SaveAs()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     const bool plainText = filters.indexOf(dialog.selectedNameFilter()) == 1;
-    if (RegistryData)
-        RegistryData->ExportDirectory = QFileInfo(path).absolutePath();
+    if (TheSettingsStore)
+        TheSettingsStore->ExportDirectory = QFileInfo(path).absolutePath();
     try {
         SaveToFile(path, plainText);
     } catch (const Exception& error) {

@@ -3,7 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "print/QtPrint.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/PrintDlg.h"
 
 #include <QAction>
@@ -117,14 +117,14 @@ TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
     layout->addWidget(ScrollBox, 1);
 
     resize(DefaultWidth, DefaultHeight);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TPreviewForm::~TPreviewForm()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 int TPreviewForm::PageCount() const

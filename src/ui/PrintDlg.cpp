@@ -2,7 +2,7 @@
 
 #include "document/DMTable.h"
 #include "print/QtPrint.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -95,14 +95,14 @@ TfrmPrint::TfrmPrint(QWidget* parent)
     PrintFont.Family = "Times New Roman";
     PrintFont.Size = 10;
     resize(420, 260);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TfrmPrint::~TfrmPrint()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TfrmPrint::showEvent(QShowEvent* event)

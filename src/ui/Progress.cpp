@@ -1,6 +1,6 @@
 #include "ui/Progress.h"
 
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -34,14 +34,14 @@ TfrmProgress::TfrmProgress(QWidget* parent)
     layout->addWidget(RichEdit);
 
     resize(DefaultWidth, DefaultHeight);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
 TfrmProgress::~TfrmProgress()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, SettingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
 void TfrmProgress::Insert(const QString& text, bool newLine, bool warning)

@@ -4,7 +4,7 @@
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "settings/WindowPlace.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/FilterFrm.h"
@@ -76,8 +76,8 @@ TSummaryForm::TSummaryForm(
     layout->addWidget(grdSummary);
 
     resize(DefaultSize);
-    if (RegistryData)
-        RegistryData->RestoreWindow(*this, m_settingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->RestoreWindow(*this, m_settingsName);
     // Without a place of its own the window takes the size of its grid when first filled.
     m_fitToGrid = size() == DefaultSize;
     connect(grdSummary->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
@@ -88,8 +88,8 @@ TSummaryForm::TSummaryForm(
 
 TSummaryForm::~TSummaryForm()
 {
-    if (RegistryData)
-        RegistryData->StoreWindow(*this, m_settingsName);
+    if (TheSettingsStore)
+        TheSettingsStore->StoreWindow(*this, m_settingsName);
 }
 
 void TSummaryForm::Display()

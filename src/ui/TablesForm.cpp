@@ -3,7 +3,7 @@
 #include "base/Platform.h"
 #include "document/DMTable.h"
 #include "document/Tables.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"
 #include "ui/DataLink.h"
@@ -214,16 +214,16 @@ void TTablesForm::FitColumns()
 
 TTablesForm::~TTablesForm()
 {
-    if (!RegistryData || m_settingsName.isEmpty())
+    if (!TheSettingsStore || m_settingsName.isEmpty())
         return;
     if (m_positionOnly) {
-        TWindowRecord& record = RegistryData->Window(m_settingsName);
+        TWindowRecord& record = TheSettingsStore->Window(m_settingsName);
         TWindowRecord taken = record;
-        TRegistryData::StoreWindow(*this, taken);
+        SettingsStore::StoreWindow(*this, taken);
         record.Top = taken.Top;
         record.Left = taken.Left;
     } else {
-        RegistryData->StoreWindow(*this, m_settingsName);
+        TheSettingsStore->StoreWindow(*this, m_settingsName);
     }
 }
 
@@ -247,12 +247,12 @@ void TTablesForm::RestorePlace(const QString& settingsName, bool positionOnly)
 {
     m_settingsName = settingsName;
     m_positionOnly = positionOnly;
-    if (!RegistryData)
+    if (!TheSettingsStore)
         return;
-    TWindowRecord record = RegistryData->Window(m_settingsName);
+    TWindowRecord record = TheSettingsStore->Window(m_settingsName);
     if (positionOnly)
         record.Height = record.Width = 0;
-    TRegistryData::RestoreWindow(*this, record);
+    SettingsStore::RestoreWindow(*this, record);
 }
 
 int TTablesForm::Count() const

@@ -16,7 +16,7 @@
 #include "engine/VenueAssigner.h"
 #include "help/HTMLHelp.h"
 #include "settings/MRUfiles.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
@@ -152,8 +152,8 @@ TfrmUI::TfrmUI(QWidget* parent)
             HTMLHelp->HelpRequest(QStringLiteral("context"), helpContext);
     };
 
-    m_registry = std::make_unique<TRegistryData>(*TallivorandaData);
-    RegistryData = m_registry.get();
+    m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
+    TheSettingsStore = m_registry.get();
     m_engine = std::make_unique<TEngineObjects>();
     m_trace = std::make_unique<TTraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
@@ -162,7 +162,7 @@ TfrmUI::TfrmUI(QWidget* parent)
     CreateGrid();
     CreateMenus();
 
-    RegistryData->RestoreWindow(*this, QString());
+    TheSettingsStore->RestoreWindow(*this, QString());
     ApplyColumns();
     setAcceptDrops(true);
 
@@ -187,9 +187,9 @@ TfrmUI::~TfrmUI()
     m_mruFiles.reset();
 
     StoreColumnWidths();
-    RegistryData->StoreWindow(*this, QString());
+    TheSettingsStore->StoreWindow(*this, QString());
     m_engine.reset();
-    RegistryData = nullptr;
+    TheSettingsStore = nullptr;
     m_registry.reset();
     // Written once, at the very end.
     m_trace.reset();
@@ -369,7 +369,7 @@ void TfrmUI::StoreColumnWidths()
         const int text = std::max(1, width - CellMargin(*grdSchedule));
         // Within what the settings store reads back.
         field->DisplayWidth
-            = std::min((text + average - 1) / average, int(TRegistryData::MaxColumnWidth));
+            = std::min((text + average - 1) / average, int(SettingsStore::MaxColumnWidth));
     }
 }
 
@@ -384,7 +384,7 @@ void TfrmUI::ApplyMenuStyle()
 {
     // The menu bar's style sheet reaches its menus and their submenus; the pop-up menu is a
     // child of the window and takes its own.
-    SetMenuStyle(RegistryData->XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
+    SetMenuStyle(TheSettingsStore->XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
 }
 
 void TfrmUI::WriteTraceHeader()

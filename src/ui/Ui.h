@@ -21,7 +21,7 @@ class TTimeSummaryForm;
 class TMRUFiles;
 class TOptionsForm;
 class TExportDialog;
-class TRegistryData;
+class SettingsStore;
 class TTraceFile;
 class TfrmAbout;
 class TfrmGenerate;
@@ -234,7 +234,7 @@ private:
     QString DialogStartPath() const;
     void SetScheduleFile(const QString& folder, const QString& fileName);
 
-    std::unique_ptr<TRegistryData> m_registry;
+    std::unique_ptr<SettingsStore> m_registry;
     std::unique_ptr<TEngineObjects> m_engine;
     std::unique_ptr<TTraceFile> m_trace;
     std::unique_ptr<TProgressTee> m_progressTee;

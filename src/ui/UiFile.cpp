@@ -7,7 +7,7 @@
 #include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
 #include "settings/MRUfiles.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "ui/DataLink.h"
 #include "ui/FilterFrm.h"
 #include "ui/Name.h"

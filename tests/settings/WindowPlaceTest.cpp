@@ -2,7 +2,7 @@
 
 #include "base/Values.h"
 #include "document/DMTable.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/Progress.h"
 
@@ -99,13 +99,13 @@ TEST_F(WindowPlaceOnScreen, AStoredPlaceOffScreenComesBack)
 
     // A stored size larger than the screen shrinks to it; a place on screen stays as it is.
     QWidget large;
-    TRegistryData::RestoreWindow(large, { 10, 20, screen.height() + 500, screen.width() + 500 });
+    SettingsStore::RestoreWindow(large, { 10, 20, screen.height() + 500, screen.width() + 500 });
     large.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
     EXPECT_TRUE(screen.contains(large.frameGeometry())) << large.frameGeometry();
     QWidget placed;
     placed.resize(200, 100);
-    TRegistryData::RestoreWindow(placed, { screen.top() + 30, screen.left() + 40, 0, 0 });
+    SettingsStore::RestoreWindow(placed, { screen.top() + 30, screen.left() + 40, 0, 0 });
     placed.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&placed));
     EXPECT_EQ(placed.pos(), screen.topLeft() + QPoint(40, 30));
@@ -123,7 +123,7 @@ TEST_F(WindowPlaceOnScreen, AFirstOpeningIsBesideOrOverTheMainWindow)
     TfrmProgress progress(&main);
     QDialog dialog(&main);
     dialog.resize(200, 120);
-    TRegistryData::RestoreWindow(dialog, TWindowRecord {});
+    SettingsStore::RestoreWindow(dialog, TWindowRecord {});
     for (QWidget* window : { static_cast<QWidget*>(&progress), static_cast<QWidget*>(&dialog) }) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -1,7 +1,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 #include "support/qt/InstalledStore.h"
@@ -465,7 +465,7 @@ TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
     TInstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
-    TRegistryData& store = installed.Store;
+    SettingsStore& store = installed.Store;
 
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };

@@ -5,7 +5,7 @@
 #include "document/GameTime.h"
 #include "engine/Generate.h"
 #include "presenters/GeneratePresenter.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/LeagueFixture.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/About.h"
@@ -294,7 +294,7 @@ TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
     TInstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
-    TRegistryData& store = installed.Store;
+    SettingsStore& store = installed.Store;
 
     store.Window("Progress") = { 120, 80, 300, 400 };
     store.Window("Name") = { 60, 40, 999, 999 };

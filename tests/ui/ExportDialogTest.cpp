@@ -1,6 +1,6 @@
 #include "document/GameStore.h"
 #include "reports/ExportICal.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/ExportDlg.h"
@@ -117,7 +117,7 @@ TEST_F(ExportDialog, TheDefaultExtensionAndTheChoicesFollowTheType)
 TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
 {
     OpenExample();
-    RegistryData->ExportDirectory = Files.path();
+    TheSettingsStore->ExportDirectory = Files.path();
 
     // The first export proposes the schedule's name as CSV in the export folder.
     const QString calendar = Files.filePath(QStringLiteral("league.ics"));
@@ -131,7 +131,7 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     const QByteArray ics = FileBytes(calendar);
     EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n")) << ics.left(200).toStdString();
     EXPECT_TRUE(ics.contains("DURATION:PT75M\r\n"));
-    EXPECT_EQ(RegistryData->ExportDuration, 75);
+    EXPECT_EQ(TheSettingsStore->ExportDuration, 75);
 
     // The next one opens with the type last chosen; the guard is remembered; a new folder
     // becomes the export folder.
@@ -145,8 +145,8 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     EXPECT_EQ(OpenedWithType, TExportDialog::etICal);
     EXPECT_EQ(OpenedWithSuffix, "ics");
     EXPECT_TRUE(FileBytes(csv).startsWith("Round,Game,Day,Date,Time,Location,Home Team,"));
-    EXPECT_EQ(RegistryData->ExportDirectory, Files.filePath(QStringLiteral("out")));
-    EXPECT_TRUE(RegistryData->GuardFormulas);
+    EXPECT_EQ(TheSettingsStore->ExportDirectory, Files.filePath(QStringLiteral("out")));
+    EXPECT_TRUE(TheSettingsStore->GuardFormulas);
 
     // Cancel writes nothing and keeps the folder.
     const QString cancelled = Files.filePath(QStringLiteral("cancelled.htm"));
@@ -157,7 +157,7 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
         },
         false);
     EXPECT_FALSE(QFile::exists(cancelled));
-    EXPECT_EQ(RegistryData->ExportDirectory, Files.filePath(QStringLiteral("out")));
+    EXPECT_EQ(TheSettingsStore->ExportDirectory, Files.filePath(QStringLiteral("out")));
 }
 
 // A name typed with the extension of a known type chooses that type, whatever the type list
@@ -165,7 +165,7 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
 TEST_F(ExportDialog, ATypedExtensionChoosesTheType)
 {
     OpenExample();
-    RegistryData->ExportDirectory = Files.path();
+    TheSettingsStore->ExportDirectory = Files.path();
     struct Case {
         int Listed;
         const char* Name;

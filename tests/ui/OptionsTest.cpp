@@ -1,7 +1,7 @@
 #include "base/DateFormat.h"
 #include "base/Values.h"
 #include "document/GameStore.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
@@ -141,12 +141,12 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
             Item(7)->setText(QStringLiteral("Home side"));
             Item(2)->setCheckState(Qt::Checked);
             Form->cboDateFormat->setCurrentText(QStringLiteral("dd/mm/yy"));
-            Form->chkXPStyles->setChecked(!RegistryData->XPStyleMenus);
+            Form->chkXPStyles->setChecked(!TheSettingsStore->XPStyleMenus);
         },
         Form->btnCancel);
     EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
     EXPECT_EQ(TallivorandaData->Formats.Date, "yyyy-mmm-dd");
-    EXPECT_TRUE(RegistryData->XPStyleMenus);
+    EXPECT_TRUE(TheSettingsStore->XPStyleMenus);
     RunOptions(
         [&] {
             EXPECT_EQ(Item(7)->text(), "Hosts");
@@ -165,7 +165,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
 
 TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)
 {
-    EXPECT_EQ(TallivorandaData->Formats.Date, RegistryData->DateStyle);
+    EXPECT_EQ(TallivorandaData->Formats.Date, TheSettingsStore->DateStyle);
     EXPECT_EQ(Form->cboDateFormat->currentText().toStdString(), TallivorandaData->Formats.Date);
     // Any text is accepted; the sample shows what the formatter makes of it.
     RunOptions([&] { Form->cboDateFormat->setCurrentText(QStringLiteral("d.m.yyyy (ddd)")); },
@@ -179,7 +179,7 @@ TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)
 
 TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 {
-    ASSERT_TRUE(RegistryData->XPStyleMenus);
+    ASSERT_TRUE(TheSettingsStore->XPStyleMenus);
     Window->ApplyMenuStyle();
     const TXPColorMapEx map = ApplicationColorMap();
     const QString selected
@@ -194,7 +194,7 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 
     RunOptions([&] { Form->chkXPStyles->setChecked(false); }, Form->btnOK);
     EXPECT_TRUE(Form->XPStyleChanged());
-    EXPECT_FALSE(RegistryData->XPStyleMenus);
+    EXPECT_FALSE(TheSettingsStore->XPStyleMenus);
     for (QWidget* widget :
         std::initializer_list<QWidget*> { Window->menuBar(), Window->pmnuSchedule, Window->ToolBar,
             Window->frmOverview->ToolBar, Window->frmOverview->PopupMenu })
@@ -202,7 +202,7 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
     EXPECT_NE(Window->pmnuSchedule->grab().toImage(), xp);
 
     RunOptions([&] { Form->chkXPStyles->setChecked(true); }, Form->btnOK);
-    EXPECT_TRUE(RegistryData->XPStyleMenus);
+    EXPECT_TRUE(TheSettingsStore->XPStyleMenus);
     EXPECT_TRUE(Window->frmOverview->PopupMenu->styleSheet().contains(selected));
     EXPECT_EQ(Window->pmnuSchedule->grab().toImage(), xp);
 }

@@ -1,7 +1,7 @@
 #include "base/Exceptions.h"
 #include "base/Values.h"
 #include "document/GameStore.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/OverviewFrm.h"
@@ -188,7 +188,7 @@ TEST_F(Overview, TheSaveDialogStartsInTheExportFolderAndRemembersTheChosenOne)
     Form->show();
     QDir(Files.path()).mkdir(QStringLiteral("start"));
     QDir(Files.path()).mkdir(QStringLiteral("chosen"));
-    RegistryData->ExportDirectory = Files.filePath(QStringLiteral("start"));
+    TheSettingsStore->ExportDirectory = Files.filePath(QStringLiteral("start"));
     const QString target = Files.filePath(QStringLiteral("chosen/report.txt"));
 
     QString title, suffix, directory, proposed;
@@ -209,7 +209,7 @@ TEST_F(Overview, TheSaveDialogStartsInTheExportFolderAndRemembersTheChosenOne)
     EXPECT_EQ(suffix, "rtf");
     EXPECT_EQ(directory, QFileInfo(Files.filePath(QStringLiteral("start"))).absoluteFilePath());
     EXPECT_EQ(proposed, "spring-league.rtf");
-    EXPECT_EQ(RegistryData->ExportDirectory, QFileInfo(target).absolutePath());
+    EXPECT_EQ(TheSettingsStore->ExportDirectory, QFileInfo(target).absolutePath());
     EXPECT_FALSE(FileBytes(target).contains("\\rtf1"));
     EXPECT_TRUE(FileBytes(target).contains(ExampleName.toUtf8()));
 }

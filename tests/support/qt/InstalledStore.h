@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DMTable.h"
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include <QSettings>
 #include <QString>
@@ -11,13 +11,13 @@
 // store for as long as it lives, so that windows restore and keep their places in it.
 class TInstalledStore {
 public:
-    TInstalledStore() { RegistryData = &Store; }
-    ~TInstalledStore() { RegistryData = nullptr; }
+    TInstalledStore() { TheSettingsStore = &Store; }
+    ~TInstalledStore() { TheSettingsStore = nullptr; }
     TInstalledStore(const TInstalledStore&) = delete;
     TInstalledStore& operator=(const TInstalledStore&) = delete;
 
     QTemporaryDir Folder;
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
     TTallivorandaData Data;
-    TRegistryData Store { Data, Settings };
+    SettingsStore Store { Data, Settings };
 };

@@ -1,4 +1,4 @@
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include "base/Values.h"
 #include "document/DMTable.h"
@@ -24,7 +24,7 @@ static void PrintTo(const TWindowRecord& record, std::ostream* out)
 namespace {
 
 // A schedule document and a settings file of its own in a temporary folder.
-class RegistryDataTest : public ::testing::Test {
+class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
     QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
@@ -42,11 +42,11 @@ protected:
     }
 };
 
-TEST_F(RegistryDataTest, FirstRunGivesTheDefaults)
+TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults)
 {
     Data.Formats.ShortDate = "yyyy-mm-dd";
     auto settings = OpenFile();
-    TRegistryData store(Data, *settings);
+    SettingsStore store(Data, *settings);
     store.XPStyleMenus = false;
     store.ReadSettings();
 
@@ -55,7 +55,7 @@ TEST_F(RegistryDataTest, FirstRunGivesTheDefaults)
     EXPECT_TRUE(store.OverviewDirectory.isEmpty());
     EXPECT_EQ(store.DateStyle, "yyyy-mm-dd");
     EXPECT_TRUE(store.XPStyleMenus);
-    for (const char* prefix : TRegistryData::WindowPrefixes)
+    for (const char* prefix : SettingsStore::WindowPrefixes)
         EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), TWindowRecord {}) << prefix;
 
     const TField* fields[]
@@ -77,11 +77,11 @@ TEST_F(RegistryDataTest, FirstRunGivesTheDefaults)
     EXPECT_FALSE(window.testAttribute(Qt::WA_Resized));
 }
 
-TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
+TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
 {
     {
         auto settings = OpenFile();
-        TRegistryData store(Data, *settings);
+        SettingsStore store(Data, *settings);
         store.ScheduleFileName = QStringLiteral("/home/ann/Spring.tvd");
         store.ScheduleDirectory = QStringLiteral("/home/ann/leagues");
         store.ExportDirectory = QStringLiteral("/home/ann/exports");
@@ -108,7 +108,7 @@ TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(raw->value("Options/XP Styles").toString(), "no");
 
     TTallivorandaData fresh;
-    TRegistryData store(fresh, *raw);
+    SettingsStore store(fresh, *raw);
     EXPECT_TRUE(store.ScheduleFileName.isEmpty());
     EXPECT_EQ(store.ScheduleDirectory, "/home/ann/leagues");
     EXPECT_EQ(store.ExportDirectory, "/home/ann/exports");
@@ -123,7 +123,7 @@ TEST_F(RegistryDataTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_FALSE(store.XPStyleMenus);
 }
 
-TEST_F(RegistryDataTest, ReadsYesNoTexts)
+TEST_F(SettingsStoreTest, ReadsYesNoTexts)
 {
     struct TCase {
         const char* Text;
@@ -134,12 +134,12 @@ TEST_F(RegistryDataTest, ReadsYesNoTexts)
     for (const auto& c : cases) {
         Store("Fields/vDate", QString::fromLatin1(c.Text));
         auto settings = OpenFile();
-        TRegistryData store(Data, *settings);
+        SettingsStore store(Data, *settings);
         EXPECT_EQ(Data.SchedDate->Visible, c.Visible) << '"' << c.Text << '"';
     }
 }
 
-TEST_F(RegistryDataTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
+TEST_F(SettingsStoreTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
 {
     struct TCase {
         const char* Text;
@@ -153,7 +153,7 @@ TEST_F(RegistryDataTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
         Store("Fields/wDate", QString::fromLatin1(c.Text));
         Store("Setting/CalendarTop", QString::fromLatin1(c.Text));
         auto settings = OpenFile();
-        TRegistryData store(Data, *settings);
+        SettingsStore store(Data, *settings);
         EXPECT_EQ(Data.SchedDate->DisplayWidth, c.Width) << '"' << c.Text << '"';
         EXPECT_EQ(store.Window(QStringLiteral("Calendar")).Top, c.Top) << '"' << c.Text << '"';
     }
@@ -161,27 +161,27 @@ TEST_F(RegistryDataTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
 
 // A value damaged or edited by hand cannot shrink a window to a pixel, overflow a width or ask
 // for an impossible event length: outside its range it reads as its default.
-TEST_F(RegistryDataTest, NumbersOutOfRangeReadAsTheirDefaults)
+TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
 {
-    using TRead = QVariant (*)(TRegistryData & store, TTallivorandaData & data);
-    const TRead height = [](TRegistryData& store, TTallivorandaData&) {
+    using TRead = QVariant (*)(SettingsStore & store, TTallivorandaData & data);
+    const TRead height = [](SettingsStore& store, TTallivorandaData&) {
         return QVariant(store.Window(QString()).Height);
     };
-    const TRead width = [](TRegistryData& store, TTallivorandaData&) {
+    const TRead width = [](SettingsStore& store, TTallivorandaData&) {
         return QVariant(store.Window(QString()).Width);
     };
-    const TRead top = [](TRegistryData& store, TTallivorandaData&) {
+    const TRead top = [](SettingsStore& store, TTallivorandaData&) {
         return QVariant(store.Window(QString()).Top);
     };
-    const TRead left = [](TRegistryData& store, TTallivorandaData&) {
+    const TRead left = [](SettingsStore& store, TTallivorandaData&) {
         return QVariant(store.Window(QString()).Left);
     };
-    const TRead column = [](TRegistryData&, TTallivorandaData& data) {
+    const TRead column = [](SettingsStore&, TTallivorandaData& data) {
         return QVariant(data.SchedLocation->DisplayWidth);
     };
     const TRead duration
-        = [](TRegistryData& store, TTallivorandaData&) { return QVariant(store.ExportDuration); };
-    const TRead style = [](TRegistryData& store, TTallivorandaData&) {
+        = [](SettingsStore& store, TTallivorandaData&) { return QVariant(store.ExportDuration); };
+    const TRead style = [](SettingsStore& store, TTallivorandaData&) {
         return QVariant(QString::fromStdString(store.DateStyle));
     };
     struct TCase {
@@ -215,23 +215,23 @@ TEST_F(RegistryDataTest, NumbersOutOfRangeReadAsTheirDefaults)
         Store(QString::fromLatin1(c.Name), c.Stored);
         Data.SchedLocation->DisplayWidth = 20;
         auto settings = OpenFile();
-        TRegistryData store(Data, *settings);
+        SettingsStore store(Data, *settings);
         EXPECT_EQ(c.Read(store, Data).toString(), c.Expected.toString());
     }
 }
 
-TEST_F(RegistryDataTest, EmptyDateStyleReadsAsTheShortDateFormat)
+TEST_F(SettingsStoreTest, EmptyDateStyleReadsAsTheShortDateFormat)
 {
     Store("Options/Date Style", QString());
     auto settings = OpenFile();
-    TRegistryData store(Data, *settings);
+    SettingsStore store(Data, *settings);
     EXPECT_EQ(store.DateStyle, Data.Formats.ShortDate);
 }
 
-TEST_F(RegistryDataTest, UnknownWindowPrefixIsRefused)
+TEST_F(SettingsStoreTest, UnknownWindowPrefixIsRefused)
 {
     auto settings = OpenFile();
-    TRegistryData store(Data, *settings);
+    SettingsStore store(Data, *settings);
     EXPECT_THROW(store.Window(QStringLiteral("Teamz")), std::out_of_range);
 }
 
@@ -247,9 +247,9 @@ TEST(RestoreWindow, AppliesTheSizeOnlyToSizeableWindows)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     const TWindowRecord record { 70, 60, 333, 444 };
-    TRegistryData::RestoreWindow(sizeable, record);
-    TRegistryData::RestoreWindow(fixed, record);
-    TRegistryData::RestoreWindow(laidOut, record);
+    SettingsStore::RestoreWindow(sizeable, record);
+    SettingsStore::RestoreWindow(fixed, record);
+    SettingsStore::RestoreWindow(laidOut, record);
     EXPECT_EQ(sizeable.pos(), QPoint(60, 70));
     EXPECT_EQ(sizeable.size(), QSize(444, 333));
     EXPECT_EQ(fixed.pos(), QPoint(60, 70));
@@ -261,15 +261,15 @@ TEST(RestoreWindow, AppliesTheSizeOnlyToSizeableWindows)
     QWidget partly;
     partly.move(5, 8);
     partly.resize(200, 100);
-    TRegistryData::RestoreWindow(partly, { 0, 30, 0, 0 });
+    SettingsStore::RestoreWindow(partly, { 0, 30, 0, 0 });
     EXPECT_EQ(partly.pos(), QPoint(30, 8));
     EXPECT_EQ(partly.size(), QSize(200, 100));
 }
 
-TEST_F(RegistryDataTest, MaximisedWindowKeepsItsEarlierRecord)
+TEST_F(SettingsStoreTest, MaximisedWindowKeepsItsEarlierRecord)
 {
     auto settings = OpenFile();
-    TRegistryData store(Data, *settings);
+    SettingsStore store(Data, *settings);
     const TWindowRecord earlier { 70, 60, 300, 400 };
     store.Window(QString()) = earlier;
 

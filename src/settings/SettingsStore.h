@@ -30,16 +30,16 @@ struct TWindowRecord {
 //
 // The column settings are not kept here: they are applied to the schedule table's fields on
 // reading and taken from them on writing.
-class TRegistryData {
+class SettingsStore {
 public:
     // Over the per-user store of the organisation "Vostrel" and the application "Tallivoranda"
     // (on Windows the registry key "Software\Vostrel\Tallivoranda").
-    explicit TRegistryData(TTallivorandaData& data);
+    explicit SettingsStore(TTallivorandaData& data);
     // Over a store the caller keeps alive for the whole life of this object.
-    TRegistryData(TTallivorandaData& data, QSettings& settings);
-    ~TRegistryData();
-    TRegistryData(const TRegistryData&) = delete;
-    TRegistryData& operator=(const TRegistryData&) = delete;
+    SettingsStore(TTallivorandaData& data, QSettings& settings);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     // Written at the end but never read: every run starts without a schedule file.
     QString ScheduleFileName;
@@ -100,4 +100,4 @@ private:
 
 // The one settings store; the main window creates it, sets this pointer and clears it before
 // freeing the store. Every other window reaches its record through it.
-extern TRegistryData* RegistryData;
+extern SettingsStore* TheSettingsStore;

@@ -1,4 +1,4 @@
-#include "settings/RegistryData.h"
+#include "settings/SettingsStore.h"
 
 #include "base/TextUtils.h"
 #include "document/DMTable.h"
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
-TRegistryData* RegistryData = nullptr;
+SettingsStore* TheSettingsStore = nullptr;
 
 namespace {
 
@@ -85,7 +85,7 @@ void WriteYesNo(QSettings& settings, const QString& name, bool value)
 
 } // namespace
 
-TRegistryData::TRegistryData(TTallivorandaData& data)
+SettingsStore::SettingsStore(TTallivorandaData& data)
     : m_data(data)
     , m_ownSettings(
           std::make_unique<QSettings>(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda")))
@@ -94,19 +94,19 @@ TRegistryData::TRegistryData(TTallivorandaData& data)
     ReadSettings();
 }
 
-TRegistryData::TRegistryData(TTallivorandaData& data, QSettings& settings)
+SettingsStore::SettingsStore(TTallivorandaData& data, QSettings& settings)
     : m_data(data)
     , m_settings(&settings)
 {
     ReadSettings();
 }
 
-TRegistryData::~TRegistryData()
+SettingsStore::~SettingsStore()
 {
     WriteSettings();
 }
 
-TWindowRecord& TRegistryData::Window(const QString& prefix)
+TWindowRecord& SettingsStore::Window(const QString& prefix)
 {
     for (std::size_t i = 0; i < WindowPrefixes.size(); ++i)
         if (prefix == QLatin1String(WindowPrefixes[i]))
@@ -114,7 +114,7 @@ TWindowRecord& TRegistryData::Window(const QString& prefix)
     throw std::out_of_range("No window record for the prefix \"" + prefix.toStdString() + "\"");
 }
 
-void TRegistryData::RestoreWindow(QWidget& window, const TWindowRecord& record)
+void SettingsStore::RestoreWindow(QWidget& window, const TWindowRecord& record)
 {
     // Only what the record holds is touched: moving or resizing a window marks its place or
     // size as chosen, which would override the window system's placement and the layout's size.
@@ -134,7 +134,7 @@ void TRegistryData::RestoreWindow(QWidget& window, const TWindowRecord& record)
     KeepOnScreen(window, record.Top != 0 || record.Left != 0);
 }
 
-void TRegistryData::StoreWindow(const QWidget& window, TWindowRecord& record)
+void SettingsStore::StoreWindow(const QWidget& window, TWindowRecord& record)
 {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
@@ -142,17 +142,17 @@ void TRegistryData::StoreWindow(const QWidget& window, TWindowRecord& record)
     record = { window.pos().y(), window.pos().x(), window.height(), window.width() };
 }
 
-void TRegistryData::RestoreWindow(QWidget& window, const QString& prefix)
+void SettingsStore::RestoreWindow(QWidget& window, const QString& prefix)
 {
     RestoreWindow(window, Window(prefix));
 }
 
-void TRegistryData::StoreWindow(const QWidget& window, const QString& prefix)
+void SettingsStore::StoreWindow(const QWidget& window, const QString& prefix)
 {
     StoreWindow(window, Window(prefix));
 }
 
-void TRegistryData::ReadSettings()
+void SettingsStore::ReadSettings()
 {
     QSettings& settings = *m_settings;
 
@@ -205,7 +205,7 @@ void TRegistryData::ReadSettings()
     settings.endGroup();
 }
 
-void TRegistryData::WriteSettings()
+void SettingsStore::WriteSettings()
 {
     QSettings& settings = *m_settings;
 
