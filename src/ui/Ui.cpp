@@ -15,7 +15,7 @@
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 #include "help/HTMLHelp.h"
-#include "settings/MRUfiles.h"
+#include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/About.h"
 #include "ui/CalendarFrm.h"
@@ -407,7 +407,7 @@ void TfrmUI::FormShow()
 {
     TallivorandaData->SetScheduleExists(false);
 
-    m_mruFiles = std::make_unique<TMRUFiles>(mnuReopen);
+    m_mruFiles = std::make_unique<RecentFiles>(mnuReopen);
     m_mruFiles->SetMaximum(4);
     m_mruFiles->ItemCommand = [this](const QString& path) { OpenScheduleAfterQuery(path); };
     m_mruFiles->LoadFromRegistry(m_registry->Settings());

@@ -18,7 +18,7 @@ class TDBGrid;
 class TFilterForm;
 class TLocationSummaryForm;
 class TTimeSummaryForm;
-class TMRUFiles;
+class RecentFiles;
 class TOptionsForm;
 class TExportDialog;
 class SettingsStore;
@@ -122,7 +122,7 @@ public:
     TfrmPrint* frmPrint = nullptr;
     TPreviewForm* PreviewForm = nullptr;
 
-    TMRUFiles* MRUFiles() const { return m_mruFiles.get(); }
+    RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }
 
     // The current schedule file: its name without folder (empty for a schedule never saved)
@@ -238,7 +238,7 @@ private:
     std::unique_ptr<TEngineObjects> m_engine;
     std::unique_ptr<TTraceFile> m_trace;
     std::unique_ptr<TProgressTee> m_progressTee;
-    std::unique_ptr<TMRUFiles> m_mruFiles;
+    std::unique_ptr<RecentFiles> m_mruFiles;
     IProgress* m_previousProgress = nullptr;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled

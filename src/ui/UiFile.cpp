@@ -6,7 +6,7 @@
 #include "base/Platform.h"
 #include "commands/DocumentCommands.h"
 #include "document/DMTable.h"
-#include "settings/MRUfiles.h"
+#include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/DataLink.h"
 #include "ui/FilterFrm.h"
@@ -108,7 +108,7 @@ void TfrmUI::OpenSchedule(const QString& path)
     const QString fullPath = JoinPath(folder, fileName);
     OpenScheduleDocument(fullPath.toStdString(), [this] { ResetWindows(); });
     if (m_mruFiles)
-        m_mruFiles->AddFile(TMRUFiles::CanonicalPath(fullPath));
+        m_mruFiles->AddFile(RecentFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
     if (frmName)
         frmName->edtName->setText(QString::fromStdString(TallivorandaData->ScheduleName));
@@ -121,7 +121,7 @@ void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
     const QString path = JoinPath(folder, fileName);
     SaveScheduleDocument(path.toStdString());
     if (m_mruFiles)
-        m_mruFiles->AddFile(TMRUFiles::CanonicalPath(path));
+        m_mruFiles->AddFile(RecentFiles::CanonicalPath(path));
 }
 
 bool TfrmUI::SaveScheduleAs()

@@ -4,7 +4,7 @@
 #include "base/Values.h"
 #include "base/Version.h"
 #include "document/GameStore.h"
-#include "settings/MRUfiles.h"
+#include "settings/RecentFiles.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
@@ -147,8 +147,8 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
     EXPECT_EQ(Window->grdSchedule->Model()->rowCount(), RoundCount * GamesPerRound);
     Window->UpdateActions();
     EXPECT_TRUE(Action("ActionModify")->isEnabled());
-    ASSERT_NE(Window->MRUFiles(), nullptr);
-    EXPECT_EQ(Window->MRUFiles()->Entries().value(0), Example);
+    ASSERT_NE(Window->RecentFileList(), nullptr);
+    EXPECT_EQ(Window->RecentFileList()->Entries().value(0), Example);
 
     // Columns: titles from the field labels.
     const TDataSetModel& model = *Window->grdSchedule->Model();
@@ -238,7 +238,7 @@ TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
     ASSERT_TRUE(Action("ActionSave")->isEnabled());
     Action("ActionSave")->trigger();
     EXPECT_FALSE(QFile::exists(missing)) << "Save writes the schedule where it came from";
-    EXPECT_EQ(Window->MRUFiles()->Entries().value(0), league);
+    EXPECT_EQ(Window->RecentFileList()->Entries().value(0), league);
 }
 
 TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
@@ -255,7 +255,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     }
 
     Show();
-    Window->MRUFiles()->AddFile(damaged);
+    Window->RecentFileList()->AddFile(damaged);
     Window->OpenSchedule(league);
     // The grid sorted by a click on a title, filtered, on a row of its own; the progress window
     // showing what the last generation said.
@@ -293,7 +293,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     ASSERT_NE(reopen, nullptr);
     std::string message;
     try {
-        Window->MRUFiles()->Click(*reopen);
+        Window->RecentFileList()->Click(*reopen);
     } catch (const Exception& error) {
         message = error.Message();
     }
@@ -308,7 +308,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     EXPECT_EQ(Window->grdSchedule->currentIndex().row(), 4);
     EXPECT_TRUE(Window->frmProgress->isVisible());
     EXPECT_EQ(Window->frmProgress->RichEdit->toPlainText(), "Scheduling started...");
-    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ league, damaged }));
+    EXPECT_EQ(Window->RecentFileList()->Entries(), QStringList({ league, damaged }));
 
     Action("ActionSave")->trigger();
     EXPECT_EQ(FileBytes(league), good) << "Save writes the schedule on screen where it came from";
@@ -428,7 +428,7 @@ const TReplaceRoute ReplaceRoutes[] = {
         } },
     { "Reopen",
         [](TfrmUI& window, const QString& other) {
-            window.MRUFiles()->AddFile(other);
+            window.RecentFileList()->AddFile(other);
             window.mnuReopen->actions().first()->trigger();
         } },
     { "Exit", [](TfrmUI& window, const QString&) { window.ActionExit->trigger(); } },
@@ -546,7 +546,7 @@ TEST_F(MainWindow, ReopenAsksAsOpenDoes)
     const QString other = CopyOfExample(QStringLiteral("other.tvd"));
     Show();
     Window->OpenSchedule(league);
-    Window->MRUFiles()->AddFile(other);
+    Window->RecentFileList()->AddFile(other);
     Data.SetModified(true);
     User.Prompts.ScriptYesNoCancel({ Answer::Cancel, Answer::No });
 
@@ -574,12 +574,12 @@ TEST_F(MainWindow, TheRecentFilesHoldAbsolutePaths)
     QDir::setCurrent(current);
 
     const QString copy = QFileInfo(Files.filePath(QStringLiteral("copy.tvd"))).canonicalFilePath();
-    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ copy, canonical }));
+    EXPECT_EQ(Window->RecentFileList()->Entries(), QStringList({ copy, canonical }));
     EXPECT_EQ(QDir(Window->ScheduleDirectory()), QDir(Files.path()));
 
     // Once each, however the path was spelled.
     Window->OpenSchedule(Files.filePath(QStringLiteral("leagues/./league.tvd")));
-    EXPECT_EQ(Window->MRUFiles()->Entries(), QStringList({ canonical, copy }));
+    EXPECT_EQ(Window->RecentFileList()->Entries(), QStringList({ canonical, copy }));
 }
 
 // However small it is dragged, the window keeps the menus and a few rows of the grid.

@@ -1,4 +1,4 @@
-#include "settings/MRUfiles.h"
+#include "settings/RecentFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,19 +30,19 @@ QString FileValueName(int number)
 
 } // namespace
 
-TMRUFiles::TMRUFiles(QMenu* reopenMenu, QObject* parent)
+RecentFiles::RecentFiles(QMenu* reopenMenu, QObject* parent)
     : QObject(parent)
     , m_reopenMenu(reopenMenu)
 {
     RebuildMenu();
 }
 
-QMenu* TMRUFiles::FindReopenMenu(const QMenuBar& menuBar)
+QMenu* RecentFiles::FindReopenMenu(const QMenuBar& menuBar)
 {
     return FindReopen(menuBar.actions());
 }
 
-QString TMRUFiles::CanonicalPath(const QString& path)
+QString RecentFiles::CanonicalPath(const QString& path)
 {
     if (path.isEmpty())
         return path;
@@ -51,7 +51,7 @@ QString TMRUFiles::CanonicalPath(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
 }
 
-int TMRUFiles::IndexOf(const QString& path) const
+int RecentFiles::IndexOf(const QString& path) const
 {
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].compare(path, m_caseSensitivity) == 0)
@@ -59,7 +59,7 @@ int TMRUFiles::IndexOf(const QString& path) const
     return -1;
 }
 
-void TMRUFiles::SetMaximum(uint8_t n)
+void RecentFiles::SetMaximum(uint8_t n)
 {
     if (n == m_maximum)
         return;
@@ -70,7 +70,7 @@ void TMRUFiles::SetMaximum(uint8_t n)
     }
 }
 
-void TMRUFiles::AddFile(const QString& path)
+void RecentFiles::AddFile(const QString& path)
 {
     if (path.isEmpty())
         return;
@@ -82,7 +82,7 @@ void TMRUFiles::AddFile(const QString& path)
     RebuildMenu();
 }
 
-void TMRUFiles::LoadFromRegistry(QSettings& settings, const QString& key)
+void RecentFiles::LoadFromRegistry(QSettings& settings, const QString& key)
 {
     m_entries.clear();
     settings.beginGroup(key);
@@ -100,7 +100,7 @@ void TMRUFiles::LoadFromRegistry(QSettings& settings, const QString& key)
     RebuildMenu();
 }
 
-void TMRUFiles::SaveToRegistry(QSettings& settings, const QString& key)
+void RecentFiles::SaveToRegistry(QSettings& settings, const QString& key)
 {
     settings.remove(key);
     settings.beginGroup(key);
@@ -110,13 +110,13 @@ void TMRUFiles::SaveToRegistry(QSettings& settings, const QString& key)
     settings.sync();
 }
 
-void TMRUFiles::Click(const QAction& action)
+void RecentFiles::Click(const QAction& action)
 {
     if (ItemCommand)
         ItemCommand(action.data().toString());
 }
 
-void TMRUFiles::RebuildMenu()
+void RecentFiles::RebuildMenu()
 {
     if (!m_reopenMenu)
         return;

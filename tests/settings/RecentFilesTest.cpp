@@ -1,4 +1,4 @@
-#include "settings/MRUfiles.h"
+#include "settings/RecentFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,16 +24,16 @@ QStringList Captions(const QMenu& menu)
     return captions;
 }
 
-class MRUFilesTest : public ::testing::Test {
+class RecentFilesTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
     std::unique_ptr<QSettings> Settings = std::make_unique<QSettings>(
         Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
 };
 
-TEST(MRUFiles, PutsTheNewestFirstAndKeepsTheMaximum)
+TEST(RecentFiles, PutsTheNewestFirstAndKeepsTheMaximum)
 {
-    TMRUFiles list;
+    RecentFiles list;
     EXPECT_EQ(list.Maximum(), 9);
     list.SetMaximum(4);
     for (const char* path : { "d", "c", "b", "a" })
@@ -54,12 +54,12 @@ TEST(MRUFiles, PutsTheNewestFirstAndKeepsTheMaximum)
     EXPECT_TRUE(list.Entries().isEmpty());
 }
 
-TEST(MRUFiles, ComparesLetterCaseAsThePlatformsFileSystems)
+TEST(RecentFiles, ComparesLetterCaseAsThePlatformsFileSystems)
 {
 #ifdef Q_OS_WIN
-    EXPECT_EQ(TMRUFiles().CaseSensitivity(), Qt::CaseInsensitive);
+    EXPECT_EQ(RecentFiles().CaseSensitivity(), Qt::CaseInsensitive);
 #else
-    EXPECT_EQ(TMRUFiles().CaseSensitivity(), Qt::CaseSensitive);
+    EXPECT_EQ(RecentFiles().CaseSensitivity(), Qt::CaseSensitive);
 #endif
     struct TCase {
         Qt::CaseSensitivity Sensitivity;
@@ -70,7 +70,7 @@ TEST(MRUFiles, ComparesLetterCaseAsThePlatformsFileSystems)
         { Qt::CaseSensitive, { "C:\\Leagues\\A.TVD", "d:\\b.tvd", "c:\\leagues\\a.tvd" } },
     };
     for (const auto& c : cases) {
-        TMRUFiles list;
+        RecentFiles list;
         list.SetCaseSensitivity(c.Sensitivity);
         list.AddFile(QStringLiteral("c:\\leagues\\a.tvd"));
         list.AddFile(QStringLiteral("d:\\b.tvd"));
@@ -79,7 +79,7 @@ TEST(MRUFiles, ComparesLetterCaseAsThePlatformsFileSystems)
     }
 }
 
-TEST_F(MRUFilesTest, SaveLeavesExactlyTheEntriesInTheGroup)
+TEST_F(RecentFilesTest, SaveLeavesExactlyTheEntriesInTheGroup)
 {
     Settings->beginGroup(MRUKey);
     for (int i = 1; i <= 9; ++i)
@@ -87,7 +87,7 @@ TEST_F(MRUFilesTest, SaveLeavesExactlyTheEntriesInTheGroup)
     Settings->setValue(QStringLiteral("Other"), 1);
     Settings->endGroup();
 
-    TMRUFiles list;
+    RecentFiles list;
     list.AddFile(QStringLiteral("/b.tvd"));
     list.AddFile(QStringLiteral("/a.tvd"));
     list.SaveToRegistry(*Settings);
@@ -99,9 +99,9 @@ TEST_F(MRUFilesTest, SaveLeavesExactlyTheEntriesInTheGroup)
     EXPECT_EQ(reread.value("File2").toString(), "/b.tvd");
 }
 
-TEST_F(MRUFilesTest, LoadSkipsGapsEmptyValuesAndRepeats)
+TEST_F(RecentFilesTest, LoadSkipsGapsEmptyValuesAndRepeats)
 {
-    TMRUFiles list;
+    RecentFiles list;
     list.AddFile(QStringLiteral("/gone.tvd"));
     list.LoadFromRegistry(*Settings);
     EXPECT_TRUE(list.Entries().isEmpty());
@@ -120,7 +120,7 @@ TEST_F(MRUFilesTest, LoadSkipsGapsEmptyValuesAndRepeats)
 
 // Paths stored by earlier versions may be relative to a folder no longer known, or spell one
 // file twice; each file is listed once, by its canonical path.
-TEST_F(MRUFilesTest, LoadKeepsOneCanonicalPathForEachFileAndDropsRelativeOnes)
+TEST_F(RecentFilesTest, LoadKeepsOneCanonicalPathForEachFileAndDropsRelativeOnes)
 {
     const QString folder = QFileInfo(Folder.path()).canonicalFilePath();
     QDir(folder).mkpath(QStringLiteral("leagues"));
@@ -137,12 +137,12 @@ TEST_F(MRUFilesTest, LoadKeepsOneCanonicalPathForEachFileAndDropsRelativeOnes)
     Settings->setValue("File6", "/gone//b.tvd");
     Settings->setValue("File7", "/gone/b.tvd");
     Settings->endGroup();
-    TMRUFiles list;
+    RecentFiles list;
     list.LoadFromRegistry(*Settings);
     EXPECT_EQ(list.Entries(), QStringList({ league, "/gone/b.tvd" }));
 }
 
-TEST(MRUFiles, CanonicalPathIsAbsoluteAndClean)
+TEST(RecentFiles, CanonicalPathIsAbsoluteAndClean)
 {
     QTemporaryDir temporary;
     const QString folder = QFileInfo(temporary.path()).canonicalFilePath();
@@ -150,27 +150,27 @@ TEST(MRUFiles, CanonicalPathIsAbsoluteAndClean)
     QFile(file).open(QIODevice::WriteOnly);
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder));
-    const QString relative = TMRUFiles::CanonicalPath(QStringLiteral("./a.tvd"));
-    const QString missing = TMRUFiles::CanonicalPath(QStringLiteral("sub/../new.tvd"));
+    const QString relative = RecentFiles::CanonicalPath(QStringLiteral("./a.tvd"));
+    const QString missing = RecentFiles::CanonicalPath(QStringLiteral("sub/../new.tvd"));
     QDir::setCurrent(current);
 
     EXPECT_EQ(relative, file);
     EXPECT_EQ(missing, folder + QStringLiteral("/new.tvd")) << "a file not written yet";
-    EXPECT_EQ(TMRUFiles::CanonicalPath(folder + QStringLiteral("//./a.tvd")), file);
-    EXPECT_EQ(TMRUFiles::CanonicalPath(QString()), QString());
+    EXPECT_EQ(RecentFiles::CanonicalPath(folder + QStringLiteral("//./a.tvd")), file);
+    EXPECT_EQ(RecentFiles::CanonicalPath(QString()), QString());
 }
 
-TEST(MRUFiles, RebuildsTheReopenMenu)
+TEST(RecentFiles, RebuildsTheReopenMenu)
 {
     QMenuBar bar;
     QMenu* file = bar.addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Open..."));
     file->addMenu(QStringLiteral("&Reopen"));
-    QMenu* reopen = TMRUFiles::FindReopenMenu(bar);
+    QMenu* reopen = RecentFiles::FindReopenMenu(bar);
     ASSERT_NE(reopen, nullptr);
     EXPECT_EQ(reopen->title(), "&Reopen");
 
-    TMRUFiles list(reopen);
+    RecentFiles list(reopen);
     QStringList opened;
     list.ItemCommand = [&](const QString& path) { opened << path; };
     EXPECT_FALSE(reopen->menuAction()->isEnabled());

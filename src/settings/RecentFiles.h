@@ -20,12 +20,12 @@ inline constexpr const char* MRUKey = "MRU";
 // The recent-files list: full schedule paths, most recent first, shown as the sub-items of the
 // File menu's Reopen item. Sub-items are added as the list grows and never removed; those beyond
 // the current entries are hidden.
-class TMRUFiles : public QObject {
+class RecentFiles : public QObject {
     Q_OBJECT
 
 public:
     // reopenMenu may be null (a list without a menu); the menu may be destroyed before the list.
-    explicit TMRUFiles(QMenu* reopenMenu = nullptr, QObject* parent = nullptr);
+    explicit RecentFiles(QMenu* reopenMenu = nullptr, QObject* parent = nullptr);
 
     // The first menu of the bar, at any depth, whose title contains "Reopen"; null when none.
     static QMenu* FindReopenMenu(const QMenuBar& menuBar);
