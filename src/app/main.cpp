@@ -1,6 +1,6 @@
 #include "base/Version.h"
 #include "document/DMTable.h"
-#include "help/HTMLHelp.h"
+#include "help/HelpController.h"
 #include "ui/Application.h"
 #include "ui/LocaleFormats.h"
 #include "ui/QtPlatform.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
 
     int result = 0;
     {
-        THTMLHelp help;
+        HelpController help;
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         TTallivorandaData data;

@@ -14,7 +14,7 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
-#include "help/HTMLHelp.h"
+#include "help/HelpController.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/About.h"
@@ -143,13 +143,13 @@ TfrmUI::TfrmUI(QWidget* parent)
     setMinimumSize(MinimumWidth, MinimumHeight);
     // Every help request (F1, the Help buttons of message boxes, the Help menu) goes to the
     // context help, which shows the topic page of its help context.
-    if (HTMLHelp) {
-        HTMLHelp->TopicName = HelpTopicName;
-        HTMLHelp->Owner = this;
+    if (TheHelpController) {
+        TheHelpController->TopicName = HelpTopicName;
+        TheHelpController->Owner = this;
     }
     TQtPrompt::HelpHandler = [](int helpContext) {
-        if (HTMLHelp)
-            HTMLHelp->HelpRequest(QStringLiteral("context"), helpContext);
+        if (TheHelpController)
+            TheHelpController->HelpRequest(QStringLiteral("context"), helpContext);
     };
 
     m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
@@ -182,8 +182,8 @@ TfrmUI::~TfrmUI()
         delete m_windows.takeLast();
     // The help window is a child of this one and would otherwise go after the store has
     // written the settings, its place never kept.
-    if (HTMLHelp)
-        HTMLHelp->FreeWindow();
+    if (TheHelpController)
+        TheHelpController->FreeWindow();
     m_mruFiles.reset();
 
     StoreColumnWidths();

@@ -11,7 +11,7 @@
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
-#include "help/HTMLHelp.h"
+#include "help/HelpController.h"
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"
 #include "ui/About.h"
@@ -145,8 +145,8 @@ void TfrmUI::CreateActions()
     handle(ActionPrintPreview, &TfrmUI::ActionPrintPreviewExecute);
     handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
     handle(ActionContents, [] {
-        if (HTMLHelp)
-            HTMLHelp->ShowContents();
+        if (TheHelpController)
+            TheHelpController->ShowContents();
     });
     handle(ActionAbout, &TfrmUI::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
@@ -319,8 +319,8 @@ void TfrmUI::ModifyGame()
 // the help is missing.
 void TfrmUI::ActionHomePageExecute()
 {
-    if (!HTMLHelp
-        || !HTMLHelp->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
+    if (!TheHelpController
+        || !TheHelpController->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
         frmAbout->exec();
 }
 

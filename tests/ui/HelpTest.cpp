@@ -2,7 +2,7 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
-#include "help/HTMLHelp.h"
+#include "help/HelpController.h"
 #include "help/HelpWindow.h"
 #include "presenters/GeneratePresenter.h"
 #include "support/DocumentFixture.h"
@@ -101,7 +101,7 @@ protected:
         return window && window->isVisible() ? window->CurrentPage().fileName() : QString();
     }
 
-    THTMLHelp Help { Collection };
+    HelpController Help { Collection };
 };
 
 TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
@@ -138,18 +138,18 @@ TEST_F(ContextHelp, AWidgetTakesTheContextOfTheNearestHolderAndAMenuThatOfItsCom
     QWidget window;
     window.setProperty("helpContext", 43);
     QWidget* inner = new QWidget(new QWidget(&window));
-    EXPECT_EQ(THTMLHelp::HelpContextOf(inner), 43);
+    EXPECT_EQ(HelpController::HelpContextOf(inner), 43);
     inner->setProperty("helpContext", 104);
-    EXPECT_EQ(THTMLHelp::HelpContextOf(inner), 104);
+    EXPECT_EQ(HelpController::HelpContextOf(inner), 104);
     // The main window carries none: its F1 is the introduction.
-    EXPECT_EQ(THTMLHelp::HelpContextOf(new QWidget), 0);
+    EXPECT_EQ(HelpController::HelpContextOf(new QWidget), 0);
 
     QMenu menu(&window);
     QAction* generate = menu.addAction(QStringLiteral("&Generate..."));
     generate->setObjectName(QStringLiteral("ActionGenerate"));
-    EXPECT_EQ(THTMLHelp::HelpContextOf(&menu), 43); // nothing highlighted
+    EXPECT_EQ(HelpController::HelpContextOf(&menu), 43); // nothing highlighted
     menu.setActiveAction(generate);
-    EXPECT_EQ(THTMLHelp::HelpContextOf(&menu), 101);
+    EXPECT_EQ(HelpController::HelpContextOf(&menu), 101);
 }
 
 TEST_F(ContextHelp, ContentsContextsAndTheHomePageShowTheirPages)
@@ -214,7 +214,7 @@ TEST(MissingHelp, EveryRequestShowsNothingAndRaisesNothing)
     broken.close();
     for (const QString& collection :
         { folder.filePath(QStringLiteral("missing/Tallivoranda.qhc")), broken.fileName() }) {
-        THTMLHelp help(collection);
+        HelpController help(collection);
         help.TopicName = HelpTopicName;
         EXPECT_TRUE(help.HelpRequest(QStringLiteral("context"), 101));
         EXPECT_TRUE(help.HelpRequest(QStringLiteral("contents"), 0));
@@ -230,7 +230,7 @@ TEST(MissingHelp, EveryRequestShowsNothingAndRaisesNothing)
 
 TEST(MissingHelp, BeforeTheTopicsAreKnownAContextShowsNothing)
 {
-    THTMLHelp help(Collection);
+    HelpController help(Collection);
     EXPECT_TRUE(help.HelpRequest(QStringLiteral("context"), 101));
     EXPECT_EQ(help.Window(), nullptr);
 }

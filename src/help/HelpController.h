@@ -13,14 +13,14 @@ class THelpWindow;
 // buttons of message boxes, the Help menu) name a help context number or the contents; the
 // topic-name function turns the number into a page of the help collection, which the help window
 // shows. Without a help collection every request shows nothing and reports no error.
-class THTMLHelp : public QObject {
+class HelpController : public QObject {
     Q_OBJECT
 
 public:
     // The collection file to show; empty finds the one that came with the program
-    // (FindCollection). Sets HTMLHelp and watches F1 in every window of the application.
-    explicit THTMLHelp(const QString& collectionFile = QString());
-    ~THTMLHelp() override;
+    // (FindCollection). Sets TheHelpController and watches F1 in every window of the application.
+    explicit HelpController(const QString& collectionFile = QString());
+    ~HelpController() override;
 
     // Maps a help context number to a topic name; empty until the main window sets it.
     std::function<std::string(int helpContext)> TopicName;
@@ -64,4 +64,4 @@ private:
 };
 
 // The one context help of the run; null when none exists (some tests).
-extern THTMLHelp* HTMLHelp;
+extern HelpController* TheHelpController;

@@ -1,4 +1,4 @@
-#include "help/HTMLHelp.h"
+#include "help/HelpController.h"
 
 #include "base/HelpTopics.h"
 #include "help/HelpWindow.h"
@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-THTMLHelp* HTMLHelp = nullptr;
+HelpController* TheHelpController = nullptr;
 
 namespace {
 
@@ -94,34 +94,34 @@ QString UsableCollection(const QString& collectionFile)
 
 } // namespace
 
-THTMLHelp::THTMLHelp(const QString& collectionFile)
+HelpController::HelpController(const QString& collectionFile)
     : m_collectionFile(collectionFile.isEmpty() ? FindCollection() : collectionFile)
 {
-    HTMLHelp = this;
+    TheHelpController = this;
     if (qApp)
         qApp->installEventFilter(this);
 }
 
-THTMLHelp::~THTMLHelp()
+HelpController::~HelpController()
 {
     if (qApp)
         qApp->removeEventFilter(this);
     delete m_window.data();
-    if (HTMLHelp == this)
-        HTMLHelp = nullptr;
+    if (TheHelpController == this)
+        TheHelpController = nullptr;
 }
 
-THelpWindow* THTMLHelp::Window() const
+THelpWindow* HelpController::Window() const
 {
     return m_window;
 }
 
-void THTMLHelp::FreeWindow()
+void HelpController::FreeWindow()
 {
     delete m_window.data();
 }
 
-bool THTMLHelp::HelpRequest(const QString& command, int data)
+bool HelpController::HelpRequest(const QString& command, int data)
 {
     if (command == QLatin1String("contents")) {
         ShowContents();
@@ -133,13 +133,13 @@ bool THTMLHelp::HelpRequest(const QString& command, int data)
     return true;
 }
 
-void THTMLHelp::ShowContents()
+void HelpController::ShowContents()
 {
     if (THelpWindow* window = OpenWindow())
         window->ShowContents(Owner);
 }
 
-bool THTMLHelp::ShowTopic(const QString& topicName)
+bool HelpController::ShowTopic(const QString& topicName)
 {
     THelpWindow* window = OpenWindow();
     if (!window)
@@ -151,7 +151,7 @@ bool THTMLHelp::ShowTopic(const QString& topicName)
     return true;
 }
 
-int THTMLHelp::HelpContextOf(QObject* object)
+int HelpController::HelpContextOf(QObject* object)
 {
     if (auto* menu = qobject_cast<QMenu*>(object)) {
         if (const QAction* action = menu->activeAction()) {
@@ -168,7 +168,7 @@ int THTMLHelp::HelpContextOf(QObject* object)
     return 0;
 }
 
-QString THTMLHelp::FindCollection()
+QString HelpController::FindCollection()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString candidates[] = {
@@ -182,7 +182,7 @@ QString THTMLHelp::FindCollection()
     return QString();
 }
 
-bool THTMLHelp::eventFilter(QObject* watched, QEvent* event)
+bool HelpController::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -197,7 +197,7 @@ bool THTMLHelp::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-THelpWindow* THTMLHelp::OpenWindow()
+THelpWindow* HelpController::OpenWindow()
 {
     if (m_window)
         return m_window;
