@@ -4,9 +4,9 @@
 // 40 locations, four times, 99 weekly periods of six days with 40 places at each time, and a
 // team location for every team. Generated with 99 rounds and Fair times and locations.
 
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 
 #include <string>
@@ -21,7 +21,7 @@ inline void AddRow(TMemDataSet& table, TField& field, const std::string& value)
 }
 
 // Clears the games and enters the details of the largest league into data.
-inline void EnterLargestLeague(TTallivorandaData& data)
+inline void EnterLargestLeague(ScheduleDocument& data)
 {
     ClearGames();
     data.ResetDocument();

@@ -2,9 +2,9 @@
 // largest league and on a typical one.
 
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/Pairing.h"
@@ -92,7 +92,7 @@ public:
     TGenerateSettings Settings;
 
 private:
-    TTallivorandaData m_data;
+    ScheduleDocument m_data;
     TEngineObjects m_engine;
 };
 

@@ -1,8 +1,8 @@
 // The location pass on freshly paired leagues with dates and times: VenueAssigner against
 // the step-by-step reference of the tests.
 
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/VenueAssigner.h"
 
@@ -59,7 +59,7 @@ private:
         table.Post();
     }
 
-    TTallivorandaData m_data;
+    ScheduleDocument m_data;
     std::unique_ptr<TGameStore> m_paired;
 };
 

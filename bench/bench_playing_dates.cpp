@@ -2,15 +2,15 @@
 // over a century, every day, with six times each that fall between the other period's times,
 // so that every slot of the second period lands between slots of the first.
 
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void AddPeriod(TTallivorandaData& data, int firstMinute)
+void AddPeriod(ScheduleDocument& data, int firstMinute)
 {
     TPeriod& p = *EditPeriod;
     p.FromDate = EncodeDate(1980, 1, 1);
@@ -30,7 +30,7 @@ void AddPeriod(TTallivorandaData& data, int firstMinute)
 
 void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
 {
-    TTallivorandaData data;
+    ScheduleDocument data;
     CreateEditPeriod();
     AddPeriod(data, 0);
     AddPeriod(data, 30);

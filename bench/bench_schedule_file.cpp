@@ -3,9 +3,9 @@
 
 #include "LargestLeague.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
@@ -33,7 +33,7 @@ public:
     TEngineObjects m_engine;
 
 private:
-    TTallivorandaData m_data;
+    ScheduleDocument m_data;
 };
 
 TLargestSchedule& Largest()

@@ -9,9 +9,9 @@
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
@@ -36,8 +36,8 @@ public:
         const std::vector<int> key = { teams, rounds, placesPerTime, calendar };
         if (!m_data || key != m_key) {
             m_data.reset();
-            m_data = std::make_unique<TTallivorandaData>();
-            TTallivorandaData& data = *m_data;
+            m_data = std::make_unique<ScheduleDocument>();
+            ScheduleDocument& data = *m_data;
             for (int t = 1; t <= teams; ++t) {
                 data.TeamsData.Append();
                 data.FTeam->SetAsString("Team " + std::to_string(t));
@@ -95,7 +95,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TTallivorandaData> m_data;
+    std::unique_ptr<ScheduleDocument> m_data;
     std::vector<int> m_key;
 };
 

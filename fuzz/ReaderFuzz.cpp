@@ -8,9 +8,9 @@
 #include "base/Platform.h"
 #include "base/Values.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "reports/ExportHTML.h"
@@ -69,7 +69,7 @@ struct TProgram {
 
     fs::path Folder;
     TFixedClock Clock;
-    TTallivorandaData Data;
+    ScheduleDocument Data;
     TEngineObjects Engine;
 };
 

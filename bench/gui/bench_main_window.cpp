@@ -5,9 +5,9 @@
 
 #include "../LargestLeague.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
@@ -30,7 +30,7 @@ namespace {
 // Writes the largest schedule to path: every team with a location, 40 locations, four times,
 // 99 weekly periods of six days with 40 places at each time, 99 rounds with Fair times and
 // locations.
-void WriteLargestSchedule(TTallivorandaData& data, const std::string& path)
+void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
     TEngineObjects engine;
@@ -86,7 +86,7 @@ struct TSession {
 
     QTemporaryDir Settings;
     QString Path;
-    TTallivorandaData Data;
+    ScheduleDocument Data;
     std::unique_ptr<TfrmUI> Window;
 };
 

@@ -1,5 +1,5 @@
 #include "base/Version.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "help/HelpController.h"
 #include "ui/Application.h"
 #include "ui/LocaleFormats.h"
@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         HelpController help;
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
-        TTallivorandaData data;
+        ScheduleDocument data;
         ApplyLocaleFormats(data.Formats);
         {
             TfrmUI window;

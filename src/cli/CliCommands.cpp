@@ -63,7 +63,7 @@ TInOut InAndOut(const TArguments& arguments, const std::string& command)
 // number of rounds is the user's own, so it unticks Auto; under Auto the generation works the
 // rounds out from the Skip byes that stands.
 GenerateRequest RequestFromOptions(
-    GenerateRequest request, const TArguments& arguments, TTallivorandaData& data)
+    GenerateRequest request, const TArguments& arguments, ScheduleDocument& data)
 {
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--auto") {
@@ -159,7 +159,7 @@ int RunInfo(const std::vector<std::string>& args)
     return RunGuarded([&] {
         TSession session;
         session.Open(arguments.Positional[0]);
-        TTallivorandaData& data = session.Data;
+        ScheduleDocument& data = session.Data;
         const int byes = data.HasByeTeam() ? 1 : 0;
         std::cout << "Name: " << TerminalText(data.ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes

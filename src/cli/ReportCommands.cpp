@@ -197,7 +197,7 @@ int RunExport(const std::vector<std::string>& args)
         TSession session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
-        TTallivorandaData& data = session.Data;
+        ScheduleDocument& data = session.Data;
         if (!sort.empty())
             data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
         TScheduleFilter filter(data);
@@ -324,7 +324,7 @@ int RunPrint(const std::vector<std::string>& args)
         TSession session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
-        TTallivorandaData& data = session.Data;
+        ScheduleDocument& data = session.Data;
         if (sheets) {
             TDetailLookups& lookup = data.TeamsLookup;
             std::vector<std::string> all;

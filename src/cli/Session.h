@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/Console.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 
 #include <string>
@@ -18,7 +18,7 @@ public:
     // Opens the schedule as the program's Open does, the schedule table rebuilt.
     void Open(const std::string& path);
 
-    TTallivorandaData Data;
+    ScheduleDocument Data;
     TEngineObjects Engine;
     TConsoleProgress Output;
 

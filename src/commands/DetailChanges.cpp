@@ -2,8 +2,8 @@
 
 #include "base/Platform.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/SharedSlots.h"
@@ -48,7 +48,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times)
 
 bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     if (data.TeamsChanged || data.LocationsChanged)
         data.RefreshPreferences();
     // The display of times follows the list at once, schedule or not: otherwise the first save

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
@@ -19,7 +19,7 @@ const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
 
 void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     LoadSchedule(path, resetWindows);
     data.SetModified(false);
     data.ClearChangeFlags();
@@ -120,7 +120,7 @@ void RefreshScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
     MarkDoubleBookings();
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy;
     // The rows are rewritten by position, so they are walked in the order GamesToTable wrote

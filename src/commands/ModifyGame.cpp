@@ -4,8 +4,8 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "document/Tables.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
@@ -15,7 +15,7 @@
 
 std::optional<std::pair<int, int>> GameToModify()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     if (data.TeamsData.RecordCount() == 0 || GamesPerRound == 0 || !table.Active()
         || table.RecNo() == 0)
@@ -39,7 +39,7 @@ void SetGameValues(int round, int game, const GameEdit& edit)
 
 void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     SetGameValues(round, game, edit);
     data.SetModified(true);
 
@@ -69,7 +69,7 @@ void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit
 
 void RewriteGameRows(const std::vector<std::pair<int, int>>& games)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     if (games.empty() || !table.Active())
         return;

@@ -4,12 +4,12 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
+#include "document/ScheduleDocument.h"
 
 void CalendarToText(std::vector<std::string>& lines)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& calendar = data.CalendarData;
     const std::string bookmark = calendar.Bookmark();
     calendar.DisableControls();

@@ -1,8 +1,8 @@
 #include "document/Filters.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ bool StartInRange(const TFilter& filter)
 
 } // namespace
 
-TScheduleFilter::TScheduleFilter(TTallivorandaData& data)
+TScheduleFilter::TScheduleFilter(ScheduleDocument& data)
     : m_data(data)
 {
     m_data.ScheduleFilterTest = [this](TMemDataSet& table) {

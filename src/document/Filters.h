@@ -5,7 +5,7 @@
 #include <string>
 
 class TMemDataSet;
-class TTallivorandaData;
+class ScheduleDocument;
 
 // A setting of the schedule filter. A default-constructed record is a cleared one: no date
 // bounds, no texts, blank dates shown.
@@ -30,7 +30,7 @@ struct TFilter {
 // its temporary team filter with Save and Restore.
 class TScheduleFilter {
 public:
-    explicit TScheduleFilter(TTallivorandaData& data);
+    explicit TScheduleFilter(ScheduleDocument& data);
     ~TScheduleFilter();
     TScheduleFilter(const TScheduleFilter&) = delete;
     TScheduleFilter& operator=(const TScheduleFilter&) = delete;
@@ -62,5 +62,5 @@ public:
 private:
     void SwitchOn();
 
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
 };

@@ -2,8 +2,8 @@
 
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 
 TDetailLookups::TDetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
     : ds(dataSet)

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DMTable.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/StreakOptimiser.h"
 #include "engine/TimeAssigner.h"
@@ -108,7 +108,7 @@ int AutomaticRounds(bool skipByes)
 {
     if (GamesPerRound == 0)
         return GenerateRequest::ClampRounds(GenerateSettings.Rounds);
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     int rounds = data.TeamsData.RecordCount() - 1;
     const TGameTimeList* slots = GameTimes();
     if (slots && slots->Total() > 0) {
@@ -141,7 +141,7 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
     const std::function<void()>& showProgress)
 {
     GenerateResult result;
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     CountTeams();
     TGenerateSettings settings = request.Settings();
     if (request.AutoRounds)

@@ -1,9 +1,9 @@
 #include "engine/ScheduleTable.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/NameSource.h"
+#include "document/ScheduleDocument.h"
 
 std::string StatusColumnText(int round, int game)
 {
@@ -15,7 +15,7 @@ std::string StatusColumnText(int round, int game)
 
 void GameToRow(int round, int game)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     const TDateTime date = GetDate(round, game);
     data.SchedStatus->SetAsString(StatusColumnText(round, game));
     data.SchedRoundNo->SetAsInteger(round);

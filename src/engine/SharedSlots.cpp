@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "document/CreationSort.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 
 #include <unordered_map>
 #include <variant>
@@ -24,7 +24,7 @@ int IntegerOrZero(const TVariant& value)
 
 // The team-locations rows as the table lists them, each team key read as its team number.
 // Neither table's order or current row changes.
-std::vector<TTeamLocation> ReadTeamLocations(TTallivorandaData& data)
+std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
 {
     // A key's team number is the first row that holds it, as the teams table's search finds it.
     const std::vector<int> keys = data.TeamsLookup.Keys();

@@ -4,10 +4,10 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "document/CreationSort.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "document/NameSource.h"
+#include "document/ScheduleDocument.h"
 #include "engine/TeamTotals.h"
 
 #include <algorithm>
@@ -575,7 +575,7 @@ int TTimePass::CountClashes(const TClashState& state) const
 // grid's date order shows every round in game order. Among equal keys, stableTies keeps a
 // round's games in game order; otherwise they take the order that the table's creation sort
 // over every game of the schedule gives them.
-void OrderRounds(TTallivorandaData& data, bool stableTies)
+void OrderRounds(ScheduleDocument& data, bool stableTies)
 {
     struct TRowKey {
         int32_t Round;

@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/NameSource.h"
+#include "document/ScheduleDocument.h"
 
 #include <algorithm>
 #include <climits>
@@ -48,7 +48,7 @@ void VisitGames(bool skipByes, bool autoOnly, const TByeTeams& byeTeam, TVisit&&
     }
 }
 
-TTallivorandaData& Document()
+ScheduleDocument& Document()
 {
     if (!TallivorandaData)
         throw Exception("There is no schedule document.");
@@ -201,7 +201,7 @@ void VenueAssigner::AssignLocations()
 
 void VenueAssigner::AssignHome()
 {
-    TTallivorandaData& data = Document();
+    ScheduleDocument& data = Document();
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
     // KeyAt: -1 beyond the table.
     const auto teamKey = [&teamKeys](int team) {

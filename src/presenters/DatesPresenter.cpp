@@ -1,10 +1,10 @@
 #include "presenters/DatesPresenter.h"
 
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 
-DatesPresenter::DatesPresenter(TTallivorandaData& data)
+DatesPresenter::DatesPresenter(ScheduleDocument& data)
     : m_data(data)
 {
 }

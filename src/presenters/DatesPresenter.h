@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // What the dates window does to the calendar table and its periods, without the window. Edits of
 // an existing period go through EditPeriod: a copy of the row's period is changed and copied
@@ -13,7 +13,7 @@ class TTallivorandaData;
 // do nothing on an empty calendar.
 class DatesPresenter {
 public:
-    explicit DatesPresenter(TTallivorandaData& data);
+    explicit DatesPresenter(ScheduleDocument& data);
 
     // At showing: clears the calendar-changed flag and remembers the slot list's checksum.
     void Show();
@@ -46,6 +46,6 @@ public:
     static int32_t SlotCheckSum();
 
 private:
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
     int32_t m_checkSum = 0;
 };

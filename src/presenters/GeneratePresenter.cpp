@@ -4,7 +4,7 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "engine/GameCounter.h"
 
 namespace {
@@ -46,7 +46,7 @@ void WarnOfMissingDetails(TTimeType method)
 
 void WarnOfMissingDetails(TLocationType method)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     if ((method == ltHome || method == ltShared) && data.PreferencesData.RecordCount() == 0)
         Prompt().WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
@@ -55,7 +55,7 @@ void WarnOfMissingDetails(TLocationType method)
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
 }
 
-GeneratePresenter::GeneratePresenter(TTallivorandaData& data)
+GeneratePresenter::GeneratePresenter(ScheduleDocument& data)
     : m_data(data)
 {
 }

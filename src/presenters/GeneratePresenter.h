@@ -4,7 +4,7 @@
 
 #include <string>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // The warnings the dialog gives, through the prompt port, with their help contexts.
 void WarnOfModifiedGames();
@@ -22,7 +22,7 @@ public:
     static constexpr int LocationsHelpContext = 44;
     static constexpr int TeamLocationsHelpContext = 46;
 
-    explicit GeneratePresenter(TTallivorandaData& data);
+    explicit GeneratePresenter(ScheduleDocument& data);
 
     // Counts the teams and loads the document's settings; warns when hand-modified games would
     // be lost. Refuses (throws the core's message) a document that cannot be generated.
@@ -47,7 +47,7 @@ public:
 private:
     void UpdateAutoRounds();
 
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
     GenerateRequest m_request;
     bool m_roundsEnabled = false;
     bool m_roundsGreyed = true;

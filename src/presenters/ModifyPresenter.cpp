@@ -4,8 +4,8 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "document/Tables.h"
 
 #include <algorithm>

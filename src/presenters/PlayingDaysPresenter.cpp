@@ -4,8 +4,8 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/MemDataSet.h"
+#include "document/ScheduleDocument.h"
 
 #include <variant>
 

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/ReplaceFile.h"
-#include "document/DMTable.h"
 #include "document/Filters.h"
+#include "document/ScheduleDocument.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -118,7 +118,7 @@ bool TQtPrintDocument::End()
     return !m_painter.isActive() || m_painter.end();
 }
 
-void PrintScheduleToPdf(TTallivorandaData& data, TScheduleFilter& filter,
+void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
     const std::vector<std::string>& teams, const TPdfPrintOptions& options, const std::string& path)
 {
     QBuffer bytes;

@@ -71,6 +71,6 @@ struct TPdfPrintOptions {
 
 // Prints the schedule (teams empty) or the team sheets as a PDF file, replacing the file all
 // or nothing, so that a failure leaves an existing file as it was. Needs a QGuiApplication.
-void PrintScheduleToPdf(TTallivorandaData& data, TScheduleFilter& filter,
+void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
     const std::vector<std::string>& teams, const TPdfPrintOptions& options,
     const std::string& path);

@@ -1,7 +1,7 @@
 #include "reports/ExportHTML.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ExportRows.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::string Cell(const std::string& text)
 
 } // namespace
 
-TExportHTML::TExportHTML(TTallivorandaData& data)
+TExportHTML::TExportHTML(ScheduleDocument& data)
     : m_data(data)
 {
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as a
 // simple HTML page with one table, titled with the schedule name and declared UTF-8. Deleted games
@@ -13,7 +13,7 @@ class TTallivorandaData;
 // "&", "<", ">" and '"' written as entities.
 class TExportHTML {
 public:
-    explicit TExportHTML(TTallivorandaData& data);
+    explicit TExportHTML(ScheduleDocument& data);
 
     void ExportHTML(const std::string& path);
     // The lines, each ended by CR LF.
@@ -21,5 +21,5 @@ public:
 
 private:
     std::vector<std::string> BuildLines();
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
 };

@@ -4,8 +4,8 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ExportRows.h"
 
 #include <cstdio>
@@ -126,7 +126,7 @@ std::vector<std::string> FoldICalLine(const std::string& line)
     return lines;
 }
 
-TExportICal::TExportICal(TTallivorandaData& data)
+TExportICal::TExportICal(ScheduleDocument& data)
     : m_data(data)
 {
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // Writes the games the schedule grid shows (its order and filter) as an iCalendar file
 // (RFC 5545) that calendar programs import: one event per dated game that is neither a bye nor
@@ -14,7 +14,7 @@ class TTallivorandaData;
 // apply: an event needs every value.
 class TExportICal {
 public:
-    explicit TExportICal(TTallivorandaData& data);
+    explicit TExportICal(ScheduleDocument& data);
 
     static constexpr int DefaultDurationMinutes = 90;
     static constexpr int MaxDurationMinutes = 24 * 60;
@@ -27,7 +27,7 @@ public:
 
 private:
     std::vector<std::string> BuildLines();
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
 };
 
 // An iCalendar TEXT value: backslash, semicolon and comma escaped, line breaks as \n, other

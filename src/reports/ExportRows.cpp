@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/ReplaceFile.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 
 #include <ostream>
 #include <sstream>
@@ -26,13 +26,13 @@ TRowWalkScope::~TRowWalkScope()
     m_table.EnableControls();
 }
 
-std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data)
+std::array<TField*, ExportColumnCount> ExportColumns(ScheduleDocument& data)
 {
     return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
         data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam, data.SchedStatus };
 }
 
-void ForEachScheduleRow(TTallivorandaData& data, const std::function<void()>& visit)
+void ForEachScheduleRow(ScheduleDocument& data, const std::function<void()>& visit)
 {
     TMemDataSet& table = data.ScheduleData;
     TRowWalkScope scope(table);

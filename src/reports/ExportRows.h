@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // What the exporters share: the columns, the walk over the schedule table's view and the
 // writing of the lines.
@@ -16,7 +16,7 @@ class TTallivorandaData;
 // The schedule table's fields in export order, which puts the status last (unlike the grid).
 // The status column is always the last entry.
 constexpr int ExportColumnCount = 9;
-std::array<TField*, ExportColumnCount> ExportColumns(TTallivorandaData& data);
+std::array<TField*, ExportColumnCount> ExportColumns(ScheduleDocument& data);
 
 // Suspends the table's attached views while rows are walked and makes the user's current row
 // current again when the walk ends, also when it ends by an exception.
@@ -35,7 +35,7 @@ private:
 // Visits every row of the schedule table's current view (its order and filter) as the table's
 // current record, with the attached views suspended; the user's current row is current again
 // afterwards, also when visit throws.
-void ForEachScheduleRow(TTallivorandaData& data, const std::function<void()>& visit);
+void ForEachScheduleRow(ScheduleDocument& data, const std::function<void()>& visit);
 
 // Every line followed by CR LF, the last one included.
 void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines);

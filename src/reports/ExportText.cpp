@@ -2,8 +2,8 @@
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ExportRows.h"
 
 #include <string_view>
@@ -43,7 +43,7 @@ std::string Joined(const std::vector<std::string>& fields, char separator)
 
 } // namespace
 
-TExportText::TExportText(TTallivorandaData& data)
+TExportText::TExportText(ScheduleDocument& data)
     : m_data(data)
 {
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as
 // comma- or tab-separated text. The separator stands between fields only, never at the end of
@@ -13,7 +13,7 @@ class TTallivorandaData;
 // programs read it back whole; every other field stands bare.
 class TExportText {
 public:
-    explicit TExportText(TTallivorandaData& data);
+    explicit TExportText(ScheduleDocument& data);
 
     // Spreadsheet programs read a cell that starts with "=", "+", "-" or "@" as a formula; with
     // the guard on, such a cell is written with a leading apostrophe so that it stays text.
@@ -27,5 +27,5 @@ public:
 
 private:
     std::vector<std::string> BuildLines(char separator);
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
 };

@@ -1,7 +1,7 @@
 #include "reports/LocationSummaryGrid.h"
 
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/VenueAssigner.h"
 #include "reports/ReportText.h"
 #include "reports/TableRows.h"
@@ -12,7 +12,7 @@
 
 TSummaryGrid LocationSummaryGrid(VenueAssigner& locations)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     const int teams = std::clamp(TeamCount, 0, MaxTeams);
     const int count = data.LocationsData.RecordCount();
 
@@ -41,6 +41,6 @@ TSummaryGrid LocationSummaryGrid(VenueAssigner& locations)
 
 int LocationSummaryGridKey(int column)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);
 }

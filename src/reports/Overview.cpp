@@ -3,7 +3,7 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "document/CalendarText.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ReportText.h"
 #include "reports/ScheduleSummaryGrid.h"
@@ -170,7 +170,7 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
 
 TReportLines BuildOverview(VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TReportLines report;
     std::vector<std::string> lines;
     const auto flush = [&](bool emptyLine) {

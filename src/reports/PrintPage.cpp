@@ -3,8 +3,8 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/Filters.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ExportRows.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@
 namespace {
 
 // The printed columns in their order; a column whose field is hidden is left out.
-std::array<TField*, 8> PrintColumns(TTallivorandaData& data)
+std::array<TField*, 8> PrintColumns(ScheduleDocument& data)
 {
     return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
         data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
@@ -160,7 +160,7 @@ void CheckRowsPerPage(const TPrintUtils& utils)
         throw Exception(PageTooSmallMessage);
 }
 
-TPage::TPage(TTallivorandaData& data, TPrintUtils& utils)
+TPage::TPage(ScheduleDocument& data, TPrintUtils& utils)
     : m_data(data)
     , m_utils(utils)
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 class TScheduleFilter;
-class TTallivorandaData;
+class ScheduleDocument;
 
 // A font as the printing asks for it; the size is in points.
 struct TPrintFont {
@@ -99,7 +99,7 @@ inline constexpr const char* PageTooSmallMessage
 // page's first record. Every record counts, also the deleted games that print no line.
 class TPage {
 public:
-    TPage(TTallivorandaData& data, TPrintUtils& utils);
+    TPage(ScheduleDocument& data, TPrintUtils& utils);
 
     // The filter whose team heads every page while the table is filtered; may stay null.
     const TScheduleFilter* Filter = nullptr;
@@ -119,7 +119,7 @@ public:
     void PrintPage(int page);
 
 private:
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
     TPrintUtils& m_utils;
     std::vector<TBookmark> m_pages;
 };

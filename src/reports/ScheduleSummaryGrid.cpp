@@ -1,8 +1,8 @@
 #include "reports/ScheduleSummaryGrid.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "reports/TableRows.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void CountHomeAndAway(TTeamCounters& counters)
 // extends a run.
 void CountStreaks(TTeamCounters& counters)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TTeamCounts homeRun {}, awayRun {};
     const bool filtered = table.Filtered();
@@ -108,7 +108,7 @@ void WriteRow(
 
 TSummaryGrid ScheduleSummaryGrid()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     const int teams = std::clamp(TeamCount, 0, MaxTeams);
     TSummaryGrid grid(7, teams + 2, " ");
     const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
@@ -141,6 +141,6 @@ int ScheduleSummaryGridKey(int row)
 {
     if (row < 1 || row > TeamCount)
         return -1;
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     return RowKey(data.TeamsData, *data.FTeamID, row);
 }

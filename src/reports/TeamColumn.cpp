@@ -1,6 +1,6 @@
 #include "reports/TeamColumn.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ReportText.h"
 #include "reports/TableRows.h"
 
@@ -8,7 +8,7 @@
 
 void FillTeamColumn(TSummaryGrid& grid, int teams)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     int longest = 9;
     for (int r = 1; r <= teams; ++r) {
         grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);

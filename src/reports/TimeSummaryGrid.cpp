@@ -1,7 +1,7 @@
 #include "reports/TimeSummaryGrid.h"
 
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/TeamTotals.h"
 #include "engine/TimeAssigner.h"
 #include "reports/ReportText.h"
@@ -14,7 +14,7 @@
 
 TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     const int teams = std::clamp(TeamCount, 0, MaxTeams);
     const int count = data.TimesData.RecordCount();
 
@@ -67,7 +67,7 @@ TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
 
 int TimeSummaryGridKey(int column)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     if (column < 1 || column > data.TimesData.RecordCount())
         return -1;
     return RowKey(data.TimesData, *data.FTimeID, column);

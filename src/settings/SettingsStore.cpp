@@ -1,7 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "settings/WindowPlace.h"
 
 #include <QSettings>
@@ -20,7 +20,7 @@ const QString FieldsSection = QStringLiteral("Fields");
 const QString OptionsSection = QStringLiteral("Options");
 
 // The schedule grid's columns under their keys in the "Fields" section, in stored order.
-std::array<std::pair<const char*, TField*>, 9> ScheduleColumns(TTallivorandaData& data)
+std::array<std::pair<const char*, TField*>, 9> ScheduleColumns(ScheduleDocument& data)
 {
     return { { { "Status", data.SchedStatus }, { "Round", data.SchedRoundNo },
         { "Game", data.SchedGameNo }, { "Day", data.SchedDay }, { "Date", data.SchedDate },
@@ -85,7 +85,7 @@ void WriteYesNo(QSettings& settings, const QString& name, bool value)
 
 } // namespace
 
-SettingsStore::SettingsStore(TTallivorandaData& data)
+SettingsStore::SettingsStore(ScheduleDocument& data)
     : m_data(data)
     , m_ownSettings(
           std::make_unique<QSettings>(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda")))
@@ -94,7 +94,7 @@ SettingsStore::SettingsStore(TTallivorandaData& data)
     ReadSettings();
 }
 
-SettingsStore::SettingsStore(TTallivorandaData& data, QSettings& settings)
+SettingsStore::SettingsStore(ScheduleDocument& data, QSettings& settings)
     : m_data(data)
     , m_settings(&settings)
 {

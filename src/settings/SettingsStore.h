@@ -8,7 +8,7 @@
 
 class QSettings;
 class QWidget;
-class TTallivorandaData;
+class ScheduleDocument;
 
 // Where one window was and how large it was, in pixels: Top and Left of its frame on the
 // desktop, Height and Width of its client area. 0 in a field means "as the window's design has
@@ -34,9 +34,9 @@ class SettingsStore {
 public:
     // Over the per-user store of the organisation "Vostrel" and the application "Tallivoranda"
     // (on Windows the registry key "Software\Vostrel\Tallivoranda").
-    explicit SettingsStore(TTallivorandaData& data);
+    explicit SettingsStore(ScheduleDocument& data);
     // Over a store the caller keeps alive for the whole life of this object.
-    SettingsStore(TTallivorandaData& data, QSettings& settings);
+    SettingsStore(ScheduleDocument& data, QSettings& settings);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -92,7 +92,7 @@ public:
     QSettings& Settings() { return *m_settings; }
 
 private:
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
     std::unique_ptr<QSettings> m_ownSettings;
     QSettings* m_settings;
     std::array<TWindowRecord, WindowPrefixes.size()> m_windows {};

@@ -3,9 +3,9 @@
 #include "base/DateTime.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "storage/DataFile.h"
 
 #include <cstdint>
@@ -47,7 +47,7 @@ int64_t CountedCells(const TPeriod& period)
 // at the end, on failure too.
 class TBuildDatesPause {
 public:
-    explicit TBuildDatesPause(TTallivorandaData& data)
+    explicit TBuildDatesPause(ScheduleDocument& data)
         : m_data(data)
     {
         m_data.SetBuildDatesPaused(true);
@@ -79,13 +79,13 @@ private:
     // The calendar is empty when a file's calendar block starts.
     bool Posted() const { return m_data.CalendarData.RecordCount() > 0; }
 
-    TTallivorandaData& m_data;
+    ScheduleDocument& m_data;
     bool m_finished = false;
 };
 
 } // namespace
 
-void CalendarToList(TTallivorandaData& data)
+void CalendarToList(ScheduleDocument& data)
 {
     TDataFile& file = *DataFile;
     file.WriteSection("Calendar");
@@ -118,7 +118,7 @@ void CalendarToList(TTallivorandaData& data)
     calendar.EnableControls();
 }
 
-void CalendarFromList(TTallivorandaData& data)
+void CalendarFromList(ScheduleDocument& data)
 {
     TDataFile& file = *DataFile;
     file.ReadSection("Calendar");

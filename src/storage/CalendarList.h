@@ -1,10 +1,10 @@
 #pragma once
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // The calendar block of the schedule file, through the open DataFile: the dates window's
 // ToList and FromList.
-void CalendarToList(TTallivorandaData& data);
+void CalendarToList(ScheduleDocument& data);
 // Reads each period into EditPeriod and files it by appending and posting a calendar row, so
 // that the calendar rules take it into the period list and rebuild the playing dates.
-void CalendarFromList(TTallivorandaData& data);
+void CalendarFromList(ScheduleDocument& data);

@@ -2,8 +2,8 @@
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "storage/DataFile.h"
 
 namespace {
@@ -37,7 +37,7 @@ void SaveList(TMemDataSet& table, const std::string& fieldName)
     }
 }
 
-void LoadList(TTallivorandaData& data, TMemDataSet& table, const std::string& fieldName)
+void LoadList(ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
 {
     const int count = DataFile->ReadInteger();
     CheckCount(count);
@@ -55,14 +55,14 @@ void LoadList(TTallivorandaData& data, TMemDataSet& table, const std::string& fi
     }
 }
 
-std::string PreferenceText(TTallivorandaData& data)
+std::string PreferenceText(ScheduleDocument& data)
 {
     const int team = data.TeamsLookup.PositionOfKey(data.TeamIDPref->AsInteger());
     const int location = data.LocationsLookup.PositionOfKey(data.LocationIDPref->AsInteger());
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
 
-void AddPreference(TTallivorandaData& data, const std::string& text)
+void AddPreference(ScheduleDocument& data, const std::string& text)
 {
     TStringRecord record { text };
     const int team = DataFile->DecodeInteger(NextField(record));
@@ -83,7 +83,7 @@ void AddPreference(TTallivorandaData& data, const std::string& text)
 
 } // namespace
 
-void SaveLists(TTallivorandaData& data)
+void SaveLists(ScheduleDocument& data)
 {
     DataFile->WriteSection("Teams");
     SaveList(data.TeamsData, "TeamValue");
@@ -93,7 +93,7 @@ void SaveLists(TTallivorandaData& data)
     SaveList(data.TimesData, "TimeValue");
 }
 
-void LoadLists(TTallivorandaData& data)
+void LoadLists(ScheduleDocument& data)
 {
     DataFile->ReadSection("Teams");
     LoadList(data, data.TeamsData, "TeamValue");
@@ -111,7 +111,7 @@ void LoadLists(TTallivorandaData& data)
     data.AcceptMidnightTimes = false;
 }
 
-void SavePreferences(TTallivorandaData& data)
+void SavePreferences(ScheduleDocument& data)
 {
     TMemDataSet& prefs = data.PreferencesData;
     DataFile->WriteInteger(prefs.RecordCount());
@@ -127,7 +127,7 @@ void SavePreferences(TTallivorandaData& data)
     prefs.EnableControls();
 }
 
-void LoadPreferences(TTallivorandaData& data)
+void LoadPreferences(ScheduleDocument& data)
 {
     DataFile->SetBlock("team locations");
     const int count = DataFile->ReadInteger();

@@ -3,8 +3,8 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "storage/CalendarList.h"
 #include "storage/DataFile.h"
 #include "storage/DetailLists.h"
@@ -128,7 +128,7 @@ void SaveGames()
     file.WriteInteger(TeamCount);
 
     // Location keys to positions, once: the same answer as a search of the table per game.
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     std::unordered_map<int, int> positions;
     const int locations = data.LocationsData.RecordCount();
     for (int row = 1; row <= locations; ++row) {
@@ -197,7 +197,7 @@ void SaveSchedule(const std::string& path)
     TDataFile file;
     TDataFileScope scope(file);
     WriteIdentification();
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     SaveLists(data);
     CalendarToList(data);
     SavePreferences(data);
@@ -213,7 +213,7 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     // Read whole before the schedule is touched, so that a file that cannot be read or is none
     // leaves it alone.
     file.LoadFromFile(path);
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     // The file is read into the live schedule; until its last line has been read, the schedule
     // it replaces is kept aside and comes back whole when anything fails.
     TScheduleSnapshot previous(data);

@@ -1,9 +1,9 @@
 #include "storage/ScheduleSnapshot.h"
 
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 
 #include <optional>
 #include <string>
@@ -11,12 +11,12 @@
 #include <vector>
 
 struct TScheduleSnapshot::TState {
-    explicit TState(TTallivorandaData& data)
+    explicit TState(ScheduleDocument& data)
         : Data(data)
     {
     }
 
-    TTallivorandaData& Data;
+    ScheduleDocument& Data;
     std::vector<std::pair<TMemDataSet*, std::shared_ptr<const TMemDataSetSnapshot>>> Tables;
     std::vector<std::pair<TDataSource*, bool>> Sources;
 
@@ -43,7 +43,7 @@ struct TScheduleSnapshot::TState {
     std::string ScheduleBookmark;
 };
 
-TScheduleSnapshot::TScheduleSnapshot(TTallivorandaData& data)
+TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
     : m_state(std::make_unique<TState>(data))
 {
     TState& s = *m_state;
@@ -87,7 +87,7 @@ TScheduleSnapshot::~TScheduleSnapshot() = default;
 void TScheduleSnapshot::Restore()
 {
     TState& s = *m_state;
-    TTallivorandaData& data = s.Data;
+    ScheduleDocument& data = s.Data;
 
     // The values first: the tables tell their views, which may read the store and the formats.
     data.Periods().Assign(s.Periods);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class TTallivorandaData;
+class ScheduleDocument;
 
 // The current schedule copied whole, so that work which fails half-way (a file found damaged
 // while it is being read) puts it back exactly as it was: the data module's tables with their
@@ -12,7 +12,7 @@ class TTallivorandaData;
 // sources' switches, the autoinc keys).
 class TScheduleSnapshot {
 public:
-    explicit TScheduleSnapshot(TTallivorandaData& data);
+    explicit TScheduleSnapshot(ScheduleDocument& data);
     ~TScheduleSnapshot();
     TScheduleSnapshot(const TScheduleSnapshot&) = delete;
     TScheduleSnapshot& operator=(const TScheduleSnapshot&) = delete;

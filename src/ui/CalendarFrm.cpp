@@ -4,8 +4,8 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
+#include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
@@ -294,7 +294,7 @@ void TCalendarForm::grdCalendarDrawColumnCell()
         return;
     m_placing = true;
     const QModelIndex current = grdCalendar->currentIndex();
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     if (!current.isValid() || tallies.CalendarData.RowCount() == 0
         || current.row() != grdCalendar->Model()->CurrentRow()) {
         DateTimePicker->hide();
@@ -329,7 +329,7 @@ void TCalendarForm::grdCalendarDrawColumnCell()
 
 void TCalendarForm::DateTimePickerExit()
 {
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
         || m_pickerColumn > ToDateColumn || tallies.CalendarID->AsInteger() != m_pickerID)
         return;
@@ -343,7 +343,7 @@ void TCalendarForm::DateTimePickerExit()
 
 void TCalendarForm::BitBtnClick()
 {
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.CalendarData.RowCount() == 0)
         return;
     m_editing.BeginGameDays();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/DMTable.h"
 #include "document/MemDataSet.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DataLink.h"
 
 #include <QAbstractTableModel>

@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
+#include "document/ScheduleDocument.h"
 #include "presenters/PlayingDaysPresenter.h"
 #include "settings/SettingsStore.h"
 #include "ui/QtConvert.h"

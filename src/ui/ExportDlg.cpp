@@ -3,7 +3,7 @@
 #include "ui/ExportDlg.h"
 
 #include "base/Platform.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportICal.h"
 #include "reports/ExportText.h"
@@ -162,7 +162,7 @@ void TfrmUI::ActionExportExecute()
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
 
     TBusyScope busy;
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     const std::string file = path.toStdString();
     switch (type) {
     case TExportDialog::etICal: {

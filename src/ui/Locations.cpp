@@ -1,6 +1,6 @@
 #include "ui/Locations.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
 TLocationForm::TLocationForm(QWidget* parent)

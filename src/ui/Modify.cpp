@@ -2,7 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "presenters/ModifyPresenter.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"

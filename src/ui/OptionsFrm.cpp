@@ -2,7 +2,7 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/QtConvert.h"
 
@@ -126,7 +126,7 @@ TOptionsForm::~TOptionsForm()
 
 std::array<TField*, 9> TOptionsForm::Fields()
 {
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     return { tallies.SchedStatus, tallies.SchedRoundNo, tallies.SchedGameNo, tallies.SchedDay,
         tallies.SchedDate, tallies.SchedTime, tallies.SchedLocation, tallies.SchedHomeTeam,
         tallies.SchedAwayTeam };

@@ -1,6 +1,6 @@
 #include "ui/PrintDlg.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
 #include "settings/SettingsStore.h"
 

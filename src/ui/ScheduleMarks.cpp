@@ -1,8 +1,8 @@
 #include "ui/ScheduleMarks.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DataSetModel.h"
 
 #include <QBrush>
@@ -11,7 +11,7 @@
 void ShowDoubleBookings(TDataSetModel& model)
 {
     model.CellDecoration = [&model](int recNo, const TField& field, int role) -> QVariant {
-        TTallivorandaData& data = *TallivorandaData;
+        ScheduleDocument& data = *TallivorandaData;
         if (&field != data.SchedLocation || (role != Qt::BackgroundRole && role != Qt::ToolTipRole))
             return {};
         // The row finds its game by its numbers; a row of no game of the store has no mark.

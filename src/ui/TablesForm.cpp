@@ -1,7 +1,7 @@
 #include "ui/TablesForm.h"
 
 #include "base/Platform.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "document/Tables.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"

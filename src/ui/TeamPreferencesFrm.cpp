@@ -1,6 +1,6 @@
 #include "ui/TeamPreferencesFrm.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/Teams.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
 TTeamForm::TTeamForm(QWidget* parent)

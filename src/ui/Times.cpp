@@ -1,6 +1,6 @@
 #include "ui/Times.h"
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
 TTimeForm::TTimeForm(QWidget* parent)

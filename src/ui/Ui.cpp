@@ -8,8 +8,8 @@
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
@@ -91,7 +91,7 @@ int WidestName(TMemDataSet& table, const char* fieldName, const QFontMetrics& me
 // locations and the teams.
 int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     int widest = 0;
     if (fieldName == "Location") {
         widest = WidestName(data.LocationsData, "LocationValue", metrics);

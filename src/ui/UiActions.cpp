@@ -7,8 +7,8 @@
 #include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
 #include "help/HelpController.h"
@@ -331,7 +331,7 @@ void TfrmUI::ActionAboutExecute()
 
 void TfrmUI::ApplyDetailChanges()
 {
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     // The dates window reports its own change: the playing dates or times it left differ from
     // those it found.
     const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();

@@ -5,7 +5,7 @@
 
 #include "base/Platform.h"
 #include "commands/DocumentCommands.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/DataLink.h"
@@ -73,7 +73,7 @@ void TfrmUI::ResetSchedule()
 
 bool TfrmUI::QuerySave()
 {
-    TTallivorandaData& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
         return true;
     const Answer answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);

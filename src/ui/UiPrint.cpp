@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
 #include "ui/FilterFrm.h"
 #include "ui/PreviewFrm.h"

@@ -10,9 +10,9 @@
 
 #include "base/Platform.h"
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 #include "engine/GameCounter.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"

@@ -1,10 +1,10 @@
 #include "engine/TimeAssigner.h"
 
 #include "base/TextUtils.h"
-#include "document/DMTable.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
+#include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"

@@ -5,8 +5,8 @@
 // exactly. Header-only so that the benchmark can time it too.
 
 #include "base/Platform.h"
-#include "document/DMTable.h"
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "engine/GameCounter.h"
 #include "engine/TeamTotals.h"
 
@@ -18,7 +18,7 @@
 // double bookings (0 when the check does not run).
 inline int ReferenceAssignLocations()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     TDetailLookups& locations = data.LocationsLookup;
     const bool skipByes = GenerateSettings.SkipByes;
     const int R = RoundCount;

@@ -1,7 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "base/Values.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 
 #include <QDialog>
 #include <QSettings>
@@ -28,7 +28,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
     QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
-    TTallivorandaData Data;
+    ScheduleDocument Data;
 
     std::unique_ptr<QSettings> OpenFile()
     {
@@ -107,7 +107,7 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(raw->value("Fields/wDate").toInt(), 14);
     EXPECT_EQ(raw->value("Options/XP Styles").toString(), "no");
 
-    TTallivorandaData fresh;
+    ScheduleDocument fresh;
     SettingsStore store(fresh, *raw);
     EXPECT_TRUE(store.ScheduleFileName.isEmpty());
     EXPECT_EQ(store.ScheduleDirectory, "/home/ann/leagues");
@@ -163,25 +163,25 @@ TEST_F(SettingsStoreTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
 // for an impossible event length: outside its range it reads as its default.
 TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
 {
-    using TRead = QVariant (*)(SettingsStore & store, TTallivorandaData & data);
-    const TRead height = [](SettingsStore& store, TTallivorandaData&) {
+    using TRead = QVariant (*)(SettingsStore & store, ScheduleDocument & data);
+    const TRead height = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Height);
     };
-    const TRead width = [](SettingsStore& store, TTallivorandaData&) {
+    const TRead width = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Width);
     };
-    const TRead top = [](SettingsStore& store, TTallivorandaData&) {
+    const TRead top = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Top);
     };
-    const TRead left = [](SettingsStore& store, TTallivorandaData&) {
+    const TRead left = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Left);
     };
-    const TRead column = [](SettingsStore&, TTallivorandaData& data) {
+    const TRead column = [](SettingsStore&, ScheduleDocument& data) {
         return QVariant(data.SchedLocation->DisplayWidth);
     };
     const TRead duration
-        = [](SettingsStore& store, TTallivorandaData&) { return QVariant(store.ExportDuration); };
-    const TRead style = [](SettingsStore& store, TTallivorandaData&) {
+        = [](SettingsStore& store, ScheduleDocument&) { return QVariant(store.ExportDuration); };
+    const TRead style = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(QString::fromStdString(store.DateStyle));
     };
     struct TCase {

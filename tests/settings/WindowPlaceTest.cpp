@@ -1,7 +1,7 @@
 #include "settings/WindowPlace.h"
 
 #include "base/Values.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/Progress.h"

@@ -2,7 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Values.h"
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 class DocumentFixture : public ::testing::Test {
 protected:
     TFakeUser User;
-    TTallivorandaData Data;
+    ScheduleDocument Data;
 
     void AddRow(TMemDataSet& table, TField& field, const std::string& value)
     {

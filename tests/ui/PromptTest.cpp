@@ -142,7 +142,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
     ClearGames();
-    TTallivorandaData data;
+    ScheduleDocument data;
     TQtPrompt prompt;
     TPromptInstaller installed(prompt);
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 
 #include <QSettings>
@@ -18,6 +18,6 @@ public:
 
     QTemporaryDir Folder;
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
-    TTallivorandaData Data;
+    ScheduleDocument Data;
     SettingsStore Store { Data, Settings };
 };

@@ -1,8 +1,8 @@
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 
 #include "base/TextUtils.h"
 
-std::string TTallivorandaData::FieldValueText(TField& field)
+std::string ScheduleDocument::FieldValueText(TField& field)
 {
     switch (field.DataType()) {
     case ftSmallint:

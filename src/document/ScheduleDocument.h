@@ -55,12 +55,12 @@ private:
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
 // The generation settings live in the game store (GenerateSettings, SharedPairCount); ResetDocument
 // resets them with the rest.
-class TTallivorandaData {
+class ScheduleDocument {
 public:
-    TTallivorandaData();
-    ~TTallivorandaData();
-    TTallivorandaData(const TTallivorandaData&) = delete;
-    TTallivorandaData& operator=(const TTallivorandaData&) = delete;
+    ScheduleDocument();
+    ~ScheduleDocument();
+    ScheduleDocument(const ScheduleDocument&) = delete;
+    ScheduleDocument& operator=(const ScheduleDocument&) = delete;
 
     TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };
@@ -169,10 +169,10 @@ public:
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
-    // A field's value as export files show it (DMTableExport.cpp).
+    // A field's value as export files show it (ScheduleDocumentExport.cpp).
     std::string FieldValueText(TField& field);
 
-    // The overview report's lists (DMTableReports.cpp). A numbered list shows each value
+    // The overview report's lists (ScheduleDocumentReports.cpp). A numbered list shows each value
     // through label when one is given.
     void NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
         std::vector<std::string>& lines,
@@ -196,7 +196,7 @@ private:
 };
 
 // The one instance, created at start-up before any window.
-extern TTallivorandaData* TallivorandaData;
+extern ScheduleDocument* TallivorandaData;
 
 // Empties the current schedule: the game store, every table, the slot and period lists and the
 // generation settings (ResetDocument).

@@ -1,4 +1,4 @@
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
@@ -55,7 +55,7 @@ template <std::size_t N> std::string NameOf(const std::array<const char*, N>& na
 
 } // namespace
 
-void TTallivorandaData::NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
+void ScheduleDocument::NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
     std::vector<std::string>& lines, const std::function<std::string(const std::string&)>& label)
 {
     TField& field = table.FieldByName(fieldName);
@@ -70,14 +70,14 @@ void TTallivorandaData::NumberedList(TMemDataSet& table, const std::string& fiel
     });
 }
 
-void TTallivorandaData::PreferenceList(std::vector<std::string>& lines, int width)
+void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width)
 {
     VisitRows(PreferencesData, [&] {
         lines.push_back(PadRight(TeamPref->AsString(), width + 2) + LocationPref->AsString());
     });
 }
 
-void TTallivorandaData::OptionList(std::vector<std::string>& lines)
+void ScheduleDocument::OptionList(std::vector<std::string>& lines)
 {
     const TGenerateSettings& s = GenerateSettings;
     const auto add = [&](const char* label, const std::string& value) {

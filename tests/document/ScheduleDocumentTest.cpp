@@ -1,4 +1,4 @@
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 #include "base/TextUtils.h"
 #include "document/CalendarText.h"
 #include "document/DatePeriod.h"

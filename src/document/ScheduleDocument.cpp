@@ -1,4 +1,4 @@
-#include "document/DMTable.h"
+#include "document/ScheduleDocument.h"
 
 #include "base/DateFormat.h"
 #include "base/Platform.h"
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-TTallivorandaData* TallivorandaData = nullptr;
+ScheduleDocument* TallivorandaData = nullptr;
 
 void TDataSource::SetEnabled(bool enabled)
 {
@@ -55,7 +55,7 @@ constexpr int MaxTeamRows = 254;
 
 } // namespace
 
-TTallivorandaData::TTallivorandaData()
+ScheduleDocument::ScheduleDocument()
 {
     LocationsSource.DataSet = &LocationsData;
     TeamsSource.DataSet = &TeamsData;
@@ -72,7 +72,7 @@ TTallivorandaData::TTallivorandaData()
     ResetDocument();
 }
 
-void TTallivorandaData::InstallNameSources()
+void ScheduleDocument::InstallNameSources()
 {
     // The engine reads team names by position without moving the teams table's cursor, so
     // that generation does not scroll an open teams editor.
@@ -87,7 +87,7 @@ void TTallivorandaData::InstallNameSources()
         [this](int key) { return LocationsLookup.NameOfKey(key); });
 }
 
-TTallivorandaData::~TTallivorandaData()
+ScheduleDocument::~ScheduleDocument()
 {
     // The slot list and the periods go with the module.
     FreeGameTimes();
@@ -98,7 +98,7 @@ TTallivorandaData::~TTallivorandaData()
     }
 }
 
-void TTallivorandaData::CreateFields()
+void ScheduleDocument::CreateFields()
 {
     LocationsData.SetFieldsDefinitionItems({ "LocationID;14;0;0", "LocationValue;1;40;0" });
     FlocationID = &LocationsData.AddField("LocationID", ftAutoInc);
@@ -165,7 +165,7 @@ void TTallivorandaData::CreateFields()
     CalendarData.SetOrderBy("FromDate;CalendarID");
 }
 
-void TTallivorandaData::WireEvents()
+void ScheduleDocument::WireEvents()
 {
     using namespace std::placeholders;
     auto modified = [this](TMemDataSet& ds) { PostModified(ds); };
@@ -229,7 +229,7 @@ void TTallivorandaData::WireEvents()
     CalendarData.AfterDelete = [this](TMemDataSet& ds) { CalendarDataAfterPost(ds); };
 }
 
-void TTallivorandaData::ResetDocument()
+void ScheduleDocument::ResetDocument()
 {
     for (TMemDataSet* table : { &LocationsData, &TeamsData, &TimesData, &PreferencesData,
              &ScheduleData, &CalendarData, &DatesData }) {
@@ -248,12 +248,12 @@ void TTallivorandaData::ResetDocument()
     UpdateNextPeriodDate();
 }
 
-void TTallivorandaData::ClearChangeFlags()
+void ScheduleDocument::ClearChangeFlags()
 {
     TeamsChanged = TimesChanged = LocationsChanged = PreferencesChanged = false;
 }
 
-void TTallivorandaData::PostModified(TMemDataSet& dataSet)
+void ScheduleDocument::PostModified(TMemDataSet& dataSet)
 {
     Modified = true;
     const std::string& name = dataSet.Name();
@@ -267,14 +267,14 @@ void TTallivorandaData::PostModified(TMemDataSet& dataSet)
         PreferencesChanged = true;
 }
 
-void TTallivorandaData::PostTeamsModified(TMemDataSet&)
+void ScheduleDocument::PostTeamsModified(TMemDataSet&)
 {
     Modified = true;
     TeamsChanged = true;
     ScheduleExists = false;
 }
 
-void TTallivorandaData::TeamsDataBeforeInsert(TMemDataSet& dataSet)
+void ScheduleDocument::TeamsDataBeforeInsert(TMemDataSet& dataSet)
 {
     // Team numbers are 8-bit: the real teams may never exceed the store. A bye team present
     // now goes again when the count becomes even, so it does not count here.
@@ -286,7 +286,7 @@ void TTallivorandaData::TeamsDataBeforeInsert(TMemDataSet& dataSet)
     InvalidateScheduleWarning(dataSet);
 }
 
-void TTallivorandaData::InvalidateScheduleWarning(TMemDataSet& dataSet)
+void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
 {
     if (!ScheduleExists)
         return;
@@ -310,7 +310,7 @@ void TTallivorandaData::InvalidateScheduleWarning(TMemDataSet& dataSet)
     Abort();
 }
 
-void TTallivorandaData::FTimeValidate(TField& field)
+void ScheduleDocument::FTimeValidate(TField& field)
 {
     const std::string text = Trim(field.AsString());
     if (text.empty())
@@ -326,7 +326,7 @@ void TTallivorandaData::FTimeValidate(TField& field)
     }
 }
 
-void TTallivorandaData::RenamePlayingTime(const std::string& before, const std::string& after)
+void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::string& after)
 {
     TDateTime from = 0;
     TDateTime to = 0;
@@ -352,24 +352,24 @@ void TTallivorandaData::RenamePlayingTime(const std::string& before, const std::
         BuildDates();
 }
 
-void TTallivorandaData::ScheduleDataBeforePost(TMemDataSet&)
+void ScheduleDocument::ScheduleDataBeforePost(TMemDataSet&)
 {
     SchedIntTime->SetAsDateTime(StrToTimeOrZero(SchedTime->AsString()));
 }
 
-void TTallivorandaData::ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& accept)
+void ScheduleDocument::ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& accept)
 {
     if (ScheduleFilterTest)
         accept = ScheduleFilterTest(dataSet);
 }
 
-void TTallivorandaData::DateGetText(TField& field, std::string& text, bool)
+void ScheduleDocument::DateGetText(TField& field, std::string& text, bool)
 {
     const TDateTime value = field.AsDateTime();
     text = value == 0 ? std::string() : FormatDateTime(Formats.Date, value);
 }
 
-void TTallivorandaData::CalendarDateGetText(TField& field, std::string& text, bool)
+void ScheduleDocument::CalendarDateGetText(TField& field, std::string& text, bool)
 {
     const TDateTime value = field.AsDateTime();
     if (value == 0) {
@@ -383,13 +383,13 @@ void TTallivorandaData::CalendarDateGetText(TField& field, std::string& text, bo
         field.SetAsDateTime(fixed);
 }
 
-void TTallivorandaData::CalendarDataNewRecord(TMemDataSet&)
+void ScheduleDocument::CalendarDataNewRecord(TMemDataSet&)
 {
     CalendarFromDate->SetAsDateTime(NextPeriodDate);
     CalendarToDate->SetAsDateTime(NextPeriodDate);
 }
 
-void TTallivorandaData::CalendarDataBeforeInsert(TMemDataSet&)
+void ScheduleDocument::CalendarDataBeforeInsert(TMemDataSet&)
 {
     // Every calendar row must have a period: a row the period list cannot take is refused
     // before anything changes.
@@ -399,7 +399,7 @@ void TTallivorandaData::CalendarDataBeforeInsert(TMemDataSet&)
     }
 }
 
-void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
+void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
 {
     // A period that ends before it starts has no playing date at all, which nothing would say.
     // Only an edited row is checked: the dates window adds its periods one day long, and the
@@ -420,7 +420,7 @@ void TTallivorandaData::CalendarDataBeforePost(TMemDataSet& dataSet)
     m_periods->AddEditPeriod(CalendarID->AsInteger());
 }
 
-void TTallivorandaData::CalendarDataAfterCancel(TMemDataSet&)
+void ScheduleDocument::CalendarDataAfterCancel(TMemDataSet&)
 {
     // The picked dates reach the period before the row is posted; a cancelled row takes them
     // back, or the period would keep dates that its row no longer shows.
@@ -438,7 +438,7 @@ std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate)
         + ", before it starts: choose a To Date on or after the From Date.";
 }
 
-void TTallivorandaData::CalendarDataAfterPost(TMemDataSet&)
+void ScheduleDocument::CalendarDataAfterPost(TMemDataSet&)
 {
     if (!m_buildDatesPaused)
         BuildDates();
@@ -446,19 +446,19 @@ void TTallivorandaData::CalendarDataAfterPost(TMemDataSet&)
     UpdateNextPeriodDate();
 }
 
-void TTallivorandaData::CalendarDataBeforeDelete(TMemDataSet&)
+void ScheduleDocument::CalendarDataBeforeDelete(TMemDataSet&)
 {
     DeleteCurrentPeriod();
 }
 
-void TTallivorandaData::DeleteCurrentPeriod()
+void ScheduleDocument::DeleteCurrentPeriod()
 {
     const int index = m_periods->IndexOfID(CalendarID->AsInteger());
     if (index >= 0)
         m_periods->Delete(index);
 }
 
-void TTallivorandaData::UpdateNextPeriodDate()
+void ScheduleDocument::UpdateNextPeriodDate()
 {
     if (CalendarData.RecordCount() > 0) {
         const TBookmark mark = CalendarData.GetBookmark();
@@ -472,7 +472,7 @@ void TTallivorandaData::UpdateNextPeriodDate()
     }
 }
 
-TPeriod* TTallivorandaData::CurrentPeriod()
+TPeriod* ScheduleDocument::CurrentPeriod()
 {
     if (CalendarData.IsEmpty())
         return nullptr;
@@ -480,14 +480,14 @@ TPeriod* TTallivorandaData::CurrentPeriod()
     return index < 0 ? nullptr : m_periods->Items(index);
 }
 
-void TTallivorandaData::PeriodToRecord(const TPeriod& period)
+void ScheduleDocument::PeriodToRecord(const TPeriod& period)
 {
     CalendarGameDays->SetAsString(DaysToCodes(period.GameDays));
     CalendarFromDate->SetAsDateTime(period.FromDate);
     CalendarToDate->SetAsDateTime(period.ToDate);
 }
 
-void TTallivorandaData::BuildDates()
+void ScheduleDocument::BuildDates()
 {
     DatesSource.SetEnabled(true);
     DatesData.EmptyTable();
@@ -535,13 +535,13 @@ void TTallivorandaData::BuildDates()
     ProcessPendingEvents();
 }
 
-void TTallivorandaData::ScheduleDisable()
+void ScheduleDocument::ScheduleDisable()
 {
     ScheduleBookmark = ScheduleData.Bookmark();
     ScheduleData.DisableControls();
 }
 
-void TTallivorandaData::ScheduleEnable()
+void ScheduleDocument::ScheduleEnable()
 {
     try {
         ScheduleData.SetBookmark(ScheduleBookmark);
@@ -551,7 +551,7 @@ void TTallivorandaData::ScheduleEnable()
     ScheduleData.EnableControls();
 }
 
-void TTallivorandaData::RefreshPreferences()
+void ScheduleDocument::RefreshPreferences()
 {
     const int count = PreferencesData.RecordCount();
     PreferencesData.First();
@@ -568,7 +568,7 @@ void TTallivorandaData::RefreshPreferences()
     }
 }
 
-void TTallivorandaData::BalanceByeTeam()
+void ScheduleDocument::BalanceByeTeam()
 {
     if (TeamsData.RecordCount() % 2 == 0)
         return;
@@ -581,13 +581,13 @@ void TTallivorandaData::BalanceByeTeam()
     }
 }
 
-bool TTallivorandaData::HasByeTeam()
+bool ScheduleDocument::HasByeTeam()
 {
     return !VarIsNull(
         TeamsData.Lookup("TeamValue", TVariant(std::string(ByeTeamName)), "TeamValue"));
 }
 
-int TTallivorandaData::PreferredLocation(int teamID)
+int ScheduleDocument::PreferredLocation(int teamID)
 {
     const TVariant value = PreferencesData.Lookup("TeamID", TVariant(teamID), "LocationID");
     if (const int* key = std::get_if<int>(&value))
@@ -611,7 +611,7 @@ std::string TimeListLabel(const std::string& text)
 
 std::string MidnightPlayingTimeProblem()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     const std::string why = ", which a schedule cannot tell from no time: its games would get "
                             "no time. ";
     const int count = data.TimesData.RecordCount();
@@ -640,7 +640,7 @@ std::string MidnightPlayingTimeProblem()
 
 void SetTimeFormat()
 {
-    TTallivorandaData& data = *TallivorandaData;
+    ScheduleDocument& data = *TallivorandaData;
     std::string& format = data.Formats.Time;
     format = "HH:MM";
     const int count = data.TimesData.RecordCount();
