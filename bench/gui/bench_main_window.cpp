@@ -11,7 +11,7 @@
 #include "engine/Generate.h"
 #include "ui/DBGrid.h"
 #include "ui/GenerateFrm.h"
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -47,7 +47,7 @@ struct TSession {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
         Path = Settings.filePath(QStringLiteral("largest.tvd"));
         WriteLargestSchedule(Data, Path.toStdString());
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->show();
         QApplication::processEvents();
@@ -87,7 +87,7 @@ struct TSession {
     QTemporaryDir Settings;
     QString Path;
     ScheduleDocument Data;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
 };
 
 TSession* Session = nullptr;

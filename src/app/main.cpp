@@ -3,8 +3,8 @@
 #include "help/HelpController.h"
 #include "ui/Application.h"
 #include "ui/LocaleFormats.h"
+#include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
-#include "ui/Ui.h"
 
 #include <csignal>
 #include <cstdio>
@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
         ScheduleDocument data;
         ApplyLocaleFormats(data.Formats);
         {
-            TfrmUI window;
+            MainWindow window;
             window.CreateWindows();
             window.CommandLine = app.arguments().mid(1);
             window.show();

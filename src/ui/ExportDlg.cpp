@@ -8,7 +8,7 @@
 #include "reports/ExportICal.h"
 #include "reports/ExportText.h"
 #include "settings/SettingsStore.h"
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,7 +136,7 @@ void TExportDialog::TypeChanged(int type)
     }
 }
 
-void TfrmUI::ActionExportExecute()
+void MainWindow::ActionExportExecute()
 {
     SettingsStore& settings = *m_registry;
     // The proposed name is the schedule file's without its extension.

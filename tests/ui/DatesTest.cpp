@@ -9,8 +9,8 @@
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
+#include "ui/MainWindow.h"
 #include "ui/Progress.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -489,7 +489,7 @@ protected:
     DatesCommand()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -541,7 +541,7 @@ protected:
     }
 
     TTemporarySettings Settings;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
     const TDateTime FirstDay = Date(2027, 3, 6);
 };
 

@@ -1,7 +1,7 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ protected:
 TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
 {
     QApplication::setWindowIcon(QIcon());
-    TfrmUI window;
+    MainWindow window;
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/tallivoranda.svg")));
     const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
     ASSERT_FALSE(icon.isNull());

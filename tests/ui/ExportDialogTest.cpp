@@ -4,7 +4,7 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/ExportDlg.h"
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,7 +52,7 @@ protected:
 
     void OpenExample()
     {
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         ASSERT_TRUE(QFile::copy(Example, copy));
@@ -78,7 +78,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
     int OpenedWithType = -1;
     QString OpenedWithSuffix, OpenedWithName;
 };

@@ -10,11 +10,11 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSetModel.h"
 #include "ui/FilterFrm.h"
+#include "ui/MainWindow.h"
 #include "ui/OverviewFrm.h"
 #include "ui/QtConvert.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,7 +47,7 @@ protected:
     FilterAndSummaries()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Window->UpdateActions();
@@ -95,7 +95,7 @@ protected:
     }
 
     TTemporarySettings Settings;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
 };
 
 TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarrowsTheGrid)

@@ -2,8 +2,8 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/GenerateFrm.h"
+#include "ui/MainWindow.h"
 #include "ui/Progress.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ protected:
     GenerateAsTool()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
     }
     ~GenerateAsTool() override
@@ -92,7 +92,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
 };
 
 // Each case in a document of its own, as the tool starts afresh each time: a schedule generated

@@ -9,8 +9,8 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/DateDlg.h"
 #include "ui/GenerateFrm.h"
+#include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
-#include "ui/Ui.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -266,7 +266,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
     Help.TopicName = nullptr;
     ClearGames();
     {
-        TfrmUI window;
+        MainWindow window;
         window.CreateWindows();
         ShowActive(window);
         PressF1(window);
@@ -290,7 +290,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
     const TTemporarySettings settings;
     ClearGames();
     {
-        TfrmUI window;
+        MainWindow window;
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
@@ -303,7 +303,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
         EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpHeight")).toInt(), 500);
     }
     {
-        TfrmUI window;
+        MainWindow window;
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();

@@ -8,9 +8,9 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
+#include "ui/MainWindow.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,18 +47,18 @@ const QString Blanks6 = QStringLiteral("      ");
 
 } // namespace
 
-class MainWindow : public DocumentFixture {
+class MainWindowTest : public DocumentFixture {
 protected:
-    MainWindow()
+    MainWindowTest()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         // Qt's model tester watches the grid's model through every test.
         Tester = std::make_unique<QAbstractItemModelTester>(
             Window->grdSchedule->Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     }
-    ~MainWindow() override
+    ~MainWindowTest() override
     {
         // Nothing is left to ask about.
         Data.SetModified(false);
@@ -99,11 +99,11 @@ protected:
     TTemporarySettings Settings;
     QTemporaryDir Files;
     TModelTesterLog ModelLog;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
     std::unique_ptr<QAbstractItemModelTester> Tester;
 };
 
-TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
+TEST_F(MainWindowTest, CommandsAreEnabledByTeamsAndBySchedule)
 {
     const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
         "ActionContents", "ActionHomePage", "ActionAbout" };
@@ -135,7 +135,7 @@ TEST_F(MainWindow, CommandsAreEnabledByTeamsAndBySchedule)
     EXPECT_FALSE(Action("ActionNew")->icon().isNull()) << "the tool bar shows images only";
 }
 
-TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
+TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
 {
     Show();
     Window->OpenSchedule(Example);
@@ -174,7 +174,7 @@ TEST_F(MainWindow, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedule)
 // Whatever the font, every title and every cell of the example shows whole (as Qt itself
 // measures them), a column is as wide as its stored number of average characters, and widths
 // the user gives are stored back in such characters.
-TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
+TEST_F(MainWindowTest, ColumnsFitTheirTitlesAndContentInTheFontInUse)
 {
     Show();
     Window->OpenSchedule(Example);
@@ -221,7 +221,7 @@ TEST_F(MainWindow, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     EXPECT_EQ(Data.SchedDay->DisplayWidth, 3) << "a column left as it was keeps its width";
 }
 
-TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
+TEST_F(MainWindowTest, AFailedOpenKeepsTheFileThatSaveWrites)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     Show();
@@ -241,7 +241,7 @@ TEST_F(MainWindow, AFailedOpenKeepsTheFileThatSaveWrites)
     EXPECT_EQ(Window->RecentFileList()->Entries().value(0), league);
 }
 
-TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
+TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     const QByteArray good = FileBytes(league);
@@ -316,7 +316,7 @@ TEST_F(MainWindow, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     Data.ScheduleFilterTest = nullptr;
 }
 
-TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
+TEST_F(MainWindowTest, ClosingAsksToSaveAModifiedSchedule)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     const QByteArray original = FileBytes(league);
@@ -341,7 +341,7 @@ TEST_F(MainWindow, ClosingAsksToSaveAModifiedSchedule)
 
 // Yes shows Save As, also for a schedule that has a file; once saved, the one Exit closes the
 // window.
-TEST_F(MainWindow, YesOnClosingSavesThroughSaveAsAndCloses)
+TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
 {
     struct TCase {
         const char* Name;
@@ -356,7 +356,7 @@ TEST_F(MainWindow, YesOnClosingSavesThroughSaveAsAndCloses)
         SCOPED_TRACE(c.Name);
         // One main window at a time: it owns the one settings store.
         Window.reset();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Show();
         QByteArray original;
@@ -399,7 +399,7 @@ namespace {
 // Each way of replacing the schedule on screen: the save question comes first.
 struct TReplaceRoute {
     const char* Name;
-    std::function<void(TfrmUI& window, const QString& other)> Run;
+    std::function<void(MainWindow& window, const QString& other)> Run;
 };
 
 // Names the route in the test's output.
@@ -408,7 +408,7 @@ void PrintTo(const TReplaceRoute& route, std::ostream* out)
     *out << route.Name;
 }
 
-void DropFile(TfrmUI& window, const QString& path)
+void DropFile(MainWindow& window, const QString& path)
 {
     QMimeData mime;
     mime.setUrls({ QUrl::fromLocalFile(path) });
@@ -420,21 +420,21 @@ void DropFile(TfrmUI& window, const QString& path)
 }
 
 const TReplaceRoute ReplaceRoutes[] = {
-    { "New", [](TfrmUI& window, const QString&) { window.ActionNew->trigger(); } },
+    { "New", [](MainWindow& window, const QString&) { window.ActionNew->trigger(); } },
     { "Open",
-        [](TfrmUI& window, const QString& other) {
+        [](MainWindow& window, const QString& other) {
             window.AskOpenPath = [other](const QString&) { return other; };
             window.ActionOpen->trigger();
         } },
     { "Reopen",
-        [](TfrmUI& window, const QString& other) {
+        [](MainWindow& window, const QString& other) {
             window.RecentFileList()->AddFile(other);
             window.mnuReopen->actions().first()->trigger();
         } },
-    { "Exit", [](TfrmUI& window, const QString&) { window.ActionExit->trigger(); } },
-    { "Drop", [](TfrmUI& window, const QString& other) { DropFile(window, other); } },
+    { "Exit", [](MainWindow& window, const QString&) { window.ActionExit->trigger(); } },
+    { "Drop", [](MainWindow& window, const QString& other) { DropFile(window, other); } },
     { "CommandLine",
-        [](TfrmUI& window, const QString& other) {
+        [](MainWindow& window, const QString& other) {
             // The command line is read when the window is first shown.
             window.CommandLine = QStringList { other };
             window.show();
@@ -461,7 +461,8 @@ private:
 
 } // namespace
 
-class MainWindowReplacing : public MainWindow, public ::testing::WithParamInterface<TReplaceRoute> {
+class MainWindowReplacing : public MainWindowTest,
+                            public ::testing::WithParamInterface<TReplaceRoute> {
 protected:
     // The schedule on screen as the user left it: changed, with the teams added.
     void ExpectScheduleKept(const QString& fileName)
@@ -524,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(Replac
     [](const ::testing::TestParamInfo<TReplaceRoute>& testInfo) { return testInfo.param.Name; });
 
 // The schedule takes the name chosen in Save As only once it is written there.
-TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
+TEST_F(MainWindowTest, AFailedSaveAsKeepsTheScheduleFile)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     Show();
@@ -540,7 +541,7 @@ TEST_F(MainWindow, AFailedSaveAsKeepsTheScheduleFile)
     EXPECT_EQ(Window->windowTitle(), caption);
 }
 
-TEST_F(MainWindow, ReopenAsksAsOpenDoes)
+TEST_F(MainWindowTest, ReopenAsksAsOpenDoes)
 {
     const QString league = CopyOfExample(QStringLiteral("league.tvd"));
     const QString other = CopyOfExample(QStringLiteral("other.tvd"));
@@ -561,7 +562,7 @@ TEST_F(MainWindow, ReopenAsksAsOpenDoes)
 
 // A path relative to the folder the program started in goes into the recent files whole, so
 // that Reopen finds the file from any folder.
-TEST_F(MainWindow, TheRecentFilesHoldAbsolutePaths)
+TEST_F(MainWindowTest, TheRecentFilesHoldAbsolutePaths)
 {
     const QString league = CopyOfExample(QStringLiteral("leagues/league.tvd"));
     const QString canonical = QFileInfo(league).canonicalFilePath();
@@ -583,13 +584,13 @@ TEST_F(MainWindow, TheRecentFilesHoldAbsolutePaths)
 }
 
 // However small it is dragged, the window keeps the menus and a few rows of the grid.
-TEST_F(MainWindow, TheWindowKeepsRoomForTheGrid)
+TEST_F(MainWindowTest, TheWindowKeepsRoomForTheGrid)
 {
     Show();
     Window->resize(10, 10);
     Window->layout()->activate();
-    EXPECT_GE(Window->width(), TfrmUI::MinimumWidth);
-    EXPECT_GE(Window->height(), TfrmUI::MinimumHeight);
+    EXPECT_GE(Window->width(), MainWindow::MinimumWidth);
+    EXPECT_GE(Window->height(), MainWindow::MinimumHeight);
     const QHeaderView& rows = *Window->grdSchedule->verticalHeader();
     EXPECT_GE(Window->grdSchedule->viewport()->height(), 4 * rows.defaultSectionSize());
 }
@@ -597,7 +598,7 @@ TEST_F(MainWindow, TheWindowKeepsRoomForTheGrid)
 // Stored numbers out of their range (a place record of -1s, a column of 2147483647
 // characters) read as the defaults: the window opens at its design size, the column as wide
 // as its design.
-TEST_F(MainWindow, StoredNumbersOutOfRangeGiveTheDesign)
+TEST_F(MainWindowTest, StoredNumbersOutOfRangeGiveTheDesign)
 {
     Tester.reset();
     Window.reset();
@@ -608,7 +609,7 @@ TEST_F(MainWindow, StoredNumbersOutOfRangeGiveTheDesign)
         settings.setValue(QStringLiteral("Fields/wLocation"), 2147483647);
     }
     Data.SchedLocation->DisplayWidth = 20;
-    Window = std::make_unique<TfrmUI>();
+    Window = std::make_unique<MainWindow>();
     Window->CreateWindows();
     Show();
     Window->OpenSchedule(Example);
@@ -616,14 +617,14 @@ TEST_F(MainWindow, StoredNumbersOutOfRangeGiveTheDesign)
     EXPECT_EQ(Data.SchedLocation->DisplayWidth, 20);
     // The design's 1000 x 640, as far as the screen allows; -1s would give the minimum.
     const QRect screen = Window->screen()->availableGeometry();
-    EXPECT_GT(Window->width(), TfrmUI::MinimumWidth);
-    EXPECT_GT(Window->height(), TfrmUI::MinimumHeight);
+    EXPECT_GT(Window->width(), MainWindow::MinimumWidth);
+    EXPECT_GT(Window->height(), MainWindow::MinimumHeight);
     EXPECT_TRUE(screen.contains(Window->geometry().topLeft()));
     const QHeaderView& header = *Window->grdSchedule->horizontalHeader();
     EXPECT_LT(header.length(), 10 * Window->width()) << "every column a sane width";
 }
 
-TEST_F(MainWindow, UnmodifiedOrEmptySchedulesCloseWithoutAsking)
+TEST_F(MainWindowTest, UnmodifiedOrEmptySchedulesCloseWithoutAsking)
 {
     Show();
     Data.SetModified(true);
@@ -634,7 +635,7 @@ TEST_F(MainWindow, UnmodifiedOrEmptySchedulesCloseWithoutAsking)
     EXPECT_TRUE(User.Prompts.Questions().empty());
 }
 
-TEST_F(MainWindow, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceHeader)
+TEST_F(MainWindowTest, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceHeader)
 {
     const QString path = CopyOfExample(QStringLiteral("my leagues/spring league.tvd"));
     // The shell split the unquoted path at its blanks.

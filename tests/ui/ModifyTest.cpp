@@ -10,7 +10,7 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,7 +283,7 @@ protected:
     ModifyFromTheGrid()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -307,7 +307,7 @@ protected:
     }
 
     TTemporarySettings Settings;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
 };
 
 TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)

@@ -6,10 +6,10 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSetModel.h"
+#include "ui/MainWindow.h"
 #include "ui/MenuStyle.h"
 #include "ui/OptionsFrm.h"
 #include "ui/OverviewFrm.h"
-#include "ui/Ui.h"
 #include "ui/XPColorMap.h"
 
 #include <QAction>
@@ -62,7 +62,7 @@ class Options : public DocumentFixture {
 protected:
     Options()
     {
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Form = Window->OptionsForm;
     }
@@ -96,7 +96,7 @@ protected:
     QTableWidgetItem* Item(int row) const { return Form->listTitles->item(row, 0); }
 
     TTemporarySettings Settings;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
     TOptionsForm* Form = nullptr;
 };
 

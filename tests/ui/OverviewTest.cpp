@@ -4,8 +4,8 @@
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/MainWindow.h"
 #include "ui/OverviewFrm.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +62,7 @@ protected:
     Overview()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Form = Window->frmOverview;
@@ -90,7 +90,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
     TfrmOverview* Form = nullptr;
 };
 

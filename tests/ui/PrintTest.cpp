@@ -2,9 +2,9 @@
 #include "print/QtPrint.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/MainWindow.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
-#include "ui/Ui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +57,7 @@ protected:
     Printing()
     {
         ClearGames();
-        Window = std::make_unique<TfrmUI>();
+        Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         QFile::copy(Example, copy);
@@ -93,7 +93,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
-    std::unique_ptr<TfrmUI> Window;
+    std::unique_ptr<MainWindow> Window;
 };
 
 TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)

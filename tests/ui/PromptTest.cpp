@@ -1,8 +1,8 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
-#include "ui/Ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -146,7 +146,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
     TQtPrompt prompt;
     TPromptInstaller installed(prompt);
     {
-        TfrmUI window;
+        MainWindow window;
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

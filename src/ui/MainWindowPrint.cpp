@@ -1,6 +1,6 @@
 // The main window's printing: the print window, the system print dialog and the preview.
 
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -44,13 +44,13 @@ bool RunPrintWindow(TfrmPrint& window, const std::function<bool(TfrmPrint&)>& as
 
 } // namespace
 
-void TfrmUI::ActionPrintExecute()
+void MainWindow::ActionPrintExecute()
 {
     if (frmPrint && RunPrintWindow(*frmPrint, AskPrintWindow))
         DoPrint();
 }
 
-void TfrmUI::DoPrint()
+void MainWindow::DoPrint()
 {
     if (!frmPrint || !FilterForm)
         return;
@@ -94,7 +94,7 @@ void TfrmUI::DoPrint()
         throw EInOutError("The schedule could not be printed.");
 }
 
-void TfrmUI::ActionPrintPreviewExecute()
+void MainWindow::ActionPrintPreviewExecute()
 {
     if (!frmPrint || !PreviewForm || !FilterForm || !RunPrintWindow(*frmPrint, AskPrintWindow))
         return;

@@ -1,7 +1,7 @@
 // The main window's file commands: new, open, save and save as, and the opening of a schedule
 // from the recent files, the command line or a dropped file.
 
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include "base/Platform.h"
 #include "commands/DocumentCommands.h"
@@ -34,19 +34,19 @@ QString JoinPath(const QString& folder, const QString& fileName)
 
 } // namespace
 
-QString TfrmUI::WithDefaultExtension(const QString& path)
+QString MainWindow::WithDefaultExtension(const QString& path)
 {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + QLatin1String(DefaultExtension);
 }
 
-QString TfrmUI::DialogStartPath() const
+QString MainWindow::DialogStartPath() const
 {
     return JoinPath(ScheduleDirectory(), ScheduleFileName());
 }
 
-void TfrmUI::ResetWindows()
+void MainWindow::ResetWindows()
 {
     if (frmProgress) {
         frmProgress->hide();
@@ -65,13 +65,13 @@ void TfrmUI::ResetWindows()
         frmOverview->hide();
 }
 
-void TfrmUI::ResetSchedule()
+void MainWindow::ResetSchedule()
 {
     ResetWindows();
     ResetScheduleDocument();
 }
 
-bool TfrmUI::QuerySave()
+bool MainWindow::QuerySave()
 {
     ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
@@ -88,7 +88,7 @@ bool TfrmUI::QuerySave()
     return saved;
 }
 
-bool TfrmUI::OpenScheduleAfterQuery(const QString& path)
+bool MainWindow::OpenScheduleAfterQuery(const QString& path)
 {
     if (!QuerySave())
         return false;
@@ -96,7 +96,7 @@ bool TfrmUI::OpenScheduleAfterQuery(const QString& path)
     return true;
 }
 
-void TfrmUI::OpenSchedule(const QString& path)
+void MainWindow::OpenSchedule(const QString& path)
 {
     // The current file stays the current one until the new file has been read: a failed read
     // leaves the schedule on screen as it was, and Save writes it where it came from.
@@ -116,7 +116,7 @@ void TfrmUI::OpenSchedule(const QString& path)
     RebuildGrid();
 }
 
-void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
+void MainWindow::SaveSchedule(const QString& folder, const QString& fileName)
 {
     const QString path = JoinPath(folder, fileName);
     SaveScheduleDocument(path.toStdString());
@@ -124,7 +124,7 @@ void TfrmUI::SaveSchedule(const QString& folder, const QString& fileName)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(path));
 }
 
-bool TfrmUI::SaveScheduleAs()
+bool MainWindow::SaveScheduleAs()
 {
     QString path;
     if (AskSavePath) {
@@ -149,7 +149,7 @@ bool TfrmUI::SaveScheduleAs()
     return true;
 }
 
-bool TfrmUI::SaveCurrentSchedule()
+bool MainWindow::SaveCurrentSchedule()
 {
     if (ScheduleFileName().trimmed().isEmpty())
         return SaveScheduleAs();
@@ -157,7 +157,7 @@ bool TfrmUI::SaveCurrentSchedule()
     return true;
 }
 
-void TfrmUI::ActionNewExecute()
+void MainWindow::ActionNewExecute()
 {
     if (!QuerySave())
         return;
@@ -170,7 +170,7 @@ void TfrmUI::ActionNewExecute()
     RunEditor(TeamForm);
 }
 
-void TfrmUI::ActionOpenExecute()
+void MainWindow::ActionOpenExecute()
 {
     if (!QuerySave())
         return;
@@ -185,12 +185,12 @@ void TfrmUI::ActionOpenExecute()
         OpenSchedule(path);
 }
 
-void TfrmUI::ActionSaveExecute()
+void MainWindow::ActionSaveExecute()
 {
     SaveCurrentSchedule();
 }
 
-void TfrmUI::ActionSaveAsExecute()
+void MainWindow::ActionSaveAsExecute()
 {
     SaveScheduleAs();
 }

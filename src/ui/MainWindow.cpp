@@ -1,4 +1,4 @@
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include <algorithm>
 
@@ -129,7 +129,7 @@ static void InitResources()
     Q_INIT_RESOURCE(ui);
 }
 
-TfrmUI::TfrmUI(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     InitResources();
@@ -168,11 +168,11 @@ TfrmUI::TfrmUI(QWidget* parent)
 
     // Commands are enabled by their rules whenever the event loop has nothing left to do.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-        &TfrmUI::UpdateActions);
+        &MainWindow::UpdateActions);
     UpdateActions();
 }
 
-TfrmUI::~TfrmUI()
+MainWindow::~MainWindow()
 {
     disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
     if (m_progressTee)
@@ -195,7 +195,7 @@ TfrmUI::~TfrmUI()
     m_trace.reset();
 }
 
-void TfrmUI::CreateWindows()
+void MainWindow::CreateWindows()
 {
     if (!m_windows.isEmpty())
         return;
@@ -239,23 +239,23 @@ void TfrmUI::CreateWindows()
     SetProgress(m_progressTee.get());
 }
 
-QString TfrmUI::ScheduleFileName() const
+QString MainWindow::ScheduleFileName() const
 {
     return m_registry->ScheduleFileName;
 }
 
-QString TfrmUI::ScheduleDirectory() const
+QString MainWindow::ScheduleDirectory() const
 {
     return m_registry->ScheduleDirectory;
 }
 
-void TfrmUI::SetScheduleFile(const QString& folder, const QString& fileName)
+void MainWindow::SetScheduleFile(const QString& folder, const QString& fileName)
 {
     m_registry->ScheduleDirectory = folder;
     m_registry->ScheduleFileName = fileName;
 }
 
-void TfrmUI::CreateGrid()
+void MainWindow::CreateGrid()
 {
     grdSchedule = new TDBGrid(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
@@ -268,16 +268,16 @@ void TfrmUI::CreateGrid()
     grdSchedule->installEventFilter(this);
     ShowDoubleBookings(*grdSchedule->Model());
     // Every refill of the rows (open, generate, details changed) may bring longer names.
-    connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &TfrmUI::FitColumns);
-    connect(grdSchedule, &TDBGrid::DblClick, this, &TfrmUI::ModifyGame);
-    connect(grdSchedule, &TDBGrid::TitleClick, this, &TfrmUI::grdScheduleTitleClick);
+    connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &MainWindow::FitColumns);
+    connect(grdSchedule, &TDBGrid::DblClick, this, &MainWindow::ModifyGame);
+    connect(grdSchedule, &TDBGrid::TitleClick, this, &MainWindow::grdScheduleTitleClick);
     connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
         pmnuSchedule->popup(grdSchedule->viewport()->mapToGlobal(place));
     });
     setCentralWidget(grdSchedule);
 }
 
-bool TfrmUI::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grdSchedule && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2) {
@@ -287,7 +287,7 @@ bool TfrmUI::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmUI::UpdateActions()
+void MainWindow::UpdateActions()
 {
     if (!TallivorandaData)
         return;
@@ -301,7 +301,7 @@ void TfrmUI::UpdateActions()
         action->setEnabled(schedule && m_handledActions.contains(action));
 }
 
-void TfrmUI::UpdateCaption()
+void MainWindow::UpdateCaption()
 {
     std::string& name = TallivorandaData->ScheduleName;
     if (frmName)
@@ -312,7 +312,7 @@ void TfrmUI::UpdateCaption()
     setWindowTitle(caption);
 }
 
-void TfrmUI::EditName()
+void MainWindow::EditName()
 {
     frmName->exec();
     const std::string name = frmName->edtName->text().trimmed().toStdString();
@@ -322,7 +322,7 @@ void TfrmUI::EditName()
     }
 }
 
-int TfrmUI::ColumnPixels(int column) const
+int MainWindow::ColumnPixels(int column) const
 {
     const TField* field = grdSchedule->Model()->ColumnField(column);
     if (!field)
@@ -335,7 +335,7 @@ int TfrmUI::ColumnPixels(int column) const
         text + CellMargin(*grdSchedule), grdSchedule->horizontalHeader()->sectionSizeHint(column));
 }
 
-void TfrmUI::ApplyColumns()
+void MainWindow::ApplyColumns()
 {
     TMemDataSet& table = TallivorandaData->ScheduleData;
     std::vector<TDBColumn> columns;
@@ -349,7 +349,7 @@ void TfrmUI::ApplyColumns()
     FitColumns();
 }
 
-void TfrmUI::FitColumns()
+void MainWindow::FitColumns()
 {
     std::vector<int> widths;
     for (int c = 0; c < grdSchedule->Model()->columnCount(); ++c)
@@ -357,7 +357,7 @@ void TfrmUI::FitColumns()
     grdSchedule->Model()->SetConfiguredWidths(widths);
 }
 
-void TfrmUI::StoreColumnWidths()
+void MainWindow::StoreColumnWidths()
 {
     const TDataSetModel& model = *grdSchedule->Model();
     const int average = std::max(1, QFontMetrics(grdSchedule->font()).averageCharWidth());
@@ -373,28 +373,28 @@ void TfrmUI::StoreColumnWidths()
     }
 }
 
-void TfrmUI::grdScheduleTitleClick(int column)
+void MainWindow::grdScheduleTitleClick(int column)
 {
     const TField* field = grdSchedule->Model()->ColumnField(column);
     if (field)
         TallivorandaData->ScheduleData.SetOrderBy(ScheduleOrderForField(field->FieldName()));
 }
 
-void TfrmUI::ApplyMenuStyle()
+void MainWindow::ApplyMenuStyle()
 {
     // The menu bar's style sheet reaches its menus and their submenus; the pop-up menu is a
     // child of the window and takes its own.
     SetMenuStyle(TheSettingsStore->XPStyleMenus, { menuBar(), pmnuSchedule, ToolBar });
 }
 
-void TfrmUI::WriteTraceHeader()
+void MainWindow::WriteTraceHeader()
 {
     m_trace->WriteLine(ProductName);
     m_trace->WriteLine(VersionLine().toStdString());
     m_trace->WriteRule();
 }
 
-void TfrmUI::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -403,7 +403,7 @@ void TfrmUI::showEvent(QShowEvent* event)
     }
 }
 
-void TfrmUI::FormShow()
+void MainWindow::FormShow()
 {
     TallivorandaData->SetScheduleExists(false);
 
@@ -423,7 +423,7 @@ void TfrmUI::FormShow()
     }
 }
 
-void TfrmUI::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!FormCloseQuery()) {
         event->ignore();
@@ -433,12 +433,12 @@ void TfrmUI::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-bool TfrmUI::FormCloseQuery()
+bool MainWindow::FormCloseQuery()
 {
     return QuerySave();
 }
 
-void TfrmUI::FormClose()
+void MainWindow::FormClose()
 {
     if (m_mruFiles) {
         m_mruFiles->SaveToRegistry(m_registry->Settings());
@@ -446,7 +446,7 @@ void TfrmUI::FormClose()
     }
 }
 
-void TfrmUI::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.first().isLocalFile())
@@ -455,7 +455,7 @@ void TfrmUI::dragEnterEvent(QDragEnterEvent* event)
         QMainWindow::dragEnterEvent(event);
 }
 
-void TfrmUI::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile()) {

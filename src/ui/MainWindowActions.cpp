@@ -2,7 +2,7 @@
 // the menu bar, the tool bar and the grid's pop-up menu, and the commands that are not about
 // files.
 
-#include "ui/Ui.h"
+#include "ui/MainWindow.h"
 
 #include "base/HelpTopics.h"
 #include "commands/DetailChanges.h"
@@ -69,7 +69,7 @@ QIcon ThemeIcon(const char* name)
 
 } // namespace
 
-void TfrmUI::CreateActions()
+void MainWindow::CreateActions()
 {
     const auto make
         = [this](QAction*& action, const char* name, const char* caption, const char* hint,
@@ -125,30 +125,30 @@ void TfrmUI::CreateActions()
         connect(action, &QAction::triggered, this, handler);
         m_handledActions.insert(action);
     };
-    handle(ActionNew, &TfrmUI::ActionNewExecute);
-    handle(ActionOpen, &TfrmUI::ActionOpenExecute);
-    handle(ActionSave, &TfrmUI::ActionSaveExecute);
-    handle(ActionSaveAs, &TfrmUI::ActionSaveAsExecute);
+    handle(ActionNew, &MainWindow::ActionNewExecute);
+    handle(ActionOpen, &MainWindow::ActionOpenExecute);
+    handle(ActionSave, &MainWindow::ActionSaveExecute);
+    handle(ActionSaveAs, &MainWindow::ActionSaveAsExecute);
     handle(ActionExit, &QWidget::close);
-    handle(ActionName, &TfrmUI::ActionNameExecute);
-    handle(ActionTeams, &TfrmUI::ActionTeamsExecute);
-    handle(ActionTimes, &TfrmUI::ActionTimesExecute);
-    handle(ActionDates, &TfrmUI::ActionDatesExecute);
-    handle(ActionLocations, &TfrmUI::ActionLocationsExecute);
-    handle(ActionPreferences, &TfrmUI::ActionPreferencesExecute);
-    handle(ActionGenerate, &TfrmUI::ActionGenerateExecute);
-    handle(ActionModify, &TfrmUI::ActionModifyExecute);
-    handle(ActionExport, &TfrmUI::ActionExportExecute);
-    handle(ActionOverview, &TfrmUI::ActionOverviewExecute);
-    handle(ActionOptions, &TfrmUI::ActionOptionsExecute);
-    handle(ActionPrint, &TfrmUI::ActionPrintExecute);
-    handle(ActionPrintPreview, &TfrmUI::ActionPrintPreviewExecute);
-    handle(ActionHomePage, &TfrmUI::ActionHomePageExecute);
+    handle(ActionName, &MainWindow::ActionNameExecute);
+    handle(ActionTeams, &MainWindow::ActionTeamsExecute);
+    handle(ActionTimes, &MainWindow::ActionTimesExecute);
+    handle(ActionDates, &MainWindow::ActionDatesExecute);
+    handle(ActionLocations, &MainWindow::ActionLocationsExecute);
+    handle(ActionPreferences, &MainWindow::ActionPreferencesExecute);
+    handle(ActionGenerate, &MainWindow::ActionGenerateExecute);
+    handle(ActionModify, &MainWindow::ActionModifyExecute);
+    handle(ActionExport, &MainWindow::ActionExportExecute);
+    handle(ActionOverview, &MainWindow::ActionOverviewExecute);
+    handle(ActionOptions, &MainWindow::ActionOptionsExecute);
+    handle(ActionPrint, &MainWindow::ActionPrintExecute);
+    handle(ActionPrintPreview, &MainWindow::ActionPrintPreviewExecute);
+    handle(ActionHomePage, &MainWindow::ActionHomePageExecute);
     handle(ActionContents, [] {
         if (TheHelpController)
             TheHelpController->ShowContents();
     });
-    handle(ActionAbout, &TfrmUI::ActionAboutExecute);
+    handle(ActionAbout, &MainWindow::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
     handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
     handle(ActionSummariseLocation, [this] { ShowWindow(LocationSummaryForm); });
@@ -159,7 +159,7 @@ void TfrmUI::CreateActions()
         action->setEnabled(m_handledActions.contains(action));
 }
 
-void TfrmUI::CreateMenus()
+void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
     const auto menu = [&](QMenu*& m, const char* name, const char* title) {
@@ -221,44 +221,44 @@ void TfrmUI::CreateMenus()
     statusBar();
 }
 
-void TfrmUI::ActionNameExecute()
+void MainWindow::ActionNameExecute()
 {
     EditName();
     UpdateCaption();
 }
 
-void TfrmUI::RunEditor(QDialog* editor)
+void MainWindow::RunEditor(QDialog* editor)
 {
     editor->exec();
     ApplyDetailChanges();
 }
 
-void TfrmUI::ActionTeamsExecute()
+void MainWindow::ActionTeamsExecute()
 {
     RunEditor(TeamForm);
 }
 
-void TfrmUI::ActionTimesExecute()
+void MainWindow::ActionTimesExecute()
 {
     RunEditor(TimeForm);
 }
 
-void TfrmUI::ActionDatesExecute()
+void MainWindow::ActionDatesExecute()
 {
     RunEditor(CalendarForm);
 }
 
-void TfrmUI::ActionLocationsExecute()
+void MainWindow::ActionLocationsExecute()
 {
     RunEditor(LocationForm);
 }
 
-void TfrmUI::ActionPreferencesExecute()
+void MainWindow::ActionPreferencesExecute()
 {
     RunEditor(TeamPreferencesForm);
 }
 
-void TfrmUI::ActionGenerateExecute()
+void MainWindow::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
     GeneratePresenter presenter(*TallivorandaData);
@@ -270,12 +270,12 @@ void TfrmUI::ActionGenerateExecute()
     RefreshSummaries();
 }
 
-void TfrmUI::ActionModifyExecute()
+void MainWindow::ActionModifyExecute()
 {
     ModifyGame();
 }
 
-void TfrmUI::ActionOverviewExecute()
+void MainWindow::ActionOverviewExecute()
 {
     // Not modal: the report stays open beside the grid and follows the schedule.
     frmOverview->show();
@@ -283,7 +283,7 @@ void TfrmUI::ActionOverviewExecute()
     frmOverview->activateWindow();
 }
 
-void TfrmUI::ActionOptionsExecute()
+void MainWindow::ActionOptionsExecute()
 {
     // Widths the user gave the columns survive the columns being laid out again.
     StoreColumnWidths();
@@ -299,7 +299,7 @@ void TfrmUI::ActionOptionsExecute()
     ApplyDetailChanges();
 }
 
-void TfrmUI::ModifyGame()
+void MainWindow::ModifyGame()
 {
     UpdateActions();
     if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
@@ -317,19 +317,19 @@ void TfrmUI::ModifyGame()
 
 // The program's own home page in the help; the about box, which links to the maker's site, when
 // the help is missing.
-void TfrmUI::ActionHomePageExecute()
+void MainWindow::ActionHomePageExecute()
 {
     if (!TheHelpController
         || !TheHelpController->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
         frmAbout->exec();
 }
 
-void TfrmUI::ActionAboutExecute()
+void MainWindow::ActionAboutExecute()
 {
     frmAbout->exec();
 }
 
-void TfrmUI::ApplyDetailChanges()
+void MainWindow::ApplyDetailChanges()
 {
     ScheduleDocument& tallies = *TallivorandaData;
     // The dates window reports its own change: the playing dates or times it left differ from
@@ -347,21 +347,21 @@ void TfrmUI::ApplyDetailChanges()
     RefreshSummaries();
 }
 
-void TfrmUI::RebuildGrid()
+void MainWindow::RebuildGrid()
 {
     HideFilter(FilterForm);
     RebuildScheduleTable(*m_engine->TimeSummary);
     RefreshSummaries();
 }
 
-void TfrmUI::RefreshGrid()
+void MainWindow::RefreshGrid()
 {
     HideFilter(FilterForm);
     RefreshScheduleTable(*m_engine->TimeSummary);
     RefreshSummaries();
 }
 
-void TfrmUI::RefreshSummaries()
+void MainWindow::RefreshSummaries()
 {
     for (TSummaryForm* summary :
         std::initializer_list<TSummaryForm*> { frmSummary, LocationSummaryForm, TimeSummaryForm }) {

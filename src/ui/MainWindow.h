@@ -43,15 +43,15 @@ struct TEngineObjects;
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
 // grid's pop-up menu, and every command. It owns the settings store, the engine objects, the
 // trace file and the recent-files list, and the program's other windows (CreateWindows).
-class TfrmUI : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Creates the settings store first, so that every window created later finds its place.
-    explicit TfrmUI(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     // The other windows go first, in the reverse order of their creation, so that each stores
     // its place before the settings store writes every setting.
-    ~TfrmUI() override;
+    ~MainWindow() override;
 
     // The other windows, once, after the main window (the program's main calls it).
     void CreateWindows();
@@ -187,7 +187,7 @@ public:
     void ActionExportExecute();
     void ActionOverviewExecute();
     void ActionOptionsExecute();
-    // Printing (UiPrint.cpp): the print window, then the print dialog or the preview.
+    // Printing (MainWindowPrint.cpp): the print window, then the print dialog or the preview.
     void ActionPrintExecute();
     void ActionPrintPreviewExecute();
     void DoPrint();
