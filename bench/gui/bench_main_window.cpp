@@ -10,7 +10,7 @@
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "ui/DBGrid.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

@@ -22,7 +22,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
 #include "ui/FilterFrm.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/MenuStyle.h"
 #include "ui/Modify.h"
@@ -209,7 +209,7 @@ void MainWindow::CreateWindows()
     frmProgress = new TfrmProgress(this);
     frmSummary = new TfrmSummary(this);
     OptionsForm = new TOptionsForm(this);
-    frmGenerate = new TfrmGenerate(this);
+    frmGenerate = new GenerateDialog(this);
     FilterForm = new TFilterForm(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);

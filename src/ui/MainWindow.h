@@ -24,7 +24,7 @@ class TExportDialog;
 class SettingsStore;
 class TTraceFile;
 class TfrmAbout;
-class TfrmGenerate;
+class GenerateDialog;
 class TfrmModify;
 class TfrmName;
 class TfrmOverview;
@@ -110,7 +110,7 @@ public:
     TfrmName* frmName = nullptr;
     TdlgDates* dlgDates = nullptr;
     TfrmProgress* frmProgress = nullptr;
-    TfrmGenerate* frmGenerate = nullptr;
+    GenerateDialog* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;
     TFilterForm* FilterForm = nullptr;

@@ -18,7 +18,7 @@
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/FilterFrm.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
 #include "ui/OptionsFrm.h"

@@ -9,7 +9,7 @@
 #include "support/LeagueFixture.h"
 #include "support/qt/InstalledStore.h"
 #include "ui/About.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/Name.h"
 #include "ui/Progress.h"
 
@@ -66,7 +66,7 @@ QColor BaseColour(const QWidget& widget)
 
 } // namespace
 
-class GenerateDialog : public LeagueFixture {
+class GenerateDialogTest : public LeagueFixture {
 protected:
     void Show()
     {
@@ -76,10 +76,10 @@ protected:
     QSpinBox* Rounds() { return Control<QSpinBox>(Form, "spnRounds"); }
 
     GeneratePresenter Logic { Data };
-    TfrmGenerate Form;
+    GenerateDialog Form;
 };
 
-TEST_F(GenerateDialog, ControlsCarryTheirNamesAndCaptions)
+TEST_F(GenerateDialogTest, ControlsCarryTheirNamesAndCaptions)
 {
     const std::pair<const char*, const char*> captions[] = { { "lblRounds", "Rounds:" },
         { "lblSkipByes", "Skip byes:" }, { "lblLocations", "Locations:" }, { "lblTimes", "Times:" },
@@ -119,7 +119,7 @@ TEST_F(GenerateDialog, ControlsCarryTheirNamesAndCaptions)
             + 5 * (metrics.height() + 8));
 }
 
-TEST_F(GenerateDialog, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
+TEST_F(GenerateDialogTest, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
 {
     Teams(5);
     Saturdays(10, 4); // 40 game places, 3 games a round
@@ -149,7 +149,7 @@ TEST_F(GenerateDialog, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
     EXPECT_EQ(BaseColour(*Rounds()), buttonFace);
 }
 
-TEST_F(GenerateDialog, SkipByesIsDisabledAndOffWithoutAByeTeam)
+TEST_F(GenerateDialogTest, SkipByesIsDisabledAndOffWithoutAByeTeam)
 {
     Teams(4);
     GenerateSettings.SkipByes = true;
@@ -161,7 +161,7 @@ TEST_F(GenerateDialog, SkipByesIsDisabledAndOffWithoutAByeTeam)
     EXPECT_EQ(Rounds()->value(), 3) << "no calendar: one single round robin";
 }
 
-TEST_F(GenerateDialog, OkGivesTheRequestAndCancelNone)
+TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
 {
     Teams(5);
     for (const bool ok : { false, true }) {
@@ -206,14 +206,14 @@ TEST_F(GenerateDialog, OkGivesTheRequestAndCancelNone)
 
 // In a locale with digits of its own the spin boxes show and take those digits; the numbers
 // reach the request all the same, typed or set.
-TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheRequest)
+TEST_F(GenerateDialogTest, NumbersInTheLocalesOwnDigitsReachTheRequest)
 {
     Teams(5);
     for (const QLocale& locale :
         { QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German, QLocale::Germany) }) {
         SCOPED_TRACE(locale.name().toStdString());
         TDefaultLocale inUse(locale);
-        TfrmGenerate form;
+        GenerateDialog form;
         GenerateSettings = TGenerateSettings();
         form.FormShow(Logic);
         form.show();
@@ -234,7 +234,7 @@ TEST_F(GenerateDialog, NumbersInTheLocalesOwnDigitsReachTheRequest)
     }
 }
 
-class ProgressWindow : public ::testing::Test {
+class ProgressWindowTest : public ::testing::Test {
 protected:
     // The text of each line with whether all of it is red.
     std::vector<std::pair<QString, bool>> Lines()
@@ -253,7 +253,7 @@ protected:
     TfrmProgress Window;
 };
 
-TEST_F(ProgressWindow, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
+TEST_F(ProgressWindowTest, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
 {
     EXPECT_EQ(Window.windowTitle(), "Progress");
     EXPECT_EQ(Window.size(), QSize(327, 340));

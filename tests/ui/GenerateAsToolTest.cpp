@@ -1,7 +1,7 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Progress.h"
 
@@ -71,7 +71,7 @@ protected:
     void Answer(const TChoices& choices)
     {
         QTimer::singleShot(0, Window.get(), [this, &choices] {
-            TfrmGenerate& form = *Window->frmGenerate;
+            GenerateDialog& form = *Window->frmGenerate;
             ASSERT_TRUE(form.isVisible());
             if (choices.Rounds == -1 && !form.chkAutoRounds->isChecked())
                 form.chkAutoRounds->click();

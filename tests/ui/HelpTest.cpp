@@ -8,7 +8,7 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DateDlg.h"
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 
@@ -108,7 +108,7 @@ TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 {
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
     GeneratePresenter logic(*TallivorandaData);
-    TfrmGenerate form;
+    GenerateDialog form;
     form.FormShow(logic);
     ShowActive(form);
     PressF1(form);

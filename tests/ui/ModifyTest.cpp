@@ -73,9 +73,9 @@ bool FocusIn(const QWidget* widget)
 
 // Four teams over three rounds, every game on a Wednesday at 17:00 from 5 May 2004, Auto, at
 // the home team's ground, in the grid's table as the main window shows them.
-class ModifyDialog : public LeagueFixture {
+class ModifyDialogTest : public LeagueFixture {
 protected:
-    ModifyDialog()
+    ModifyDialogTest()
     {
         AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
         ThreeWednesdayRounds();
@@ -102,7 +102,7 @@ protected:
     TfrmModify Form;
 };
 
-TEST_F(ModifyDialog, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
+TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
 {
     SetDate(2, 1, 0);
     const bool modified = Modify(2, 1, [&] {
@@ -138,7 +138,7 @@ TEST_F(ModifyDialog, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate
     EXPECT_EQ(Data.SchedStatus->AsString(), "M");
 }
 
-TEST_F(ModifyDialog, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
+TEST_F(ModifyDialogTest, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
 {
     const bool modified = Modify(1, 1, [&] {
         TypeTime(Form, QStringLiteral("25:00"));
@@ -163,7 +163,7 @@ TEST_F(ModifyDialog, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
 }
 
-TEST_F(ModifyDialog, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIsMarked)
+TEST_F(ModifyDialogTest, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIsMarked)
 {
     const bool modified = Modify(1, 1, [&] {
         EXPECT_EQ(Form.cboAwayTeam->currentText(), "Borussia");
@@ -190,7 +190,7 @@ TEST_F(ModifyDialog, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIsMark
     EXPECT_TRUE(Data.SchedStatus->AsString().starts_with("!")) << "Celtic's other game";
 }
 
-TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
+TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
 {
     const bool modified = Modify(1, 2, [&] {
         EXPECT_TRUE(Form.cboLocation->isEnabled());
@@ -218,7 +218,7 @@ TEST_F(ModifyDialog, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
     EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Borussia");
 }
 
-TEST_F(ModifyDialog, CancelAndEscapeChangeNothingAndCheckNothing)
+TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 {
     const TGame before = Games(3, 2);
     const std::string row = Data.SchedStatus->AsString();
@@ -244,7 +244,7 @@ TEST_F(ModifyDialog, CancelAndEscapeChangeNothingAndCheckNothing)
     EXPECT_TRUE(User.Prompts.Errors().empty());
 }
 
-TEST_F(ModifyDialog, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
+TEST_F(ModifyDialogTest, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
 {
     SetLocation(2, 2, -1);
     Data.LocationsData.EmptyTable();
@@ -257,7 +257,7 @@ TEST_F(ModifyDialog, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
     EXPECT_EQ(GetLocation(2, 2), -1);
 }
 
-TEST_F(ModifyDialog, NothingIsCutAndEveryControlCarriesTheHelpContext)
+TEST_F(ModifyDialogTest, NothingIsCutAndEveryControlCarriesTheHelpContext)
 {
     EXPECT_TRUE(Modify(1, 1, [&] {
         EXPECT_EQ(Form.minimumSize(), Form.maximumSize()) << "a fixed-size dialog";

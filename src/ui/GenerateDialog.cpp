@@ -1,4 +1,4 @@
-#include "ui/GenerateFrm.h"
+#include "ui/GenerateDialog.h"
 
 #include "presenters/GeneratePresenter.h"
 
@@ -56,7 +56,7 @@ int CaptionWidth(const QWidget& window)
 
 } // namespace
 
-TfrmGenerate::TfrmGenerate(QWidget* parent)
+GenerateDialog::GenerateDialog(QWidget* parent)
     : QDialog(parent)
     , lblRounds(NewLabel("lblRounds", "Rounds:"))
     , spnRounds(NewSpin("spnRounds", GeneratePresenter::MaxRounds))
@@ -76,7 +76,7 @@ TfrmGenerate::TfrmGenerate(QWidget* parent)
     FormCreate();
 }
 
-void TfrmGenerate::FormCreate()
+void GenerateDialog::FormCreate()
 {
     setObjectName(QStringLiteral("frmGenerate"));
     setWindowTitle(QStringLiteral("Generate Schedule"));
@@ -134,12 +134,12 @@ void TfrmGenerate::FormCreate()
         RefreshControls();
     });
     // The arrows and every keystroke move the up-down's position; leaving the edit settles it.
-    connect(spnRounds, &QSpinBox::valueChanged, this, &TfrmGenerate::spnRoundsExit);
-    connect(spnRounds, &QSpinBox::editingFinished, this, &TfrmGenerate::spnRoundsExit);
-    connect(
-        spnDaysBetweenGames, &QSpinBox::valueChanged, this, &TfrmGenerate::spnDaysBetweenGamesExit);
+    connect(spnRounds, &QSpinBox::valueChanged, this, &GenerateDialog::spnRoundsExit);
+    connect(spnRounds, &QSpinBox::editingFinished, this, &GenerateDialog::spnRoundsExit);
+    connect(spnDaysBetweenGames, &QSpinBox::valueChanged, this,
+        &GenerateDialog::spnDaysBetweenGamesExit);
     connect(spnDaysBetweenGames, &QSpinBox::editingFinished, this,
-        &TfrmGenerate::spnDaysBetweenGamesExit);
+        &GenerateDialog::spnDaysBetweenGamesExit);
     // Only changes of the selection reach the presenter: refreshing blocks the signals.
     connect(cbxLocationType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_presenter && index >= 0)
@@ -151,11 +151,11 @@ void TfrmGenerate::FormCreate()
             m_presenter->SetTimeMethod(index);
         RefreshControls();
     });
-    connect(btnOK, &QPushButton::clicked, this, &TfrmGenerate::btnOKClick);
+    connect(btnOK, &QPushButton::clicked, this, &GenerateDialog::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmGenerate::FormShow(GeneratePresenter& presenter)
+void GenerateDialog::FormShow(GeneratePresenter& presenter)
 {
     m_presenter = nullptr;
     presenter.Show();
@@ -163,7 +163,7 @@ void TfrmGenerate::FormShow(GeneratePresenter& presenter)
     RefreshControls();
 }
 
-std::optional<GenerateRequest> TfrmGenerate::Execute(GeneratePresenter& presenter)
+std::optional<GenerateRequest> GenerateDialog::Execute(GeneratePresenter& presenter)
 {
     FormShow(presenter);
     std::optional<GenerateRequest> request;
@@ -173,7 +173,7 @@ std::optional<GenerateRequest> TfrmGenerate::Execute(GeneratePresenter& presente
     return request;
 }
 
-void TfrmGenerate::showEvent(QShowEvent* event)
+void GenerateDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -183,7 +183,7 @@ void TfrmGenerate::showEvent(QShowEvent* event)
     move(frame.topLeft());
 }
 
-void TfrmGenerate::RefreshControls()
+void GenerateDialog::RefreshControls()
 {
     if (!m_presenter)
         return;
@@ -213,7 +213,7 @@ void TfrmGenerate::RefreshControls()
 
 // The spin box reads what is typed in the digits of its locale (Arabic-Indic ones, say); the
 // presenter takes the number in ASCII digits and gives back the up-down's position the same way.
-void TfrmGenerate::spnRoundsExit()
+void GenerateDialog::spnRoundsExit()
 {
     if (!m_presenter)
         return;
@@ -222,7 +222,7 @@ void TfrmGenerate::spnRoundsExit()
     spnRounds->setValue(QString::fromStdString(shown).toInt());
 }
 
-void TfrmGenerate::spnDaysBetweenGamesExit()
+void GenerateDialog::spnDaysBetweenGamesExit()
 {
     if (!m_presenter)
         return;
@@ -232,7 +232,7 @@ void TfrmGenerate::spnDaysBetweenGamesExit()
     spnDaysBetweenGames->setValue(QString::fromStdString(shown).toInt());
 }
 
-void TfrmGenerate::btnOKClick()
+void GenerateDialog::btnOKClick()
 {
     if (m_presenter) {
         // A number still being typed counts, as leaving the edit for the button would settle it.

@@ -17,13 +17,13 @@ class GeneratePresenter;
 // The generate dialog: the number of rounds, byes, the location and time methods and the days
 // between games. Every rule lives in GeneratePresenter; the window mirrors the presenter's state
 // into its controls and hands each user event to it.
-class TfrmGenerate : public QDialog {
+class GenerateDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 101;
 
-    explicit TfrmGenerate(QWidget* parent = nullptr);
+    explicit GenerateDialog(QWidget* parent = nullptr);
 
     // Loads the presenter from the document (its Show, which may warn about hand-modified
     // games) and shows its state. The window forwards its events to this presenter, which must
