@@ -27,7 +27,7 @@
 #include "ui/MenuStyle.h"
 #include "ui/Modify.h"
 #include "ui/Name.h"
-#include "ui/OptionsFrm.h"
+#include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
@@ -208,7 +208,7 @@ void MainWindow::CreateWindows()
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmSummary = new TfrmSummary(this);
-    OptionsForm = new TOptionsForm(this);
+    OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);
     FilterForm = new TFilterForm(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);

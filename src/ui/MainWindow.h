@@ -19,7 +19,7 @@ class TFilterForm;
 class TLocationSummaryForm;
 class TTimeSummaryForm;
 class RecentFiles;
-class TOptionsForm;
+class OptionsDialog;
 class TExportDialog;
 class SettingsStore;
 class TTraceFile;
@@ -115,7 +115,7 @@ public:
     TCalendarForm* CalendarForm = nullptr;
     TFilterForm* FilterForm = nullptr;
     TfrmSummary* frmSummary = nullptr;
-    TOptionsForm* OptionsForm = nullptr;
+    OptionsDialog* OptionsForm = nullptr;
     TTimeSummaryForm* TimeSummaryForm = nullptr;
     TLocationSummaryForm* LocationSummaryForm = nullptr;
     TfrmOverview* frmOverview = nullptr;

@@ -21,7 +21,7 @@
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/Modify.h"
-#include "ui/OptionsFrm.h"
+#include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"

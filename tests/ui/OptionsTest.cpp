@@ -8,7 +8,7 @@
 #include "ui/DataSetModel.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuStyle.h"
-#include "ui/OptionsFrm.h"
+#include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/XPColorMap.h"
 
@@ -97,7 +97,7 @@ protected:
 
     TTemporarySettings Settings;
     std::unique_ptr<MainWindow> Window;
-    TOptionsForm* Form = nullptr;
+    OptionsDialog* Form = nullptr;
 };
 
 } // namespace

@@ -16,7 +16,7 @@ class TField;
 // a live sample, and the menu look. The main window shows it modally and, after OK, reads the
 // two flags to know what to apply. Cancel leaves everything as it was; the next showing starts
 // again from the fields and the program-wide values.
-class TOptionsForm : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -27,9 +27,9 @@ public:
 
     // Takes the date style from the settings store into the program-wide date display format,
     // restores its place ("Options") and fills the list.
-    explicit TOptionsForm(QWidget* parent = nullptr);
+    explicit OptionsDialog(QWidget* parent = nullptr);
     // Puts the date display format back into the settings store and stores its place.
-    ~TOptionsForm() override;
+    ~OptionsDialog() override;
 
     // The schedule table's fields in the list's order: Status, Round, Game, Day, Date, Time,
     // Location, Home Team, Away Team.

@@ -1,4 +1,4 @@
-#include "ui/OptionsFrm.h"
+#include "ui/OptionsDialog.h"
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
@@ -27,7 +27,7 @@ constexpr int TitleColumnWidth = 180;
 
 } // namespace
 
-TOptionsForm::TOptionsForm(QWidget* parent)
+OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent)
     , listTitles(new QTableWidget(9, 1))
     , lblDateFormat(new QLabel(QStringLiteral("Date Style")))
@@ -82,8 +82,8 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(cboDateFormat, &QComboBox::currentTextChanged, this, &TOptionsForm::UpdateSample);
-    connect(btnOK, &QPushButton::clicked, this, &TOptionsForm::btnOKClick);
+    connect(cboDateFormat, &QComboBox::currentTextChanged, this, &OptionsDialog::UpdateSample);
+    connect(btnOK, &QPushButton::clicked, this, &OptionsDialog::btnOKClick);
     // Escape rejects the dialog as Cancel does.
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -116,7 +116,7 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     FillList();
 }
 
-TOptionsForm::~TOptionsForm()
+OptionsDialog::~OptionsDialog()
 {
     if (TheSettingsStore) {
         TheSettingsStore->DateStyle = TallivorandaData->Formats.Date;
@@ -124,7 +124,7 @@ TOptionsForm::~TOptionsForm()
     }
 }
 
-std::array<TField*, 9> TOptionsForm::Fields()
+std::array<TField*, 9> OptionsDialog::Fields()
 {
     ScheduleDocument& tallies = *TallivorandaData;
     return { tallies.SchedStatus, tallies.SchedRoundNo, tallies.SchedGameNo, tallies.SchedDay,
@@ -132,14 +132,14 @@ std::array<TField*, 9> TOptionsForm::Fields()
         tallies.SchedAwayTeam };
 }
 
-void TOptionsForm::showEvent(QShowEvent* event)
+void OptionsDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
 }
 
-void TOptionsForm::FormShow()
+void OptionsDialog::FormShow()
 {
     m_titlesChanged = false;
     m_xpStyleChanged = false;
@@ -150,7 +150,7 @@ void TOptionsForm::FormShow()
     FillList();
 }
 
-void TOptionsForm::FillList()
+void OptionsDialog::FillList()
 {
     const std::array<TField*, 9> fields = Fields();
     for (int row = 0; row < listTitles->rowCount(); ++row) {
@@ -160,14 +160,14 @@ void TOptionsForm::FillList()
     }
 }
 
-void TOptionsForm::UpdateSample()
+void OptionsDialog::UpdateSample()
 {
     // Whatever the formatter makes of an odd format is what the grid will show.
     edtDateSample->setText(FromUtf8(
         FormatDateTime(cboDateFormat->currentText().toStdString(), EncodeDate(2000, 2, 29))));
 }
 
-void TOptionsForm::btnOKClick()
+void OptionsDialog::btnOKClick()
 {
     // A title still being typed counts: leaving the current item commits its editor.
     listTitles->setCurrentItem(nullptr);
