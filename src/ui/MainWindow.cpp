@@ -25,7 +25,7 @@
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/MenuStyle.h"
-#include "ui/Modify.h"
+#include "ui/ModifyDialog.h"
 #include "ui/Name.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
@@ -203,7 +203,7 @@ void MainWindow::CreateWindows()
     TeamForm = new TTeamForm(this);
     LocationForm = new TLocationForm(this);
     frmAbout = new TfrmAbout(this);
-    frmModify = new TfrmModify(this);
+    frmModify = new ModifyDialog(this);
     frmName = new TfrmName(this);
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);

@@ -25,7 +25,7 @@ class SettingsStore;
 class TTraceFile;
 class TfrmAbout;
 class GenerateDialog;
-class TfrmModify;
+class ModifyDialog;
 class TfrmName;
 class TfrmOverview;
 class TfrmPrint;
@@ -106,7 +106,7 @@ public:
     TTeamForm* TeamForm = nullptr;
     TLocationForm* LocationForm = nullptr;
     TfrmAbout* frmAbout = nullptr;
-    TfrmModify* frmModify = nullptr;
+    ModifyDialog* frmModify = nullptr;
     TfrmName* frmName = nullptr;
     TdlgDates* dlgDates = nullptr;
     TfrmProgress* frmProgress = nullptr;

@@ -20,7 +20,7 @@
 #include "ui/FilterFrm.h"
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
-#include "ui/Modify.h"
+#include "ui/ModifyDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"

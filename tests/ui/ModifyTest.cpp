@@ -1,4 +1,3 @@
-#include "ui/Modify.h"
 #include "base/TextUtils.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
@@ -11,6 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/MainWindow.h"
+#include "ui/ModifyDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd
 
 // Runs the user's part once the dialog is up and has the focus, inside its modal loop. The
 // part must close the dialog; a dialog left open fails the test and is cancelled.
-void WhenShown(TfrmModify& form, const std::function<void()>& user)
+void WhenShown(ModifyDialog& form, const std::function<void()>& user)
 {
     QTimer::singleShot(0, &form, [&form, user] {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -54,7 +54,7 @@ void Click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void TypeTime(TfrmModify& form, const QString& text)
+void TypeTime(ModifyDialog& form, const QString& text)
 {
     QLineEdit* edit = form.cboTime->lineEdit();
     edit->setFocus();
@@ -99,7 +99,7 @@ protected:
     }
 
     TEngineObjects Engine;
-    TfrmModify Form;
+    ModifyDialog Form;
 };
 
 TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
@@ -330,7 +330,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     const int number = Data.SchedGameNo->AsInteger();
     QString caption;
 
-    TfrmModify& form = *Window->frmModify;
+    ModifyDialog& form = *Window->frmModify;
     WhenShown(form, [&] {
         caption = form.windowTitle();
         TypeTime(form, QStringLiteral("5:00pm"));
@@ -359,7 +359,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
 TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
 {
     TDBGrid& grid = *Window->grdSchedule;
-    TfrmModify& form = *Window->frmModify;
+    ModifyDialog& form = *Window->frmModify;
     QAction* modify = Window->findChild<QAction*>(QStringLiteral("ActionModify"));
     ASSERT_NE(modify, nullptr);
     EXPECT_TRUE(Window->pmnuSchedule->actions().contains(modify));

@@ -1,4 +1,4 @@
-#include "ui/Modify.h"
+#include "ui/ModifyDialog.h"
 
 #include "base/DateTime.h"
 #include "base/Values.h"
@@ -57,7 +57,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-TfrmModify::TfrmModify(QWidget* parent)
+ModifyDialog::ModifyDialog(QWidget* parent)
     : QDialog(parent)
     , lblDate(NewLabel("lblDate", "Date"))
     , DateTimePicker(Named(new QDateEdit, "DateTimePicker"))
@@ -84,13 +84,13 @@ TfrmModify::TfrmModify(QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TfrmModify::~TfrmModify()
+ModifyDialog::~ModifyDialog()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TfrmModify::FormCreate()
+void ModifyDialog::FormCreate()
 {
     setObjectName(QStringLiteral("frmModify"));
     setWindowTitle(QStringLiteral("Modify Game"));
@@ -196,7 +196,7 @@ void TfrmModify::FormCreate()
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmModify::Load(ModifyPresenter& logic)
+void ModifyDialog::Load(ModifyPresenter& logic)
 {
     m_logic = nullptr; // nothing below is the user's doing
     const QSignalBlocker blockers[] = { QSignalBlocker(cboTime), QSignalBlocker(cboStatus) };
@@ -229,7 +229,7 @@ void TfrmModify::Load(ModifyPresenter& logic)
     RefreshDate();
 }
 
-bool TfrmModify::Execute(ModifyPresenter& logic)
+bool ModifyDialog::Execute(ModifyPresenter& logic)
 {
     Load(logic);
     const bool ok = exec() == QDialog::Accepted;
@@ -237,7 +237,7 @@ bool TfrmModify::Execute(ModifyPresenter& logic)
     return ok;
 }
 
-void TfrmModify::RefreshDate()
+void ModifyDialog::RefreshDate()
 {
     if (!m_logic)
         return;
@@ -256,7 +256,7 @@ void TfrmModify::RefreshDate()
     }
 }
 
-void TfrmModify::DateTimePickerEnter()
+void ModifyDialog::DateTimePickerEnter()
 {
     if (!m_logic || !isVisible())
         return;
@@ -264,7 +264,7 @@ void TfrmModify::DateTimePickerEnter()
     RefreshDate();
 }
 
-bool TfrmModify::eventFilter(QObject* watched, QEvent* event)
+bool ModifyDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_logic && event->type() == QEvent::MouseButtonRelease) {
         m_logic->DateTimePickerClick();
@@ -273,13 +273,13 @@ bool TfrmModify::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmModify::showEvent(QShowEvent* event)
+void ModifyDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     chkDate->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmModify::done(int result)
+void ModifyDialog::done(int result)
 {
     if (m_logic
         && !m_logic->FormCloseQuery(

@@ -13,14 +13,14 @@ class ModifyPresenter;
 // The dialog in which the user changes one game by hand: date (or none), time of day, location,
 // teams and status. Every rule lives in ModifyPresenter; the window mirrors the logic's state
 // into its controls and hands each user event to it. The caller sets the caption.
-class TfrmModify : public QDialog {
+class ModifyDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Restores its place ("Modify"); a fixed-size dialog, so only the position.
-    explicit TfrmModify(QWidget* parent = nullptr);
+    explicit ModifyDialog(QWidget* parent = nullptr);
     // Stores its place.
-    ~TfrmModify() override;
+    ~ModifyDialog() override;
 
     // Shows the logic's lists and values (loaded by its LoadCombos and GetValues). The window
     // forwards its events to this logic, which must outlive the showing, until the next call.
