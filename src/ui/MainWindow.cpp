@@ -26,7 +26,7 @@
 #include "ui/Locations.h"
 #include "ui/MenuStyle.h"
 #include "ui/ModifyDialog.h"
-#include "ui/Name.h"
+#include "ui/NameDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/PreviewFrm.h"
@@ -204,7 +204,7 @@ void MainWindow::CreateWindows()
     LocationForm = new TLocationForm(this);
     frmAbout = new TfrmAbout(this);
     frmModify = new ModifyDialog(this);
-    frmName = new TfrmName(this);
+    frmName = new NameDialog(this);
     dlgDates = new TdlgDates(this);
     frmProgress = new TfrmProgress(this);
     frmSummary = new TfrmSummary(this);

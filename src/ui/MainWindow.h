@@ -26,7 +26,7 @@ class TTraceFile;
 class TfrmAbout;
 class GenerateDialog;
 class ModifyDialog;
-class TfrmName;
+class NameDialog;
 class TfrmOverview;
 class TfrmPrint;
 class TPreviewForm;
@@ -107,7 +107,7 @@ public:
     TLocationForm* LocationForm = nullptr;
     TfrmAbout* frmAbout = nullptr;
     ModifyDialog* frmModify = nullptr;
-    TfrmName* frmName = nullptr;
+    NameDialog* frmName = nullptr;
     TdlgDates* dlgDates = nullptr;
     TfrmProgress* frmProgress = nullptr;
     GenerateDialog* frmGenerate = nullptr;

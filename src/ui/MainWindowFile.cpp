@@ -10,7 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/DataLink.h"
 #include "ui/FilterFrm.h"
-#include "ui/Name.h"
+#include "ui/NameDialog.h"
 #include "ui/OverviewFrm.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"

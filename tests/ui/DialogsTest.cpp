@@ -10,7 +10,7 @@
 #include "support/qt/InstalledStore.h"
 #include "ui/About.h"
 #include "ui/GenerateDialog.h"
-#include "ui/Name.h"
+#include "ui/NameDialog.h"
 #include "ui/Progress.h"
 
 #include <QApplication>
@@ -307,7 +307,7 @@ TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
     }
     EXPECT_EQ(store.Window("Progress"), (TWindowRecord { 20, 30, 250, 350 }));
     {
-        TfrmName name;
+        NameDialog name;
         EXPECT_EQ(name.pos(), QPoint(40, 60));
         name.show();
         EXPECT_LT(name.width(), 999) << "a fixed-size dialog gets only its position back";
@@ -319,7 +319,7 @@ TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
 
 TEST(NameDialog, TheEditHasTheFocusOnEveryShowingAndEnterIsOk)
 {
-    TfrmName dialog;
+    NameDialog dialog;
     auto* edit = Control<QLineEdit>(dialog, "edtName");
     auto* ok = Control<QPushButton>(dialog, "btnOK");
     EXPECT_EQ(dialog.windowTitle(), "Schedule Name");
@@ -361,7 +361,7 @@ TEST(AboutBox, ShowsTheProductItsVersionAndTheMakersAddress)
 
 TEST(NameDialog, APastedNameCarriesNoControlCharacters)
 {
-    TfrmName dialog;
+    NameDialog dialog;
     auto* edit = Control<QLineEdit>(dialog, "edtName");
     edit->insert(QStringLiteral("Spring\tLeague\x1B]0;owned\x07"));
     EXPECT_EQ(edit->text(), "Spring League ]0;owned ");

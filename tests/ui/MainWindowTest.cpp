@@ -9,7 +9,7 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/MainWindow.h"
-#include "ui/Name.h"
+#include "ui/NameDialog.h"
 #include "ui/Progress.h"
 
 #include <QAction>

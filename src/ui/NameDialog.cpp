@@ -1,4 +1,4 @@
-#include "ui/Name.h"
+#include "ui/NameDialog.h"
 
 #include "base/Utf8.h"
 #include "settings/SettingsStore.h"
@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-TfrmName::TfrmName(QWidget* parent)
+NameDialog::NameDialog(QWidget* parent)
     : QDialog(parent)
     , edtName(new QLineEdit)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -54,13 +54,13 @@ TfrmName::TfrmName(QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TfrmName::~TfrmName()
+NameDialog::~NameDialog()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TfrmName::showEvent(QShowEvent* event)
+void NameDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     edtName->setFocus(Qt::OtherFocusReason);

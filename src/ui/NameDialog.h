@@ -7,16 +7,16 @@ class QPushButton;
 
 // The dialog in which the user names the schedule. The edit holds the name as typed; the main
 // window trims it.
-class TfrmName : public QDialog {
+class NameDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 41;
 
     // Restores its place ("Name"); a fixed-size dialog, so only the position.
-    explicit TfrmName(QWidget* parent = nullptr);
+    explicit NameDialog(QWidget* parent = nullptr);
     // Stores its place.
-    ~TfrmName() override;
+    ~NameDialog() override;
 
     QLineEdit* const edtName;
     QPushButton* const btnOK;
