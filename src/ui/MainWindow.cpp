@@ -17,7 +17,7 @@
 #include "help/HelpController.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
@@ -202,7 +202,7 @@ void MainWindow::CreateWindows()
     TimeForm = new TTimeForm(this);
     TeamForm = new TTeamForm(this);
     LocationForm = new TLocationForm(this);
-    frmAbout = new TfrmAbout(this);
+    frmAbout = new AboutDialog(this);
     frmModify = new ModifyDialog(this);
     frmName = new NameDialog(this);
     dlgDates = new TdlgDates(this);

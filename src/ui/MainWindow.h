@@ -23,7 +23,7 @@ class OptionsDialog;
 class TExportDialog;
 class SettingsStore;
 class TTraceFile;
-class TfrmAbout;
+class AboutDialog;
 class GenerateDialog;
 class ModifyDialog;
 class NameDialog;
@@ -105,7 +105,7 @@ public:
     TTimeForm* TimeForm = nullptr;
     TTeamForm* TeamForm = nullptr;
     TLocationForm* LocationForm = nullptr;
-    TfrmAbout* frmAbout = nullptr;
+    AboutDialog* frmAbout = nullptr;
     ModifyDialog* frmModify = nullptr;
     NameDialog* frmName = nullptr;
     TdlgDates* dlgDates = nullptr;

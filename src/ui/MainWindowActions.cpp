@@ -14,7 +14,7 @@
 #include "help/HelpController.h"
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/FilterFrm.h"

@@ -8,7 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "support/LeagueFixture.h"
 #include "support/qt/InstalledStore.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/GenerateDialog.h"
 #include "ui/NameDialog.h"
 #include "ui/Progress.h"
@@ -345,7 +345,7 @@ TEST(NameDialog, TheEditHasTheFocusOnEveryShowingAndEnterIsOk)
 
 TEST(AboutBox, ShowsTheProductItsVersionAndTheMakersAddress)
 {
-    TfrmAbout about;
+    AboutDialog about;
     EXPECT_EQ(Control<QLabel>(about, "lblProductName")->text(), "Tallivoranda");
     EXPECT_EQ(Control<QLabel>(about, "lblVersion")->text(), "Version 7.0.3");
     EXPECT_EQ(VersionLine(), "Version 7.0.3");

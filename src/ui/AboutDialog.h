@@ -18,11 +18,11 @@ inline constexpr const char* MakerWebAddress = "https://vostrel.example/tallivor
 QString VersionLine();
 
 // The about box: the product, its version, what it does and where its maker is found.
-class TfrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmAbout(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* const lblProductName;
     QLabel* const lblVersion;

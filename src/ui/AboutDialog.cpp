@@ -1,4 +1,4 @@
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@ QString VersionLine()
     return QStringLiteral("Version ") + QLatin1String(VersionText);
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
     , lblProductName(NewLabel("lblProductName", QLatin1String(ProductName)))
     , lblVersion(NewLabel("lblVersion", VersionLine()))
