@@ -28,7 +28,7 @@
 #include "ui/ModifyDialog.h"
 #include "ui/NameDialog.h"
 #include "ui/OptionsDialog.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
 #include "ui/Progress.h"
@@ -215,7 +215,7 @@ void MainWindow::CreateWindows()
     CalendarForm = new TCalendarForm(dlgDates, this);
     TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);
     LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
-    frmOverview = new TfrmOverview(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
+    frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
     frmPrint = new TfrmPrint(this);
     PreviewForm = new TPreviewForm(*frmPrint, this);
     for (TSummaryForm* summary :

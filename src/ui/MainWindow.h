@@ -27,7 +27,7 @@ class AboutDialog;
 class GenerateDialog;
 class ModifyDialog;
 class NameDialog;
-class TfrmOverview;
+class OverviewWindow;
 class TfrmPrint;
 class TPreviewForm;
 class QPrintDialog;
@@ -118,7 +118,7 @@ public:
     OptionsDialog* OptionsForm = nullptr;
     TTimeSummaryForm* TimeSummaryForm = nullptr;
     TLocationSummaryForm* LocationSummaryForm = nullptr;
-    TfrmOverview* frmOverview = nullptr;
+    OverviewWindow* frmOverview = nullptr;
     TfrmPrint* frmPrint = nullptr;
     TPreviewForm* PreviewForm = nullptr;
 

@@ -22,7 +22,7 @@
 #include "ui/Locations.h"
 #include "ui/ModifyDialog.h"
 #include "ui/OptionsDialog.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"

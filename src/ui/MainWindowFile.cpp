@@ -11,7 +11,7 @@
 #include "ui/DataLink.h"
 #include "ui/FilterFrm.h"
 #include "ui/NameDialog.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 #include "ui/Progress.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Teams.h"

@@ -11,7 +11,7 @@
 #include "ui/DataSetModel.h"
 #include "ui/FilterFrm.h"
 #include "ui/MainWindow.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryFrm.h"

@@ -9,7 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MenuStyle.h"
 #include "ui/OptionsDialog.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 #include "ui/XPColorMap.h"
 
 #include <QAction>

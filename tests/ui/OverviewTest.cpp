@@ -5,7 +5,7 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +91,7 @@ protected:
     TTemporarySettings Settings;
     QTemporaryDir Files;
     std::unique_ptr<MainWindow> Window;
-    TfrmOverview* Form = nullptr;
+    OverviewWindow* Form = nullptr;
 };
 
 TEST_F(Overview, TheCommandShowsTheReportBuiltFromTheScheduleInAFixedPitchFont)

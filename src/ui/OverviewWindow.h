@@ -19,7 +19,7 @@ class TimeAssigner;
 // read-only fixed-pitch text view, with bold headings. It is rebuilt each time it is shown, by
 // the main window while it is visible, and after a page set-up that changed the page width, since
 // the summaries are laid out in as many columns as the printed line holds.
-class TfrmOverview : public QWidget {
+class OverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,9 +29,9 @@ public:
 
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
-    TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidget* parent = nullptr);
+    OverviewWindow(VenueAssigner& locations, TimeAssigner& times, QWidget* parent = nullptr);
     // Stores its place and size.
-    ~TfrmOverview() override;
+    ~OverviewWindow() override;
 
     // Rebuilds the report from the current schedule with the printer's characters per line.
     void Build();

@@ -1,4 +1,4 @@
-#include "ui/OverviewFrm.h"
+#include "ui/OverviewWindow.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -91,7 +91,7 @@ TPageRect PrinterPageRect(const QPrinter& printer)
 
 } // namespace
 
-TfrmOverview::TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidget* parent)
+OverviewWindow::OverviewWindow(VenueAssigner& locations, TimeAssigner& times, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ToolBar(new QToolBar)
     , RichEdit(new QTextEdit)
@@ -105,17 +105,17 @@ TfrmOverview::TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidge
     setProperty("helpContext", HelpContext);
 
     const auto make = [this](QAction*& action, const char* name, const char* caption,
-                          const char* icon, void (TfrmOverview::*handler)()) {
+                          const char* icon, void (OverviewWindow::*handler)()) {
         action = new QAction(ReportIcon(icon), QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         ToolBar->addAction(action);
         PopupMenu->addAction(action);
     };
-    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save", &TfrmOverview::SaveAs);
+    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save", &OverviewWindow::SaveAs);
     make(ActionPrintSetup, "ActionPrintSetup", "Print &Setup...", "document-page-setup",
-        &TfrmOverview::PrintSetup);
-    make(ActionPrint, "ActionPrint", "&Print", "document-print", &TfrmOverview::Print);
+        &OverviewWindow::PrintSetup);
+    make(ActionPrint, "ActionPrint", "&Print", "document-print", &OverviewWindow::Print);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     // Images alone would leave the page set-up without one on most desktops.
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -146,13 +146,13 @@ TfrmOverview::TfrmOverview(VenueAssigner& locations, TimeAssigner& times, QWidge
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TfrmOverview::~TfrmOverview()
+OverviewWindow::~OverviewWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TfrmOverview::showEvent(QShowEvent* event)
+void OverviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     SetStyles();
@@ -161,17 +161,17 @@ void TfrmOverview::showEvent(QShowEvent* event)
         Build();
 }
 
-void TfrmOverview::SetStyles()
+void OverviewWindow::SetStyles()
 {
     SetMenuStyle(!TheSettingsStore || TheSettingsStore->XPStyleMenus, { ToolBar, PopupMenu });
 }
 
-int TfrmOverview::CharsPerLine() const
+int OverviewWindow::CharsPerLine() const
 {
     return OverviewCharsPerLine(PrinterPageRect(*m_printer), m_printer->resolution());
 }
 
-void TfrmOverview::Build()
+void OverviewWindow::Build()
 {
     RichEdit->setEnabled(false);
     const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
@@ -181,7 +181,7 @@ void TfrmOverview::Build()
     RichEdit->ensureCursorVisible();
 }
 
-void TfrmOverview::SaveAs()
+void OverviewWindow::SaveAs()
 {
     const QStringList filters = SaveFilters();
     QFileDialog dialog(this, QString::fromLatin1(OverviewSaveTitle));
@@ -213,7 +213,7 @@ void TfrmOverview::SaveAs()
     }
 }
 
-void TfrmOverview::SaveToFile(const QString& path, bool plainText) const
+void OverviewWindow::SaveToFile(const QString& path, bool plainText) const
 {
     std::ostringstream text;
     if (plainText)
@@ -223,12 +223,12 @@ void TfrmOverview::SaveToFile(const QString& path, bool plainText) const
     ReplaceFile(path.toStdString(), text.str());
 }
 
-double TfrmOverview::PageWidth() const
+double OverviewWindow::PageWidth() const
 {
     return m_printer->pageLayout().fullRect(QPageLayout::Point).width();
 }
 
-void TfrmOverview::PrintSetup()
+void OverviewWindow::PrintSetup()
 {
     const double before = PageWidth();
     QPageSetupDialog dialog(m_printer.get(), this);
@@ -236,13 +236,13 @@ void TfrmOverview::PrintSetup()
     PageSetupDone(before);
 }
 
-void TfrmOverview::PageSetupDone(double pageWidth)
+void OverviewWindow::PageSetupDone(double pageWidth)
 {
     if (PageWidth() != pageWidth)
         Build();
 }
 
-void TfrmOverview::Print()
+void OverviewWindow::Print()
 {
     const double before = PageWidth();
     QPrintDialog dialog(m_printer.get(), this);
@@ -254,7 +254,7 @@ void TfrmOverview::Print()
     PrintTo(*m_printer);
 }
 
-void TfrmOverview::PrintTo(QPrinter& printer) const
+void OverviewWindow::PrintTo(QPrinter& printer) const
 {
     printer.setDocName(QString::fromLatin1(OverviewPrintTitle));
     printer.setCreator(QStringLiteral("Tallivoranda"));
