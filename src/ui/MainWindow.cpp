@@ -31,7 +31,7 @@
 #include "ui/OverviewWindow.h"
 #include "ui/PreviewFrm.h"
 #include "ui/PrintDlg.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/QtPlatform.h"
 #include "ui/ScheduleMarks.h"
@@ -206,7 +206,7 @@ void MainWindow::CreateWindows()
     frmModify = new ModifyDialog(this);
     frmName = new NameDialog(this);
     dlgDates = new TdlgDates(this);
-    frmProgress = new TfrmProgress(this);
+    frmProgress = new ProgressWindow(this);
     frmSummary = new TfrmSummary(this);
     OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);

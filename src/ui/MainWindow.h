@@ -31,7 +31,7 @@ class OverviewWindow;
 class TfrmPrint;
 class TPreviewForm;
 class QPrintDialog;
-class TfrmProgress;
+class ProgressWindow;
 class TfrmSummary;
 class TLocationForm;
 class TTeamForm;
@@ -109,7 +109,7 @@ public:
     ModifyDialog* frmModify = nullptr;
     NameDialog* frmName = nullptr;
     TdlgDates* dlgDates = nullptr;
-    TfrmProgress* frmProgress = nullptr;
+    ProgressWindow* frmProgress = nullptr;
     GenerateDialog* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;

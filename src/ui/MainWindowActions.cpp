@@ -23,7 +23,7 @@
 #include "ui/ModifyDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 #include "ui/SummaryFrm.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"

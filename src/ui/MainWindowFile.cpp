@@ -12,7 +12,7 @@
 #include "ui/FilterFrm.h"
 #include "ui/NameDialog.h"
 #include "ui/OverviewWindow.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 #include "ui/SummaryFrm.h"
 #include "ui/Teams.h"
 

@@ -4,7 +4,7 @@
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "support/qt/InstalledStore.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -91,7 +91,7 @@ TEST_F(WindowPlaceOnScreen, AStoredPlaceOffScreenComesBack)
     ASSERT_FALSE(screen.isEmpty());
     Installed.Store.Window(QStringLiteral("Progress"))
         = { screen.bottom() + 2000, screen.right() + 3000, 200, 250 };
-    TfrmProgress progress;
+    ProgressWindow progress;
     progress.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
     EXPECT_TRUE(screen.contains(progress.frameGeometry())) << progress.frameGeometry();
@@ -120,7 +120,7 @@ TEST_F(WindowPlaceOnScreen, AFirstOpeningIsBesideOrOverTheMainWindow)
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
-    TfrmProgress progress(&main);
+    ProgressWindow progress(&main);
     QDialog dialog(&main);
     dialog.resize(200, 120);
     SettingsStore::RestoreWindow(dialog, TWindowRecord {});

@@ -10,7 +10,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
 #include "ui/MainWindow.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/GenerateDialog.h"
 #include "ui/NameDialog.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -250,7 +250,7 @@ protected:
         return lines;
     }
 
-    TfrmProgress Window;
+    ProgressWindow Window;
 };
 
 TEST_F(ProgressWindowTest, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
@@ -299,7 +299,7 @@ TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
     store.Window("Progress") = { 120, 80, 300, 400 };
     store.Window("Name") = { 60, 40, 999, 999 };
     {
-        TfrmProgress progress;
+        ProgressWindow progress;
         EXPECT_EQ(progress.pos(), QPoint(80, 120));
         EXPECT_EQ(progress.size(), QSize(400, 300));
         progress.move(30, 20);

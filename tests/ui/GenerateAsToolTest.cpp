@@ -3,7 +3,7 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -13,7 +13,7 @@ class QTextEdit;
 // The core reaches it as its progress through a tee that also feeds the trace file:
 //   TProgressTee tee(frmProgress, &traceFile);   // lives as long as the installation
 //   SetProgress(&tee);
-class TfrmProgress : public QWidget, public IProgress {
+class ProgressWindow : public QWidget, public IProgress {
     Q_OBJECT
 
 public:
@@ -22,9 +22,9 @@ public:
     static constexpr int DefaultHeight = 340;
 
     // A window of its own even with a parent; restores its place and size ("Progress").
-    explicit TfrmProgress(QWidget* parent = nullptr);
+    explicit ProgressWindow(QWidget* parent = nullptr);
     // Stores its place and size.
-    ~TfrmProgress() override;
+    ~ProgressWindow() override;
 
     // A new line at the end.
     void AddMessage(const std::string& text) override;

@@ -1,4 +1,4 @@
-#include "ui/Progress.h"
+#include "ui/ProgressWindow.h"
 
 #include "settings/SettingsStore.h"
 
@@ -14,7 +14,7 @@ const QString SettingsName = QStringLiteral("Progress");
 
 } // namespace
 
-TfrmProgress::TfrmProgress(QWidget* parent)
+ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , RichEdit(new QTextEdit)
 {
@@ -38,13 +38,13 @@ TfrmProgress::TfrmProgress(QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TfrmProgress::~TfrmProgress()
+ProgressWindow::~ProgressWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TfrmProgress::Insert(const QString& text, bool newLine, bool warning)
+void ProgressWindow::Insert(const QString& text, bool newLine, bool warning)
 {
     // Always at the end, wherever the user clicked into the text.
     QTextCursor cursor(RichEdit->document());
@@ -60,22 +60,22 @@ void TfrmProgress::Insert(const QString& text, bool newLine, bool warning)
     QCoreApplication::processEvents();
 }
 
-void TfrmProgress::AddMessage(const std::string& text)
+void ProgressWindow::AddMessage(const std::string& text)
 {
     Insert(QString::fromStdString(text), true, false);
 }
 
-void TfrmProgress::AppendMessage(const std::string& text)
+void ProgressWindow::AppendMessage(const std::string& text)
 {
     Insert(QString::fromStdString(text), false, false);
 }
 
-void TfrmProgress::AddWarning(const std::string& text)
+void ProgressWindow::AddWarning(const std::string& text)
 {
     Insert(QStringLiteral("Warning - ") + QString::fromStdString(text), true, true);
 }
 
-void TfrmProgress::ClearMessages()
+void ProgressWindow::ClearMessages()
 {
     RichEdit->clear();
     QCoreApplication::processEvents();
