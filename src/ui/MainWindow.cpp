@@ -29,7 +29,7 @@
 #include "ui/NameDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
-#include "ui/PreviewFrm.h"
+#include "ui/PreviewDialog.h"
 #include "ui/PrintDlg.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
@@ -217,7 +217,7 @@ void MainWindow::CreateWindows()
     LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
     frmPrint = new TfrmPrint(this);
-    PreviewForm = new TPreviewForm(*frmPrint, this);
+    PreviewForm = new PreviewDialog(*frmPrint, this);
     for (TSummaryForm* summary :
         std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;

@@ -29,7 +29,7 @@ class ModifyDialog;
 class NameDialog;
 class OverviewWindow;
 class TfrmPrint;
-class TPreviewForm;
+class PreviewDialog;
 class QPrintDialog;
 class ProgressWindow;
 class TfrmSummary;
@@ -120,7 +120,7 @@ public:
     TLocationSummaryForm* LocationSummaryForm = nullptr;
     OverviewWindow* frmOverview = nullptr;
     TfrmPrint* frmPrint = nullptr;
-    TPreviewForm* PreviewForm = nullptr;
+    PreviewDialog* PreviewForm = nullptr;
 
     RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
     TTraceFile& TraceFile() { return *m_trace; }

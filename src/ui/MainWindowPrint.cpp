@@ -7,7 +7,7 @@
 #include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
 #include "ui/FilterFrm.h"
-#include "ui/PreviewFrm.h"
+#include "ui/PreviewDialog.h"
 #include "ui/PrintDlg.h"
 
 #include <QPrintDialog>

@@ -3,7 +3,7 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
-#include "ui/PreviewFrm.h"
+#include "ui/PreviewDialog.h"
 #include "ui/PrintDlg.h"
 
 #include <QAction>
@@ -231,7 +231,7 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
     };
     // Landscape holds the columns at the chosen size, so the example takes several pages.
     Window->frmPrint->Printer().setPageOrientation(QPageLayout::Landscape);
-    TPreviewForm& preview = *Window->PreviewForm;
+    PreviewDialog& preview = *Window->PreviewForm;
     bool ran = false;
     QTimer::singleShot(0, &preview, [&] {
         ran = true;
@@ -240,7 +240,7 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         EXPECT_EQ(preview.ActionClose->text(), "&Close");
         EXPECT_EQ(preview.cbxZoom->count(), 8);
         EXPECT_EQ(preview.cbxZoom->currentText(), "100%");
-        EXPECT_EQ(preview.cbxZoom->itemText(TPreviewForm::ZoomWholePage), "Whole Page");
+        EXPECT_EQ(preview.cbxZoom->itemText(PreviewDialog::ZoomWholePage), "Whole Page");
         if (preview.PageCount() < 2) {
             ADD_FAILURE() << "the example fills " << preview.PageCount() << " page(s)";
             preview.close();
@@ -275,13 +275,13 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         EXPECT_EQ(preview.shpRight->width(), 4);
 
         const QWidget* client = preview.ScrollBox->viewport();
-        preview.cbxZoom->setCurrentIndex(TPreviewForm::ZoomPageWidth);
-        emit preview.cbxZoom->activated(TPreviewForm::ZoomPageWidth);
+        preview.cbxZoom->setCurrentIndex(PreviewDialog::ZoomPageWidth);
+        emit preview.cbxZoom->activated(PreviewDialog::ZoomPageWidth);
         EXPECT_TRUE(preview.Fit());
         EXPECT_EQ(preview.PageImage().width(), client->width() - 36);
         // The whole landscape page fits the window's width, with the margin beside it.
-        preview.cbxZoom->setCurrentIndex(TPreviewForm::ZoomWholePage);
-        emit preview.cbxZoom->activated(TPreviewForm::ZoomWholePage);
+        preview.cbxZoom->setCurrentIndex(PreviewDialog::ZoomWholePage);
+        emit preview.cbxZoom->activated(PreviewDialog::ZoomWholePage);
         EXPECT_LE(preview.PageImage().height(), client->height() - 16);
         EXPECT_EQ(preview.PageImage().width(), client->width() - 16);
         EXPECT_LE(preview.ScrollBox->widget()->width(), client->width());

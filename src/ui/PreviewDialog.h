@@ -16,7 +16,7 @@ class TfrmPrint;
 
 // The "Print Preview" window: the printed pages drawn by the same page code on an image the
 // size of the printer's page on screen, with zoom and page navigation.
-class TPreviewForm : public QDialog {
+class PreviewDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -30,9 +30,9 @@ public:
 
     // Draws with the print window's printer, font and page objects. Restores its place and
     // size ("Preview").
-    explicit TPreviewForm(TfrmPrint& print, QWidget* parent = nullptr);
+    explicit PreviewDialog(TfrmPrint& print, QWidget* parent = nullptr);
     // Stores its place and size.
-    ~TPreviewForm() override;
+    ~PreviewDialog() override;
 
     // What the print button does before the window closes (the main window's printing).
     std::function<void()> OnPrint;

@@ -1,4 +1,4 @@
-#include "ui/PreviewFrm.h"
+#include "ui/PreviewDialog.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -35,7 +35,7 @@ constexpr int ResizeDelayMs = 100;
 
 } // namespace
 
-TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
+PreviewDialog::PreviewDialog(TfrmPrint& print, QWidget* parent)
     : QDialog(parent)
     , ToolBar(new QToolBar)
     , cbxZoom(new QComboBox)
@@ -66,10 +66,10 @@ TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
             OnPrint();
         close();
     });
-    make(ActionFirst, "ActionFirst", "First", "go-first", &TPreviewForm::FirstPage);
-    make(ActionPrevious, "ActionPrevious", "Previous", "go-previous", &TPreviewForm::PreviousPage);
-    make(ActionNext, "ActionNext", "Next", "go-next", &TPreviewForm::NextPage);
-    make(ActionLast, "ActionLast", "Last", "go-last", &TPreviewForm::LastPage);
+    make(ActionFirst, "ActionFirst", "First", "go-first", &PreviewDialog::FirstPage);
+    make(ActionPrevious, "ActionPrevious", "Previous", "go-previous", &PreviewDialog::PreviousPage);
+    make(ActionNext, "ActionNext", "Next", "go-next", &PreviewDialog::NextPage);
+    make(ActionLast, "ActionLast", "Last", "go-last", &PreviewDialog::LastPage);
     make(ActionClose, "ActionClose", "&Close", "window-close", &QWidget::close);
 
     cbxZoom->setObjectName(QStringLiteral("cbxZoom"));
@@ -121,18 +121,18 @@ TPreviewForm::TPreviewForm(TfrmPrint& print, QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TPreviewForm::~TPreviewForm()
+PreviewDialog::~PreviewDialog()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-int TPreviewForm::PageCount() const
+int PreviewDialog::PageCount() const
 {
     return m_print.Page.PageCount();
 }
 
-void TPreviewForm::showEvent(QShowEvent* event)
+void PreviewDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -141,7 +141,7 @@ void TPreviewForm::showEvent(QShowEvent* event)
     RenderOrWarn();
 }
 
-void TPreviewForm::hideEvent(QHideEvent* event)
+void PreviewDialog::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous())
@@ -151,7 +151,7 @@ void TPreviewForm::hideEvent(QHideEvent* event)
     imgPage->clear();
 }
 
-void TPreviewForm::resizeEvent(QResizeEvent* event)
+void PreviewDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     // Drawing a page is slow next to a resize: one redraw after the last resize.
@@ -159,7 +159,7 @@ void TPreviewForm::resizeEvent(QResizeEvent* event)
         PageTimer->start();
 }
 
-void TPreviewForm::RenderOrWarn()
+void PreviewDialog::RenderOrWarn()
 {
     try {
         Render();
@@ -169,7 +169,7 @@ void TPreviewForm::RenderOrWarn()
     }
 }
 
-void TPreviewForm::Render()
+void PreviewDialog::Render()
 {
     ScrollBox->horizontalScrollBar()->setValue(0);
     ScrollBox->verticalScrollBar()->setValue(0);
@@ -239,7 +239,7 @@ void TPreviewForm::Render()
     shpBottom->show();
 }
 
-void TPreviewForm::DrawPage()
+void PreviewDialog::DrawPage()
 {
     if (m_image.isNull())
         return;
@@ -262,30 +262,30 @@ void TPreviewForm::DrawPage()
     imgPage->setPixmap(QPixmap::fromImage(m_image));
 }
 
-void TPreviewForm::GoToPage(int page)
+void PreviewDialog::GoToPage(int page)
 {
     m_currentPage = std::max(1, page);
     DrawPage();
 }
 
-void TPreviewForm::FirstPage()
+void PreviewDialog::FirstPage()
 {
     GoToPage(1);
 }
 
-void TPreviewForm::PreviousPage()
+void PreviewDialog::PreviousPage()
 {
     if (m_currentPage > 1)
         GoToPage(m_currentPage - 1);
 }
 
-void TPreviewForm::NextPage()
+void PreviewDialog::NextPage()
 {
     if (m_currentPage < PageCount())
         GoToPage(m_currentPage + 1);
 }
 
-void TPreviewForm::LastPage()
+void PreviewDialog::LastPage()
 {
     GoToPage(std::max(1, PageCount()));
 }
