@@ -21,7 +21,7 @@
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
 #include "ui/DateDlg.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/MenuStyle.h"
@@ -210,7 +210,7 @@ void MainWindow::CreateWindows()
     frmSummary = new TfrmSummary(this);
     OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);
-    FilterForm = new TFilterForm(this);
+    FilterForm = new FilterWindow(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);
     TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);

@@ -15,7 +15,7 @@ class QMenu;
 class QToolBar;
 class TCalendarForm;
 class TDBGrid;
-class TFilterForm;
+class FilterWindow;
 class TLocationSummaryForm;
 class TTimeSummaryForm;
 class RecentFiles;
@@ -113,7 +113,7 @@ public:
     GenerateDialog* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
     TCalendarForm* CalendarForm = nullptr;
-    TFilterForm* FilterForm = nullptr;
+    FilterWindow* FilterForm = nullptr;
     TfrmSummary* frmSummary = nullptr;
     OptionsDialog* OptionsForm = nullptr;
     TTimeSummaryForm* TimeSummaryForm = nullptr;

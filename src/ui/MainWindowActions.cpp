@@ -17,7 +17,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
 #include "ui/ModifyDialog.h"
@@ -51,7 +51,7 @@ void ShowWindow(QWidget* window)
 
 // The filter window hides before the schedule rows are rewritten, which removes the filter: the
 // rows are written by position in the order they were filled.
-void HideFilter(TFilterForm* form)
+void HideFilter(FilterWindow* form)
 {
     if (form)
         form->hide();

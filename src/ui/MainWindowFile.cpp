@@ -9,7 +9,7 @@
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/DataLink.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/NameDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"

@@ -6,7 +6,7 @@
 #include "base/Platform.h"
 #include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/PreviewDialog.h"
 #include "ui/PrintDlg.h"
 

@@ -7,7 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlace.h"
 #include "ui/DBLookupComboBox.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/QtConvert.h"
 
 #include <QCheckBox>
@@ -34,7 +34,7 @@ constexpr int MaxFitHeight = 600;
 constexpr int SummaryRowRole = Qt::UserRole + 1;
 
 // The team filter of a location or time cell: the row's team, none on the "All Teams" row.
-void SetTeamOfRow(TFilterForm& filter, int row)
+void SetTeamOfRow(FilterWindow& filter, int row)
 {
     filter.cboTeam->SetKeyValue(TVariant(-1));
     filter.chkTeam->setChecked(false);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class QTableWidget;
-class TFilterForm;
+class FilterWindow;
 class VenueAssigner;
 class TimeAssigner;
 
@@ -31,7 +31,7 @@ public:
 
     QTableWidget* const grdSummary;
     // The window that the choices filter through; set once it exists.
-    TFilterForm* FilterForm = nullptr;
+    FilterWindow* FilterForm = nullptr;
 
 protected:
     // Restores its place and size under settingsName; labelPixels is the width of the label

@@ -9,7 +9,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSetModel.h"
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
 #include "ui/QtConvert.h"
@@ -105,7 +105,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     const int allGames = GridRows();
     ASSERT_EQ(allGames, RoundCount * GamesPerRound);
 
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
     Action("ActionFilter")->trigger();
     ASSERT_TRUE(filter.isVisible());
     EXPECT_EQ(filter.windowTitle(), "Filters");
@@ -187,7 +187,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
     }
     EXPECT_FALSE(Data.SchedLocation->AsString().empty());
 
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
     Action("ActionFilter")->trigger();
     EXPECT_EQ(filter.chkDoubleBooked->text().trimmed(), "Only double bookings");
     filter.chkDoubleBooked->setChecked(true);
@@ -205,7 +205,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
 
 TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
 {
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
     Action("ActionFilter")->trigger();
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
@@ -235,7 +235,7 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
 // exactly as before and the controls never change.
 TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheControls)
 {
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
     Action("ActionFilter")->trigger();
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
@@ -290,7 +290,7 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
         EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth()) << c;
 
     DoubleClickCell(grid, 1, 0);
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
     EXPECT_TRUE(filter.isVisible());
     EXPECT_TRUE(filter.chkTeam->isChecked());
     EXPECT_EQ(filter.cboTeam->Text(), grid.item(1, 0)->text());
@@ -314,7 +314,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     const QWidget& form = *Window->LocationSummaryForm;
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()))
         << form.frameGeometry().x() << "," << form.frameGeometry().width();
-    TFilterForm& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->FilterForm;
 
     // A team's cell: that team's games at that location, as many as the cell counts.
     DoubleClickCell(locations, 0, 1);

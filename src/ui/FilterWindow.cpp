@@ -1,4 +1,4 @@
-#include "ui/FilterFrm.h"
+#include "ui/FilterWindow.h"
 
 #include "base/DateTime.h"
 #include "base/Platform.h"
@@ -50,7 +50,7 @@ TDBLookupComboBox* NewLookup(
     const char* name, TDataSource& source, const char* keyField, const char* listField)
 {
     auto* box = Named(new TDBLookupComboBox, name);
-    box->setProperty("helpContext", TFilterForm::HelpContext);
+    box->setProperty("helpContext", FilterWindow::HelpContext);
     box->SetListSource(&source);
     box->SetKeyField(keyField);
     box->SetListField(listField);
@@ -60,7 +60,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-TFilterForm::TFilterForm(QWidget* parent)
+FilterWindow::FilterWindow(QWidget* parent)
     : QDialog(parent)
     , chkFromDate(NewCheck("chkFromDate", "From date:"))
     , DateFrom(NewPicker("DateFrom"))
@@ -104,13 +104,13 @@ TFilterForm::TFilterForm(QWidget* parent)
     // it already has changes nothing.
     for (QCheckBox* box : { chkFromDate, chkToDate, chkHideBlankDates, chkTime, chkLocation,
              chkTeam, chkDoubleBooked })
-        connect(box, &QCheckBox::toggled, this, &TFilterForm::Changed);
+        connect(box, &QCheckBox::toggled, this, &FilterWindow::Changed);
     for (QDateEdit* picker : { DateFrom, DateTo })
-        connect(picker, &QDateEdit::dateChanged, this, &TFilterForm::Changed);
+        connect(picker, &QDateEdit::dateChanged, this, &FilterWindow::Changed);
     for (TDBLookupComboBox* box : { cboTime, cboLocation, cboTeam }) {
-        connect(box, &TDBLookupComboBox::KeyValueChanged, this, &TFilterForm::Changed);
-        connect(box, &TDBLookupComboBox::CloseUp, this, &TFilterForm::Changed);
-        connect(box, &TDBLookupComboBox::KeyUp, this, &TFilterForm::Changed);
+        connect(box, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
+        connect(box, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
+        connect(box, &TDBLookupComboBox::KeyUp, this, &FilterWindow::Changed);
     }
 
     if (TheSettingsStore)
@@ -118,19 +118,19 @@ TFilterForm::TFilterForm(QWidget* parent)
     Initialise();
 }
 
-TFilterForm::~TFilterForm()
+FilterWindow::~FilterWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TFilterForm::Changed()
+void FilterWindow::Changed()
 {
     if (!m_quiet)
         SetFilters();
 }
 
-void TFilterForm::SetFilters()
+void FilterWindow::SetFilters()
 {
     FilterControls controls;
     controls.FromDateChecked = chkFromDate->isChecked();
@@ -148,7 +148,7 @@ void TFilterForm::SetFilters()
     ApplyFilterControls(m_filter, controls);
 }
 
-void TFilterForm::UntickAll()
+void FilterWindow::UntickAll()
 {
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -158,7 +158,7 @@ void TFilterForm::UntickAll()
     m_quiet = quiet;
 }
 
-void TFilterForm::Initialise()
+void FilterWindow::Initialise()
 {
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -172,17 +172,17 @@ void TFilterForm::Initialise()
     m_filter.Initialise();
 }
 
-void TFilterForm::Save()
+void FilterWindow::Save()
 {
     m_filter.Save();
 }
 
-void TFilterForm::Restore()
+void FilterWindow::Restore()
 {
     m_filter.Restore();
 }
 
-void TFilterForm::Choose(const std::function<void()>& setControls)
+void FilterWindow::Choose(const std::function<void()>& setControls)
 {
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -195,14 +195,14 @@ void TFilterForm::Choose(const std::function<void()>& setControls)
     }
 }
 
-void TFilterForm::showEvent(QShowEvent* event)
+void FilterWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TFilterForm::hideEvent(QHideEvent* event)
+void FilterWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     // The window manager hides it with a minimised main window; that removes no filter.
@@ -210,7 +210,7 @@ void TFilterForm::hideEvent(QHideEvent* event)
         FormHide();
 }
 
-void TFilterForm::FormShow()
+void FilterWindow::FormShow()
 {
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -233,7 +233,7 @@ void TFilterForm::FormShow()
     SetFilters();
 }
 
-void TFilterForm::FormHide()
+void FilterWindow::FormHide()
 {
     UntickAll();
     m_filter.FilterOff();

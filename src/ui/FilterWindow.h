@@ -15,16 +15,16 @@ class TDBLookupComboBox;
 // Every change of a control filters the table again at once; there is no Apply button. The
 // filter is on only while the window shows: hiding it, by the user or by the main window before
 // it rewrites the rows, unticks every box and shows all games again.
-class TFilterForm : public QDialog {
+class FilterWindow : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 104;
 
     // Installs the filter's test in the schedule table and restores its place ("Filter").
-    explicit TFilterForm(QWidget* parent = nullptr);
+    explicit FilterWindow(QWidget* parent = nullptr);
     // Stores its place.
-    ~TFilterForm() override;
+    ~FilterWindow() override;
 
     // Rebuilds the setting from the controls and filters the table again (or not at all when
     // no box is ticked).
