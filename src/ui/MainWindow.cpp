@@ -35,7 +35,7 @@
 #include "ui/QtConvert.h"
 #include "ui/QtPlatform.h"
 #include "ui/ScheduleMarks.h"
-#include "ui/SummaryFrm.h"
+#include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
 #include "ui/Times.h"
@@ -207,19 +207,19 @@ void MainWindow::CreateWindows()
     frmName = new NameDialog(this);
     dlgDates = new TdlgDates(this);
     frmProgress = new ProgressWindow(this);
-    frmSummary = new TfrmSummary(this);
+    frmSummary = new SummaryWindow(this);
     OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);
     FilterForm = new FilterWindow(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
     CalendarForm = new TCalendarForm(dlgDates, this);
-    TimeSummaryForm = new TTimeSummaryForm(*m_engine->TimeSummary, this);
-    LocationSummaryForm = new TLocationSummaryForm(*m_engine->LocationSummary, this);
+    TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
+    LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
     frmPrint = new TfrmPrint(this);
     PreviewForm = new PreviewDialog(*frmPrint, this);
-    for (TSummaryForm* summary :
-        std::initializer_list<TSummaryForm*> { frmSummary, TimeSummaryForm, LocationSummaryForm })
+    for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
+             frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;
     m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
         frmProgress, frmSummary, OptionsForm, frmGenerate, FilterForm, TeamPreferencesForm,

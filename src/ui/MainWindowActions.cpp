@@ -24,7 +24,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
-#include "ui/SummaryFrm.h"
+#include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesFrm.h"
 #include "ui/Teams.h"
 #include "ui/Times.h"
@@ -363,8 +363,8 @@ void MainWindow::RefreshGrid()
 
 void MainWindow::RefreshSummaries()
 {
-    for (TSummaryForm* summary :
-        std::initializer_list<TSummaryForm*> { frmSummary, LocationSummaryForm, TimeSummaryForm }) {
+    for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
+             frmSummary, LocationSummaryForm, TimeSummaryForm }) {
         if (summary && summary->isVisible())
             summary->Display();
     }

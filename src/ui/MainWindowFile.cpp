@@ -13,7 +13,7 @@
 #include "ui/NameDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
-#include "ui/SummaryFrm.h"
+#include "ui/SummaryWindow.h"
 #include "ui/Teams.h"
 
 #include <QDir>

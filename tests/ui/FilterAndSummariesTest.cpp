@@ -14,7 +14,7 @@
 #include "ui/OverviewWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/ScheduleMarks.h"
-#include "ui/SummaryFrm.h"
+#include "ui/SummaryWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -278,7 +278,7 @@ int CellNumber(QTableWidget& grid, int row, int column)
 TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRowHidesTheFilter)
 {
     Action("ActionSummariseSchedule")->trigger();
-    TSummaryForm& summary = *Window->frmSummary;
+    SummaryGridWindow& summary = *Window->frmSummary;
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(summary.windowTitle(), "Schedule Summary");
     QTableWidget& grid = *summary.grdSummary;

@@ -15,11 +15,11 @@ class TimeAssigner;
 // column titles and whose column 0 holds the row labels. It rebuilds the grid when it is shown
 // and when the main window calls Display after a change of the schedule. Double-clicking a
 // cell, or Enter on it, filters the main grid through the filter window.
-class TSummaryForm : public QWidget {
+class SummaryGridWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ~TSummaryForm() override;
+    ~SummaryGridWindow() override;
 
     // Rebuilds the grid from the schedule as it is now.
     void Display();
@@ -36,7 +36,7 @@ public:
 protected:
     // Restores its place and size under settingsName; labelPixels is the width of the label
     // column until the user changes it, 0 for the width the grid gives it.
-    TSummaryForm(
+    SummaryGridWindow(
         const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent);
 
     virtual TSummaryGrid Build() = 0;
@@ -61,13 +61,13 @@ private:
 };
 
 // "Schedule Summary": home and away games, clashes and streaks of every team.
-class TfrmSummary : public TSummaryForm {
+class SummaryWindow : public SummaryGridWindow {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 103;
 
-    explicit TfrmSummary(QWidget* parent = nullptr);
+    explicit SummaryWindow(QWidget* parent = nullptr);
 
     // Orders the team rows by the column, the "All teams" row staying last; a second click on
     // the same column turns the order round. Column -1 is the teams table's order.
@@ -89,13 +89,13 @@ private:
 };
 
 // "Location Summary": the games of every team at every location.
-class TLocationSummaryForm : public TSummaryForm {
+class LocationSummaryWindow : public SummaryGridWindow {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 112;
 
-    TLocationSummaryForm(VenueAssigner& locations, QWidget* parent = nullptr);
+    LocationSummaryWindow(VenueAssigner& locations, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;
@@ -107,13 +107,13 @@ private:
 };
 
 // "Time Summary": the games of every team at every playing time.
-class TTimeSummaryForm : public TSummaryForm {
+class TimeSummaryWindow : public SummaryGridWindow {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 113;
 
-    TTimeSummaryForm(TimeAssigner& times, QWidget* parent = nullptr);
+    TimeSummaryWindow(TimeAssigner& times, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;

@@ -1,4 +1,4 @@
-#include "ui/SummaryFrm.h"
+#include "ui/SummaryWindow.h"
 
 #include "document/GameStore.h"
 #include "reports/LocationSummaryGrid.h"
@@ -46,7 +46,7 @@ void SetTeamOfRow(FilterWindow& filter, int row)
 
 } // namespace
 
-TSummaryForm::TSummaryForm(
+SummaryGridWindow::SummaryGridWindow(
     const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , grdSummary(new QTableWidget)
@@ -86,13 +86,13 @@ TSummaryForm::TSummaryForm(
     });
 }
 
-TSummaryForm::~TSummaryForm()
+SummaryGridWindow::~SummaryGridWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, m_settingsName);
 }
 
-void TSummaryForm::Display()
+void SummaryGridWindow::Display()
 {
     const TSummaryGrid grid = Build();
     // Only the user's own resizing counts as the user's width.
@@ -145,7 +145,7 @@ void TSummaryForm::Display()
     grdSummary->setUpdatesEnabled(true);
 }
 
-void TSummaryForm::FitToGrid()
+void SummaryGridWindow::FitToGrid()
 {
     const int frame = 2 * grdSummary->frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -168,7 +168,7 @@ void TSummaryForm::FitToGrid()
     }
 }
 
-std::vector<int> TSummaryForm::RowOrder(const TSummaryGrid& grid) const
+std::vector<int> SummaryGridWindow::RowOrder(const TSummaryGrid& grid) const
 {
     std::vector<int> order;
     for (int r = 1; r < grid.Rows(); ++r)
@@ -176,13 +176,13 @@ std::vector<int> TSummaryForm::RowOrder(const TSummaryGrid& grid) const
     return order;
 }
 
-int TSummaryForm::SummaryRow(int tableRow) const
+int SummaryGridWindow::SummaryRow(int tableRow) const
 {
     const QTableWidgetItem* label = grdSummary->item(tableRow, 0);
     return label ? label->data(SummaryRowRole).toInt() : 0;
 }
 
-void TSummaryForm::ChooseCell(int tableRow, int column)
+void SummaryGridWindow::ChooseCell(int tableRow, int column)
 {
     const int row = SummaryRow(tableRow);
     if (row < 1 || !FilterForm)
@@ -190,14 +190,14 @@ void TSummaryForm::ChooseCell(int tableRow, int column)
     Choose(row, column);
 }
 
-void TSummaryForm::showEvent(QShowEvent* event)
+void SummaryGridWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         Display();
 }
 
-bool TSummaryForm::eventFilter(QObject* watched, QEvent* event)
+bool SummaryGridWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grdSummary && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -218,8 +218,8 @@ bool TSummaryForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-TfrmSummary::TfrmSummary(QWidget* parent)
-    : TSummaryForm(QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
+SummaryWindow::SummaryWindow(QWidget* parent)
+    : SummaryGridWindow(QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
         SummaryLabelColumnPixels, parent)
 {
     setObjectName(QStringLiteral("frmSummary"));
@@ -227,10 +227,10 @@ TfrmSummary::TfrmSummary(QWidget* parent)
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSummary->horizontalHeader()->setSectionsClickable(true);
     connect(grdSummary->horizontalHeader(), &QHeaderView::sectionClicked, this,
-        &TfrmSummary::SortByColumn);
+        &SummaryWindow::SortByColumn);
 }
 
-void TfrmSummary::SortByColumn(int column)
+void SummaryWindow::SortByColumn(int column)
 {
     if (column == m_sortColumn) {
         m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
@@ -244,9 +244,9 @@ void TfrmSummary::SortByColumn(int column)
     Display();
 }
 
-std::vector<int> TfrmSummary::RowOrder(const TSummaryGrid& grid) const
+std::vector<int> SummaryWindow::RowOrder(const TSummaryGrid& grid) const
 {
-    std::vector<int> order = TSummaryForm::RowOrder(grid);
+    std::vector<int> order = SummaryGridWindow::RowOrder(grid);
     if (m_sortColumn < 0 || m_sortColumn >= grid.Columns() || order.empty())
         return order;
     // The last row sums up the teams and stays where it is.
@@ -266,7 +266,7 @@ std::vector<int> TfrmSummary::RowOrder(const TSummaryGrid& grid) const
     return order;
 }
 
-void TfrmSummary::Filled(const TSummaryGrid& grid)
+void SummaryWindow::Filled(const TSummaryGrid& grid)
 {
     constexpr int clashesColumn = 4;
     constexpr int streaksColumn = 5;
@@ -296,12 +296,12 @@ void TfrmSummary::Filled(const TSummaryGrid& grid)
     }
 }
 
-TSummaryGrid TfrmSummary::Build()
+TSummaryGrid SummaryWindow::Build()
 {
     return ScheduleSummaryGrid();
 }
 
-void TfrmSummary::Choose(int row, int)
+void SummaryWindow::Choose(int row, int)
 {
     if (row <= TeamCount) {
         const int key = ScheduleSummaryGridKey(row);
@@ -314,8 +314,9 @@ void TfrmSummary::Choose(int row, int)
     }
 }
 
-TLocationSummaryForm::TLocationSummaryForm(VenueAssigner& locations, QWidget* parent)
-    : TSummaryForm(QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
+LocationSummaryWindow::LocationSummaryWindow(VenueAssigner& locations, QWidget* parent)
+    : SummaryGridWindow(
+        QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
     , m_locations(locations)
 {
     setObjectName(QStringLiteral("LocationSummaryForm"));
@@ -323,12 +324,12 @@ TLocationSummaryForm::TLocationSummaryForm(VenueAssigner& locations, QWidget* pa
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
-TSummaryGrid TLocationSummaryForm::Build()
+TSummaryGrid LocationSummaryWindow::Build()
 {
     return LocationSummaryGrid(m_locations);
 }
 
-void TLocationSummaryForm::Choose(int row, int column)
+void LocationSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
         SetTeamOfRow(*FilterForm, row);
@@ -337,8 +338,8 @@ void TLocationSummaryForm::Choose(int row, int column)
     });
 }
 
-TTimeSummaryForm::TTimeSummaryForm(TimeAssigner& times, QWidget* parent)
-    : TSummaryForm(QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
+TimeSummaryWindow::TimeSummaryWindow(TimeAssigner& times, QWidget* parent)
+    : SummaryGridWindow(QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
     , m_times(times)
 {
     setObjectName(QStringLiteral("TimeSummaryForm"));
@@ -346,12 +347,12 @@ TTimeSummaryForm::TTimeSummaryForm(TimeAssigner& times, QWidget* parent)
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
-TSummaryGrid TTimeSummaryForm::Build()
+TSummaryGrid TimeSummaryWindow::Build()
 {
     return TimeSummaryGrid(m_times);
 }
 
-void TTimeSummaryForm::Choose(int row, int column)
+void TimeSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
         SetTeamOfRow(*FilterForm, row);
