@@ -9,7 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
-#include "ui/DateDlg.h"
+#include "ui/PlayingDaysDialog.h"
 #include "ui/QtConvert.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ int GridWidth(const TDBGrid& grid)
 
 } // namespace
 
-TCalendarForm::TCalendarForm(TdlgDates* playingDays, QWidget* parent)
+TCalendarForm::TCalendarForm(PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
     , DBNavigator(new TDBNavigator)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -76,7 +76,7 @@ TCalendarForm::TCalendarForm(TdlgDates* playingDays, QWidget* parent)
     , DateTimePicker(new QDateEdit(grdCalendar->viewport()))
     , BitBtn(new QToolButton(grdCalendar->viewport()))
     , m_editing(*TallivorandaData)
-    , m_playingDays(playingDays ? playingDays : new TdlgDates(this))
+    , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(this))
 {
     FormCreate();
 }

@@ -11,7 +11,7 @@ class QPushButton;
 class QSplitter;
 class QToolButton;
 class TDBGrid;
-class TdlgDates;
+class PlayingDaysDialog;
 
 // The dates window: the calendar periods, one row each with its from-date, to-date and game
 // days, and beside them the playing dates they give. A date picker lies over the current date
@@ -27,7 +27,7 @@ public:
     static constexpr int HelpContext = 43;
 
     // The playing-days dialog is the program's; without one the window makes its own.
-    explicit TCalendarForm(TdlgDates* playingDays = nullptr, QWidget* parent = nullptr);
+    explicit TCalendarForm(PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
     // Stores the window's place.
     ~TCalendarForm() override;
 
@@ -40,7 +40,7 @@ public:
     QDateEdit* const DateTimePicker;
     QToolButton* const BitBtn;
 
-    TdlgDates* PlayingDays() const { return m_playingDays; }
+    PlayingDaysDialog* PlayingDays() const { return m_playingDays; }
 
     // Whether the playing dates or times changed while the window was open (set when it
     // closes); the main window reads it and clears it.
@@ -76,7 +76,7 @@ private:
     bool InPicker(const QWidget* widget) const;
 
     DatesPresenter m_editing;
-    TdlgDates* m_playingDays;
+    PlayingDaysDialog* m_playingDays;
     // The calendar row (its CalendarID) and column the picker was last placed over.
     int m_pickerID = -1;
     int m_pickerColumn = -1;

@@ -20,7 +20,6 @@
 #include "ui/AboutDialog.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
-#include "ui/DateDlg.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
@@ -29,6 +28,7 @@
 #include "ui/NameDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
+#include "ui/PlayingDaysDialog.h"
 #include "ui/PreviewDialog.h"
 #include "ui/PrintDlg.h"
 #include "ui/ProgressWindow.h"
@@ -205,7 +205,7 @@ void MainWindow::CreateWindows()
     frmAbout = new AboutDialog(this);
     frmModify = new ModifyDialog(this);
     frmName = new NameDialog(this);
-    dlgDates = new TdlgDates(this);
+    dlgDates = new PlayingDaysDialog(this);
     frmProgress = new ProgressWindow(this);
     frmSummary = new SummaryWindow(this);
     OptionsForm = new OptionsDialog(this);

@@ -37,7 +37,7 @@ class TLocationForm;
 class TTeamForm;
 class TTeamPreferencesForm;
 class TTimeForm;
-class TdlgDates;
+class PlayingDaysDialog;
 struct TEngineObjects;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
@@ -108,7 +108,7 @@ public:
     AboutDialog* frmAbout = nullptr;
     ModifyDialog* frmModify = nullptr;
     NameDialog* frmName = nullptr;
-    TdlgDates* dlgDates = nullptr;
+    PlayingDaysDialog* dlgDates = nullptr;
     ProgressWindow* frmProgress = nullptr;
     GenerateDialog* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;

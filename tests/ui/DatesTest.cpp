@@ -8,8 +8,8 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
-#include "ui/DateDlg.h"
 #include "ui/MainWindow.h"
+#include "ui/PlayingDaysDialog.h"
 #include "ui/ProgressWindow.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ void Key(Qt::Key key)
 }
 
 // Whether the current count cell's editor is open and has the keys.
-bool EditingCurrentCell(const TdlgDates& dialog)
+bool EditingCurrentCell(const PlayingDaysDialog& dialog)
 {
     const QTableWidget& grid = *dialog.grdGameCount;
     const QWidget* focus = QApplication::focusWidget();
@@ -90,13 +90,13 @@ bool EditingCurrentCell(const TdlgDates& dialog)
 }
 
 // Makes a count cell of the playing-days grid current; its editor opens and takes the keys.
-void GoTo(TdlgDates& dialog, int row, int column)
+void GoTo(PlayingDaysDialog& dialog, int row, int column)
 {
     dialog.grdGameCount->setCurrentCell(row, column);
     EXPECT_TRUE(QTest::qWaitFor([&] { return EditingCurrentCell(dialog); }));
 }
 
-QString CellText(const TdlgDates& dialog, int row, int column)
+QString CellText(const PlayingDaysDialog& dialog, int row, int column)
 {
     const QTableWidgetItem* item = dialog.grdGameCount->item(row, column);
     return item ? item->text() : QString();
@@ -281,7 +281,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_LE(Form.BitBtn->width(), 20);
 
     // F4 opens the dialog; two games on Saturdays at each time, then OK.
-    TdlgDates& dialog = *Form.PlayingDays();
+    PlayingDaysDialog& dialog = *Form.PlayingDays();
     WhenShown(dialog, [&] {
         EXPECT_EQ(dialog.grdGameCount->rowCount(), 3) << "Any Time, 17:00 and 18:30";
         GoTo(dialog, 1, 6);
@@ -323,10 +323,10 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     Form.accept();
 }
 
-class PlayingDaysDialog : public DocumentFixture {
+class PlayingDaysDialogTest : public DocumentFixture {
 protected:
-    PlayingDaysDialog() { CreateEditPeriod(); }
-    ~PlayingDaysDialog() override { FreeEditPeriod(); }
+    PlayingDaysDialogTest() { CreateEditPeriod(); }
+    ~PlayingDaysDialogTest() override { FreeEditPeriod(); }
 
     // Shows the counts of Period without the dialog's own event loop.
     void ShowPeriod()
@@ -336,10 +336,10 @@ protected:
     }
 
     TPeriod Period;
-    TdlgDates Dialog;
+    PlayingDaysDialog Dialog;
 };
 
-TEST_F(PlayingDaysDialog, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
+TEST_F(PlayingDaysDialogTest, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
 {
     EXPECT_EQ(Dialog.windowTitle(), "Playing Days");
     EXPECT_EQ(Dialog.property("helpContext").toInt(), 432);
@@ -381,7 +381,7 @@ TEST_F(PlayingDaysDialog, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
     EXPECT_EQ(Period.TimeCount, 2) << "the times list's times were taken";
 }
 
-TEST_F(PlayingDaysDialog, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
+TEST_F(PlayingDaysDialogTest, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
 {
     AddTimes({ "17:00" });
     ShowPeriod();
@@ -420,7 +420,7 @@ TEST_F(PlayingDaysDialog, ANonNumberCannotBeLeftNorTheDialogClosedWithOk)
     EXPECT_EQ(DaysToCodes(Period.GameDays), "Sa");
 }
 
-TEST_F(PlayingDaysDialog, ResetTakesTheTimesAgainAndKeepsTheAnyTimeRow)
+TEST_F(PlayingDaysDialogTest, ResetTakesTheTimesAgainAndKeepsTheAnyTimeRow)
 {
     Period.SetTimeCount(1);
     Period.Times(1) = EncodeTime(10, 0, 0, 0);
@@ -450,7 +450,7 @@ TEST_F(PlayingDaysDialog, ResetTakesTheTimesAgainAndKeepsTheAnyTimeRow)
     EXPECT_EQ(DaysToCodes(Period.GameDays), "SuSa");
 }
 
-TEST_F(PlayingDaysDialog, ABlankTimeInTheListKeepsTheDialogShut)
+TEST_F(PlayingDaysDialogTest, ABlankTimeInTheListKeepsTheDialogShut)
 {
     AddTimes({ "17:00", " " });
     EXPECT_FALSE(Dialog.Execute(Period));
@@ -519,7 +519,7 @@ protected:
     static void NoLateGamesInTheFirstPeriod(TCalendarForm& form)
     {
         form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
-        TdlgDates& dialog = *form.PlayingDays();
+        PlayingDaysDialog& dialog = *form.PlayingDays();
         WhenShown(dialog, [&dialog] {
             GoTo(dialog, 2, 6);
             Type("0");

@@ -7,9 +7,9 @@
 #include "presenters/GeneratePresenter.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DateDlg.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PlayingDaysDialog.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
@@ -123,7 +123,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
     {
         AddTimes({ "17:00" });
         TPeriod period;
-        TdlgDates dialog;
+        PlayingDaysDialog dialog;
         ASSERT_TRUE(dialog.FormShow(period));
         ShowActive(dialog);
         PressF1(dialog);

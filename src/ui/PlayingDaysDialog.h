@@ -17,15 +17,15 @@ class PlayingDaysPresenter;
 // A count cell holding anything but a whole number of 0 or more cannot be left, and OK does not
 // close on it. Only OK stores: Cancel, Escape and the close button leave the period as it was,
 // the typed counts and a Reset included.
-class TdlgDates : public QDialog {
+class PlayingDaysDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 432;
 
-    explicit TdlgDates(QWidget* parent = nullptr);
+    explicit PlayingDaysDialog(QWidget* parent = nullptr);
     // Stores the window's place.
-    ~TdlgDates() override;
+    ~PlayingDaysDialog() override;
 
     QLabel* const lblNumberOfGames;
     // Row r, column c of the table are the logic's row r + 1 and column c + 1: the day names

@@ -1,4 +1,4 @@
-#include "ui/DateDlg.h"
+#include "ui/PlayingDaysDialog.h"
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
@@ -39,7 +39,7 @@ constexpr int DesignTitleWidth = 64;
 
 // The count grid: moving to another cell, by key or by mouse, first asks whether the current
 // cell may be left. Enter, in a cell or its editor, belongs to the dialog's default button.
-class TdlgDates::TCountGrid final : public QTableWidget {
+class PlayingDaysDialog::TCountGrid final : public QTableWidget {
 public:
     std::function<bool()> CanLeaveCell;
 
@@ -74,7 +74,7 @@ protected:
 
 // The cell editor: a line edit that stays open when the focus leaves it (for a message box or
 // a button), so that what it holds is checked and read where it is.
-class TdlgDates::TCountDelegate final : public QStyledItemDelegate {
+class PlayingDaysDialog::TCountDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -117,7 +117,7 @@ private:
     mutable QPersistentModelIndex m_index;
 };
 
-TdlgDates::TdlgDates(QWidget* parent)
+PlayingDaysDialog::PlayingDaysDialog(QWidget* parent)
     : QDialog(parent)
     , lblNumberOfGames(new QLabel(QStringLiteral("Number of Games")))
     , grdGameCount(new TCountGrid)
@@ -130,13 +130,13 @@ TdlgDates::TdlgDates(QWidget* parent)
     FormCreate();
 }
 
-TdlgDates::~TdlgDates()
+PlayingDaysDialog::~PlayingDaysDialog()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TdlgDates::FormCreate()
+void PlayingDaysDialog::FormCreate()
 {
     setObjectName(QStringLiteral("dlgDates"));
     setWindowTitle(QStringLiteral("Playing Days"));
@@ -171,7 +171,7 @@ void TdlgDates::FormCreate()
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnReset, &QPushButton::clicked, this, &TdlgDates::btnResetClick);
+    connect(btnReset, &QPushButton::clicked, this, &PlayingDaysDialog::btnResetClick);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
@@ -192,7 +192,7 @@ void TdlgDates::FormCreate()
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-bool TdlgDates::FormShow(TPeriod& period)
+bool PlayingDaysDialog::FormShow(TPeriod& period)
 {
     auto logic = std::make_unique<PlayingDaysPresenter>(
         period, TallivorandaData->TimesData, *TallivorandaData->FTime);
@@ -208,14 +208,14 @@ bool TdlgDates::FormShow(TPeriod& period)
     return true;
 }
 
-bool TdlgDates::Execute(TPeriod& period)
+bool PlayingDaysDialog::Execute(TPeriod& period)
 {
     if (!FormShow(period))
         return false;
     return exec() == QDialog::Accepted;
 }
 
-void TdlgDates::FillGrid()
+void PlayingDaysDialog::FillGrid()
 {
     const PlayingDaysPresenter& logic = *m_logic;
     QTableWidget& grid = *grdGameCount;
@@ -259,7 +259,7 @@ void TdlgDates::FillGrid()
     grid.setMinimumWidth(gridWidth);
 }
 
-QString TdlgDates::CellText(int row, int column) const
+QString PlayingDaysDialog::CellText(int row, int column) const
 {
     if (QLineEdit* editor = m_delegate->Editor()) {
         const QModelIndex index = m_delegate->EditorIndex();
@@ -270,7 +270,7 @@ QString TdlgDates::CellText(int row, int column) const
     return item ? item->text() : QString();
 }
 
-void TdlgDates::GridToLogic()
+void PlayingDaysDialog::GridToLogic()
 {
     if (!m_logic)
         return;
@@ -279,7 +279,7 @@ void TdlgDates::GridToLogic()
             m_logic->SetCell(col + 1, row + 1, CellText(row, col).toStdString());
 }
 
-bool TdlgDates::grdGameCountSelectCell()
+bool PlayingDaysDialog::grdGameCountSelectCell()
 {
     const QModelIndex current = grdGameCount->currentIndex();
     if (!current.isValid())
@@ -292,11 +292,11 @@ bool TdlgDates::grdGameCountSelectCell()
     }
     // The editor may have been closed on the way (Tab closes it before moving): it opens again
     // once the move is refused.
-    QTimer::singleShot(0, this, &TdlgDates::EditCurrentCell);
+    QTimer::singleShot(0, this, &PlayingDaysDialog::EditCurrentCell);
     return false;
 }
 
-void TdlgDates::EditCurrentCell()
+void PlayingDaysDialog::EditCurrentCell()
 {
     const QModelIndex current = grdGameCount->currentIndex();
     if (!current.isValid() || !isVisible())
@@ -307,7 +307,7 @@ void TdlgDates::EditCurrentCell()
         editor->setFocus(Qt::OtherFocusReason);
 }
 
-void TdlgDates::btnResetClick()
+void PlayingDaysDialog::btnResetClick()
 {
     if (!m_logic)
         return;
@@ -323,7 +323,7 @@ void TdlgDates::btnResetClick()
     EditCurrentCell();
 }
 
-void TdlgDates::showEvent(QShowEvent* event)
+void PlayingDaysDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     grdGameCount->setFocus(Qt::OtherFocusReason);
@@ -333,7 +333,7 @@ void TdlgDates::showEvent(QShowEvent* event)
     }
 }
 
-void TdlgDates::done(int result)
+void PlayingDaysDialog::done(int result)
 {
     if (result == QDialog::Accepted && m_logic && m_period) {
         GridToLogic();
@@ -345,7 +345,7 @@ void TdlgDates::done(int result)
                     grdGameCount->setCurrentCell(row, col);
                     Prompt().ErrorBox(error.Message());
                     // After the editor's own handling of the key that closed the dialog, if any.
-                    QTimer::singleShot(0, this, &TdlgDates::EditCurrentCell);
+                    QTimer::singleShot(0, this, &PlayingDaysDialog::EditCurrentCell);
                     return;
                 }
             }
