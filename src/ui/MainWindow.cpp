@@ -18,8 +18,8 @@
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/AboutDialog.h"
-#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
+#include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
 #include "ui/Locations.h"
@@ -212,7 +212,7 @@ void MainWindow::CreateWindows()
     frmGenerate = new GenerateDialog(this);
     FilterForm = new FilterWindow(this);
     TeamPreferencesForm = new TTeamPreferencesForm(this);
-    CalendarForm = new TCalendarForm(dlgDates, this);
+    CalendarForm = new DatesDialog(dlgDates, this);
     TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
     LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);

@@ -13,7 +13,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
-class TCalendarForm;
+class DatesDialog;
 class TDBGrid;
 class FilterWindow;
 class LocationSummaryWindow;
@@ -112,7 +112,7 @@ public:
     ProgressWindow* frmProgress = nullptr;
     GenerateDialog* frmGenerate = nullptr;
     TTeamPreferencesForm* TeamPreferencesForm = nullptr;
-    TCalendarForm* CalendarForm = nullptr;
+    DatesDialog* CalendarForm = nullptr;
     FilterWindow* FilterForm = nullptr;
     SummaryWindow* frmSummary = nullptr;
     OptionsDialog* OptionsForm = nullptr;

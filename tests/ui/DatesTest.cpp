@@ -6,8 +6,8 @@
 #include "support/TestClock.h"
 #include "support/qt/InstalledStore.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/CalendarFrm.h"
 #include "ui/DBGrid.h"
+#include "ui/DatesDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/ProgressWindow.h"
@@ -102,7 +102,7 @@ QString CellText(const PlayingDaysDialog& dialog, int row, int column)
     return item ? item->text() : QString();
 }
 
-bool InPicker(const TCalendarForm& form)
+bool InPicker(const DatesDialog& form)
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == form.DateTimePicker || form.DateTimePicker->isAncestorOf(focus));
@@ -136,7 +136,7 @@ protected:
         return Form.grdCalendar->Model()->index(row, column);
     }
 
-    TCalendarForm Form;
+    DatesDialog Form;
 };
 
 TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
@@ -470,7 +470,7 @@ TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };
     {
-        TCalendarForm form;
+        DatesDialog form;
         EXPECT_EQ(form.pos(), QPoint(80, 120));
         EXPECT_EQ(form.size(), QSize(640, 400));
         EXPECT_EQ(form.PlayingDays()->pos(), QPoint(40, 60));
@@ -503,9 +503,9 @@ protected:
     }
 
     // Runs the command; the steps act on the dates window while it is open.
-    void RunDates(std::function<void(TCalendarForm&)> steps)
+    void RunDates(std::function<void(DatesDialog&)> steps)
     {
-        TCalendarForm& form = *Window->CalendarForm;
+        DatesDialog& form = *Window->CalendarForm;
         WhenShown(form, [&form, steps] { steps(form); });
         auto* action = Window->findChild<QAction*>(QStringLiteral("ActionDates"));
         ASSERT_NE(action, nullptr);
@@ -516,7 +516,7 @@ protected:
     }
     QString ProgressText() { return Window->frmProgress->RichEdit->toPlainText(); }
     // No games at 18:30 in the first period.
-    static void NoLateGamesInTheFirstPeriod(TCalendarForm& form)
+    static void NoLateGamesInTheFirstPeriod(DatesDialog& form)
     {
         form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
         PlayingDaysDialog& dialog = *form.PlayingDays();
@@ -559,7 +559,7 @@ TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
 
     // Looking changes nothing: the games stay as they are.
     Window->frmProgress->ClearMessages();
-    RunDates([](TCalendarForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
+    RunDates([](DatesDialog& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
     EXPECT_EQ(ProgressText(), "");
     EXPECT_FALSE(Window->CalendarForm->CalendarChanged());
 
@@ -574,7 +574,7 @@ TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
 TEST_F(DatesCommand, TheProgressWindowShowsWhenTheTimesAreAssignedAgain)
 {
     Window->frmProgress->hide();
-    RunDates([](TCalendarForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
+    RunDates([](DatesDialog& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
     EXPECT_FALSE(Window->frmProgress->isVisible()) << "nothing was assigned";
 
     RunDates(NoLateGamesInTheFirstPeriod);

@@ -1,4 +1,4 @@
-#include "ui/CalendarFrm.h"
+#include "ui/DatesDialog.h"
 
 #include "base/DateFormat.h"
 #include "base/Platform.h"
@@ -65,7 +65,7 @@ int GridWidth(const TDBGrid& grid)
 
 } // namespace
 
-TCalendarForm::TCalendarForm(PlayingDaysDialog* playingDays, QWidget* parent)
+DatesDialog::DatesDialog(PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
     , DBNavigator(new TDBNavigator)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -81,7 +81,7 @@ TCalendarForm::TCalendarForm(PlayingDaysDialog* playingDays, QWidget* parent)
     FormCreate();
 }
 
-TCalendarForm::~TCalendarForm()
+DatesDialog::~DatesDialog()
 {
     disconnect(qApp, nullptr, this, nullptr);
     if (TheSettingsStore)
@@ -89,7 +89,7 @@ TCalendarForm::~TCalendarForm()
     FreeEditPeriod();
 }
 
-void TCalendarForm::FormCreate()
+void DatesDialog::FormCreate()
 {
     CreateEditPeriod();
     setObjectName(QStringLiteral("CalendarForm"));
@@ -112,7 +112,7 @@ void TCalendarForm::FormCreate()
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
     DBNavigator->SetDataSource(&TallivorandaData->CalendarSource);
-    connect(DBNavigator, &TDBNavigator::Click, this, &TCalendarForm::DBNavigatorClick);
+    connect(DBNavigator, &TDBNavigator::Click, this, &DatesDialog::DBNavigatorClick);
     // A date being picked reaches its row before a navigator button acts on the table.
     for (int button = nbFirst; button <= nbCancel; ++button)
         connect(DBNavigator->Button(static_cast<TNavigateBtn>(button)), &QToolButton::pressed, this,
@@ -144,7 +144,7 @@ void TCalendarForm::FormCreate()
     BitBtn->setToolTip(QStringLiteral("Playing days"));
     BitBtn->setFocusPolicy(Qt::NoFocus);
     BitBtn->hide();
-    connect(BitBtn, &QToolButton::clicked, this, &TCalendarForm::BitBtnClick);
+    connect(BitBtn, &QToolButton::clicked, this, &DatesDialog::BitBtnClick);
 
     // The picker's height sets the rows' height, so that it covers a cell without being cut; a
     // row also holds its grid line.
@@ -200,7 +200,7 @@ void TCalendarForm::FormCreate()
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-int TCalendarForm::PickerWidth() const
+int DatesDialog::PickerWidth() const
 {
     // The picker's own hint measures the first and last dates it accepts; its frame and button
     // take what the hint holds beyond that text. The widest month decides the text.
@@ -218,7 +218,7 @@ int TCalendarForm::PickerWidth() const
     return DateTimePicker->sizeHint().width() - hinted + widest + 4;
 }
 
-void TCalendarForm::SizeGrids()
+void DatesDialog::SizeGrids()
 {
     // The design's widths, widened where today's fonts need more: the picker over a date cell,
     // the longest game days with the button beside them, the longest day and date of the list.
@@ -248,19 +248,19 @@ void TCalendarForm::SizeGrids()
     setMinimumWidth(std::max(calendarWidth + 10, panelWidth));
 }
 
-bool TCalendarForm::InPicker(const QWidget* widget) const
+bool DatesDialog::InPicker(const QWidget* widget) const
 {
     return widget && (widget == DateTimePicker || DateTimePicker->isAncestorOf(widget));
 }
 
-void TCalendarForm::showEvent(QShowEvent* event)
+void DatesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TCalendarForm::FormShow()
+void DatesDialog::FormShow()
 {
     m_editing.Show();
     DateTimePicker->hide();
@@ -275,12 +275,12 @@ void TCalendarForm::FormShow()
     grdCalendarDrawColumnCell();
 }
 
-void TCalendarForm::AddPeriod()
+void DatesDialog::AddPeriod()
 {
     RunShowingErrors([this] { m_editing.AddPeriod(); });
 }
 
-void TCalendarForm::DBNavigatorClick(TNavigateBtn button)
+void DatesDialog::DBNavigatorClick(TNavigateBtn button)
 {
     // The navigator's own row is dropped when the period is added; a refused insert (a full
     // calendar) has said so already.
@@ -288,7 +288,7 @@ void TCalendarForm::DBNavigatorClick(TNavigateBtn button)
         AddPeriod();
 }
 
-void TCalendarForm::grdCalendarDrawColumnCell()
+void DatesDialog::grdCalendarDrawColumnCell()
 {
     if (m_placing)
         return;
@@ -327,7 +327,7 @@ void TCalendarForm::grdCalendarDrawColumnCell()
     m_placing = false;
 }
 
-void TCalendarForm::DateTimePickerExit()
+void DatesDialog::DateTimePickerExit()
 {
     ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
@@ -341,7 +341,7 @@ void TCalendarForm::DateTimePickerExit()
     RunShowingErrors([&] { m_editing.SetPeriodDate(fromDate, picked); });
 }
 
-void TCalendarForm::BitBtnClick()
+void DatesDialog::BitBtnClick()
 {
     ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.CalendarData.RowCount() == 0)
@@ -356,7 +356,7 @@ void TCalendarForm::BitBtnClick()
     grdCalendar->setFocus(Qt::OtherFocusReason);
 }
 
-bool TCalendarForm::grdCalendarKeyDown(QKeyEvent* event)
+bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const QModelIndex current = grdCalendar->currentIndex();
@@ -395,7 +395,7 @@ bool TCalendarForm::grdCalendarKeyDown(QKeyEvent* event)
     }
 }
 
-bool TCalendarForm::eventFilter(QObject* watched, QEvent* event)
+bool DatesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grdCalendar && event->type() == QEvent::KeyPress
         && grdCalendarKeyDown(static_cast<QKeyEvent*>(event)))
@@ -405,7 +405,7 @@ bool TCalendarForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TCalendarForm::FormCloseQuery()
+void DatesDialog::FormCloseQuery()
 {
     TMemDataSet& calendar = TallivorandaData->CalendarData;
     if (Pending(calendar) && !RunShowingErrors([&calendar] { calendar.Post(); }))
@@ -414,7 +414,7 @@ void TCalendarForm::FormCloseQuery()
     m_editing.Close();
 }
 
-void TCalendarForm::done(int result)
+void DatesDialog::done(int result)
 {
     if (InPicker(QApplication::focusWidget()))
         DateTimePickerExit();

@@ -20,16 +20,16 @@ class PlayingDaysDialog;
 // playing dates (the calendar table's rules), and closing tells whether they changed.
 //
 // The window creates EditPeriod, the period being edited, and frees it when it is destroyed.
-class TCalendarForm : public QDialog {
+class DatesDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 43;
 
     // The playing-days dialog is the program's; without one the window makes its own.
-    explicit TCalendarForm(PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
+    explicit DatesDialog(PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
     // Stores the window's place.
-    ~TCalendarForm() override;
+    ~DatesDialog() override;
 
     TDBNavigator* const DBNavigator;
     QPushButton* const btnOK;
