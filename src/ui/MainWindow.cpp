@@ -30,7 +30,7 @@
 #include "ui/OverviewWindow.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/PreviewDialog.h"
-#include "ui/PrintDlg.h"
+#include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/QtPlatform.h"
@@ -216,7 +216,7 @@ void MainWindow::CreateWindows()
     TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
     LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
-    frmPrint = new TfrmPrint(this);
+    frmPrint = new PrintDialog(this);
     PreviewForm = new PreviewDialog(*frmPrint, this);
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
              frmSummary, TimeSummaryForm, LocationSummaryForm })

@@ -28,7 +28,7 @@ class GenerateDialog;
 class ModifyDialog;
 class NameDialog;
 class OverviewWindow;
-class TfrmPrint;
+class PrintDialog;
 class PreviewDialog;
 class QPrintDialog;
 class ProgressWindow;
@@ -119,7 +119,7 @@ public:
     TimeSummaryWindow* TimeSummaryForm = nullptr;
     LocationSummaryWindow* LocationSummaryForm = nullptr;
     OverviewWindow* frmOverview = nullptr;
-    TfrmPrint* frmPrint = nullptr;
+    PrintDialog* frmPrint = nullptr;
     PreviewDialog* PreviewForm = nullptr;
 
     RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
@@ -209,7 +209,7 @@ public:
     std::function<bool(TExportDialog& dialog)> AskExport;
     // Stand-ins for the print window and the print dialog: fill them in and return true for
     // OK, false for Cancel; without them the windows are shown.
-    std::function<bool(TfrmPrint& window)> AskPrintWindow;
+    std::function<bool(PrintDialog& window)> AskPrintWindow;
     std::function<bool(QPrintDialog& dialog)> AskPrint;
 
 protected:

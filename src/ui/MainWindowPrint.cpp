@@ -8,7 +8,7 @@
 #include "print/QtPrint.h"
 #include "ui/FilterWindow.h"
 #include "ui/PreviewDialog.h"
-#include "ui/PrintDlg.h"
+#include "ui/PrintDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,7 +32,7 @@ public:
 constexpr int MaxDialogPage = 9999;
 
 // Shows the print window; true for OK. Its team list is rebuilt whichever button closed it.
-bool RunPrintWindow(TfrmPrint& window, const std::function<bool(TfrmPrint&)>& ask)
+bool RunPrintWindow(PrintDialog& window, const std::function<bool(PrintDialog&)>& ask)
 {
     if (!ask)
         return window.exec() == QDialog::Accepted;

@@ -4,7 +4,7 @@
 #include "base/Platform.h"
 #include "print/QtPrint.h"
 #include "settings/SettingsStore.h"
-#include "ui/PrintDlg.h"
+#include "ui/PrintDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,7 +35,7 @@ constexpr int ResizeDelayMs = 100;
 
 } // namespace
 
-PreviewDialog::PreviewDialog(TfrmPrint& print, QWidget* parent)
+PreviewDialog::PreviewDialog(PrintDialog& print, QWidget* parent)
     : QDialog(parent)
     , ToolBar(new QToolBar)
     , cbxZoom(new QComboBox)

@@ -12,7 +12,7 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 class QToolBar;
-class TfrmPrint;
+class PrintDialog;
 
 // The "Print Preview" window: the printed pages drawn by the same page code on an image the
 // size of the printer's page on screen, with zoom and page navigation.
@@ -30,7 +30,7 @@ public:
 
     // Draws with the print window's printer, font and page objects. Restores its place and
     // size ("Preview").
-    explicit PreviewDialog(TfrmPrint& print, QWidget* parent = nullptr);
+    explicit PreviewDialog(PrintDialog& print, QWidget* parent = nullptr);
     // Stores its place and size.
     ~PreviewDialog() override;
 
@@ -77,7 +77,7 @@ private:
     void DrawPage();
     void GoToPage(int page);
 
-    TfrmPrint& m_print;
+    PrintDialog& m_print;
     QWidget* const m_sheet; // the scrolled area's content: the image and its shadows
     QImage m_image;
     int m_currentPage = 1;

@@ -4,7 +4,7 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewDialog.h"
-#include "ui/PrintDlg.h"
+#include "ui/PrintDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +80,7 @@ protected:
     }
 
     // Chooses team sheets for the named teams in the print window.
-    static void ChooseTeams(TfrmPrint& window, const QStringList& teams)
+    static void ChooseTeams(PrintDialog& window, const QStringList& teams)
     {
         window.rbTeamSheets->setChecked(true);
         window.lstTeams->item(0)->setSelected(false);
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
 {
-    TfrmPrint& window = *Window->frmPrint;
+    PrintDialog& window = *Window->frmPrint;
     EXPECT_EQ(window.windowTitle(), "Print");
     EXPECT_EQ(window.PrintFont.Family, "Times New Roman");
     EXPECT_EQ(window.PrintFont.Size, 10);
@@ -153,7 +153,7 @@ TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
 // Picking a team unticks "All Teams", and "All Teams" unticks the picked teams.
 TEST_F(Printing, AllTeamsAndPickedTeamsExcludeEachOther)
 {
-    TfrmPrint& window = *Window->frmPrint;
+    PrintDialog& window = *Window->frmPrint;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.rbTeamSheets->setChecked(true);
@@ -191,7 +191,7 @@ TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
 {
     const QString pdf = Files.filePath(QStringLiteral("sheets.pdf"));
     const int games = Data.ScheduleData.RecordCount();
-    Window->AskPrintWindow = [](TfrmPrint& window) {
+    Window->AskPrintWindow = [](PrintDialog& window) {
         ChooseTeams(window, { "Kingsmere", "Castle Hill", "Linden Vale" });
         return true;
     };
@@ -225,7 +225,7 @@ TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
 
 TEST_F(Printing, ThePreviewPagesAndZooms)
 {
-    Window->AskPrintWindow = [](TfrmPrint& window) {
+    Window->AskPrintWindow = [](PrintDialog& window) {
         window.rbSchedule->setChecked(true);
         return true;
     };
@@ -301,7 +301,7 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
 TEST_F(Printing, ThePreviewOfTeamSheetsShowsTheFirstTeamOnly)
 {
     const int games = Data.ScheduleData.RecordCount();
-    Window->AskPrintWindow = [](TfrmPrint& window) {
+    Window->AskPrintWindow = [](PrintDialog& window) {
         ChooseTeams(window, { "Kingsmere", "Castle Hill" });
         return true;
     };

@@ -17,16 +17,16 @@ class QRadioButton;
 // The "Print" window: what to print (the schedule, or team sheets for chosen teams), the font
 // and the page set-up. It owns the printer and the objects that draw the pages, which the main
 // window's printing and the preview share.
-class TfrmPrint : public QDialog {
+class PrintDialog : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 33;
     // Restores its place ("Print"); the font starts as Times New Roman 10 (on systems without
     // it, the font configuration's metric-compatible stand-in).
-    explicit TfrmPrint(QWidget* parent = nullptr);
+    explicit PrintDialog(QWidget* parent = nullptr);
     // Stores its place.
-    ~TfrmPrint() override;
+    ~PrintDialog() override;
 
     // The teams whose sheets to print, in list order; empty for the whole schedule. Rebuilt
     // when the window closes, by whichever button.

@@ -1,4 +1,4 @@
-#include "ui/PrintDlg.h"
+#include "ui/PrintDialog.h"
 
 #include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
@@ -25,7 +25,7 @@ constexpr const char* SettingsName = "Print";
 
 } // namespace
 
-TfrmPrint::TfrmPrint(QWidget* parent)
+PrintDialog::PrintDialog(QWidget* parent)
     : QDialog(parent)
     , Page(*TallivorandaData, PrintUtils)
     , rbSchedule(new QRadioButton(QStringLiteral("Schedule")))
@@ -89,8 +89,8 @@ TfrmPrint::TfrmPrint(QWidget* parent)
         });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnFont, &QPushButton::clicked, this, &TfrmPrint::ChooseFont);
-    connect(btnSetup, &QPushButton::clicked, this, &TfrmPrint::PrintSetup);
+    connect(btnFont, &QPushButton::clicked, this, &PrintDialog::ChooseFont);
+    connect(btnSetup, &QPushButton::clicked, this, &PrintDialog::PrintSetup);
 
     PrintFont.Family = "Times New Roman";
     PrintFont.Size = 10;
@@ -99,19 +99,19 @@ TfrmPrint::TfrmPrint(QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-TfrmPrint::~TfrmPrint()
+PrintDialog::~PrintDialog()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void TfrmPrint::showEvent(QShowEvent* event)
+void PrintDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FillTeams();
 }
 
-void TfrmPrint::FillTeams()
+void PrintDialog::FillTeams()
 {
     lstTeams->clear();
     lstTeams->addItem(QString::fromLatin1(AllTeams));
@@ -125,7 +125,7 @@ void TfrmPrint::FillTeams()
     lstTeams->item(0)->setSelected(true);
 }
 
-void TfrmPrint::BuildTeamList()
+void PrintDialog::BuildTeamList()
 {
     Teams.clear();
     if (!rbTeamSheets->isChecked() || lstTeams->count() == 0)
@@ -136,18 +136,18 @@ void TfrmPrint::BuildTeamList()
             Teams.push_back(lstTeams->item(row)->text().toStdString());
 }
 
-void TfrmPrint::done(int result)
+void PrintDialog::done(int result)
 {
     BuildTeamList();
     QDialog::done(result);
 }
 
-bool TfrmPrint::PageNumbers() const
+bool PrintDialog::PageNumbers() const
 {
     return chkPageNumbers->isChecked();
 }
 
-void TfrmPrint::ChooseFont()
+void PrintDialog::ChooseFont()
 {
     // The dialog lists the installed families only: a family that another stands in for (on
     // Debian, Liberation Serif for Times New Roman) is shown by the face that really prints, so
@@ -162,7 +162,7 @@ void TfrmPrint::ChooseFont()
     PrintFont.Size = std::clamp(PrintFont.Size, MinPrintFontSize, MaxPrintFontSize);
 }
 
-void TfrmPrint::PrintSetup()
+void PrintDialog::PrintSetup()
 {
     QPageSetupDialog dialog(m_printer.get(), this);
     dialog.exec();
