@@ -22,7 +22,7 @@
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
-#include "ui/Locations.h"
+#include "ui/LocationsDialog.h"
 #include "ui/MenuStyle.h"
 #include "ui/ModifyDialog.h"
 #include "ui/NameDialog.h"
@@ -36,9 +36,9 @@
 #include "ui/QtPlatform.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryWindow.h"
-#include "ui/TeamPreferencesFrm.h"
-#include "ui/Teams.h"
-#include "ui/Times.h"
+#include "ui/TeamPreferencesDialog.h"
+#include "ui/TeamsDialog.h"
+#include "ui/TimesDialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -199,9 +199,9 @@ void MainWindow::CreateWindows()
 {
     if (!m_windows.isEmpty())
         return;
-    TimeForm = new TTimeForm(this);
-    TeamForm = new TTeamForm(this);
-    LocationForm = new TLocationForm(this);
+    TimeForm = new TimesDialog(this);
+    TeamForm = new TeamsDialog(this);
+    LocationForm = new LocationsDialog(this);
     frmAbout = new AboutDialog(this);
     frmModify = new ModifyDialog(this);
     frmName = new NameDialog(this);
@@ -211,7 +211,7 @@ void MainWindow::CreateWindows()
     OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);
     FilterForm = new FilterWindow(this);
-    TeamPreferencesForm = new TTeamPreferencesForm(this);
+    TeamPreferencesForm = new TeamPreferencesDialog(this);
     CalendarForm = new DatesDialog(dlgDates, this);
     TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
     LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);

@@ -33,10 +33,10 @@ class PreviewDialog;
 class QPrintDialog;
 class ProgressWindow;
 class SummaryWindow;
-class TLocationForm;
-class TTeamForm;
-class TTeamPreferencesForm;
-class TTimeForm;
+class LocationsDialog;
+class TeamsDialog;
+class TeamPreferencesDialog;
+class TimesDialog;
 class PlayingDaysDialog;
 struct TEngineObjects;
 
@@ -102,16 +102,16 @@ public:
     QAction* ActionAbout = nullptr;
 
     // The other windows (null until CreateWindows).
-    TTimeForm* TimeForm = nullptr;
-    TTeamForm* TeamForm = nullptr;
-    TLocationForm* LocationForm = nullptr;
+    TimesDialog* TimeForm = nullptr;
+    TeamsDialog* TeamForm = nullptr;
+    LocationsDialog* LocationForm = nullptr;
     AboutDialog* frmAbout = nullptr;
     ModifyDialog* frmModify = nullptr;
     NameDialog* frmName = nullptr;
     PlayingDaysDialog* dlgDates = nullptr;
     ProgressWindow* frmProgress = nullptr;
     GenerateDialog* frmGenerate = nullptr;
-    TTeamPreferencesForm* TeamPreferencesForm = nullptr;
+    TeamPreferencesDialog* TeamPreferencesForm = nullptr;
     DatesDialog* CalendarForm = nullptr;
     FilterWindow* FilterForm = nullptr;
     SummaryWindow* frmSummary = nullptr;

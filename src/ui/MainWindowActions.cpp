@@ -19,15 +19,15 @@
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
-#include "ui/Locations.h"
+#include "ui/LocationsDialog.h"
 #include "ui/ModifyDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
 #include "ui/SummaryWindow.h"
-#include "ui/TeamPreferencesFrm.h"
-#include "ui/Teams.h"
-#include "ui/Times.h"
+#include "ui/TeamPreferencesDialog.h"
+#include "ui/TeamsDialog.h"
+#include "ui/TimesDialog.h"
 
 #include <QAction>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
 #include "ui/SummaryWindow.h"
-#include "ui/Teams.h"
+#include "ui/TeamsDialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/TablesForm.h"
+#include "ui/TablesDialog.h"
 
 #include "base/Platform.h"
 #include "document/ScheduleDocument.h"
@@ -41,7 +41,7 @@ bool SeveralLines(const QString& text)
 
 } // namespace
 
-TTablesForm::TTablesForm(QWidget* parent)
+TablesDialog::TablesDialog(QWidget* parent)
     : QDialog(parent)
     , pnlTop(new QWidget)
     , Navigator(new TDBNavigator)
@@ -73,17 +73,17 @@ TTablesForm::TTablesForm(QWidget* parent)
     layout->addWidget(pnlTop);
     layout->addWidget(TablesGrid, 1);
 
-    connect(btnOK, &QPushButton::clicked, this, &TTablesForm::btnOKClick);
-    connect(TablesGrid, &TDBGrid::DblClick, this, &TTablesForm::TablesGridDblClick);
+    connect(btnOK, &QPushButton::clicked, this, &TablesDialog::btnOKClick);
+    connect(TablesGrid, &TDBGrid::DblClick, this, &TablesDialog::TablesGridDblClick);
     // The grid for the paste shortcut and its viewport for its size and for the cell editors
     // it creates, which take the shortcut while a cell is typed.
     TablesGrid->installEventFilter(this);
     TablesGrid->viewport()->installEventFilter(this);
     // A longer name typed or pasted widens its column.
     const TDataSetModel* model = TablesGrid->Model();
-    connect(model, &QAbstractItemModel::modelReset, this, &TTablesForm::FitColumns);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &TTablesForm::FitColumns);
-    connect(model, &QAbstractItemModel::dataChanged, this, &TTablesForm::FitColumns);
+    connect(model, &QAbstractItemModel::modelReset, this, &TablesDialog::FitColumns);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &TablesDialog::FitColumns);
+    connect(model, &QAbstractItemModel::dataChanged, this, &TablesDialog::FitColumns);
 
     // The panel's row is laid out at its natural width, so the OK button's right edge is
     // known before the window is shown.
@@ -93,13 +93,13 @@ TTablesForm::TTablesForm(QWidget* parent)
     setMinimumWidth(okRight + 16);
 }
 
-void TTablesForm::showEvent(QShowEvent* event)
+void TablesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     TablesGrid->setFocus(Qt::OtherFocusReason);
 }
 
-void TTablesForm::setVisible(bool visible)
+void TablesDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         // The grid's width as the window's present size gives it.
@@ -122,7 +122,7 @@ void TTablesForm::setVisible(bool visible)
         FitColumns();
 }
 
-bool TTablesForm::eventFilter(QObject* watched, QEvent* event)
+bool TablesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     QWidget* viewport = TablesGrid->viewport();
     if (watched == viewport && event->type() == QEvent::Resize) {
@@ -143,7 +143,7 @@ bool TTablesForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TTablesForm::PasteLines(const QString& text)
+void TablesDialog::PasteLines(const QString& text)
 {
     if (m_valueField.empty())
         return;
@@ -158,7 +158,7 @@ void TTablesForm::PasteLines(const QString& text)
     TablesGrid->setFocus(Qt::OtherFocusReason);
 }
 
-std::vector<int> TTablesForm::ContentWidths()
+std::vector<int> TablesDialog::ContentWidths()
 {
     const TDataSetModel& model = *TablesGrid->Model();
     const int columns = model.columnCount();
@@ -195,7 +195,7 @@ std::vector<int> TTablesForm::ContentWidths()
     return widths;
 }
 
-void TTablesForm::FitColumns()
+void TablesDialog::FitColumns()
 {
     // Measuring every row's text costs as much as the table is long, and a hidden editor's
     // table may be filled row by row (opening a schedule): showing the window fits it anyway.
@@ -212,7 +212,7 @@ void TTablesForm::FitColumns()
     TablesGrid->Model()->SetConfiguredWidths(widths);
 }
 
-TTablesForm::~TTablesForm()
+TablesDialog::~TablesDialog()
 {
     if (!TheSettingsStore || m_settingsName.isEmpty())
         return;
@@ -227,7 +227,7 @@ TTablesForm::~TTablesForm()
     }
 }
 
-void TTablesForm::Bind(
+void TablesDialog::Bind(
     TDataSource& source, std::string valueField, std::string keyField, const QString& settingsName)
 {
     BindControls(source);
@@ -237,13 +237,13 @@ void TTablesForm::Bind(
     RestorePlace(settingsName, false);
 }
 
-void TTablesForm::BindControls(TDataSource& source)
+void TablesDialog::BindControls(TDataSource& source)
 {
     Navigator->SetDataSource(&source);
     TablesGrid->SetDataSource(&source);
 }
 
-void TTablesForm::RestorePlace(const QString& settingsName, bool positionOnly)
+void TablesDialog::RestorePlace(const QString& settingsName, bool positionOnly)
 {
     m_settingsName = settingsName;
     m_positionOnly = positionOnly;
@@ -255,33 +255,33 @@ void TTablesForm::RestorePlace(const QString& settingsName, bool positionOnly)
     SettingsStore::RestoreWindow(*this, record);
 }
 
-int TTablesForm::Count() const
+int TablesDialog::Count() const
 {
     return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).Count() : 0;
 }
 
-std::string TTablesForm::NameOfKey(int key) const
+std::string TablesDialog::NameOfKey(int key) const
 {
     return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).NameOfKey(key)
                         : std::string();
 }
 
-std::string TTablesForm::NameAt(int n)
+std::string TablesDialog::NameAt(int n)
 {
     return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).NameAt(n) : std::string();
 }
 
-int TTablesForm::KeyAt(int n)
+int TablesDialog::KeyAt(int n)
 {
     return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).KeyAt(n) : -1;
 }
 
-int TTablesForm::PositionOfKey(int key)
+int TablesDialog::PositionOfKey(int key)
 {
     return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).PositionOfKey(key) : 0;
 }
 
-void TTablesForm::FillCombo(QComboBox& combo)
+void TablesDialog::FillCombo(QComboBox& combo)
 {
     combo.clear();
     if (!ds->Active()) {
@@ -292,31 +292,31 @@ void TTablesForm::FillCombo(QComboBox& combo)
         combo.addItem(QString::fromStdString(item));
 }
 
-bool TTablesForm::PostPendingOf(TMemDataSet& table)
+bool TablesDialog::PostPendingOf(TMemDataSet& table)
 {
     if (!Pending(table))
         return true;
     return RunShowingErrors([&table] { table.Post(); });
 }
 
-bool TTablesForm::PostPending()
+bool TablesDialog::PostPending()
 {
     return PostPendingOf(*ds);
 }
 
-void TTablesForm::btnOKClick()
+void TablesDialog::btnOKClick()
 {
     accept();
 }
 
-void TTablesForm::done(int result)
+void TablesDialog::done(int result)
 {
     if (!PostPending())
         return;
     QDialog::done(result);
 }
 
-void TTablesForm::TablesGridDblClick()
+void TablesDialog::TablesGridDblClick()
 {
     if (m_closeOnDoubleClick)
         accept();

@@ -1,12 +1,12 @@
-#include "ui/TeamPreferencesFrm.h"
+#include "ui/TeamPreferencesDialog.h"
 
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
 #include <algorithm>
 
-TTeamPreferencesForm::TTeamPreferencesForm(QWidget* parent)
-    : TTablesForm(parent)
+TeamPreferencesDialog::TeamPreferencesDialog(QWidget* parent)
+    : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("TeamPreferencesForm"));
     setWindowTitle(QStringLiteral("Team Locations"));
@@ -22,7 +22,7 @@ TTeamPreferencesForm::TTeamPreferencesForm(QWidget* parent)
     RestorePlace(QStringLiteral("TeamPreferences"), true);
 }
 
-void TTeamPreferencesForm::btnOKClick()
+void TeamPreferencesDialog::btnOKClick()
 {
     if (!PostPending() || !PostPendingOf(TallivorandaData->PreferencesData))
         return;

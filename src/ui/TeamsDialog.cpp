@@ -1,10 +1,10 @@
-#include "ui/Teams.h"
+#include "ui/TeamsDialog.h"
 
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-TTeamForm::TTeamForm(QWidget* parent)
-    : TTablesForm(parent)
+TeamsDialog::TeamsDialog(QWidget* parent)
+    : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("TeamForm"));
     setWindowTitle(QStringLiteral("Teams"));

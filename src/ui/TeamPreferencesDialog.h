@@ -1,18 +1,18 @@
 #pragma once
 
-#include "ui/TablesForm.h"
+#include "ui/TablesDialog.h"
 
 // The editor of the team locations: each row pairs a team with its location, both chosen from
 // drop-down lists of names. It edits the document's table through its grid only; its ds stays
 // the window's own empty table, so closing the window does not post a pending row: only OK
 // does.
-class TTeamPreferencesForm : public TTablesForm {
+class TeamPreferencesDialog : public TablesDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 46;
 
-    explicit TTeamPreferencesForm(QWidget* parent = nullptr);
+    explicit TeamPreferencesDialog(QWidget* parent = nullptr);
 
 public slots:
     // Posts the team location being edited or added and closes with the OK result; a refused

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/TablesForm.h"
+#include "ui/TablesDialog.h"
 
 // The editor of the playing times; a time must read as a time of day (17:00, 5:00pm).
-class TTimeForm : public TTablesForm {
+class TimesDialog : public TablesDialog {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 45;
 
-    explicit TTimeForm(QWidget* parent = nullptr);
+    explicit TimesDialog(QWidget* parent = nullptr);
 };

@@ -20,13 +20,13 @@ struct TDataSource;
 // Leaving the window never loses a row being typed: OK, a double click in the grid and closing
 // all post a pending edit or new row of ds first. When the table refuses the row (a warning
 // answered Cancel, a refused value) the window stays open on it.
-class TTablesForm : public QDialog {
+class TablesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TTablesForm(QWidget* parent = nullptr);
+    explicit TablesDialog(QWidget* parent = nullptr);
     // Stores the window's place under its settings name.
-    ~TTablesForm() override;
+    ~TablesDialog() override;
 
     QWidget* const pnlTop;
     TDBNavigator* const Navigator;

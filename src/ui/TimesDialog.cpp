@@ -1,10 +1,10 @@
-#include "ui/Times.h"
+#include "ui/TimesDialog.h"
 
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-TTimeForm::TTimeForm(QWidget* parent)
-    : TTablesForm(parent)
+TimesDialog::TimesDialog(QWidget* parent)
+    : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("TimeForm"));
     setWindowTitle(QStringLiteral("Times"));

@@ -1,10 +1,10 @@
-#include "ui/Locations.h"
+#include "ui/LocationsDialog.h"
 
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-TLocationForm::TLocationForm(QWidget* parent)
-    : TTablesForm(parent)
+LocationsDialog::LocationsDialog(QWidget* parent)
+    : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("LocationForm"));
     setWindowTitle(QStringLiteral("Locations"));

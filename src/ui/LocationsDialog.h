@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/TablesDialog.h"
+
+// The editor of the locations list.
+class LocationsDialog : public TablesDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int HelpContext = 44;
+
+    explicit LocationsDialog(QWidget* parent = nullptr);
+};
