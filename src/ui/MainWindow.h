@@ -20,7 +20,7 @@ class LocationSummaryWindow;
 class TimeSummaryWindow;
 class RecentFiles;
 class OptionsDialog;
-class TExportDialog;
+class ExportDialog;
 class SettingsStore;
 class TTraceFile;
 class AboutDialog;
@@ -206,7 +206,7 @@ public:
     std::function<QString(const QString& startPath)> AskSavePath;
     // Stand-in for running the export dialog: fills it in and returns true for Save, false for
     // Cancel; without it the dialog is shown.
-    std::function<bool(TExportDialog& dialog)> AskExport;
+    std::function<bool(ExportDialog& dialog)> AskExport;
     // Stand-ins for the print window and the print dialog: fill them in and return true for
     // OK, false for Cancel; without them the windows are shown.
     std::function<bool(PrintDialog& window)> AskPrintWindow;

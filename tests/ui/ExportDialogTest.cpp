@@ -1,9 +1,9 @@
+#include "ui/ExportDialog.h"
 #include "document/GameStore.h"
 #include "reports/ExportICal.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/ExportDlg.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
@@ -29,7 +29,7 @@ QByteArray FileBytes(const QString& path)
 }
 
 // The user picking a type in the dialog's type box, which sends both its signals.
-void ChooseType(TExportDialog& dialog, int type)
+void ChooseType(ExportDialog& dialog, int type)
 {
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(combo, nullptr);
@@ -40,10 +40,10 @@ void ChooseType(TExportDialog& dialog, int type)
 
 } // namespace
 
-class ExportDialog : public DocumentFixture {
+class ExportDialogTest : public DocumentFixture {
 protected:
-    ExportDialog() { ClearGames(); }
-    ~ExportDialog() override
+    ExportDialogTest() { ClearGames(); }
+    ~ExportDialogTest() override
     {
         Data.SetModified(false);
         Window.reset();
@@ -61,9 +61,9 @@ protected:
 
     // Runs the export command with the dialog filled in by choose; what the dialog showed when
     // it opened is kept.
-    void Export(const std::function<void(TExportDialog&)>& choose, bool save = true)
+    void Export(const std::function<void(ExportDialog&)>& choose, bool save = true)
     {
-        Window->AskExport = [&](TExportDialog& dialog) {
+        Window->AskExport = [&](ExportDialog& dialog) {
             OpenedWithType = dialog.Type();
             OpenedWithSuffix = dialog.defaultSuffix();
             OpenedWithName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
@@ -83,9 +83,9 @@ protected:
     QString OpenedWithSuffix, OpenedWithName;
 };
 
-TEST_F(ExportDialog, TheDefaultExtensionAndTheChoicesFollowTheType)
+TEST_F(ExportDialogTest, TheDefaultExtensionAndTheChoicesFollowTheType)
 {
-    TExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), TExportDialog::etCSV,
+    ExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), ExportDialog::etCSV,
         TExportICal::DefaultDurationMinutes, false);
     EXPECT_EQ(dialog.windowTitle(), "Export");
     EXPECT_EQ(dialog.nameFilters(),
@@ -96,10 +96,10 @@ TEST_F(ExportDialog, TheDefaultExtensionAndTheChoicesFollowTheType)
         const char* Suffix;
         bool Duration, Guard;
     };
-    for (const Case& c : { Case { TExportDialog::etICal, "ics", true, false },
-             Case { TExportDialog::etTSV, "tsv", false, true },
-             Case { TExportDialog::etHTML, "htm", false, false },
-             Case { TExportDialog::etCSV, "csv", false, true } }) {
+    for (const Case& c : { Case { ExportDialog::etICal, "ics", true, false },
+             Case { ExportDialog::etTSV, "tsv", false, true },
+             Case { ExportDialog::etHTML, "htm", false, false },
+             Case { ExportDialog::etCSV, "csv", false, true } }) {
         ChooseType(dialog, c.Type);
         EXPECT_EQ(dialog.Type(), c.Type);
         EXPECT_EQ(dialog.defaultSuffix(), c.Suffix);
@@ -110,22 +110,22 @@ TEST_F(ExportDialog, TheDefaultExtensionAndTheChoicesFollowTheType)
     dialog.selectFile(QStringLiteral("red"));
     EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.csv")));
     dialog.selectFile(QStringLiteral("red.csv"));
-    ChooseType(dialog, TExportDialog::etHTML);
+    ChooseType(dialog, ExportDialog::etHTML);
     EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.htm")));
 }
 
-TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
+TEST_F(ExportDialogTest, AnExportWritesTheChosenTypeAndRemembersTheChoices)
 {
     OpenExample();
     TheSettingsStore->ExportDirectory = Files.path();
 
     // The first export proposes the schedule's name as CSV in the export folder.
     const QString calendar = Files.filePath(QStringLiteral("league.ics"));
-    Export([&](TExportDialog& dialog) {
-        ChooseType(dialog, TExportDialog::etICal);
+    Export([&](ExportDialog& dialog) {
+        ChooseType(dialog, ExportDialog::etICal);
         dialog.spnDuration->setValue(75);
     });
-    EXPECT_EQ(OpenedWithType, TExportDialog::etCSV);
+    EXPECT_EQ(OpenedWithType, ExportDialog::etCSV);
     EXPECT_EQ(OpenedWithSuffix, "csv");
     EXPECT_EQ(OpenedWithName, "league");
     const QByteArray ics = FileBytes(calendar);
@@ -137,12 +137,12 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     // becomes the export folder.
     QDir(Files.path()).mkdir(QStringLiteral("out"));
     const QString csv = Files.filePath(QStringLiteral("out/games.csv"));
-    Export([&](TExportDialog& dialog) {
-        ChooseType(dialog, TExportDialog::etCSV);
+    Export([&](ExportDialog& dialog) {
+        ChooseType(dialog, ExportDialog::etCSV);
         dialog.chkGuardFormulas->setChecked(true);
         dialog.selectFile(csv);
     });
-    EXPECT_EQ(OpenedWithType, TExportDialog::etICal);
+    EXPECT_EQ(OpenedWithType, ExportDialog::etICal);
     EXPECT_EQ(OpenedWithSuffix, "ics");
     EXPECT_TRUE(FileBytes(csv).startsWith("Round,Game,Day,Date,Time,Location,Home Team,"));
     EXPECT_EQ(TheSettingsStore->ExportDirectory, Files.filePath(QStringLiteral("out")));
@@ -151,8 +151,8 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     // Cancel writes nothing and keeps the folder.
     const QString cancelled = Files.filePath(QStringLiteral("cancelled.htm"));
     Export(
-        [&](TExportDialog& dialog) {
-            ChooseType(dialog, TExportDialog::etHTML);
+        [&](ExportDialog& dialog) {
+            ChooseType(dialog, ExportDialog::etHTML);
             dialog.selectFile(cancelled);
         },
         false);
@@ -162,7 +162,7 @@ TEST_F(ExportDialog, AnExportWritesTheChosenTypeAndRemembersTheChoices)
 
 // A name typed with the extension of a known type chooses that type, whatever the type list
 // shows; any other extension leaves the list's type.
-TEST_F(ExportDialog, ATypedExtensionChoosesTheType)
+TEST_F(ExportDialogTest, ATypedExtensionChoosesTheType)
 {
     OpenExample();
     TheSettingsStore->ExportDirectory = Files.path();
@@ -173,16 +173,16 @@ TEST_F(ExportDialog, ATypedExtensionChoosesTheType)
         int Written;
     };
     const Case cases[] = {
-        { TExportDialog::etCSV, "typed.ics", "BEGIN:VCALENDAR\r\n", TExportDialog::etICal },
-        { TExportDialog::etHTML, "typed.tsv", "Round\tGame\t", TExportDialog::etTSV },
-        { TExportDialog::etICal, "typed.HTM", "<html>\r\n", TExportDialog::etHTML },
-        { TExportDialog::etCSV, "typed.html", "<html>\r\n", TExportDialog::etHTML },
-        { TExportDialog::etTSV, "typed.csv", "Round,Game,", TExportDialog::etCSV },
-        { TExportDialog::etTSV, "typed.txt", "Round\tGame\t", TExportDialog::etTSV },
+        { ExportDialog::etCSV, "typed.ics", "BEGIN:VCALENDAR\r\n", ExportDialog::etICal },
+        { ExportDialog::etHTML, "typed.tsv", "Round\tGame\t", ExportDialog::etTSV },
+        { ExportDialog::etICal, "typed.HTM", "<html>\r\n", ExportDialog::etHTML },
+        { ExportDialog::etCSV, "typed.html", "<html>\r\n", ExportDialog::etHTML },
+        { ExportDialog::etTSV, "typed.csv", "Round,Game,", ExportDialog::etCSV },
+        { ExportDialog::etTSV, "typed.txt", "Round\tGame\t", ExportDialog::etTSV },
     };
     for (const Case& c : cases) {
         const QString path = Files.filePath(QString::fromLatin1(c.Name));
-        Export([&](TExportDialog& dialog) {
+        Export([&](ExportDialog& dialog) {
             ChooseType(dialog, c.Listed);
             dialog.selectFile(path);
         });
@@ -190,7 +190,7 @@ TEST_F(ExportDialog, ATypedExtensionChoosesTheType)
         EXPECT_TRUE(written.startsWith(c.Start))
             << c.Name << ": " << written.left(40).toStdString();
         // The next export opens with the type written.
-        Export([](TExportDialog&) {}, false);
+        Export([](ExportDialog&) {}, false);
         EXPECT_EQ(OpenedWithType, c.Written) << c.Name;
     }
 }

@@ -1,6 +1,6 @@
 // The export command of the main window and its save dialog.
 
-#include "ui/ExportDlg.h"
+#include "ui/ExportDialog.h"
 
 #include "base/Platform.h"
 #include "document/ScheduleDocument.h"
@@ -30,12 +30,12 @@ constexpr int TypeCount = 4;
 
 int ClampType(int type)
 {
-    return type < 0 || type >= TypeCount ? TExportDialog::etCSV : type;
+    return type < 0 || type >= TypeCount ? ExportDialog::etCSV : type;
 }
 
 } // namespace
 
-TExportDialog::TExportDialog(
+ExportDialog::ExportDialog(
     QWidget* parent, const QString& startPath, int type, int durationMinutes, bool guardFormulas)
     : QFileDialog(parent, QStringLiteral("Export"))
     , lblDuration(new QLabel(QStringLiteral("Event &length:")))
@@ -87,19 +87,19 @@ TExportDialog::TExportDialog(
     SetType(type);
 }
 
-int TExportDialog::Type() const
+int ExportDialog::Type() const
 {
     return ClampType(static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
 }
 
-void TExportDialog::SetType(int type)
+void ExportDialog::SetType(int type)
 {
     type = ClampType(type);
     selectNameFilter(nameFilters().at(type));
     TypeChanged(type);
 }
 
-int TExportDialog::TypeOfFile(const QString& path) const
+int ExportDialog::TypeOfFile(const QString& path) const
 {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
@@ -110,12 +110,12 @@ int TExportDialog::TypeOfFile(const QString& path) const
     return Type();
 }
 
-QString TExportDialog::Extension(int type)
+QString ExportDialog::Extension(int type)
 {
     return QString::fromLatin1(TypeExtensions[ClampType(type)]);
 }
 
-void TExportDialog::TypeChanged(int type)
+void ExportDialog::TypeChanged(int type)
 {
     type = ClampType(type);
     const QString extension = Extension(type);
@@ -143,8 +143,7 @@ void MainWindow::ActionExportExecute()
     const QString proposed = QFileInfo(ScheduleFileName().trimmed()).completeBaseName();
     const QString folder = settings.ExportDirectory.trimmed();
     const QString start = folder.isEmpty() ? proposed : QDir(folder).filePath(proposed);
-    TExportDialog dialog(
-        this, start, m_exportType, settings.ExportDuration, settings.GuardFormulas);
+    ExportDialog dialog(this, start, m_exportType, settings.ExportDuration, settings.GuardFormulas);
     const bool accepted = AskExport ? AskExport(dialog) : dialog.exec() == QDialog::Accepted;
     // The next export opens with the type last chosen, even after Cancel.
     m_exportType = dialog.Type();
@@ -165,19 +164,19 @@ void MainWindow::ActionExportExecute()
     ScheduleDocument& tallies = *TallivorandaData;
     const std::string file = path.toStdString();
     switch (type) {
-    case TExportDialog::etICal: {
+    case ExportDialog::etICal: {
         TExportICal exporter(tallies);
         exporter.DurationMinutes = settings.ExportDuration;
         exporter.ExportICS(file);
         break;
     }
-    case TExportDialog::etHTML:
+    case ExportDialog::etHTML:
         TExportHTML(tallies).ExportHTML(file);
         break;
     default: {
         TExportText exporter(tallies);
         exporter.GuardFormulas = settings.GuardFormulas;
-        if (type == TExportDialog::etTSV)
+        if (type == ExportDialog::etTSV)
             exporter.ExportTSV(file);
         else
             exporter.ExportCSV(file);

@@ -10,14 +10,14 @@ class QSpinBox;
 // chosen type, and below the file list the choices of the export itself, each enabled only for
 // the types it applies to (the event length for iCalendar, the formula guard for CSV and TSV).
 // Qt's own dialog rather than the system's, so that it can hold those choices.
-class TExportDialog : public QFileDialog {
+class ExportDialog : public QFileDialog {
     Q_OBJECT
 
 public:
     enum TExportType { etCSV = 0, etTSV = 1, etHTML = 2, etICal = 3 };
     static constexpr int HelpContext = 36;
 
-    TExportDialog(QWidget* parent, const QString& startPath, int type, int durationMinutes,
+    ExportDialog(QWidget* parent, const QString& startPath, int type, int durationMinutes,
         bool guardFormulas);
 
     // The type of the name filter now chosen.
