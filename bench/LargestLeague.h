@@ -31,9 +31,9 @@ inline void EnterLargestLeague(ScheduleDocument& data)
         AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
     for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
         AddRow(data.TimesData, *data.FTime, time);
-    CreateEditPeriod();
+    data.Periods().CreateEditPeriod();
     for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
-        TPeriod& p = *EditPeriod;
+        TPeriod& p = *data.Periods().EditPeriod();
         p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
         p.ToDate = p.FromDate + 5;
         p.SetTimeCount(4);

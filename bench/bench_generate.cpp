@@ -42,8 +42,8 @@ public:
         const char* times[] = { "10:00", "12:00", "14:00", "16:00" };
         for (const char* time : times)
             AddRow(m_data.TimesData, *m_data.FTime, time);
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
+        m_data.Periods().CreateEditPeriod();
+        TPeriod& p = *m_data.Periods().EditPeriod();
         p.FromDate = EncodeDate(2027, 3, 1);
         p.ToDate = p.FromDate + days - 1;
         p.SetTimeCount(4);
@@ -57,7 +57,7 @@ public:
         m_data.CalendarData.Append();
         m_data.PeriodToRecord(p);
         m_data.CalendarData.Post();
-        FreeEditPeriod();
+        m_data.Periods().FreeEditPeriod();
 
         Settings.AutoRounds = false;
         Settings.Rounds = rounds;

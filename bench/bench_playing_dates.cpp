@@ -12,7 +12,7 @@ namespace {
 
 void AddPeriod(ScheduleDocument& data, int firstMinute)
 {
-    TPeriod& p = *EditPeriod;
+    TPeriod& p = *data.Periods().EditPeriod();
     p.FromDate = EncodeDate(1980, 1, 1);
     p.ToDate = EncodeDate(2076, 12, 31);
     p.SetTimeCount(6);
@@ -31,13 +31,13 @@ void AddPeriod(ScheduleDocument& data, int firstMinute)
 void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
 {
     ScheduleDocument data;
-    CreateEditPeriod();
+    data.Periods().CreateEditPeriod();
     AddPeriod(data, 0);
     AddPeriod(data, 30);
     for (auto _ : state)
         data.BuildDates();
     state.counters["slots"] = GameTimes()->Count();
-    FreeEditPeriod();
+    data.Periods().FreeEditPeriod();
 }
 BENCHMARK(BM_BuildDatesOfTwoCenturyPeriods)->Unit(benchmark::kMillisecond);
 

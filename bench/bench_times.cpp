@@ -51,8 +51,8 @@ public:
                 data.FTime->SetAsString(time);
                 data.TimesData.Post();
             }
-            CreateEditPeriod();
-            TPeriod& p = *EditPeriod;
+            data.Periods().CreateEditPeriod();
+            TPeriod& p = *data.Periods().EditPeriod();
             const int gamesPerRound = rows / 2;
             const int days = (rounds * gamesPerRound) / (4 * placesPerTime) + 2;
             p.FromDate = EncodeDate(2004, 3, 6); // a Saturday
@@ -70,7 +70,7 @@ public:
             data.CalendarData.Append();
             data.PeriodToRecord(p);
             data.CalendarData.Post();
-            FreeEditPeriod();
+            data.Periods().FreeEditPeriod();
             m_key = key;
         }
         GenerateSettings.TimeType = method;

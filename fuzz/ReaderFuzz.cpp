@@ -51,7 +51,7 @@ struct TProgram {
     {
         fs::create_directories(Folder);
         SetClock(&Clock);
-        CreateEditPeriod();
+        Data.Periods().CreateEditPeriod();
     }
 
     // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run

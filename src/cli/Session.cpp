@@ -11,7 +11,7 @@ TSession::TSession()
 {
     SetPrompt(&m_prompt);
     SetProgress(&Output);
-    CreateEditPeriod();
+    Data.Periods().CreateEditPeriod();
     ClearGames();
     Data.ResetDocument();
 }
@@ -21,7 +21,7 @@ TSession::~TSession()
     Output.Flush();
     SetProgress(nullptr);
     SetPrompt(nullptr);
-    FreeEditPeriod();
+    Data.Periods().FreeEditPeriod();
 }
 
 void TSession::Open(const std::string& path)

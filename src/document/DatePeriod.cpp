@@ -25,8 +25,6 @@ void CheckTimeIndex(int timeIndex)
 
 } // namespace
 
-std::unique_ptr<TPeriod> EditPeriod;
-
 void TDays::Include(int day)
 {
     CheckDay(day);
@@ -99,6 +97,7 @@ void TPeriodList::Assign(const TPeriodList& source)
     for (const auto& period : source.m_items)
         items.push_back(std::make_unique<TPeriod>(*period));
     m_items = std::move(items);
+    m_editing = source.m_editing ? std::make_unique<TPeriod>(*source.m_editing) : nullptr;
 }
 
 TPeriod* TPeriodList::Items(int index) const
@@ -121,12 +120,12 @@ bool TPeriodList::AddEditPeriod(int32_t id)
 {
     if (Count() >= MaxPeriods)
         return false;
-    const bool editing = EditPeriod != nullptr;
-    std::unique_ptr<TPeriod> filed = editing ? std::move(EditPeriod) : std::make_unique<TPeriod>();
+    const bool editing = m_editing != nullptr;
+    std::unique_ptr<TPeriod> filed = editing ? std::move(m_editing) : std::make_unique<TPeriod>();
     filed->ID = id;
     m_items.push_back(std::move(filed));
     if (editing)
-        EditPeriod = std::make_unique<TPeriod>();
+        m_editing = std::make_unique<TPeriod>();
     return true;
 }
 
@@ -137,14 +136,14 @@ void TPeriodList::Delete(int index)
     m_items.erase(m_items.begin() + index);
 }
 
-void CreateEditPeriod()
+void TPeriodList::CreateEditPeriod()
 {
-    EditPeriod = std::make_unique<TPeriod>();
+    m_editing = std::make_unique<TPeriod>();
 }
 
-void FreeEditPeriod()
+void TPeriodList::FreeEditPeriod()
 {
-    EditPeriod.reset();
+    m_editing.reset();
 }
 
 std::string DayCode(int day, TDays days)

@@ -79,7 +79,8 @@ public:
     ~TPeriodList();
     TPeriodList(const TPeriodList&) = delete;
     TPeriodList& operator=(const TPeriodList&) = delete;
-    // Makes this list hold copies of source's periods, in source's order.
+    // Makes this list hold copies of source's periods, in source's order, and of its edit
+    // period.
     void Assign(const TPeriodList& source);
 
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -97,16 +98,17 @@ public:
     // Takes the period out of the list and frees it. Raises EListError outside the list.
     void Delete(int index);
 
+    // The period being edited in the dates window, outside the list; nullptr while no one
+    // edits. The dates window creates it and frees it; a newly posted calendar row takes it
+    // over (AddEditPeriod), after which a new cleared one takes its place.
+    TPeriod* EditPeriod() const { return m_editing.get(); }
+    void CreateEditPeriod();
+    void FreeEditPeriod();
+
 private:
     std::vector<std::unique_ptr<TPeriod>> m_items;
+    std::unique_ptr<TPeriod> m_editing;
 };
-
-// The period being edited in the dates window, outside the list. The dates window creates it
-// and frees it; a newly posted calendar row takes it over (AddEditPeriod), after which a new
-// cleared one takes its place.
-extern std::unique_ptr<TPeriod> EditPeriod;
-void CreateEditPeriod();
-void FreeEditPeriod();
 
 // "Su".."Sa" when the day is in the set; empty otherwise and for days outside 1..7.
 std::string DayCode(int day, TDays days);

@@ -9,6 +9,11 @@ DatesPresenter::DatesPresenter(ScheduleDocument& data)
 {
 }
 
+TPeriod& DatesPresenter::EditPeriod() const
+{
+    return *m_data.Periods().EditPeriod();
+}
+
 int32_t DatesPresenter::SlotCheckSum()
 {
     const TGameTimeList* slots = GameTimes();
@@ -36,9 +41,9 @@ void DatesPresenter::AddPeriod()
     // The new row takes EditPeriod as its period when it is posted. Whatever an earlier edit
     // left there would give it games its row does not show and dates other than the row's, so
     // it starts cleared with the row's dates.
-    EditPeriod->Clear();
-    EditPeriod->FromDate = m_data.NextPeriodDate;
-    EditPeriod->ToDate = m_data.NextPeriodDate;
+    EditPeriod().Clear();
+    EditPeriod().FromDate = m_data.NextPeriodDate;
+    EditPeriod().ToDate = m_data.NextPeriodDate;
     calendar.Insert();
     calendar.Post();
     calendar.Last();
@@ -57,20 +62,20 @@ void DatesPresenter::SetPeriodDate(bool fromDate, TDateTime date)
         return;
     TPeriod* p = m_data.CurrentPeriod();
     if (p)
-        EditPeriod->Assign(*p);
+        EditPeriod().Assign(*p);
     m_data.CalendarData.Edit();
-    (fromDate ? EditPeriod->FromDate : EditPeriod->ToDate) = date;
+    (fromDate ? EditPeriod().FromDate : EditPeriod().ToDate) = date;
     (fromDate ? m_data.CalendarFromDate : m_data.CalendarToDate)->SetAsDateTime(date);
     if (p)
-        p->Assign(*EditPeriod);
+        p->Assign(EditPeriod());
 }
 
 void DatesPresenter::BeginGameDays()
 {
     if (TPeriod* p = m_data.CurrentPeriod()) {
-        EditPeriod->Assign(*p);
-        EditPeriod->FromDate = m_data.CalendarFromDate->AsDateTime();
-        EditPeriod->ToDate = m_data.CalendarToDate->AsDateTime();
+        EditPeriod().Assign(*p);
+        EditPeriod().FromDate = m_data.CalendarFromDate->AsDateTime();
+        EditPeriod().ToDate = m_data.CalendarToDate->AsDateTime();
     }
 }
 
@@ -81,8 +86,8 @@ void DatesPresenter::EndGameDays(bool accepted)
     TPeriod* p = m_data.CurrentPeriod();
     if (accepted) {
         m_data.CalendarData.Edit();
-        m_data.CalendarGameDays->SetAsString(DaysToCodes(EditPeriod->GameDays));
+        m_data.CalendarGameDays->SetAsString(DaysToCodes(EditPeriod().GameDays));
     }
     if (p)
-        p->Assign(*EditPeriod);
+        p->Assign(EditPeriod());
 }

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 class ScheduleDocument;
+class TPeriod;
 
 // What the dates window does to the calendar table and its periods, without the window. Edits of
-// an existing period go through EditPeriod: a copy of the row's period is changed and copied
+// an existing period go through the edit period: a copy of the row's period is changed and copied
 // back, while the row itself is put into edit and posted later (moving to another row, OK,
-// closing), and that post rebuilds the playing dates. EditPeriod must exist; the steps on a row
-// do nothing on an empty calendar.
+// closing), and that post rebuilds the playing dates. The edit period must exist; the steps on a
+// row do nothing on an empty calendar.
 class DatesPresenter {
 public:
     explicit DatesPresenter(ScheduleDocument& data);
@@ -35,12 +36,15 @@ public:
     // The picker's date into the row (put into edit) and into the row's period.
     void SetPeriodDate(bool fromDate, TDateTime date);
 
-    // Before the playing-days dialog: EditPeriod becomes a copy of the row's period with the
-    // row's dates (a row without a period leaves EditPeriod's grid as it is).
+    // Before the playing-days dialog: the edit period becomes a copy of the row's period with the
+    // row's dates (a row without a period leaves its grid as it is).
     void BeginGameDays();
-    // After it: OK puts the row into edit with the game days of EditPeriod; either way
-    // EditPeriod is copied back into the row's period.
+    // After it: OK puts the row into edit with the game days of the edit period;
+    // either way the edit period is copied back into the row's period.
     void EndGameDays(bool accepted);
+
+    // The period being edited, outside the list; the dates window creates it.
+    TPeriod& EditPeriod() const;
 
     // The slot list's checksum, 0 without a list.
     static int32_t SlotCheckSum();

@@ -130,9 +130,10 @@ void CalendarFromList(ScheduleDocument& data)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(periods)
             + " calendar periods; a schedule holds at most "
             + std::to_string(TPeriodList::MaxPeriods) + file.WhereLastLine() + ".");
-    if (!EditPeriod)
-        CreateEditPeriod();
-    EditPeriod->Clear();
+    TPeriodList& list = data.Periods();
+    if (!list.EditPeriod())
+        list.CreateEditPeriod();
+    list.EditPeriod()->Clear();
 
     // The playing dates are rebuilt once, after the last period, rather than after every
     // period posted: the periods are the same, and the work no longer grows with the square
@@ -140,7 +141,7 @@ void CalendarFromList(ScheduleDocument& data)
     TBuildDatesPause pause(data);
     int64_t cells = 0;
     for (int p = 0; p < periods; ++p) {
-        TPeriod& period = *EditPeriod;
+        TPeriod& period = *list.EditPeriod();
         period.FromDate = file.ReadDate();
         period.ToDate = file.ReadDate();
         const std::string mask = file.ReadString();

@@ -5,6 +5,6 @@ class ScheduleDocument;
 // The calendar block of the schedule file, through the open DataFile: the dates window's
 // ToList and FromList.
 void CalendarToList(ScheduleDocument& data);
-// Reads each period into EditPeriod and files it by appending and posting a calendar row, so
+// Reads each period into the edit period and files it by appending and posting a calendar row, so
 // that the calendar rules take it into the period list and rebuild the playing dates.
 void CalendarFromList(ScheduleDocument& data);

@@ -5,7 +5,6 @@
 #include "document/GameTime.h"
 #include "document/ScheduleDocument.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +21,6 @@ struct TScheduleSnapshot::TState {
 
     TPeriodList Periods;
     std::unique_ptr<TGameTimeList> Slots; // null when there was no slot list
-    std::optional<TPeriod> Editing; // the dates window's period, when there was one
 
     std::unique_ptr<TGameStore> Store; // about 1.4 MB: on the heap
     int32_t Teams = 0;
@@ -60,8 +58,6 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
         s.Slots = std::make_unique<TGameTimeList>();
         s.Slots->Assign(*slots);
     }
-    if (EditPeriod)
-        s.Editing = *EditPeriod;
 
     s.Store = std::make_unique<TGameStore>(Games);
     s.Teams = TeamCount;
@@ -97,13 +93,6 @@ void TScheduleSnapshot::Restore()
         SetGameTimes(std::move(slots));
     } else {
         FreeGameTimes();
-    }
-    if (s.Editing) {
-        if (!EditPeriod)
-            CreateEditPeriod();
-        *EditPeriod = *s.Editing;
-    } else {
-        FreeEditPeriod();
     }
 
     Games = *s.Store;

@@ -86,12 +86,12 @@ DatesDialog::~DatesDialog()
     disconnect(qApp, nullptr, this, nullptr);
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
-    FreeEditPeriod();
+    TallivorandaData->Periods().FreeEditPeriod();
 }
 
 void DatesDialog::FormCreate()
 {
-    CreateEditPeriod();
+    TallivorandaData->Periods().CreateEditPeriod();
     setObjectName(QStringLiteral("CalendarForm"));
     setWindowTitle(QStringLiteral("Dates"));
     setProperty("helpContext", HelpContext);
@@ -347,7 +347,7 @@ void DatesDialog::BitBtnClick()
     if (tallies.CalendarData.RowCount() == 0)
         return;
     m_editing.BeginGameDays();
-    const bool accepted = m_playingDays->Execute(*EditPeriod);
+    const bool accepted = m_playingDays->Execute(m_editing.EditPeriod());
     RunShowingErrors([&] { m_editing.EndGameDays(accepted); });
     BitBtn->hide();
     const int row = grdCalendar->Model()->CurrentRow();

@@ -19,7 +19,8 @@ class PlayingDaysDialog;
 // dialog; the grid itself is not typed into. Every change posted to the calendar rebuilds the
 // playing dates (the calendar table's rules), and closing tells whether they changed.
 //
-// The window creates EditPeriod, the period being edited, and frees it when it is destroyed.
+// The window creates the edit period of the document's period list and frees it when it is
+// destroyed.
 class DatesDialog : public QDialog {
     Q_OBJECT
 

@@ -33,7 +33,7 @@ protected:
     Cli() { ClearGames(); }
     ~Cli() override
     {
-        FreeEditPeriod();
+        Data.Periods().FreeEditPeriod();
         ClearGames();
     }
 

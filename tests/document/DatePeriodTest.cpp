@@ -13,11 +13,11 @@ TDays DaysOf(std::initializer_list<int> days)
     return set;
 }
 
-// A fresh EditPeriod for each test, freed after it.
+// A period list with an edit period, as while the dates window is open.
 class DatePeriod : public ::testing::Test {
 protected:
-    void SetUp() override { CreateEditPeriod(); }
-    void TearDown() override { FreeEditPeriod(); }
+    DatePeriod() { list.CreateEditPeriod(); }
+    TPeriodList list;
 };
 
 } // namespace
@@ -143,8 +143,7 @@ TEST_F(DatePeriod, GridIndexesAreChecked)
 
 TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
 {
-    TPeriodList list;
-    TPeriod* edited = EditPeriod.get();
+    TPeriod* edited = list.EditPeriod();
     edited->FromDate = EncodeDate(2004, 3, 6);
     edited->GameCounts(7, 0) = 4;
 
@@ -153,9 +152,9 @@ TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
     EXPECT_EQ(list.Items(0), edited); // the very object, not a copy
     EXPECT_EQ(list.Items(0)->ID, 5);
     EXPECT_EQ(list.Items(0)->GameCounts(7, 0), 4);
-    ASSERT_NE(EditPeriod, nullptr);
-    EXPECT_NE(EditPeriod.get(), edited);
-    EXPECT_EQ(*EditPeriod, TPeriod());
+    ASSERT_NE(list.EditPeriod(), nullptr);
+    EXPECT_NE(list.EditPeriod(), edited);
+    EXPECT_EQ(*list.EditPeriod(), TPeriod());
 
     EXPECT_TRUE(list.AddEditPeriod(9));
     EXPECT_TRUE(list.AddEditPeriod(5));
@@ -179,20 +178,19 @@ TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
 
 TEST_F(DatePeriod, TheListRefusesTheHundredthPeriod)
 {
-    TPeriodList list;
     for (int id = 1; id <= TPeriodList::MaxPeriods; ++id)
         ASSERT_TRUE(list.AddEditPeriod(id));
     EXPECT_EQ(list.Count(), 99);
 
-    TPeriod* edited = EditPeriod.get();
+    TPeriod* edited = list.EditPeriod();
     edited->GameCounts(2, 1) = 3;
     EXPECT_FALSE(list.AddEditPeriod(100));
     EXPECT_EQ(list.Count(), 99);
     EXPECT_EQ(list.IndexOfID(100), -1);
     // EditPeriod is left as it was, edits included.
-    EXPECT_EQ(EditPeriod.get(), edited);
-    EXPECT_EQ(EditPeriod->GameCounts(2, 1), 3);
-    EXPECT_EQ(EditPeriod->ID, 0);
+    EXPECT_EQ(list.EditPeriod(), edited);
+    EXPECT_EQ(list.EditPeriod()->GameCounts(2, 1), 3);
+    EXPECT_EQ(list.EditPeriod()->ID, 0);
 
     list.Delete(98);
     EXPECT_TRUE(list.AddEditPeriod(100));
@@ -201,11 +199,24 @@ TEST_F(DatePeriod, TheListRefusesTheHundredthPeriod)
 
 TEST(DatePeriodList, WithoutAnEditPeriodTheRowStillGetsAPeriod)
 {
-    FreeEditPeriod();
     TPeriodList list;
     EXPECT_TRUE(list.AddEditPeriod(3));
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Items(0)->ID, 3);
     EXPECT_EQ(list.Items(0)->GameCounts(1, 0), -1);
-    EXPECT_EQ(EditPeriod, nullptr);
+    EXPECT_EQ(list.EditPeriod(), nullptr);
+}
+
+TEST_F(DatePeriod, AssigningAListCopiesItsEditPeriodToo)
+{
+    list.EditPeriod()->FromDate = EncodeDate(2004, 3, 6);
+    list.EditPeriod()->GameCounts(7, 0) = 4;
+    TPeriodList copy;
+    copy.Assign(list);
+    ASSERT_NE(copy.EditPeriod(), nullptr);
+    EXPECT_NE(copy.EditPeriod(), list.EditPeriod());
+    EXPECT_EQ(*copy.EditPeriod(), *list.EditPeriod());
+
+    copy.Assign(TPeriodList());
+    EXPECT_EQ(copy.EditPeriod(), nullptr);
 }

@@ -177,16 +177,16 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     EXPECT_EQ(MidnightPlayingTimeProblem(), "");
 
     // A period keeps the times it took from the list.
-    CreateEditPeriod();
-    EditPeriod->FromDate = Date(2004, 3, 6);
-    EditPeriod->ToDate = Date(2004, 3, 13);
-    EditPeriod->SetTimeCount(2);
-    EditPeriod->Times(1) = EncodeTime(17, 0, 0, 0);
-    EditPeriod->Times(2) = 0;
+    Data.Periods().CreateEditPeriod();
+    Data.Periods().EditPeriod()->FromDate = Date(2004, 3, 6);
+    Data.Periods().EditPeriod()->ToDate = Date(2004, 3, 13);
+    Data.Periods().EditPeriod()->SetTimeCount(2);
+    Data.Periods().EditPeriod()->Times(1) = EncodeTime(17, 0, 0, 0);
+    Data.Periods().EditPeriod()->Times(2) = 0;
     Data.CalendarData.Append();
-    Data.PeriodToRecord(*EditPeriod);
+    Data.PeriodToRecord(*Data.Periods().EditPeriod());
     Data.CalendarData.Post();
-    FreeEditPeriod();
+    Data.Periods().FreeEditPeriod();
     EXPECT_EQ(MidnightPlayingTimeProblem(),
         "The playing dates from 06 Mar 2004 to 13 Mar 2004 have a playing time at midnight "
         "(0:00), which a schedule cannot tell from no time: its games would get no time. Put "
@@ -283,14 +283,14 @@ TEST_F(DataModule, PreferredLocationAndRefreshAfterListChanges)
 
 class Calendar : public DocumentFixture {
 protected:
-    ~Calendar() override { FreeEditPeriod(); }
+    ~Calendar() override { Data.Periods().FreeEditPeriod(); }
 
     // A period from..to with one time at 17:00 and the given counts per weekday (-1: blank).
     void AddPeriod(
         TDateTime from, TDateTime to, int saturday, int sunday = -1, int saturdayAnyTime = -1)
     {
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
+        Data.Periods().CreateEditPeriod();
+        TPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = from;
         p.ToDate = to;
         p.SetTimeCount(1);

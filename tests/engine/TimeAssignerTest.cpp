@@ -79,7 +79,7 @@ protected:
     }
     ~TimeAssignment() override
     {
-        FreeEditPeriod();
+        Data.Periods().FreeEditPeriod();
         SetClock(&TestClock());
         ClearGames();
         GenerateSettings = TGenerateSettings {};
@@ -123,8 +123,8 @@ protected:
     void AddPeriod(TDateTime from, TDateTime to, const std::vector<int>& days, const Strings& times,
         const std::vector<int>& counts)
     {
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
+        Data.Periods().CreateEditPeriod();
+        TPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = from;
         p.ToDate = to;
         p.SetTimeCount(static_cast<int>(times.size()));

@@ -7,8 +7,8 @@
 
 class CalendarEditing : public DocumentFixture {
 protected:
-    CalendarEditing() { CreateEditPeriod(); }
-    ~CalendarEditing() override { FreeEditPeriod(); }
+    CalendarEditing() { Data.Periods().CreateEditPeriod(); }
+    ~CalendarEditing() override { Data.Periods().FreeEditPeriod(); }
 
     // The current row's dates and game days, as "from..to codes" of day numbers.
     std::string RowText()
@@ -21,8 +21,8 @@ protected:
     void PlaySaturdays(bool accepted)
     {
         Editing.BeginGameDays();
-        EditPeriod->GameCounts(7, 0) = 2;
-        EditPeriod->GameDays.Include(7);
+        Data.Periods().EditPeriod()->GameCounts(7, 0) = 2;
+        Data.Periods().EditPeriod()->GameDays.Include(7);
         Editing.EndGameDays(accepted);
     }
 
@@ -152,11 +152,11 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
     EXPECT_EQ(User.Prompts.Errors().size(), 2u);
 
     // A file that holds such a period still opens: its reader appends the rows.
-    EditPeriod->Clear();
-    EditPeriod->FromDate = march1;
-    EditPeriod->ToDate = march1 - 1;
+    Data.Periods().EditPeriod()->Clear();
+    Data.Periods().EditPeriod()->FromDate = march1;
+    Data.Periods().EditPeriod()->ToDate = march1 - 1;
     Data.CalendarData.Append();
-    Data.PeriodToRecord(*EditPeriod);
+    Data.PeriodToRecord(*Data.Periods().EditPeriod());
     EXPECT_NO_THROW(Data.CalendarData.Post());
     EXPECT_EQ(User.Prompts.Errors().size(), 2u);
 }

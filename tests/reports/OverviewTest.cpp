@@ -119,7 +119,7 @@ protected:
     OverviewReport() { ClearGames(); }
     ~OverviewReport() override
     {
-        FreeEditPeriod();
+        Data.Periods().FreeEditPeriod();
         ClearGames();
     }
 };
@@ -131,8 +131,8 @@ TEST_F(OverviewReport, WholeReport)
     AddLocations({ "Park" });
     AddTimes({ "17:00" });
     AddPreference(1, 1);
-    CreateEditPeriod();
-    TPeriod& p = *EditPeriod;
+    Data.Periods().CreateEditPeriod();
+    TPeriod& p = *Data.Periods().EditPeriod();
     p.FromDate = EncodeDate(2004, 3, 6);
     p.ToDate = EncodeDate(2004, 3, 13);
     p.SetTimeCount(1);

@@ -16,7 +16,7 @@ protected:
     LeagueFixture() { ClearGames(); }
     ~LeagueFixture() override
     {
-        FreeEditPeriod();
+        Data.Periods().FreeEditPeriod();
         ClearGames();
     }
 
@@ -37,8 +37,8 @@ protected:
     // of day. The test sets the game days and their counts, then records it.
     TPeriod& NewPeriod(TDateTime first, int weeks, std::initializer_list<TDateTime> times)
     {
-        CreateEditPeriod();
-        TPeriod& p = *EditPeriod;
+        Data.Periods().CreateEditPeriod();
+        TPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = first;
         p.ToDate = first + 7 * (weeks - 1);
         p.SetTimeCount(static_cast<int>(times.size()));
@@ -51,7 +51,7 @@ protected:
     void RecordPeriod()
     {
         Data.CalendarData.Append();
-        Data.PeriodToRecord(*EditPeriod);
+        Data.PeriodToRecord(*Data.Periods().EditPeriod());
         Data.CalendarData.Post();
     }
 

@@ -116,7 +116,7 @@ protected:
     // 17:00 with that many games on Saturdays (-1: none set).
     void AddPeriodRow(TDateTime from, TDateTime to, int saturdays = -1)
     {
-        TPeriod& p = *EditPeriod;
+        TPeriod& p = *TallivorandaData->Periods().EditPeriod();
         p.Clear();
         p.FromDate = from;
         p.ToDate = to;
@@ -325,8 +325,8 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
 
 class PlayingDaysDialogTest : public DocumentFixture {
 protected:
-    PlayingDaysDialogTest() { CreateEditPeriod(); }
-    ~PlayingDaysDialogTest() override { FreeEditPeriod(); }
+    PlayingDaysDialogTest() { TallivorandaData->Periods().CreateEditPeriod(); }
+    ~PlayingDaysDialogTest() override { TallivorandaData->Periods().FreeEditPeriod(); }
 
     // Shows the counts of Period without the dialog's own event loop.
     void ShowPeriod()

@@ -119,7 +119,7 @@ TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 
 TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
 {
-    CreateEditPeriod();
+    TallivorandaData->Periods().CreateEditPeriod();
     {
         AddTimes({ "17:00" });
         TPeriod period;
@@ -130,7 +130,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
         EXPECT_EQ(ShownPage(), QStringLiteral("PlayingDays.htm"));
         dialog.reject();
     }
-    FreeEditPeriod();
+    TallivorandaData->Periods().FreeEditPeriod();
 }
 
 TEST_F(ContextHelp, AWidgetTakesTheContextOfTheNearestHolderAndAMenuThatOfItsCommand)
