@@ -1,6 +1,6 @@
 #include "help/HelpController.h"
 
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "help/HelpWindow.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "help/HelpWindow.h"
 
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>

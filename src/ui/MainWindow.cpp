@@ -4,7 +4,7 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"

@@ -4,7 +4,7 @@
 
 #include "ui/MainWindow.h"
 
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"

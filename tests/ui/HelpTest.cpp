@@ -1,4 +1,4 @@
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"

@@ -1,4 +1,4 @@
-#include "base/HelpTopics.h"
+#include "help/HelpTopics.h"
 
 #include <gtest/gtest.h>
 

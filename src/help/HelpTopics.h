@@ -5,7 +5,8 @@
 
 // Context help: every window, command and some message boxes carry a help context number, and
 // each number names a topic page of the program's help. The help window (src/help) turns a
-// topic's address into a page of the compiled help collection.
+// topic's address into a page of the compiled help collection. It lives beside the help
+// window: nothing below the windows needs the topics, only the numbers.
 
 struct THelpTopic {
     int HelpContext;
