@@ -12,9 +12,9 @@
 
 namespace {
 
-[[noreturn]] void OutOfRange(const std::string& what)
+[[noreturn]] void OutOfRange(const TDataFile& file, const std::string& what)
 {
-    throw ERangeError("Range check error: " + what + DataFile->WhereLastLine());
+    throw ERangeError("Range check error: " + what + file.WhereLastLine());
 }
 
 // The dates and times that a calendar may give a count, over all its periods: a few seasons
@@ -85,9 +85,8 @@ private:
 
 } // namespace
 
-void CalendarToList(ScheduleDocument& data)
+void CalendarToList(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.WriteSection("Calendar");
     file.WriteInteger(data.Periods().Count());
     TMemDataSet& calendar = data.CalendarData;
@@ -118,9 +117,8 @@ void CalendarToList(ScheduleDocument& data)
     calendar.EnableControls();
 }
 
-void CalendarFromList(ScheduleDocument& data)
+void CalendarFromList(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.ReadSection("Calendar");
     const int periods = file.ReadInteger();
     if (periods < 0)
@@ -148,11 +146,11 @@ void CalendarFromList(ScheduleDocument& data)
         try {
             period.GameDays = MaskToDays(mask);
         } catch (const ERangeError&) {
-            OutOfRange("the playing days '" + mask + "' need seven characters");
+            OutOfRange(file, "the playing days '" + mask + "' need seven characters");
         }
         const int timeCount = file.ReadInteger();
         if (timeCount < 0 || timeCount > TPeriod::MaxTimes)
-            OutOfRange("a period holds 0 to " + std::to_string(TPeriod::MaxTimes) + " times");
+            OutOfRange(file, "a period holds 0 to " + std::to_string(TPeriod::MaxTimes) + " times");
         period.SetTimeCount(timeCount);
         for (int s = 0; s <= timeCount; ++s) {
             period.Times(s) = file.ReadTime();
@@ -164,15 +162,17 @@ void CalendarFromList(ScheduleDocument& data)
                 if (d == 0)
                     break;
                 if (d < 1 || d > 7)
-                    OutOfRange("day " + std::to_string(d) + " is not 1 to 7");
+                    OutOfRange(file, "day " + std::to_string(d) + " is not 1 to 7");
                 if (slot < 0 || slot > TPeriod::MaxTimes)
-                    OutOfRange("time index " + std::to_string(slot) + " is not 0 to "
-                        + std::to_string(TPeriod::MaxTimes));
+                    OutOfRange(file,
+                        "time index " + std::to_string(slot) + " is not 0 to "
+                            + std::to_string(TPeriod::MaxTimes));
                 // -1 is "not set"; more games at one time than a round holds would only make
                 // clashes, and the bound keeps the slot list's total within 32 bits.
                 if (count < -1 || count > MaxGamesPerRound)
-                    OutOfRange("game count " + std::to_string(count) + " is not -1 to "
-                        + std::to_string(MaxGamesPerRound));
+                    OutOfRange(file,
+                        "game count " + std::to_string(count) + " is not -1 to "
+                            + std::to_string(MaxGamesPerRound));
                 period.GameCounts(d, slot) = count;
             }
         }

@@ -9,46 +9,47 @@
 namespace {
 
 // A count of lines to follow that is below zero.
-void CheckCount(int count)
+void CheckCount(const TDataFile& file, int count)
 {
     if (count < 0)
         throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(count)
-            + " is negative" + DataFile->WhereLastLine() + ".");
+            + " is negative" + file.WhereLastLine() + ".");
 }
 
 // A position in a list read before: 0 (none) to the list's length.
-void CheckPosition(const char* what, int position, int count)
+void CheckPosition(const TDataFile& file, const char* what, int position, int count)
 {
     if (position < 0 || position > count)
         throw EInvalidSchedule("Error in schedule file.\r\n" + std::string(what) + " "
             + std::to_string(position) + " is not 0 to " + std::to_string(count)
-            + DataFile->WhereLastLine() + ".");
+            + file.WhereLastLine() + ".");
 }
 
-void SaveList(TMemDataSet& table, const std::string& fieldName)
+void SaveList(TDataFile& file, TMemDataSet& table, const std::string& fieldName)
 {
     TField& field = table.FieldByName(fieldName);
     const int count = table.RecordCount();
-    DataFile->WriteInteger(count);
+    file.WriteInteger(count);
     for (int row = 1; row <= count; ++row) {
         const TVariant value = table.ValueAt(row, field);
         const auto* text = std::get_if<std::string>(&value);
-        DataFile->WriteString(text && !text->empty() ? *text : std::string(" "));
+        file.WriteString(text && !text->empty() ? *text : std::string(" "));
     }
 }
 
-void LoadList(ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
+void LoadList(
+    TDataFile& file, ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
 {
-    const int count = DataFile->ReadInteger();
-    CheckCount(count);
+    const int count = file.ReadInteger();
+    CheckCount(file, count);
     // Team numbers are 8-bit: a longer list could never be scheduled.
     if (&table == &data.TeamsData && count > MaxTeams)
         throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
             + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
-            + DataFile->WhereLastLine() + ".");
+            + file.WhereLastLine() + ".");
     TField& field = table.FieldByName(fieldName);
     for (int i = 0; i < count; ++i) {
-        const std::string line = DataFile->ReadString();
+        const std::string line = file.ReadString();
         table.Append();
         field.SetAsString(line);
         table.Post();
@@ -62,17 +63,17 @@ std::string PreferenceText(ScheduleDocument& data)
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
 
-void AddPreference(ScheduleDocument& data, const std::string& text)
+void AddPreference(TDataFile& file, ScheduleDocument& data, const std::string& text)
 {
     TStringRecord record { text };
-    const int team = DataFile->DecodeInteger(NextField(record));
+    const int team = file.DecodeInteger(NextField(record));
     if (team == 0)
         return;
-    const int location = DataFile->DecodeInteger(NextField(record));
+    const int location = file.DecodeInteger(NextField(record));
     // The numbers are positions in the lists read just before; the writer gives 0 for a team
     // or location that is not in them.
-    CheckPosition("Team number", team, data.TeamsData.RecordCount());
-    CheckPosition("Location number", location, data.LocationsData.RecordCount());
+    CheckPosition(file, "Team number", team, data.TeamsData.RecordCount());
+    CheckPosition(file, "Location number", location, data.LocationsData.RecordCount());
     // The looked-up names follow from the keys: the lists were loaded just before, so key n is
     // the n-th row.
     data.PreferencesData.Append();
@@ -83,27 +84,27 @@ void AddPreference(ScheduleDocument& data, const std::string& text)
 
 } // namespace
 
-void SaveLists(ScheduleDocument& data)
+void SaveLists(TDataFile& file, ScheduleDocument& data)
 {
-    DataFile->WriteSection("Teams");
-    SaveList(data.TeamsData, "TeamValue");
-    DataFile->WriteSection("Table");
-    SaveList(data.LocationsData, "LocationValue");
-    DataFile->WriteSection("Times");
-    SaveList(data.TimesData, "TimeValue");
+    file.WriteSection("Teams");
+    SaveList(file, data.TeamsData, "TeamValue");
+    file.WriteSection("Table");
+    SaveList(file, data.LocationsData, "LocationValue");
+    file.WriteSection("Times");
+    SaveList(file, data.TimesData, "TimeValue");
 }
 
-void LoadLists(ScheduleDocument& data)
+void LoadLists(TDataFile& file, ScheduleDocument& data)
 {
-    DataFile->ReadSection("Teams");
-    LoadList(data, data.TeamsData, "TeamValue");
-    DataFile->ReadSection("Table");
-    LoadList(data, data.LocationsData, "LocationValue");
-    DataFile->ReadSection("Times");
+    file.ReadSection("Teams");
+    LoadList(file, data, data.TeamsData, "TeamValue");
+    file.ReadSection("Table");
+    LoadList(file, data, data.LocationsData, "LocationValue");
+    file.ReadSection("Times");
     // Older builds took midnight as a playing time; opening keeps it rather than failing.
     data.AcceptMidnightTimes = true;
     try {
-        LoadList(data, data.TimesData, "TimeValue");
+        LoadList(file, data, data.TimesData, "TimeValue");
     } catch (...) {
         data.AcceptMidnightTimes = false;
         throw;
@@ -111,15 +112,15 @@ void LoadLists(ScheduleDocument& data)
     data.AcceptMidnightTimes = false;
 }
 
-void SavePreferences(ScheduleDocument& data)
+void SavePreferences(TDataFile& file, ScheduleDocument& data)
 {
     TMemDataSet& prefs = data.PreferencesData;
-    DataFile->WriteInteger(prefs.RecordCount());
+    file.WriteInteger(prefs.RecordCount());
     const TBookmark mark = prefs.GetBookmark();
     prefs.DisableControls();
     prefs.First();
     while (!prefs.Eof()) {
-        DataFile->WriteString(PreferenceText(data));
+        file.WriteString(PreferenceText(data));
         prefs.Next();
     }
     if (mark > 0 && prefs.BookmarkValid(mark))
@@ -127,11 +128,11 @@ void SavePreferences(ScheduleDocument& data)
     prefs.EnableControls();
 }
 
-void LoadPreferences(ScheduleDocument& data)
+void LoadPreferences(TDataFile& file, ScheduleDocument& data)
 {
-    DataFile->SetBlock("team locations");
-    const int count = DataFile->ReadInteger();
-    CheckCount(count);
+    file.SetBlock("team locations");
+    const int count = file.ReadInteger();
+    CheckCount(file, count);
     for (int i = 0; i < count; ++i)
-        AddPreference(data, DataFile->ReadString());
+        AddPreference(file, data, file.ReadString());
 }

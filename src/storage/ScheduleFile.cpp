@@ -198,9 +198,9 @@ void SaveSchedule(const std::string& path)
     TDataFileScope scope(file);
     WriteIdentification();
     ScheduleDocument& data = *TallivorandaData;
-    SaveLists(data);
-    CalendarToList(data);
-    SavePreferences(data);
+    SaveLists(file, data);
+    CalendarToList(file, data);
+    SavePreferences(file, data);
     SaveGames();
     file.SaveToFile(path);
     data.SetModified(false);
@@ -220,10 +220,10 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     try {
         ResetScheduleDocument();
         ReadIdentification();
-        LoadLists(data);
+        LoadLists(file, data);
         SetTimeFormat();
-        CalendarFromList(data);
-        LoadPreferences(data);
+        CalendarFromList(file, data);
+        LoadPreferences(file, data);
         LoadGames();
     } catch (...) {
         previous.Restore();
