@@ -41,10 +41,6 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
     return clicked ? box.standardButton(clicked) : escapeButton;
 }
 
-TQtPrompt qtPrompt;
-TQtBusyCursor qtBusyCursor;
-TQtPendingEvents qtPendingEvents;
-
 } // namespace
 
 std::function<void(int)> TQtPrompt::HelpHandler;
@@ -106,18 +102,4 @@ void TQtBusyCursor::EndBusy()
 void TQtPendingEvents::ProcessPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void InstallQtPlatform()
-{
-    SetPrompt(&qtPrompt);
-    SetBusyCursor(&qtBusyCursor);
-    SetPendingEvents(&qtPendingEvents);
-}
-
-void UninstallQtPlatform()
-{
-    SetPrompt(nullptr);
-    SetBusyCursor(nullptr);
-    SetPendingEvents(nullptr);
 }

@@ -41,8 +41,22 @@ public:
     void ProcessPendingEvents() override;
 };
 
-// Installs the Qt prompt, busy cursor and event processing; called once by the program's main
-// after the application object exists. The progress window installs itself.
-void InstallQtPlatform();
-// Puts the headless defaults back.
-void UninstallQtPlatform();
+// The program's ports: the Qt prompt, busy cursor and event processing, the system's clock, and
+// no progress until the main window puts its progress window in (MainWindow::Ports). The
+// program's main owns the one set, made after the application object, and hands it to the
+// document and the main window.
+class TQtPorts {
+public:
+    TQtPorts() = default;
+    TQtPorts(const TQtPorts&) = delete;
+    TQtPorts& operator=(const TQtPorts&) = delete;
+
+    TPorts Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
+
+private:
+    TQtPrompt m_prompt;
+    TQuietPorts::TProgress m_progress;
+    TQtPendingEvents m_events;
+    TQtBusyCursor m_cursor;
+    TSystemClock m_clock;
+};
