@@ -107,7 +107,7 @@ protected:
 TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 {
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
-    GeneratePresenter logic(*TallivorandaData);
+    GeneratePresenter logic(*TallivorandaData, User.Prompts);
     GenerateDialog form;
     form.FormShow(logic);
     ShowActive(form);
@@ -123,7 +123,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
     {
         AddTimes({ "17:00" });
         TPeriod period;
-        PlayingDaysDialog dialog;
+        PlayingDaysDialog dialog(User.Prompts);
         ASSERT_TRUE(dialog.FormShow(period));
         ShowActive(dialog);
         PressF1(dialog);
@@ -266,7 +266,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
     Help.TopicName = nullptr;
     ClearGames();
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         PressF1(window);
@@ -290,7 +290,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
     const TTemporarySettings settings;
     ClearGames();
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
@@ -303,7 +303,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
         EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpHeight")).toInt(), 500);
     }
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();

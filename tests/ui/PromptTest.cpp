@@ -142,11 +142,12 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
     ClearGames();
-    ScheduleDocument data;
+    TFakeUser fake;
     TQtPrompt prompt;
-    TPromptInstaller installed(prompt);
+    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    ScheduleDocument data(ports);
     {
-        MainWindow window;
+        MainWindow window(ports);
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
