@@ -1,6 +1,8 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/DBNavigator.h"
+#include "ui/DataLink.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 
@@ -175,5 +177,47 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Pending(), 0u);
         data.SetModified(false);
     }
+    ClearGames();
+}
+
+// The controls over the schedule's tables ask and report through the document's prompt: with the
+// program's Qt prompt, the real boxes.
+TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
+{
+    ClearGames();
+    TFakeUser fake;
+    TQtPrompt prompt;
+    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    ScheduleDocument data(ports);
+    for (const char* name : { "Ajax", "Borussia" }) {
+        data.TeamsData.Append();
+        data.FTeam->SetAsString(name);
+        data.TeamsData.Post();
+    }
+    TDBNavigator navigator;
+    navigator.SetDataSource(&data.TeamsSource);
+    navigator.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+
+    TBoxUser user;
+    user.Press(QMessageBox::Cancel);
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(user.Title, "Confirm");
+    EXPECT_EQ(user.Text, "Delete record?");
+    EXPECT_EQ(data.TeamsData.RecordCount(), 2);
+    user.Press(QMessageBox::Ok);
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(data.TeamsData.RecordCount(), 1);
+
+    // A typed time the table refuses: the error box of the same prompt.
+    data.TimesData.Append();
+    user.Press(QMessageBox::Ok);
+    EXPECT_FALSE(RunShowingErrors(
+        ErrorPromptOf(&data.TimesData), [&data] { data.FTime->SetAsString("abc"); }));
+    EXPECT_EQ(user.Title, "Error");
+    EXPECT_EQ(user.Text, "Enter times as hh:mm e.g. 17:00 or 5:00pm");
+    data.TimesData.Cancel();
+    EXPECT_EQ(user.Pending(), 0u);
+    EXPECT_TRUE(fake.Prompts.Errors().empty());
     ClearGames();
 }
