@@ -33,7 +33,6 @@
 #include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
-#include "ui/QtPlatform.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesDialog.h"
@@ -148,10 +147,6 @@ MainWindow::MainWindow(const TPorts& ports, QWidget* parent)
         TheHelpController->TopicName = HelpTopicName;
         TheHelpController->Owner = this;
     }
-    TQtPrompt::HelpHandler = [](int helpContext) {
-        if (TheHelpController)
-            TheHelpController->HelpRequest(QStringLiteral("context"), helpContext);
-    };
 
     m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
     TheSettingsStore = m_registry.get();

@@ -12,8 +12,10 @@
 // count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
 class TQtPrompt final : public IPrompt {
 public:
-    // Shows the help topic of a context number; nothing is shown while it is empty.
-    static std::function<void(int helpContext)> HelpHandler;
+    // Shows the help topic of a context number: the context help's, when there is one; nothing
+    // is shown while it is empty.
+    std::function<void(int helpContext)> HelpHandler = ShowContextHelp;
+    static void ShowContextHelp(int helpContext);
 
     Answer WarningYesNoCancel(const std::string& text) override;
     bool WarningOkCancel(const std::string& text) override;

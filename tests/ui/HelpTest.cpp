@@ -271,7 +271,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
         ShowActive(window);
         PressF1(window);
         EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
-        TQtPrompt::HelpHandler(43);
+        TQtPrompt().HelpHandler(43); // the Help button of a box with that context
         EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
         ASSERT_TRUE(window.ActionHomePage->isEnabled());
         window.ActionHomePage->trigger();
@@ -281,7 +281,6 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
         EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
         EXPECT_EQ(Help.Window()->parentWidget(), &window);
     }
-    TQtPrompt::HelpHandler = nullptr;
 }
 
 // The help window is freed while the settings store is there, so its size is kept.
@@ -310,5 +309,4 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
         ASSERT_NE(Help.Window(), nullptr);
         EXPECT_EQ(Help.Window()->size(), QSize(700, 500));
     }
-    TQtPrompt::HelpHandler = nullptr;
 }

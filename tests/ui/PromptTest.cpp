@@ -115,7 +115,7 @@ TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
 TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 {
     std::vector<int> helpShown;
-    TQtPrompt::HelpHandler = [&](int context) { helpShown.push_back(context); };
+    Prompt.HelpHandler = [&](int context) { helpShown.push_back(context); };
     QMessageBox* first = nullptr;
     User.Then([&](QMessageBox& box) {
         first = &box;
@@ -132,7 +132,7 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
     Prompt.WarningOk("Locations have not been entered yet.", 44);
     EXPECT_EQ(User.Pending(), 0u);
     EXPECT_EQ(helpShown, std::vector<int>({ 44 }));
-    TQtPrompt::HelpHandler = nullptr;
+    Prompt.HelpHandler = nullptr;
 
     User.Press(QMessageBox::Ok);
     Prompt.WarningOk("No help here.", 0);
