@@ -69,14 +69,14 @@ public:
     void Generate()
     {
         GenerateSettings = Settings;
-        GenerateSchedule(m_engine, StoredGenerateRequest());
+        GenerateSchedule(m_engine, StoredGenerateRequest(), {}, m_quiet.Ports());
     }
 
     // Generate as the command does it: the schedule table is written afterwards.
     void GenerateDocument()
     {
         GenerateSettings = Settings;
-        GenerateScheduleDocument(m_engine, StoredGenerateRequest());
+        GenerateScheduleDocument(m_engine, StoredGenerateRequest(), {}, m_quiet.Ports());
     }
 
     void Pair()
@@ -89,10 +89,12 @@ public:
     }
 
     TEngineObjects& Engine() { return m_engine; }
+    TPorts Ports() { return m_quiet.Ports(); }
     TGenerateSettings Settings;
 
 private:
-    ScheduleDocument m_data;
+    TQuietPorts m_quiet;
+    ScheduleDocument m_data { m_quiet.Ports() };
     TEngineObjects m_engine;
 };
 
@@ -168,13 +170,14 @@ void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep ste
 {
     auto league = make();
     TEngineObjects& engine = league->Engine();
+    const TPorts ports = league->Ports();
     for (auto _ : state) {
         state.PauseTiming();
         league->Pair();
         if (step > TStep::Optimise)
-            engine.Optimiser->Optimise();
+            engine.Optimiser->Optimise(ports.Progress);
         if (step > TStep::Times)
-            engine.TimeSummary->AssignTimes();
+            engine.TimeSummary->AssignTimes(ports);
         const TGameStore before = Games;
         state.ResumeTiming();
         switch (step) {
@@ -182,13 +185,13 @@ void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep ste
             league->Pair();
             break;
         case TStep::Optimise:
-            engine.Optimiser->Optimise();
+            engine.Optimiser->Optimise(ports.Progress);
             break;
         case TStep::Times:
-            engine.TimeSummary->AssignTimes();
+            engine.TimeSummary->AssignTimes(ports);
             break;
         case TStep::Locations:
-            engine.LocationSummary->AssignLocations();
+            engine.LocationSummary->AssignLocations(ports);
             break;
         }
         benchmark::DoNotOptimize(before);

@@ -59,7 +59,11 @@ private:
         table.Post();
     }
 
-    ScheduleDocument m_data;
+public:
+    TQuietPorts Quiet;
+
+private:
+    ScheduleDocument m_data { Quiet.Ports() };
     std::unique_ptr<TGameStore> m_paired;
 };
 
@@ -75,7 +79,7 @@ void BM_AssignLocations(benchmark::State& state)
         state.PauseTiming();
         league.Restore();
         state.ResumeTiming();
-        summary.AssignLocations();
+        summary.AssignLocations(league.Quiet.Ports());
     }
     state.counters["double_bookings"] = summary.DoubleBookings();
 }
@@ -91,7 +95,7 @@ void BM_Reference(benchmark::State& state)
         state.PauseTiming();
         league.Restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(count = ReferenceAssignLocations());
+        benchmark::DoNotOptimize(count = ReferenceAssignLocations(league.Quiet.Ports()));
     }
     state.counters["double_bookings"] = count;
 }

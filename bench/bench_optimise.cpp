@@ -1,6 +1,7 @@
 // Streak optimisation on freshly paired leagues: the optimiser against the step-by-step
 // reference of the tests.
 
+#include "base/Platform.h"
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
 #include "engine/StreakOptimiser.h"
@@ -24,11 +25,12 @@ void PairLeague(int teams, int rounds)
 void BM_Optimise(benchmark::State& state)
 {
     StreakOptimiser optimise;
+    TQuietPorts::TProgress quiet;
     for (auto _ : state) {
         state.PauseTiming();
         PairLeague(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        optimise.Optimise();
+        optimise.Optimise(quiet);
     }
     state.counters["evaluations"] = static_cast<double>(optimise.Evaluations());
     state.counters["streaks"] = optimise.BestTotal();

@@ -30,7 +30,8 @@ void AddPeriod(ScheduleDocument& data, int firstMinute)
 
 void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
 {
-    ScheduleDocument data;
+    TQuietPorts quiet;
+    ScheduleDocument data(quiet.Ports());
     data.Periods().CreateEditPeriod();
     AddPeriod(data, 0);
     AddPeriod(data, 30);

@@ -23,17 +23,18 @@ public:
     TLargestSchedule()
     {
         bench::EnterLargestLeague(m_data);
-        GenerateSchedule(m_engine, bench::NinetyNineFairRounds());
+        GenerateSchedule(m_engine, bench::NinetyNineFairRounds(), {}, m_quiet.Ports());
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }
     ~TLargestSchedule() { std::filesystem::remove(Path); }
 
     std::string Path;
+    TQuietPorts m_quiet;
     TEngineObjects m_engine;
 
 private:
-    ScheduleDocument m_data;
+    ScheduleDocument m_data { m_quiet.Ports() };
 };
 
 TLargestSchedule& Largest()
@@ -66,7 +67,7 @@ void BM_OpenLargest(benchmark::State& state)
     TLargestSchedule& schedule = Largest();
     for (auto _ : state) {
         OpenScheduleDocument(schedule.Path);
-        RebuildScheduleTable(*schedule.m_engine.TimeSummary);
+        RebuildScheduleTable(*schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
     }
 }
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
@@ -78,14 +79,15 @@ void GenerateLargest(benchmark::State& state, bool clicked)
 {
     TLargestSchedule& schedule = Largest();
     OpenScheduleDocument(schedule.Path);
-    RebuildScheduleTable(*schedule.m_engine.TimeSummary);
+    RebuildScheduleTable(*schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
     TMemDataSet& table = TallivorandaData->ScheduleData;
     if (clicked)
         for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
                  "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
     for (auto _ : state)
-        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest());
+        GenerateScheduleDocument(
+            schedule.m_engine, StoredGenerateRequest(), {}, schedule.m_quiet.Ports());
     state.counters["orders"] = static_cast<double>(table.IndexNames().size());
     table.SetOrderBy("");
 }

@@ -36,7 +36,7 @@ public:
         const std::vector<int> key = { teams, rounds, placesPerTime, calendar };
         if (!m_data || key != m_key) {
             m_data.reset();
-            m_data = std::make_unique<ScheduleDocument>();
+            m_data = std::make_unique<ScheduleDocument>(m_quiet.Ports());
             ScheduleDocument& data = *m_data;
             for (int t = 1; t <= teams; ++t) {
                 data.TeamsData.Append();
@@ -94,7 +94,10 @@ public:
         PairAllRounds();
     }
 
+    TPorts Ports() { return m_quiet.Ports(); }
+
 private:
+    TQuietPorts m_quiet;
     std::unique_ptr<ScheduleDocument> m_data;
     std::vector<int> m_key;
 };
@@ -116,7 +119,7 @@ void BM_AssignTimes(benchmark::State& state, TTimeType method)
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        summary.AssignTimes();
+        summary.AssignTimes(League.Ports());
     }
     state.counters["clashes"] = summary.ClashCount();
     state.counters["passes"] = summary.RepairPasses();
@@ -130,7 +133,7 @@ void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
         state.ResumeTiming();
-        reference.AssignTimes();
+        reference.AssignTimes(League.Ports());
     }
     state.counters["clashes"] = reference.ClashCount;
     state.counters["passes"] = reference.RepairPasses;
@@ -140,7 +143,7 @@ void BM_MarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
     TimeAssigner summary;
-    summary.AssignTimes();
+    summary.AssignTimes(League.Ports());
     for (auto _ : state)
         summary.MarkClashes();
 }
@@ -149,7 +152,7 @@ void BM_ReferenceMarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
     TimeAssigner summary;
-    summary.AssignTimes();
+    summary.AssignTimes(League.Ports());
     TReferenceTimeSummary reference;
     for (auto _ : state)
         reference.MarkClashes();

@@ -50,7 +50,6 @@ struct TProgram {
         : Folder(fs::temp_directory_path() / ("tallivoranda-fuzz-" + std::to_string(::getpid())))
     {
         fs::create_directories(Folder);
-        SetClock(&Clock);
         Data.Periods().CreateEditPeriod();
     }
 
@@ -67,9 +66,17 @@ struct TProgram {
 
     std::string PathOf(const char* name) const { return (Folder / name).string(); }
 
+    // The quiet ports with the fixed clock.
+    TPorts Ports()
+    {
+        const TPorts quiet = Quiet.Ports();
+        return { quiet.Prompt, quiet.Progress, quiet.PendingEvents, quiet.BusyCursor, Clock };
+    }
+
     fs::path Folder;
+    TQuietPorts Quiet;
     TFixedClock Clock;
-    ScheduleDocument Data;
+    ScheduleDocument Data { Ports() };
     TEngineObjects Engine;
 };
 
@@ -90,7 +97,7 @@ std::string ReadBytes(const std::string& path)
 void Open(TProgram& program, const std::string& path)
 {
     OpenScheduleDocument(path);
-    RebuildScheduleTable(*program.Engine.TimeSummary);
+    RebuildScheduleTable(*program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 
 // The grid is rebuilt by Open; the reports read it and the store.
@@ -120,8 +127,8 @@ void SaveTwice(TProgram& program, const char* step)
 
 void Generate(TProgram& program)
 {
-    GenerateSchedule(program.Engine, StoredGenerateRequest()).RethrowError();
-    RebuildScheduleTable(*program.Engine.TimeSummary);
+    GenerateSchedule(program.Engine, StoredGenerateRequest(), {}, program.Ports()).RethrowError();
+    RebuildScheduleTable(*program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 
 } // namespace

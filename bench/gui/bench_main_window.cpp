@@ -34,7 +34,7 @@ void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
     TEngineObjects engine;
-    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds());
+    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(), {}, data.Ports());
     SaveScheduleDocument(path);
     data.SetModified(false);
 }
@@ -47,7 +47,7 @@ struct TSession {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
         Path = Settings.filePath(QStringLiteral("largest.tvd"));
         WriteLargestSchedule(Data, Path.toStdString());
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(Quiet.Ports());
         Window->CreateWindows();
         Window->show();
         QApplication::processEvents();
@@ -86,7 +86,8 @@ struct TSession {
 
     QTemporaryDir Settings;
     QString Path;
-    ScheduleDocument Data;
+    TQuietPorts Quiet;
+    ScheduleDocument Data { Quiet.Ports() };
     std::unique_ptr<MainWindow> Window;
 };
 

@@ -47,23 +47,22 @@ int main(int argc, char* argv[])
     // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
 
-    InstallQtPlatform();
+    TQtPorts ports;
 
     int result = 0;
     {
         HelpController help;
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
-        ScheduleDocument data;
+        ScheduleDocument data(ports.Ports());
         ApplyLocaleFormats(data.Formats);
         {
-            MainWindow window;
+            MainWindow window(ports.Ports());
             window.CreateWindows();
             window.CommandLine = app.arguments().mid(1);
             window.show();
             result = app.exec();
         }
     }
-    UninstallQtPlatform();
     return result;
 }

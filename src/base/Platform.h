@@ -6,7 +6,8 @@
 
 // The small interfaces through which the core reaches the user. The GUI implements them with
 // Qt, the command-line tool with standard streams, and tests with scripted fakes. Each has a
-// quiet headless default so that the core runs without any of them installed.
+// quiet headless implementation (TQuietPorts); nothing is installed program-wide: each owner
+// hands its ports (TPorts) to what it runs.
 
 // The answer of a box with Yes, No and Cancel.
 enum class Answer { Yes, No, Cancel };
@@ -67,31 +68,91 @@ public:
     virtual TDateTime UtcNow() { return Now(); }
 };
 
-// Installed implementations; passing nullptr restores the headless default.
-// Headless defaults: prompts answer OK and ignore errors, progress and events do nothing,
-// the clock reads the system time.
-void SetPrompt(IPrompt* prompt);
-void SetProgress(IProgress* progress);
-void SetPendingEvents(IPendingEvents* events);
-void SetBusyCursor(IBusyCursor* cursor);
-void SetClock(IClock* clock);
+// Wall-clock time as a date-time value: local, or coordinated universal time.
+class TSystemClock final : public IClock {
+public:
+    TDateTime Now() override;
+    TDateTime UtcNow() override;
+};
 
-IPrompt& Prompt();
-IProgress& Progress();
-IPendingEvents& PendingEvents();
-IBusyCursor& BusyCursor();
-IClock& Clock();
+// The ports of long work that never asks the user anything: what the engine is given.
+struct TWorkPorts {
+    IProgress& Progress;
+    IPendingEvents& PendingEvents;
+    IBusyCursor& BusyCursor;
+};
+
+// The ports one owner (the main window, a command-line session, a test) hands to what it runs.
+// A value of references: the owner keeps the implementations alive for as long as anything it
+// handed them to.
+struct TPorts {
+    IPrompt& Prompt;
+    IProgress& Progress;
+    IPendingEvents& PendingEvents;
+    IBusyCursor& BusyCursor;
+    IClock& Clock;
+
+    operator TWorkPorts() const { return { Progress, PendingEvents, BusyCursor }; }
+    // The same ports with another progress: a window's trace, a generation's copy of its lines.
+    TPorts WithProgress(IProgress& progress) const
+    {
+        return { Prompt, progress, PendingEvents, BusyCursor, Clock };
+    }
+};
+
+// The headless ports: prompts answer OK and ignore errors, progress, events and the cursor do
+// nothing, the clock reads the system time. Whoever runs the core without a user owns one.
+class TQuietPorts {
+public:
+    TQuietPorts() = default;
+    TQuietPorts(const TQuietPorts&) = delete;
+    TQuietPorts& operator=(const TQuietPorts&) = delete;
+
+    TPorts Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
+
+    class TPrompt final : public IPrompt {
+    public:
+        bool WarningOkCancel(const std::string&) override { return true; }
+        void ErrorBox(const std::string&) override { }
+        void WarningOk(const std::string&, int) override { }
+    };
+    class TProgress final : public IProgress {
+    public:
+        void AddMessage(const std::string&) override { }
+        void AppendMessage(const std::string&) override { }
+        void AddWarning(const std::string&) override { }
+        void ClearMessages() override { }
+    };
+    class TEvents final : public IPendingEvents {
+    public:
+        void ProcessPendingEvents() override { }
+    };
+    class TCursor final : public IBusyCursor {
+    public:
+        void BeginBusy() override { }
+        void EndBusy() override { }
+    };
+
+private:
+    TPrompt m_prompt;
+    TProgress m_progress;
+    TEvents m_events;
+    TCursor m_cursor;
+    TSystemClock m_clock;
+};
 
 // Shows the busy cursor for the lifetime of the object.
 class TBusyScope {
 public:
-    TBusyScope() { BusyCursor().BeginBusy(); }
-    ~TBusyScope() { BusyCursor().EndBusy(); }
+    explicit TBusyScope(IBusyCursor& cursor)
+        : m_cursor(cursor)
+    {
+        m_cursor.BeginBusy();
+    }
+    ~TBusyScope() { m_cursor.EndBusy(); }
     TBusyScope(const TBusyScope&) = delete;
     TBusyScope& operator=(const TBusyScope&) = delete;
-};
 
-inline void ProcessPendingEvents()
-{
-    PendingEvents().ProcessPendingEvents();
-}
+private:
+    IBusyCursor& m_cursor;
+};

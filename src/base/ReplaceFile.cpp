@@ -22,8 +22,6 @@ constexpr int MaxLinkHops = 40;
 // Random names tried for a new file; a clash with a name in use is already unlikely.
 constexpr int MaxTemporaryNames = 100;
 
-TCreateFileFunction CreateFileFunction = nullptr;
-
 [[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason)
 {
     throw EInOutError(std::string(what) + " file \"" + path + "\". " + reason);
@@ -110,7 +108,8 @@ int WriteAndSync(TDescriptor& file, std::string_view bytes)
 // Creates a file of a name nobody uses yet in the folder, ".NAME.XXXXXX" after the target's
 // name: O_EXCL never opens an existing file, so neither a file of the user's nor a copy left
 // by a crash is written over or stands in the way. -1 with errno when the folder refuses.
-int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs::path& created)
+int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs::path& created,
+    const TCreateFileFunction& createFile)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 random { std::random_device {}() };
@@ -124,8 +123,7 @@ int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs
             unique += letters[letter(random)];
         created = folder.empty() ? fs::path(unique) : folder / unique;
         const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-        const int fd = CreateFileFunction ? CreateFileFunction(created.c_str(), flags, mode)
-                                          : ::open(created.c_str(), flags, mode);
+        const int fd = createFile(created.c_str(), flags, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -164,17 +162,17 @@ void WriteToStream(const std::string& path, std::string_view bytes)
 // the first byte of the file is overwritten (the copy, opening the file, reserving the space
 // the new contents need) leaves the file as it was and no copy, and a failure after it keeps
 // the copy and names it in the message, so that nothing is lost.
-void RewriteInPlace(
-    const std::string& path, const fs::path& target, const struct stat& old, std::string_view bytes)
+void RewriteInPlace(const std::string& path, const fs::path& target, const struct stat& old,
+    std::string_view bytes, const TCreateFileFunction& createFile)
 {
     fs::path copy;
-    int fd = CreateUnique(target.parent_path(), target.filename(), 0600, copy);
+    int fd = CreateUnique(target.parent_path(), target.filename(), 0600, copy, createFile);
     if (fd < 0 && FolderRefuses(errno)) {
         std::error_code error;
         fs::path temporary = fs::temp_directory_path(error);
         if (error)
             temporary = "/tmp";
-        fd = CreateUnique(temporary, target.filename(), 0600, copy);
+        fd = CreateUnique(temporary, target.filename(), 0600, copy, createFile);
     }
     if (fd < 0)
         Fail("Cannot write", path, std::strerror(errno));
@@ -215,12 +213,13 @@ void RewriteInPlace(
 
 } // namespace
 
-void SetCreateFileFunction(TCreateFileFunction create)
+int OpenFile(const char* path, int flags, unsigned mode)
 {
-    CreateFileFunction = create;
+    return ::open(path, flags, mode);
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes)
+void ReplaceFile(
+    const std::string& path, std::string_view bytes, const TCreateFileFunction& createFile)
 {
     // stat follows every link, those of /dev/stdout and /proc included.
     struct stat old { };
@@ -239,15 +238,15 @@ void ReplaceFile(const std::string& path, std::string_view bytes)
     const fs::path target = FinalTarget(path);
     // Another name of the file would go on showing the old contents.
     if (exists && old.st_nlink > 1) {
-        RewriteInPlace(path, target, old, bytes);
+        RewriteInPlace(path, target, old, bytes, createFile);
         return;
     }
     fs::path temporary;
-    const int fd
-        = CreateUnique(target.parent_path(), target.filename(), exists ? 0600 : 0666, temporary);
+    const int fd = CreateUnique(
+        target.parent_path(), target.filename(), exists ? 0600 : 0666, temporary, createFile);
     if (fd < 0) {
         if (exists && FolderRefuses(errno)) {
-            RewriteInPlace(path, target, old, bytes);
+            RewriteInPlace(path, target, old, bytes, createFile);
             return;
         }
         Fail("Cannot create", path, std::strerror(errno));
@@ -265,7 +264,7 @@ void ReplaceFile(const std::string& path, std::string_view bytes)
         if (!sameOwner && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
             file.Close();
             Remove(temporary);
-            RewriteInPlace(path, target, old, bytes);
+            RewriteInPlace(path, target, old, bytes, createFile);
             return;
         }
         // A permission that cannot be copied is no reason to lose the contents.

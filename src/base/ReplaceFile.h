@@ -1,7 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+// How ReplaceFile creates its new files: open(2)'s arguments and result. Tests pass one that
+// refuses a folder, which cannot be had for real when they run as root.
+using TCreateFileFunction = std::function<int(const char* path, int flags, unsigned mode)>;
+
+// open(2) itself: how the program creates them.
+int OpenFile(const char* path, int flags, unsigned mode);
 
 // Replaces the contents of the file at path by the bytes. Raises EInOutError naming the path
 // and the system's reason.
@@ -19,9 +27,5 @@
 //
 // A pipe (FIFO) or a character device (a terminal, /dev/null) is written to as it is, never
 // replaced; a block device or a socket is refused.
-void ReplaceFile(const std::string& path, std::string_view bytes);
-
-// How ReplaceFile creates its new files: open(2)'s arguments and result. Tests put in one that
-// refuses a folder, which cannot be had for real when they run as root; nullptr puts open back.
-using TCreateFileFunction = int (*)(const char* path, int flags, unsigned mode);
-void SetCreateFileFunction(TCreateFileFunction create);
+void ReplaceFile(const std::string& path, std::string_view bytes,
+    const TCreateFileFunction& createFile = OpenFile);

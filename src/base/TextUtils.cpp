@@ -169,7 +169,7 @@ TDateTime FixYear(TDateTime date, int firstYear)
     return EncodeDate(fixed, month, day);
 }
 
-void ShowTimeFormatError()
+void ShowTimeFormatError(IPrompt& prompt)
 {
-    Prompt().ErrorBox("Enter times as hh:mm e.g. 17:00 or 5:00pm");
+    prompt.ErrorBox("Enter times as hh:mm e.g. 17:00 or 5:00pm");
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class IPrompt;
+
 // Small text and date helpers shared by the engine, the document, the schedule file and the
 // reports. Widths count characters, not bytes.
 
@@ -68,4 +70,4 @@ TDateTime DayNumberToDate(const std::string& text);
 TDateTime FixYear(TDateTime date, int firstYear = FirstYear);
 
 // The error box for a typed time that does not read as a time.
-void ShowTimeFormatError();
+void ShowTimeFormatError(IPrompt& prompt);

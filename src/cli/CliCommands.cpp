@@ -63,7 +63,7 @@ TInOut InAndOut(const TArguments& arguments, const std::string& command)
 // number of rounds is the user's own, so it unticks Auto; under Auto the generation works the
 // rounds out from the Skip byes that stands.
 GenerateRequest RequestFromOptions(
-    GenerateRequest request, const TArguments& arguments, ScheduleDocument& data)
+    GenerateRequest request, const TArguments& arguments, ScheduleDocument& data, IPrompt& prompt)
 {
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--auto") {
@@ -71,10 +71,10 @@ GenerateRequest RequestFromOptions(
         } else if (name == "--locations") {
             request.LocationMethod
                 = static_cast<TLocationType>(MethodIndex(name, value, LocationMethods));
-            WarnOfMissingDetails(request.LocationMethod);
+            WarnOfMissingDetails(request.LocationMethod, prompt);
         } else if (name == "--times") {
             request.TimeMethod = static_cast<TTimeType>(MethodIndex(name, value, TimeMethods));
-            WarnOfMissingDetails(request.TimeMethod);
+            WarnOfMissingDetails(request.TimeMethod, prompt);
         } else if (name == "--skip-byes" || name == "--no-skip-byes") {
             // Byes are skipped only where there is a bye team.
             if (data.HasByeTeam())
@@ -130,9 +130,10 @@ int RunGenerate(const std::vector<std::string>& args)
         if (const std::string problem = GenerateRefusal(); !problem.empty())
             throw Exception(problem);
         GenerateRequest request = StoredGenerateRequest();
-        WarnOfModifiedGames();
-        request = RequestFromOptions(request, arguments, session.Data);
-        GenerateScheduleDocument(session.Engine, request).RethrowError();
+        const TPorts ports = session.Ports();
+        WarnOfModifiedGames(ports.Prompt);
+        request = RequestFromOptions(request, arguments, session.Data, ports.Prompt);
+        GenerateScheduleDocument(session.Engine, request, {}, ports).RethrowError();
         session.Output.Flush();
         SaveScheduleDocument(files.Out);
         return 0;

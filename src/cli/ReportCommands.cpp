@@ -302,7 +302,7 @@ int RunPrint(const std::vector<std::string>& args)
     options.Letter = paper == "letter";
     options.Landscape = arguments.Has("--landscape");
     options.PageNumbers = arguments.Has("--page-numbers");
-    options.PrintDate = Clock().Now();
+    options.PrintDate = TSystemClock().Now();
 
     // With team sheets, each --team names a sheet (none: every team); without, --team filters
     // the schedule as in export.

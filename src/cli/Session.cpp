@@ -9,8 +9,6 @@
 
 TSession::TSession()
 {
-    SetPrompt(&m_prompt);
-    SetProgress(&Output);
     Data.Periods().CreateEditPeriod();
     ClearGames();
     Data.ResetDocument();
@@ -19,15 +17,13 @@ TSession::TSession()
 TSession::~TSession()
 {
     Output.Flush();
-    SetProgress(nullptr);
-    SetPrompt(nullptr);
     Data.Periods().FreeEditPeriod();
 }
 
 void TSession::Open(const std::string& path)
 {
     OpenScheduleDocument(path);
-    RebuildScheduleTable(*Engine.TimeSummary);
+    RebuildScheduleTable(*Engine.TimeSummary, m_cursor);
 }
 
 int RunGuarded(const std::function<int()>& body)

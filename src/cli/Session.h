@@ -6,8 +6,8 @@
 
 #include <string>
 
-// What a freshly started program holds: the data module, the engine objects, the console's
-// prompts and progress. One session runs one command.
+// What a freshly started program holds: the console's prompts and progress, the data module,
+// the engine objects. One session runs one command.
 class TSession {
 public:
     TSession();
@@ -18,12 +18,22 @@ public:
     // Opens the schedule as the program's Open does, the schedule table rebuilt.
     void Open(const std::string& path);
 
-    ScheduleDocument Data;
-    TEngineObjects Engine;
+    // The console's ports: boxes and progress on the standard streams, no events to process,
+    // no cursor to show, the system's clock.
+    TPorts Ports() { return { m_prompt, Output, m_events, m_cursor, m_clock }; }
+
+    // The ports come before the document, which keeps them from its construction on.
     TConsoleProgress Output;
 
 private:
     TConsolePrompt m_prompt;
+    TQuietPorts::TEvents m_events;
+    TQuietPorts::TCursor m_cursor;
+    TSystemClock m_clock;
+
+public:
+    ScheduleDocument Data { Ports() };
+    TEngineObjects Engine;
 };
 
 // Runs body and maps every failure to exit status 1 with a message on standard error: the

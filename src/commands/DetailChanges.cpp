@@ -14,7 +14,7 @@ namespace {
 
 // The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
 // its games then get none. Generating refuses that; a pass run here at least says so.
-void AssignTimesWarningOfMidnight(TimeAssigner& times)
+void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
 {
     // RefreshScheduleTable below rewrites the table's rows in place, and every order the grid
     // keeps places a rewritten row after its equals. So that equal keys come out as they always
@@ -32,7 +32,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times)
             table.SetFiltered(true);
     };
     try {
-        times.AssignTimes();
+        times.AssignTimes(ports);
     } catch (...) {
         times.StableRoundTies = false;
         times.BeforeOrderingRounds = nullptr;
@@ -41,12 +41,12 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times)
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
     if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
-        Progress().AddWarning(problem);
+        ports.Progress.AddWarning(problem);
 }
 
 } // namespace
 
-bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
+bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPorts& ports)
 {
     ScheduleDocument& data = *TallivorandaData;
     if (data.TeamsChanged || data.LocationsChanged)
@@ -64,35 +64,35 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
             if (started)
                 return;
             started = true;
-            Progress().ClearMessages();
+            ports.Progress.ClearMessages();
         };
         const TLocationType method = GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(*engine.TimeSummary);
+            AssignTimesWarningOfMidnight(*engine.TimeSummary, ports);
         }
         if (data.LocationsChanged
             && (method == ltManual || method == ltFair || method == ltInOrder)) {
             startPass();
-            engine.LocationSummary->AssignLocations();
+            engine.LocationSummary->AssignLocations(ports);
         }
         if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
             startPass();
             FillSharedSlots();
-            engine.LocationSummary->AssignLocations();
+            engine.LocationSummary->AssignLocations(ports);
         }
         if (datesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(*engine.TimeSummary);
+            AssignTimesWarningOfMidnight(*engine.TimeSummary, ports);
         }
     }
 
     if (data.ScheduleExists) {
-        RefreshScheduleTable(*engine.TimeSummary);
+        RefreshScheduleTable(*engine.TimeSummary, ports.BusyCursor);
         return true;
     }
     data.BalanceByeTeam();
     ClearGames();
-    RebuildScheduleTable(*engine.TimeSummary);
+    RebuildScheduleTable(*engine.TimeSummary, ports.BusyCursor);
     return false;
 }

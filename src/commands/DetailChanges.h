@@ -1,6 +1,7 @@
 #pragma once
 
 struct TEngineObjects;
+struct TWorkPorts;
 
 // What the main window does after a detail editor, the dates window or the options dialog
 // closed, without the window: acts on the data module's change flags (team locations looked
@@ -11,4 +12,4 @@ struct TEngineObjects;
 // Returns true when a schedule exists and the table was rewritten in place, false when the
 // games were cleared and the table rebuilt (the bye team balanced first). The caller keeps the
 // grid detached around the call and clears the change flags afterwards (ClearChangeFlags).
-bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged);
+bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPorts& ports);

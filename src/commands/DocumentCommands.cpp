@@ -51,11 +51,12 @@ std::string GenerateRefusal()
 }
 
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
-    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress)
+    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress,
+    const TWorkPorts& ports)
 {
     TimeAssigner& times = *engine.TimeSummary;
     if (!request) {
-        RebuildScheduleTable(times);
+        RebuildScheduleTable(times, ports.BusyCursor);
         return Stopped(GenerateStop::Cancelled);
     }
     if (std::string problem = GenerateRefusal(); !problem.empty())
@@ -69,7 +70,7 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     bool ordered = false;
     times.StableRoundTies = kept;
     times.BeforeOrderingRounds = [&ordered] { ordered = true; };
-    GenerateResult result = GenerateSchedule(engine, *request, showProgress);
+    GenerateResult result = GenerateSchedule(engine, *request, showProgress, ports);
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
     if (!result.Succeeded()) {
@@ -87,7 +88,7 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     }
     if (ordered && !kept)
         AddScheduleRoundOrder(true);
-    RebuildScheduleTable(times);
+    RebuildScheduleTable(times, ports.BusyCursor);
     result.Clashes = CountClashes();
     result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
     return result;
@@ -108,21 +109,21 @@ void AddScheduleRoundOrder(bool overNoRows)
     table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
-void RebuildScheduleTable(TimeAssigner& times)
+void RebuildScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
     MarkDoubleBookings();
-    TBusyScope busy;
+    TBusyScope busy(cursor);
     GamesToTable();
 }
 
-void RefreshScheduleTable(TimeAssigner& times)
+void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
     MarkDoubleBookings();
     ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
-    TBusyScope busy;
+    TBusyScope busy(cursor);
     // The rows are rewritten by position, so they are walked in the order GamesToTable wrote
     // them: a sorted or filtered grid would otherwise get games written into the wrong rows.
     const std::string order = table.OrderBy();

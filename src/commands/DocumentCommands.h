@@ -30,7 +30,8 @@ std::string GenerateRefusal();
 // the table is rebuilt all the same. A refusal or a failed pass is reported in the result,
 // the grid keeping the games the store holds.
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
-    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress = {});
+    const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress,
+    const TWorkPorts& ports);
 
 // Whether the schedule table keeps its order by round, date and time: the first Fair time pass
 // of a session makes it, and the table keeps it from then on.
@@ -42,9 +43,9 @@ void AddScheduleRoundOrder(bool overNoRows);
 
 // Marks every game's clash flags and double bookings and refills the schedule table from the
 // store under the busy cursor: what the grid shows after generating or opening a schedule.
-void RebuildScheduleTable(TimeAssigner& times);
+void RebuildScheduleTable(TimeAssigner& times, IBusyCursor& cursor);
 
 // Rewrites every row of the schedule table from the store in place, in round and game order,
 // with the clash flags and double bookings marked first; the table must hold the games as
 // GamesToTable left them.
-void RefreshScheduleTable(TimeAssigner& times);
+void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor);

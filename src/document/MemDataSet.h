@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+class IPrompt;
+
 // Field types; the numbers are the codes of the stored definition texts ("TeamID;14;0;0").
 enum TFieldType : int {
     ftUnknown = 0,
@@ -338,6 +340,11 @@ public:
     bool Filtered() const;
     void SetFiltered(bool filtered);
     TFilterRecordEvent OnFilterRecord;
+    // Where the errors of work on the table are shown: those the filter event raises, and those
+    // of the data-aware controls over the table. Without one they are dropped. The table's owner
+    // gives its own prompt: a filter runs deep inside moves and posts, and a control edits
+    // whatever table it is bound to, where no caller could hand one down.
+    IPrompt* ErrorPrompt = nullptr;
     // Re-runs the filter over the current order (after the filter's criteria changed).
     void Refilter();
 

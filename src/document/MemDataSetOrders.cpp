@@ -496,7 +496,8 @@ bool TMemDataSet::TImpl::TestFilter(TRecord* record)
     } catch (const EAbort&) {
         // Silent, as everywhere; the record keeps the accept value set so far.
     } catch (const std::exception& error) {
-        Prompt().ErrorBox(error.what());
+        if (Owner.ErrorPrompt != nullptr)
+            Owner.ErrorPrompt->ErrorBox(error.what());
     }
     return accept;
 }

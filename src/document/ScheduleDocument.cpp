@@ -55,7 +55,8 @@ constexpr int MaxTeamRows = 254;
 
 } // namespace
 
-ScheduleDocument::ScheduleDocument()
+ScheduleDocument::ScheduleDocument(const TPorts& ports)
+    : m_ports(ports)
 {
     LocationsSource.DataSet = &LocationsData;
     TeamsSource.DataSet = &TeamsData;
@@ -64,6 +65,9 @@ ScheduleDocument::ScheduleDocument()
     ScheduleSource.DataSet = &ScheduleData;
     DatesSource.DataSet = &DatesData;
     CalendarSource.DataSet = &CalendarData;
+    for (TMemDataSet* table : { &LocationsData, &TeamsData, &TimesData, &PreferencesData,
+             &ScheduleData, &DatesData, &CalendarData })
+        table->ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
     WireEvents();
@@ -280,7 +284,7 @@ void ScheduleDocument::TeamsDataBeforeInsert(TMemDataSet& dataSet)
     // now goes again when the count becomes even, so it does not count here.
     const int realTeams = dataSet.RecordCount() - (HasByeTeam() ? 1 : 0);
     if (realTeams >= MaxTeamRows) {
-        Prompt().ErrorBox(TeamsFullMessage);
+        m_ports.Prompt.ErrorBox(TeamsFullMessage);
         Abort();
     }
     InvalidateScheduleWarning(dataSet);
@@ -302,7 +306,8 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
     }
     if (reason.empty())
         return;
-    if (Prompt().WarningOkCancel(reason + " will delete all games in the existing schedule")) {
+    if (m_ports.Prompt.WarningOkCancel(
+            reason + " will delete all games in the existing schedule")) {
         ScheduleExists = false;
         return;
     }
@@ -317,11 +322,11 @@ void ScheduleDocument::FTimeValidate(TField& field)
         return;
     TDateTime time = 0;
     if (!TryStrToTime(text, time)) {
-        ShowTimeFormatError();
+        ShowTimeFormatError(m_ports.Prompt);
         Abort();
     }
     if (time == 0 && !AcceptMidnightTimes) {
-        Prompt().ErrorBox(MidnightTimeMessage);
+        m_ports.Prompt.ErrorBox(MidnightTimeMessage);
         Abort();
     }
 }
@@ -394,7 +399,7 @@ void ScheduleDocument::CalendarDataBeforeInsert(TMemDataSet&)
     // Every calendar row must have a period: a row the period list cannot take is refused
     // before anything changes.
     if (m_periods->Count() >= TPeriodList::MaxPeriods) {
-        Prompt().ErrorBox(CalendarFullMessage);
+        m_ports.Prompt.ErrorBox(CalendarFullMessage);
         Abort();
     }
 }
@@ -408,13 +413,13 @@ void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
     const TDateTime to = CalendarToDate->AsDateTime();
     if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
         && DateOf(to) < DateOf(from)) {
-        Prompt().ErrorBox(PeriodBackwardsMessage(from, to));
+        m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to));
         Abort();
     }
     if (dataSet.State() != TDataSetState::Insert)
         return;
     if (m_periods->Count() >= TPeriodList::MaxPeriods) {
-        Prompt().ErrorBox(CalendarFullMessage);
+        m_ports.Prompt.ErrorBox(CalendarFullMessage);
         Abort();
     }
     m_periods->AddEditPeriod(CalendarID->AsInteger());
@@ -468,7 +473,7 @@ void ScheduleDocument::UpdateNextPeriodDate()
             CalendarData.GotoBookmark(mark);
     } else {
         // A new period starts on today's date, without a time of day.
-        NextPeriodDate = DateOf(Clock().Now());
+        NextPeriodDate = DateOf(m_ports.Clock.Now());
     }
 }
 
@@ -532,7 +537,7 @@ void ScheduleDocument::BuildDates()
             last = slot.Date;
         }
     }
-    ProcessPendingEvents();
+    m_ports.PendingEvents.ProcessPendingEvents();
 }
 
 void ScheduleDocument::ScheduleDisable()

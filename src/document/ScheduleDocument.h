@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Platform.h"
 #include "base/Values.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
@@ -57,7 +58,10 @@ private:
 // resets them with the rest.
 class ScheduleDocument {
 public:
-    ScheduleDocument();
+    // The document keeps the ports it is given: its table events ask before a change and report
+    // bad input from deep inside a post or an insert, where no caller could hand a prompt down.
+    // Their owner keeps them alive as long as the document.
+    explicit ScheduleDocument(const TPorts& ports);
     ~ScheduleDocument();
     ScheduleDocument(const ScheduleDocument&) = delete;
     ScheduleDocument& operator=(const ScheduleDocument&) = delete;
@@ -125,6 +129,7 @@ public:
     bool ScheduleExists = false;
     TDateTime NextPeriodDate = 0;
     TPeriodList& Periods() { return *m_periods; }
+    const TPorts& Ports() const { return m_ports; }
 
     void ResetDocument();
     void SetModified(bool value) { Modified = value; }
@@ -189,6 +194,7 @@ private:
     void WireEvents();
     void DeleteCurrentPeriod();
 
+    TPorts m_ports;
     std::unique_ptr<TPeriodList> m_periods;
     bool m_buildDatesPaused = false;
     std::string m_timeBeforeEdit; // the times list's row as it was when its edit began

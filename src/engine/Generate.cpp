@@ -13,16 +13,15 @@
 
 namespace {
 
-// Keeps the progress lines for the result while the installed progress shows them.
+// Keeps the progress lines for the result while the caller's progress shows them; the passes
+// are handed the copy in place of the caller's progress.
 class ProgressCopy final : public IProgress {
 public:
-    ProgressCopy(GenerateResult& result)
+    ProgressCopy(GenerateResult& result, IProgress& shown)
         : m_result(result)
-        , m_shown(Progress())
+        , m_shown(shown)
     {
-        SetProgress(this);
     }
-    ~ProgressCopy() override { SetProgress(&m_shown); }
     ProgressCopy(const ProgressCopy&) = delete;
     ProgressCopy& operator=(const ProgressCopy&) = delete;
 
@@ -138,7 +137,7 @@ GenerateRequest StoredGenerateRequest()
 }
 
 GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
-    const std::function<void()>& showProgress)
+    const std::function<void()>& showProgress, const TWorkPorts& ports)
 {
     GenerateResult result;
     ScheduleDocument& data = *TallivorandaData;
@@ -148,7 +147,8 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
         settings.Rounds = AutomaticRounds(request.SkipByes);
     GenerateSettings = settings;
 
-    ProgressCopy progress(result);
+    ProgressCopy progress(result, ports.Progress);
+    const TWorkPorts work { progress, ports.PendingEvents, ports.BusyCursor };
     try {
         // Pairing needs an even number of teams; only a hand-edited file can leave it odd.
         if (TeamCount % 2 != 0) {
@@ -158,23 +158,23 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
         }
         RoundCount = GenerateSettings.Rounds;
 
-        Progress().ClearMessages();
+        progress.ClearMessages();
         if (showProgress)
             showProgress();
-        Progress().AddMessage("Scheduling started...");
+        progress.AddMessage("Scheduling started...");
 
         data.SetScheduleExists(false);
         {
-            TBusyScope busy;
+            TBusyScope busy(work.BusyCursor);
             TDetachedGrid detached(data.ScheduleSource);
             PairAllRounds();
             data.SetScheduleExists(true);
-            engine.Optimiser->Optimise();
+            engine.Optimiser->Optimise(progress);
             data.SetModified(true);
-            engine.TimeSummary->AssignTimes();
-            engine.LocationSummary->AssignLocations();
+            engine.TimeSummary->AssignTimes(work);
+            engine.LocationSummary->AssignLocations(work);
         }
-        Progress().AddMessage("Scheduling completed.");
+        progress.AddMessage("Scheduling completed.");
     } catch (const std::exception& error) {
         result.Stop = GenerateStop::Failed;
         result.Reason = error.what();

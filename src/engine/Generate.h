@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Platform.h"
 #include "document/GameStore.h"
 
 #include <exception>
@@ -86,9 +87,10 @@ GenerateRequest StoredGenerateRequest();
 // out first under AutoRounds, against the teams as they stand), then pairing,
 // the streaks optimised, times and locations assigned, with the progress lines written as
 // they come. Whatever step fails, the grid's data source is enabled again, the busy cursor
-// ends and the result says Failed. showProgress shows the progress window.
+// ends and the result says Failed. showProgress shows the progress window; the lines go to the
+// ports' progress.
 GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
-    const std::function<void()>& showProgress = {});
+    const std::function<void()>& showProgress, const TWorkPorts& ports);
 
 // Games whose home or away team plays at the same time elsewhere, or twice, each side counted.
 int CountClashes();

@@ -269,7 +269,7 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(int teams, int cycle, int rounds
 
 } // namespace
 
-void StreakOptimiser::Optimise()
+void StreakOptimiser::Optimise(IProgress& progress)
 {
     const int teams = TeamCount;
     if (teams > MaxTeams)
@@ -279,8 +279,8 @@ void StreakOptimiser::Optimise()
     m_evaluations = 0;
     if (teams < 2) {
         // No round has a game: nothing to reorder.
-        Progress().AddMessage("Optimising streaks...");
-        Progress().AppendMessage(" completed.");
+        progress.AddMessage("Optimising streaks...");
+        progress.AppendMessage(" completed.");
         return;
     }
     const int cycle = teams - 1;
@@ -299,7 +299,7 @@ void StreakOptimiser::Optimise()
     // An incomplete evaluation exceeded a best total of at least 0.
     auto lastWasZero = [&last] { return last.Complete && last.Total == 0; };
 
-    Progress().AddMessage("Optimising streaks...");
+    progress.AddMessage("Optimising streaks...");
     bool improved;
     do {
         improved = false;
@@ -327,7 +327,7 @@ void StreakOptimiser::Optimise()
 
     Rearrange(cycle, rounds);
     std::iota(m_order.begin(), m_order.end(), 0);
-    Progress().AppendMessage(" completed.");
+    progress.AppendMessage(" completed.");
 }
 
 // Moves whole rounds so that position i plays the pairing's round

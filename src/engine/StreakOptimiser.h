@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class IProgress;
+
 // Reorders the rounds of the game store so that few teams play three or more home games, or
 // three or more away games, in a row (streak games), and the streak games that remain are
 // spread evenly over the teams. Who plays whom at whose home stays as the pairing made it.
@@ -14,7 +16,7 @@
 class StreakOptimiser {
 public:
     // Reorders all StoredRounds rounds of the store; the first RoundCount form the schedule.
-    void Optimise();
+    void Optimise(IProgress& progress);
 
     // Figures of the last run, for diagnostics: the chosen order's streak games and their
     // variance, and the number of orders evaluated.

@@ -626,7 +626,7 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
 
 } // namespace
 
-void TimeAssigner::AssignTimes()
+void TimeAssigner::AssignTimes(const TWorkPorts& ports)
 {
     if (OnShowProgress)
         OnShowProgress();
@@ -641,10 +641,10 @@ void TimeAssigner::AssignTimes()
     pass.ClearAutoTimes();
     const bool placed = slots != nullptr && slots->Total() != 0 && RoundCount > 0;
     if (placed) {
-        ProcessPendingEvents();
+        ports.PendingEvents.ProcessPendingEvents();
         {
-            TBusyScope busy;
-            Progress().AddMessage("Assigning times...");
+            TBusyScope busy(ports.BusyCursor);
+            ports.Progress.AddMessage("Assigning times...");
             switch (GenerateSettings.TimeType) {
             case ttManual:
                 break;
@@ -664,16 +664,16 @@ void TimeAssigner::AssignTimes()
                 break;
             }
         }
-        Progress().AppendMessage(" completed.");
+        ports.Progress.AppendMessage(" completed.");
     }
 
     if (m_clashCount > 0)
-        Progress().AddWarning(std::to_string(m_clashCount) + " time clash"
+        ports.Progress.AddWarning(std::to_string(m_clashCount) + " time clash"
             + (m_clashCount == 1 ? " was" : "es were") + " detected.");
     // The Manual method leaves games undated on purpose; the others only for want of places.
     if (placed && GenerateSettings.TimeType != ttManual)
         if (const int undated = CountUndatedGames(); undated > 0)
-            Progress().AddWarning(std::to_string(undated) + " game"
+            ports.Progress.AddWarning(std::to_string(undated) + " game"
                 + (undated == 1 ? " has" : "s have") + " no playing date.");
 }
 

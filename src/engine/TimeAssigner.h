@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Platform.h"
 
 #include <functional>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     // (CountUndatedGames), "n game(s) has/have no playing date." as a warning.
     // The Fair method finally orders each round's games by date and time, so game numbers
     // change (not without a schedule document); it reads and writes no table.
-    void AssignTimes();
+    void AssignTimes(const TWorkPorts& ports);
 
     // How the Fair method orders the games of a round that share date and time: true keeps
     // them in game order, false gives them the order that a sort made afresh over every game of

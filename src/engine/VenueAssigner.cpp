@@ -148,7 +148,7 @@ void VenueAssigner::CountLocations(int lastRound)
     CountRounds(numbers, 1, lastRound);
 }
 
-void VenueAssigner::AssignLocations()
+void VenueAssigner::AssignLocations(const TWorkPorts& ports)
 {
     if (OnShowProgress)
         OnShowProgress();
@@ -167,8 +167,8 @@ void VenueAssigner::AssignLocations()
         VenueAssigner& Owner;
         ~TFreeTotals() { Owner.FreeTotals(); }
     } freeTotals { *this };
-    TBusyScope busy;
-    Progress().AddMessage(AssigningLocationsText);
+    TBusyScope busy(ports.BusyCursor);
+    ports.Progress.AddMessage(AssigningLocationsText);
 
     const TLocationType method = GenerateSettings.LocationType;
     switch (method) {
@@ -188,14 +188,14 @@ void VenueAssigner::AssignLocations()
         break;
     }
 
-    Progress().AppendMessage(CompletedText);
+    ports.Progress.AppendMessage(CompletedText);
     if (method == ltShared && SharedPairCount == 0)
-        Progress().AddWarning(NoSharedLocationsText);
+        ports.Progress.AddWarning(NoSharedLocationsText);
 
     if (numbers.Count() >= 1) {
         CheckDoubleBookings();
         if (m_doubleBookings > 0)
-            Progress().AddWarning(DoubleBookingText(m_doubleBookings));
+            ports.Progress.AddWarning(DoubleBookingText(m_doubleBookings));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Platform.h"
 #include "engine/TeamTotals.h"
 
 #include <array>
@@ -29,7 +30,7 @@ public:
     // them by GenerateSettings.LocationType and checks for double bookings. Writes its own
     // progress lines and warnings and shows the busy cursor meanwhile. Expects the pairings
     // of every round and, for the double-booking check, their dates and times.
-    void AssignLocations();
+    void AssignLocations(const TWorkPorts& ports);
 
     // Clears the totals and counts each game of rounds 1..lastRound, whatever its status and
     // byes included, whose location key belongs to a row of the locations table. The totals

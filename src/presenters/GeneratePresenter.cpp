@@ -28,35 +28,36 @@ bool HasModifiedGames()
 
 } // namespace
 
-void WarnOfModifiedGames()
+void WarnOfModifiedGames(IPrompt& prompt)
 {
     if (HasModifiedGames())
-        Prompt().WarningOk("Some games have been manually modified. These will be deleted \n"
-                           "if you regenerate the schedule.",
+        prompt.WarningOk("Some games have been manually modified. These will be deleted \n"
+                         "if you regenerate the schedule.",
             0);
 }
 
-void WarnOfMissingDetails(TTimeType method)
+void WarnOfMissingDetails(TTimeType method, IPrompt& prompt)
 {
     if ((method == ttFair || method == ttInOrder)
         && TallivorandaData->CalendarData.RecordCount() == 0)
-        Prompt().WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
+        prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
             GeneratePresenter::TimesHelpContext);
 }
 
-void WarnOfMissingDetails(TLocationType method)
+void WarnOfMissingDetails(TLocationType method, IPrompt& prompt)
 {
     ScheduleDocument& data = *TallivorandaData;
     if ((method == ltHome || method == ltShared) && data.PreferencesData.RecordCount() == 0)
-        Prompt().WarningOk(std::string("Team locations") + NotEnteredHelp,
+        prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
     else if ((method == ltFair || method == ltInOrder) && data.LocationsData.RecordCount() == 0)
-        Prompt().WarningOk(
+        prompt.WarningOk(
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
 }
 
-GeneratePresenter::GeneratePresenter(ScheduleDocument& data)
+GeneratePresenter::GeneratePresenter(ScheduleDocument& data, IPrompt& prompt)
     : m_data(data)
+    , m_prompt(prompt)
 {
 }
 
@@ -67,7 +68,7 @@ void GeneratePresenter::Show()
     m_request = StoredGenerateRequest();
     m_skipByesEnabled = m_data.HasByeTeam();
     UpdateAutoRounds();
-    WarnOfModifiedGames();
+    WarnOfModifiedGames(m_prompt);
 }
 
 void GeneratePresenter::UpdateAutoRounds()
@@ -111,11 +112,11 @@ std::string GeneratePresenter::DaysBetweenGamesEntered(const std::string& text)
 void GeneratePresenter::SetTimeMethod(int index)
 {
     m_request.TimeMethod = static_cast<TTimeType>(index);
-    WarnOfMissingDetails(m_request.TimeMethod);
+    WarnOfMissingDetails(m_request.TimeMethod, m_prompt);
 }
 
 void GeneratePresenter::SetLocationMethod(int index)
 {
     m_request.LocationMethod = static_cast<TLocationType>(index);
-    WarnOfMissingDetails(m_request.LocationMethod);
+    WarnOfMissingDetails(m_request.LocationMethod, m_prompt);
 }

@@ -6,10 +6,10 @@
 
 class ScheduleDocument;
 
-// The warnings the dialog gives, through the prompt port, with their help contexts.
-void WarnOfModifiedGames();
-void WarnOfMissingDetails(TTimeType method);
-void WarnOfMissingDetails(TLocationType method);
+// The warnings the dialog gives, through the prompt, with their help contexts.
+void WarnOfModifiedGames(IPrompt& prompt);
+void WarnOfMissingDetails(TTimeType method, IPrompt& prompt);
+void WarnOfMissingDetails(TLocationType method, IPrompt& prompt);
 
 // The generate dialog's rules without the window: the window (or a test) shows these values
 // in its controls and forwards its events here. Nothing reaches the document's settings until
@@ -22,7 +22,7 @@ public:
     static constexpr int LocationsHelpContext = 44;
     static constexpr int TeamLocationsHelpContext = 46;
 
-    explicit GeneratePresenter(ScheduleDocument& data);
+    GeneratePresenter(ScheduleDocument& data, IPrompt& prompt);
 
     // Counts the teams and loads the document's settings; warns when hand-modified games would
     // be lost. Refuses (throws the core's message) a document that cannot be generated.
@@ -48,6 +48,7 @@ private:
     void UpdateAutoRounds();
 
     ScheduleDocument& m_data;
+    IPrompt& m_prompt;
     GenerateRequest m_request;
     bool m_roundsEnabled = false;
     bool m_roundsGreyed = true;

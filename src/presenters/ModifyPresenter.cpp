@@ -57,7 +57,7 @@ void ModifyPresenter::chkDateClick(bool checked)
 void ModifyPresenter::DateTimePickerClick()
 {
     if (DateChecked && DateOf(PickerDate) == 0)
-        PickerDate = Clock().Now();
+        PickerDate = m_ports.Clock.Now();
     if (DateOf(PickerDate) != 0) {
         PickerMinDate = MinDate;
         PickerBlank = false;
@@ -99,7 +99,7 @@ bool ModifyPresenter::FormCloseQuery(bool cancelled, const std::string& timeText
     // Any time of day may be typed, not only one of the list, read as the times table reads it.
     TDateTime time = 0;
     if (!TryStrToTime(timeText, time)) {
-        ShowTimeFormatError();
+        ShowTimeFormatError(m_ports.Prompt);
         return false;
     }
     Time = time;
@@ -110,7 +110,7 @@ bool ModifyPresenter::TeamsDiffer()
 {
     TeamsRefused = HomeTeamKey != -1 && HomeTeamKey == AwayTeamKey;
     if (TeamsRefused)
-        Prompt().ErrorBox(SameTeamMessage);
+        m_ports.Prompt.ErrorBox(SameTeamMessage);
     return !TeamsRefused;
 }
 

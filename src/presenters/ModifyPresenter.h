@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Platform.h"
 #include "commands/ModifyGame.h"
 
 #include <functional>
@@ -19,6 +20,12 @@ class TimeAssigner;
 class ModifyPresenter {
 public:
     static constexpr int HelpContext = 102;
+
+    // The prompt shows the dialog's errors; the clock gives the picker today's date.
+    explicit ModifyPresenter(const TPorts& ports)
+        : m_ports(ports)
+    {
+    }
 
     // The keys the location box reacts to.
     enum class Keystroke { Backspace, Delete, Other };
@@ -82,6 +89,8 @@ public:
 
 private:
     bool TeamsDiffer();
+
+    TPorts m_ports;
 };
 
 // Modifies the game of the schedule table's current row as the program's Modify command does:

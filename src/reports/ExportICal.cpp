@@ -151,7 +151,7 @@ std::vector<std::string> TExportICal::BuildLines()
     std::string uidName;
     if (!name.empty())
         uidName.append(1, '.').append(UidPart(name));
-    const TDateTime utc = Clock().UtcNow();
+    const TDateTime utc = m_data.Ports().Clock.UtcNow();
     const std::string stamp = DateValue(utc) + "T" + TimeValue(utc) + "Z";
 
     std::vector<std::string> content = { "BEGIN:VCALENDAR", "VERSION:2.0",

@@ -234,7 +234,7 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     // The file opens, but not quite as it was written; the place lets the user look.
     const std::string& place = file.ControlCharactersPlace();
     if (!place.empty())
-        Prompt().WarningOk(
+        data.Ports().Prompt.WarningOk(
             "The schedule file holds control characters, which were read as blanks" + place + ".",
             0);
 }

@@ -178,7 +178,7 @@ void TDBGrid::EditorChanged(QWidget* editor)
         return;
     // The first change the user makes puts the table into edit mode.
     const int row = m_editorIndex.row();
-    const bool ok = RunShowingErrors([this, row] {
+    const bool ok = RunShowingErrors(ErrorPromptOf(DataSet()), [this, row] {
         TMemDataSet& dataSet = *DataSet();
         if (dataSet.RecNo() != row + 1)
             dataSet.SetRecNo(row + 1);
@@ -214,7 +214,7 @@ void TDBGrid::WriteEditor()
 
 bool TDBGrid::TryWriteEditor()
 {
-    if (RunShowingErrors([this] { WriteEditor(); }))
+    if (RunShowingErrors(ErrorPromptOf(DataSet()), [this] { WriteEditor(); }))
         return true;
     if (m_editor)
         m_editor->setFocus(Qt::OtherFocusReason);
@@ -237,14 +237,14 @@ void TDBGrid::EditorEnter()
         return;
     CloseEditorQuietly();
     if (Editing())
-        RunShowingErrors([this] { DataSet()->Post(); });
+        RunShowingErrors(ErrorPromptOf(DataSet()), [this] { DataSet()->Post(); });
 }
 
 void TDBGrid::EditorEscape()
 {
     CloseEditorQuietly();
     if (Editing())
-        RunShowingErrors([this] { DataSet()->Cancel(); });
+        RunShowingErrors(ErrorPromptOf(DataSet()), [this] { DataSet()->Cancel(); });
 }
 
 void TDBGrid::commitData(QWidget* editor)
@@ -276,7 +276,7 @@ bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     QModelIndex target = index;
     if (!target.isValid() && m_model->rowCount() == 0) {
         // Typing into an empty grid starts its first record.
-        if (!RunShowingErrors([this] { DataSet()->Append(); }))
+        if (!RunShowingErrors(ErrorPromptOf(DataSet()), [this] { DataSet()->Append(); }))
             return true;
         target = m_model->index(m_model->CurrentRow(), CurrentColumn());
         setCurrentIndex(target);
@@ -285,7 +285,7 @@ bool TDBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
         return QTableView::edit(target, trigger, event);
     // The keystroke changes the cell: the table enters edit mode before the editor opens.
     const int row = target.row();
-    if (!RunShowingErrors([this, row] {
+    if (!RunShowingErrors(ErrorPromptOf(DataSet()), [this, row] {
             TMemDataSet& dataSet = *DataSet();
             if (dataSet.RecNo() != row + 1)
                 dataSet.SetRecNo(row + 1);
@@ -302,7 +302,7 @@ QModelIndex TDBGrid::Navigate(const std::function<void(TMemDataSet&)>& move, int
     if (!TryWriteEditor())
         return currentIndex();
     CloseEditorQuietly();
-    RunShowingErrors([this, &move] { move(*DataSet()); });
+    RunShowingErrors(ErrorPromptOf(DataSet()), [this, &move] { move(*DataSet()); });
     const int row = m_model->CurrentRow();
     return row >= 0 ? m_model->index(row, column) : QModelIndex();
 }
@@ -391,7 +391,8 @@ void TDBGrid::mousePressEvent(QMouseEvent* event)
         if (dataSet->State() == TDataSetState::Insert && !dataSet->Modified()
             && target > dataSet->RecNo())
             --target;
-        if (!RunShowingErrors([dataSet, target] { dataSet->SetRecNo(target); })) {
+        if (!RunShowingErrors(
+                ErrorPromptOf(DataSet()), [dataSet, target] { dataSet->SetRecNo(target); })) {
             event->accept();
             return;
         }
@@ -442,7 +443,7 @@ void TDBGrid::FollowView()
         if (m_editor && m_editorIndex.row() != current.row())
             CloseEditorQuietly();
         const int target = current.row() + 1;
-        RunShowingErrors([this, target] { DataSet()->SetRecNo(target); });
+        RunShowingErrors(ErrorPromptOf(DataSet()), [this, target] { DataSet()->SetRecNo(target); });
     }
     ShowTableCursor(m_model->CurrentRow());
 }
@@ -513,7 +514,7 @@ void TDBGrid::keyPressEvent(QKeyEvent* event)
             if (m_editor)
                 EditorEnter();
             else if (Editing())
-                RunShowingErrors([this] { DataSet()->Post(); });
+                RunShowingErrors(ErrorPromptOf(DataSet()), [this] { DataSet()->Post(); });
             else if (currentIndex().isValid())
                 edit(currentIndex(), EditKeyPressed, event);
             event->accept();
@@ -538,7 +539,7 @@ void TDBGrid::InsertRecord()
     if (!CanInsert() || !TryWriteEditor())
         return;
     CloseEditorQuietly();
-    RunShowingErrors([this] { DataSet()->Insert(); });
+    RunShowingErrors(ErrorPromptOf(DataSet()), [this] { DataSet()->Insert(); });
 }
 
 void TDBGrid::DeleteRecord()
@@ -546,10 +547,11 @@ void TDBGrid::DeleteRecord()
     TMemDataSet* dataSet = DataSet();
     if (!m_model->Link().Active() || ReadOnly() || dataSet->RowCount() == 0)
         return;
-    if (m_confirmDelete && !Prompt().ConfirmOkCancel(DeleteRecordQuestion))
+    IPrompt* prompt = ErrorPromptOf(dataSet);
+    if (m_confirmDelete && prompt && !prompt->ConfirmOkCancel(DeleteRecordQuestion))
         return;
     CloseEditorQuietly();
-    RunShowingErrors([dataSet] { dataSet->Delete(); });
+    RunShowingErrors(ErrorPromptOf(DataSet()), [dataSet] { dataSet->Delete(); });
 }
 
 // ---- columns

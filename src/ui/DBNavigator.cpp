@@ -134,9 +134,11 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
     if (!m_link.Active() || !m_buttons[button]->isEnabled())
         return;
     TMemDataSet& dataSet = *m_link.DataSet();
-    if (button == nbDelete && m_confirmDelete && !Prompt().ConfirmOkCancel(DeleteRecordQuestion))
+    IPrompt* prompt = ErrorPromptOf(&dataSet);
+    if (button == nbDelete && m_confirmDelete && prompt
+        && !prompt->ConfirmOkCancel(DeleteRecordQuestion))
         return;
-    RunShowingErrors([&] {
+    RunShowingErrors(ErrorPromptOf(DataSet()), [&] {
         switch (button) {
         case nbFirst:
             dataSet.First();

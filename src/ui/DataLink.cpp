@@ -121,16 +121,18 @@ void TDataLink::SourceEnabledChanged(TDataSource& source)
     emit SourceSwitched(enabled);
 }
 
-bool RunShowingErrors(const std::function<void()>& operation)
+bool RunShowingErrors(IPrompt* prompt, const std::function<void()>& operation)
 {
     try {
         operation();
         return true;
     } catch (const EAbort&) {
     } catch (const Exception& e) {
-        Prompt().ErrorBox(e.Message());
+        if (prompt)
+            prompt->ErrorBox(e.Message());
     } catch (const std::exception& e) {
-        Prompt().ErrorBox(e.what());
+        if (prompt)
+            prompt->ErrorBox(e.what());
     }
     return false;
 }

@@ -486,5 +486,5 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    return RunShowingErrors([&] { WriteCell(index, value.toString()); });
+    return RunShowingErrors(ErrorPromptOf(DataSet()), [&] { WriteCell(index, value.toString()); });
 }

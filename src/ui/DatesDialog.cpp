@@ -65,7 +65,7 @@ int GridWidth(const TDBGrid& grid)
 
 } // namespace
 
-DatesDialog::DatesDialog(PlayingDaysDialog* playingDays, QWidget* parent)
+DatesDialog::DatesDialog(IPrompt& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
     , DBNavigator(new TDBNavigator)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -76,7 +76,8 @@ DatesDialog::DatesDialog(PlayingDaysDialog* playingDays, QWidget* parent)
     , DateTimePicker(new QDateEdit(grdCalendar->viewport()))
     , BitBtn(new QToolButton(grdCalendar->viewport()))
     , m_editing(*TallivorandaData)
-    , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(this))
+    , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(prompt, this))
+    , m_prompt(prompt)
 {
     FormCreate();
 }
@@ -277,7 +278,7 @@ void DatesDialog::FormShow()
 
 void DatesDialog::AddPeriod()
 {
-    RunShowingErrors([this] { m_editing.AddPeriod(); });
+    RunShowingErrors(&m_prompt, [this] { m_editing.AddPeriod(); });
 }
 
 void DatesDialog::DBNavigatorClick(TNavigateBtn button)
@@ -338,7 +339,7 @@ void DatesDialog::DateTimePickerExit()
     // Looking at a date changes nothing: only a new date puts the row into edit.
     if ((fromDate ? tallies.CalendarFromDate : tallies.CalendarToDate)->AsDateTime() == picked)
         return;
-    RunShowingErrors([&] { m_editing.SetPeriodDate(fromDate, picked); });
+    RunShowingErrors(&m_prompt, [&] { m_editing.SetPeriodDate(fromDate, picked); });
 }
 
 void DatesDialog::BitBtnClick()
@@ -348,7 +349,7 @@ void DatesDialog::BitBtnClick()
         return;
     m_editing.BeginGameDays();
     const bool accepted = m_playingDays->Execute(m_editing.EditPeriod());
-    RunShowingErrors([&] { m_editing.EndGameDays(accepted); });
+    RunShowingErrors(&m_prompt, [&] { m_editing.EndGameDays(accepted); });
     BitBtn->hide();
     const int row = grdCalendar->Model()->CurrentRow();
     if (row >= 0)
@@ -386,8 +387,8 @@ bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
         TMemDataSet& calendar = TallivorandaData->CalendarData;
         if (modifiers != Qt::ControlModifier || calendar.RowCount() == 0)
             return false;
-        if (Prompt().ConfirmOkCancel(DeleteRecordQuestion))
-            RunShowingErrors([&calendar] { calendar.Delete(); });
+        if (m_prompt.ConfirmOkCancel(DeleteRecordQuestion))
+            RunShowingErrors(&m_prompt, [&calendar] { calendar.Delete(); });
         return true;
     }
     default:
@@ -408,9 +409,9 @@ bool DatesDialog::eventFilter(QObject* watched, QEvent* event)
 void DatesDialog::FormCloseQuery()
 {
     TMemDataSet& calendar = TallivorandaData->CalendarData;
-    if (Pending(calendar) && !RunShowingErrors([&calendar] { calendar.Post(); }))
+    if (Pending(calendar) && !RunShowingErrors(&m_prompt, [&calendar] { calendar.Post(); }))
         // Closing is always allowed: a row the table refuses goes.
-        RunShowingErrors([&calendar] { calendar.Cancel(); });
+        RunShowingErrors(&m_prompt, [&calendar] { calendar.Cancel(); });
     m_editing.Close();
 }
 

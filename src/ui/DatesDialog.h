@@ -28,7 +28,9 @@ public:
     static constexpr int HelpContext = 43;
 
     // The playing-days dialog is the program's; without one the window makes its own.
-    explicit DatesDialog(PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
+    // The prompt asks before a period is deleted and shows the errors of the calendar's edits.
+    explicit DatesDialog(
+        IPrompt& prompt, PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
     // Stores the window's place.
     ~DatesDialog() override;
 
@@ -82,4 +84,5 @@ private:
     int m_pickerID = -1;
     int m_pickerColumn = -1;
     bool m_placing = false;
+    IPrompt& m_prompt;
 };

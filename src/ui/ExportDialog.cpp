@@ -160,7 +160,7 @@ void MainWindow::ActionExportExecute()
     settings.ExportDuration = dialog.spnDuration->value();
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
 
-    TBusyScope busy;
+    TBusyScope busy(m_ports.BusyCursor);
     ScheduleDocument& tallies = *TallivorandaData;
     const std::string file = path.toStdString();
     switch (type) {

@@ -60,7 +60,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-FilterWindow::FilterWindow(QWidget* parent)
+FilterWindow::FilterWindow(IClock& clock, QWidget* parent)
     : QDialog(parent)
     , chkFromDate(NewCheck("chkFromDate", "From date:"))
     , DateFrom(NewPicker("DateFrom"))
@@ -78,6 +78,7 @@ FilterWindow::FilterWindow(QWidget* parent)
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
     , m_filter(*TallivorandaData)
+    , m_clock(clock)
 {
     setObjectName(QStringLiteral("FilterForm"));
     setWindowTitle(QStringLiteral("Filters"));
@@ -225,7 +226,7 @@ void FilterWindow::FormShow()
         if (DateTo->date() < DateFrom->date())
             DateFrom->setDate(DateTo->date());
     } else {
-        const QDate today = ToQDate(Clock().Now());
+        const QDate today = ToQDate(m_clock.Now());
         DateFrom->setDate(today);
         DateTo->setDate(today);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Platform.h"
 #include "presenters/FilterPresenter.h"
 
 #include <QDialog>
@@ -22,7 +23,8 @@ public:
     static constexpr int HelpContext = 104;
 
     // Installs the filter's test in the schedule table and restores its place ("Filter").
-    explicit FilterWindow(QWidget* parent = nullptr);
+    // The clock gives the dates' start when there are no playing dates.
+    explicit FilterWindow(IClock& clock, QWidget* parent = nullptr);
     // Stores its place.
     ~FilterWindow() override;
 
@@ -70,4 +72,5 @@ private:
     TScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;
+    IClock& m_clock;
 };

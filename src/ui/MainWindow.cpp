@@ -33,7 +33,6 @@
 #include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
-#include "ui/QtPlatform.h"
 #include "ui/ScheduleMarks.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesDialog.h"
@@ -129,8 +128,9 @@ static void InitResources()
     Q_INIT_RESOURCE(ui);
 }
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(const TPorts& ports, QWidget* parent)
     : QMainWindow(parent)
+    , m_ports(ports)
 {
     InitResources();
     // Every window of the program shows its icon.
@@ -147,10 +147,6 @@ MainWindow::MainWindow(QWidget* parent)
         TheHelpController->TopicName = HelpTopicName;
         TheHelpController->Owner = this;
     }
-    TQtPrompt::HelpHandler = [](int helpContext) {
-        if (TheHelpController)
-            TheHelpController->HelpRequest(QStringLiteral("context"), helpContext);
-    };
 
     m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
     TheSettingsStore = m_registry.get();
@@ -175,8 +171,6 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
-    if (m_progressTee)
-        SetProgress(m_previousProgress);
     m_progressTee.reset();
     while (!m_windows.isEmpty())
         delete m_windows.takeLast();
@@ -205,19 +199,20 @@ void MainWindow::CreateWindows()
     frmAbout = new AboutDialog(this);
     frmModify = new ModifyDialog(this);
     frmName = new NameDialog(this);
-    dlgDates = new PlayingDaysDialog(this);
+    dlgDates = new PlayingDaysDialog(m_ports.Prompt, this);
     frmProgress = new ProgressWindow(this);
     frmSummary = new SummaryWindow(this);
     OptionsForm = new OptionsDialog(this);
     frmGenerate = new GenerateDialog(this);
-    FilterForm = new FilterWindow(this);
+    FilterForm = new FilterWindow(m_ports.Clock, this);
     TeamPreferencesForm = new TeamPreferencesDialog(this);
-    CalendarForm = new DatesDialog(dlgDates, this);
+    CalendarForm = new DatesDialog(m_ports.Prompt, dlgDates, this);
     TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
     LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
-    frmOverview = new OverviewWindow(*m_engine->LocationSummary, *m_engine->TimeSummary, this);
+    frmOverview = new OverviewWindow(
+        *m_engine->LocationSummary, *m_engine->TimeSummary, m_ports.Prompt, this);
     frmPrint = new PrintDialog(this);
-    PreviewForm = new PreviewDialog(*frmPrint, this);
+    PreviewForm = new PreviewDialog(*frmPrint, m_ports.Clock, this);
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
              frmSummary, TimeSummaryForm, LocationSummaryForm })
         summary->FilterForm = FilterForm;
@@ -234,9 +229,12 @@ void MainWindow::CreateWindows()
     m_engine->TimeSummary->OnShowProgress = showProgress;
     m_engine->LocationSummary->OnShowProgress = showProgress;
 
-    m_previousProgress = &Progress();
     m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());
-    SetProgress(m_progressTee.get());
+}
+
+TPorts MainWindow::Ports() const
+{
+    return m_progressTee ? m_ports.WithProgress(*m_progressTee) : m_ports;
 }
 
 QString MainWindow::ScheduleFileName() const

@@ -48,13 +48,18 @@ class MainWindow : public QMainWindow {
 
 public:
     // Creates the settings store first, so that every window created later finds its place.
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The ports are the program's (or a test's); they outlive the window.
+    explicit MainWindow(const TPorts& ports, QWidget* parent = nullptr);
     // The other windows go first, in the reverse order of their creation, so that each stores
     // its place before the settings store writes every setting.
     ~MainWindow() override;
 
     // The other windows, once, after the main window (the program's main calls it).
     void CreateWindows();
+
+    // The ports the commands run with: those the window was given, the progress going to the
+    // progress window and the trace file once the windows exist.
+    TPorts Ports() const;
 
     static constexpr int MinimumWidth = 480;
     static constexpr int MinimumHeight = 320;
@@ -239,7 +244,7 @@ private:
     std::unique_ptr<TTraceFile> m_trace;
     std::unique_ptr<TProgressTee> m_progressTee;
     std::unique_ptr<RecentFiles> m_mruFiles;
-    IProgress* m_previousProgress = nullptr;
+    TPorts m_ports;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled
     int m_exportType = 0; // the export dialog's type last chosen, for the next export

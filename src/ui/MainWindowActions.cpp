@@ -261,12 +261,17 @@ void MainWindow::ActionPreferencesExecute()
 void MainWindow::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
-    GeneratePresenter presenter(*TallivorandaData);
+    const TPorts ports = Ports();
+    GeneratePresenter presenter(*TallivorandaData, ports.Prompt);
     const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
-    GenerateScheduleDocument(*m_engine, request, [this] {
-        frmProgress->show();
-        frmProgress->raise();
-    }).RethrowError();
+    GenerateScheduleDocument(
+        *m_engine, request,
+        [this] {
+            frmProgress->show();
+            frmProgress->raise();
+        },
+        ports)
+        .RethrowError();
     RefreshSummaries();
 }
 
@@ -304,7 +309,7 @@ void MainWindow::ModifyGame()
     UpdateActions();
     if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
         return;
-    ModifyPresenter logic;
+    ModifyPresenter logic(Ports());
     const bool modified = ModifyCurrentGame(
         *m_engine->TimeSummary, logic, [this](ModifyPresenter& dialog, int round, int game) {
             frmModify->setWindowTitle(
@@ -339,7 +344,7 @@ void MainWindow::ApplyDetailChanges()
     {
         // The grid takes no part while the games and the table are rewritten.
         TDetachedGrid detached(tallies.ScheduleSource);
-        ::ApplyDetailChanges(*m_engine, datesChanged);
+        ::ApplyDetailChanges(*m_engine, datesChanged, Ports());
     }
     tallies.ClearChangeFlags();
     if (CalendarForm)
@@ -350,14 +355,14 @@ void MainWindow::ApplyDetailChanges()
 void MainWindow::RebuildGrid()
 {
     HideFilter(FilterForm);
-    RebuildScheduleTable(*m_engine->TimeSummary);
+    RebuildScheduleTable(*m_engine->TimeSummary, m_ports.BusyCursor);
     RefreshSummaries();
 }
 
 void MainWindow::RefreshGrid()
 {
     HideFilter(FilterForm);
-    RefreshScheduleTable(*m_engine->TimeSummary);
+    RefreshScheduleTable(*m_engine->TimeSummary, m_ports.BusyCursor);
     RefreshSummaries();
 }
 

@@ -76,7 +76,7 @@ bool MainWindow::QuerySave()
     ScheduleDocument& tallies = *TallivorandaData;
     if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
         return true;
-    const Answer answer = Prompt().WarningYesNoCancel(SaveChangesQuestion);
+    const Answer answer = m_ports.Prompt.WarningYesNoCancel(SaveChangesQuestion);
     if (answer != Answer::Yes)
         return answer == Answer::No;
     // Yes shows Save As even for a schedule that has a file, so that the user may keep the old
@@ -84,7 +84,7 @@ bool MainWindow::QuerySave()
     // user chose to keep: a cancelled Save As or a failed save (its message shown here, since
     // closing the window cannot pass it on) counts as Cancel.
     bool saved = false;
-    RunShowingErrors([&] { saved = SaveScheduleAs(); });
+    RunShowingErrors(&m_ports.Prompt, [&] { saved = SaveScheduleAs(); });
     return saved;
 }
 

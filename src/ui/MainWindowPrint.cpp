@@ -72,12 +72,12 @@ void MainWindow::DoPrint()
 
     TScheduleDisabled disabled;
     StoreColumnWidths();
-    TBusyScope busy;
+    TBusyScope busy(m_ports.BusyCursor);
     TScheduleFilter& filter = FilterForm->Filter();
     TPage& page = frmPrint->Page;
     page.Filter = &filter;
     page.PageNumbers = frmPrint->PageNumbers();
-    page.PrintDate = Clock().Now();
+    page.PrintDate = m_ports.Clock.Now();
     const std::string& name = TallivorandaData->ScheduleName;
     printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
     printer.setCreator(QStringLiteral("Tallivoranda"));

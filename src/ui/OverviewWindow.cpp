@@ -91,7 +91,8 @@ TPageRect PrinterPageRect(const QPrinter& printer)
 
 } // namespace
 
-OverviewWindow::OverviewWindow(VenueAssigner& locations, TimeAssigner& times, QWidget* parent)
+OverviewWindow::OverviewWindow(
+    VenueAssigner& locations, TimeAssigner& times, IPrompt& prompt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ToolBar(new QToolBar)
     , RichEdit(new QTextEdit)
@@ -99,6 +100,7 @@ OverviewWindow::OverviewWindow(VenueAssigner& locations, TimeAssigner& times, QW
     , m_locations(locations)
     , m_times(times)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_prompt(prompt)
 {
     setObjectName(QStringLiteral("frmOverview"));
     setWindowTitle(QStringLiteral("Overview"));
@@ -209,7 +211,7 @@ void OverviewWindow::SaveAs()
     try {
         SaveToFile(path, plainText);
     } catch (const Exception& error) {
-        Prompt().ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Message());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Platform.h"
 #include "reports/Overview.h"
 
 #include <QWidget>
@@ -29,7 +30,8 @@ public:
 
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
-    OverviewWindow(VenueAssigner& locations, TimeAssigner& times, QWidget* parent = nullptr);
+    OverviewWindow(
+        VenueAssigner& locations, TimeAssigner& times, IPrompt& prompt, QWidget* parent = nullptr);
     // Stores its place and size.
     ~OverviewWindow() override;
 
@@ -83,4 +85,5 @@ private:
     TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;
     TReportLines m_lines;
+    IPrompt& m_prompt;
 };

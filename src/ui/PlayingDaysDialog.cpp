@@ -117,7 +117,7 @@ private:
     mutable QPersistentModelIndex m_index;
 };
 
-PlayingDaysDialog::PlayingDaysDialog(QWidget* parent)
+PlayingDaysDialog::PlayingDaysDialog(IPrompt& prompt, QWidget* parent)
     : QDialog(parent)
     , lblNumberOfGames(new QLabel(QStringLiteral("Number of Games")))
     , grdGameCount(new TCountGrid)
@@ -126,6 +126,7 @@ PlayingDaysDialog::PlayingDaysDialog(QWidget* parent)
     , btnReset(new QPushButton(QStringLiteral("&Reset")))
     , m_grid(static_cast<TCountGrid*>(grdGameCount))
     , m_delegate(new TCountDelegate(this))
+    , m_prompt(prompt)
 {
     FormCreate();
 }
@@ -199,7 +200,7 @@ bool PlayingDaysDialog::FormShow(TPeriod& period)
     try {
         logic->Show();
     } catch (const Exception& error) {
-        Prompt().ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Message());
         return false;
     }
     m_logic = std::move(logic);
@@ -288,7 +289,7 @@ bool PlayingDaysDialog::grdGameCountSelectCell()
         PlayingDaysPresenter::CheckCount(CellText(current.row(), current.column()).toStdString());
         return true;
     } catch (const Exception& error) {
-        Prompt().ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Message());
     }
     // The editor may have been closed on the way (Tab closes it before moving): it opens again
     // once the move is refused.
@@ -315,7 +316,7 @@ void PlayingDaysDialog::btnResetClick()
     try {
         m_logic->Reset();
     } catch (const Exception& error) {
-        Prompt().ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Message());
         return;
     }
     FillGrid();
@@ -343,7 +344,7 @@ void PlayingDaysDialog::done(int result)
                     PlayingDaysPresenter::CheckCount(CellText(row, col).toStdString());
                 } catch (const Exception& error) {
                     grdGameCount->setCurrentCell(row, col);
-                    Prompt().ErrorBox(error.Message());
+                    m_prompt.ErrorBox(error.Message());
                     // After the editor's own handling of the key that closed the dialog, if any.
                     QTimer::singleShot(0, this, &PlayingDaysDialog::EditCurrentCell);
                     return;

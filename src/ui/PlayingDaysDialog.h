@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Platform.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -23,7 +25,7 @@ class PlayingDaysDialog : public QDialog {
 public:
     static constexpr int HelpContext = 432;
 
-    explicit PlayingDaysDialog(QWidget* parent = nullptr);
+    explicit PlayingDaysDialog(IPrompt& prompt, QWidget* parent = nullptr);
     // Stores the window's place.
     ~PlayingDaysDialog() override;
 
@@ -69,4 +71,5 @@ private:
     TCountDelegate* m_delegate;
     std::unique_ptr<PlayingDaysPresenter> m_logic;
     TPeriod* m_period = nullptr;
+    IPrompt& m_prompt;
 };

@@ -35,7 +35,7 @@ constexpr int ResizeDelayMs = 100;
 
 } // namespace
 
-PreviewDialog::PreviewDialog(PrintDialog& print, QWidget* parent)
+PreviewDialog::PreviewDialog(PrintDialog& print, IClock& clock, QWidget* parent)
     : QDialog(parent)
     , ToolBar(new QToolBar)
     , cbxZoom(new QComboBox)
@@ -46,6 +46,7 @@ PreviewDialog::PreviewDialog(PrintDialog& print, QWidget* parent)
     , PageTimer(new QTimer(this))
     , m_print(print)
     , m_sheet(new QWidget)
+    , m_clock(clock)
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -230,7 +231,7 @@ void PreviewDialog::Render()
     }
     TPage& pages = m_print.Page;
     pages.PageNumbers = m_print.PageNumbers();
-    pages.PrintDate = Clock().Now();
+    pages.PrintDate = m_clock.Now();
     pages.Paginate();
     DrawPage();
     shpRight->setGeometry(left + m_image.width(), 2 * Shadow, Shadow, m_image.height());

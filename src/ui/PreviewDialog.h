@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Platform.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -30,7 +32,8 @@ public:
 
     // Draws with the print window's printer, font and page objects. Restores its place and
     // size ("Preview").
-    explicit PreviewDialog(PrintDialog& print, QWidget* parent = nullptr);
+    // The clock dates the pages.
+    PreviewDialog(PrintDialog& print, IClock& clock, QWidget* parent = nullptr);
     // Stores its place and size.
     ~PreviewDialog() override;
 
@@ -83,4 +86,5 @@ private:
     int m_currentPage = 1;
     double m_scale = 1.0;
     bool m_fit = false;
+    IClock& m_clock;
 };

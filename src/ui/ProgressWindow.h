@@ -10,9 +10,8 @@ class QTextEdit;
 // they run, warnings in red. Each call lets the toolkit process pending events before it returns,
 // which is what repaints the windows during long work.
 //
-// The core reaches it as its progress through a tee that also feeds the trace file:
-//   TProgressTee tee(frmProgress, &traceFile);   // lives as long as the installation
-//   SetProgress(&tee);
+// The core reaches it as the progress of the main window's ports, through a tee that also feeds
+// the trace file (MainWindow::Ports).
 class ProgressWindow : public QWidget, public IProgress {
     Q_OBJECT
 

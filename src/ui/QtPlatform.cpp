@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "help/HelpController.h"
 #include "ui/QtConvert.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace {
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
     const std::string& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
-    int helpContext = 0)
+    int helpContext = 0, const std::function<void(int)>& helpHandler = {})
 {
     QMessageBox box(
         icon, QString::fromLatin1(title), FromUtf8(text), buttons, QApplication::activeWindow());
@@ -25,9 +26,9 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
         // Every button of a message box closes it; Help is cut loose from the box so that the
         // question is still there when the help has been read.
         QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(help, &QAbstractButton::clicked, &box, [helpContext] {
-            if (TQtPrompt::HelpHandler)
-                TQtPrompt::HelpHandler(helpContext);
+        QObject::connect(help, &QAbstractButton::clicked, &box, [helpContext, &helpHandler] {
+            if (helpHandler)
+                helpHandler(helpContext);
         });
     }
     // The busy cursor of a running operation must not hide that an answer is wanted.
@@ -41,13 +42,13 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
     return clicked ? box.standardButton(clicked) : escapeButton;
 }
 
-TQtPrompt qtPrompt;
-TQtBusyCursor qtBusyCursor;
-TQtPendingEvents qtPendingEvents;
-
 } // namespace
 
-std::function<void(int)> TQtPrompt::HelpHandler;
+void TQtPrompt::ShowContextHelp(int helpContext)
+{
+    if (TheHelpController)
+        TheHelpController->HelpRequest(QStringLiteral("context"), helpContext);
+}
 
 Answer TQtPrompt::WarningYesNoCancel(const std::string& text)
 {
@@ -79,7 +80,7 @@ void TQtPrompt::ErrorBox(const std::string& text)
 void TQtPrompt::WarningOk(const std::string& text, int helpContext)
 {
     ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok,
-        QMessageBox::Ok, helpContext);
+        QMessageBox::Ok, helpContext, HelpHandler);
 }
 
 bool TQtPrompt::ConfirmOkCancel(const std::string& text)
@@ -106,18 +107,4 @@ void TQtBusyCursor::EndBusy()
 void TQtPendingEvents::ProcessPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void InstallQtPlatform()
-{
-    SetPrompt(&qtPrompt);
-    SetBusyCursor(&qtBusyCursor);
-    SetPendingEvents(&qtPendingEvents);
-}
-
-void UninstallQtPlatform()
-{
-    SetPrompt(nullptr);
-    SetBusyCursor(nullptr);
-    SetPendingEvents(nullptr);
 }

@@ -12,8 +12,10 @@
 // count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
 class TQtPrompt final : public IPrompt {
 public:
-    // Shows the help topic of a context number; nothing is shown while it is empty.
-    static std::function<void(int helpContext)> HelpHandler;
+    // Shows the help topic of a context number: the context help's, when there is one; nothing
+    // is shown while it is empty.
+    std::function<void(int helpContext)> HelpHandler = ShowContextHelp;
+    static void ShowContextHelp(int helpContext);
 
     Answer WarningYesNoCancel(const std::string& text) override;
     bool WarningOkCancel(const std::string& text) override;
@@ -41,8 +43,22 @@ public:
     void ProcessPendingEvents() override;
 };
 
-// Installs the Qt prompt, busy cursor and event processing; called once by the program's main
-// after the application object exists. The progress window installs itself.
-void InstallQtPlatform();
-// Puts the headless defaults back.
-void UninstallQtPlatform();
+// The program's ports: the Qt prompt, busy cursor and event processing, the system's clock, and
+// no progress until the main window puts its progress window in (MainWindow::Ports). The
+// program's main owns the one set, made after the application object, and hands it to the
+// document and the main window.
+class TQtPorts {
+public:
+    TQtPorts() = default;
+    TQtPorts(const TQtPorts&) = delete;
+    TQtPorts& operator=(const TQtPorts&) = delete;
+
+    TPorts Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
+
+private:
+    TQtPrompt m_prompt;
+    TQuietPorts::TProgress m_progress;
+    TQtPendingEvents m_events;
+    TQtBusyCursor m_cursor;
+    TSystemClock m_clock;
+};

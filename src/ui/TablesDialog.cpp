@@ -149,12 +149,12 @@ void TablesDialog::PasteLines(const QString& text)
         return;
     // A cell being typed is written first: appending posts its row.
     int shortened = 0;
-    RunShowingErrors([this, &text, &shortened] {
+    RunShowingErrors(ErrorPromptOf(ds), [this, &text, &shortened] {
         AppendLines(*ds, m_valueField, text.toStdString(), &shortened);
     });
     // A name cut to fit is said, as a list may hold many of them.
-    if (shortened > 0)
-        Prompt().WarningOk(ShortenedNamesText(shortened, ds->FieldByName(m_valueField).Size()), 0);
+    if (IPrompt* prompt = ErrorPromptOf(ds); shortened > 0 && prompt)
+        prompt->WarningOk(ShortenedNamesText(shortened, ds->FieldByName(m_valueField).Size()), 0);
     TablesGrid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -296,7 +296,7 @@ bool TablesDialog::PostPendingOf(TMemDataSet& table)
 {
     if (!Pending(table))
         return true;
-    return RunShowingErrors([&table] { table.Post(); });
+    return RunShowingErrors(ErrorPromptOf(&table), [&table] { table.Post(); });
 }
 
 bool TablesDialog::PostPending()

@@ -187,32 +187,18 @@ TEST_F(ReplaceFileTest, PipesAndDevicesAreWrittenToNeverReplaced)
 
 namespace {
 
-// The folder whose new files the test's creation function refuses, as a folder that the user
-// may not write refuses them.
-fs::path RefusedFolder;
-
-int CreateOutsideTheRefusedFolder(const char* path, int flags, unsigned mode)
+// Creates files as open(2) does, except in one folder, which refuses them as a folder that the
+// user may not write refuses them.
+TCreateFileFunction RefusingNewFilesIn(const fs::path& folder)
 {
-    if (fs::path(path).parent_path() == RefusedFolder) {
-        errno = EACCES;
-        return -1;
-    }
-    return ::open(path, flags, mode);
+    return [folder](const char* path, int flags, unsigned mode) {
+        if (fs::path(path).parent_path() == folder) {
+            errno = EACCES;
+            return -1;
+        }
+        return OpenFile(path, flags, mode);
+    };
 }
-
-class TRefusedFolder {
-public:
-    explicit TRefusedFolder(const fs::path& folder)
-    {
-        RefusedFolder = folder;
-        SetCreateFileFunction(CreateOutsideTheRefusedFolder);
-    }
-    ~TRefusedFolder()
-    {
-        SetCreateFileFunction(nullptr);
-        RefusedFolder.clear();
-    }
-};
 
 ino_t InodeOf(const fs::path& path)
 {
@@ -249,16 +235,16 @@ TEST_F(ReplaceFileTest, FilesANewFileCannotStandInForAreWrittenInPlace)
 
     // A folder that takes no new file: the file is written through its complete copy in the
     // temporary folder, which goes again; a new file there cannot be made at all.
-    const TRefusedFolder refused(m_folder.Path());
+    const TCreateFileFunction refused = RefusingNewFilesIn(m_folder.Path());
     const fs::path locked = Write("locked.tvd", "old contents, longer than the new ones");
     const std::size_t before = Listing(m_folder.Path()).size();
-    ReplaceFile(locked.string(), "new");
+    ReplaceFile(locked.string(), "new", refused);
     EXPECT_EQ(ReadBytes(locked), "new");
-    ReplaceFile(locked.string(), "newer and longer than the contents before them");
+    ReplaceFile(locked.string(), "newer and longer than the contents before them", refused);
     EXPECT_EQ(ReadBytes(locked), "newer and longer than the contents before them");
     EXPECT_EQ(Listing(m_folder.Path()).size(), before);
     try {
-        ReplaceFile(PathOf("fresh.csv").string(), "a");
+        ReplaceFile(PathOf("fresh.csv").string(), "a", refused);
         ADD_FAILURE() << "a new file was made in a refused folder";
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(),

@@ -187,9 +187,7 @@ TEST_F(TextUtils, FixYearWithAnotherRange)
 TEST_F(TextUtils, TimeFormatErrorBox)
 {
     TRecordingPrompt prompt;
-    SetPrompt(&prompt);
-    ShowTimeFormatError();
-    SetPrompt(nullptr);
+    ShowTimeFormatError(prompt);
     ASSERT_EQ(prompt.Errors.size(), 1u);
     EXPECT_EQ(prompt.Errors[0], "Enter times as hh:mm e.g. 17:00 or 5:00pm");
 }

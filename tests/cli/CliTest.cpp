@@ -74,7 +74,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     // and Save.
     TEngineObjects engine;
     OpenScheduleDocument(in);
-    RebuildScheduleTable(*engine.TimeSummary);
+    RebuildScheduleTable(*engine.TimeSummary, User.Cursor);
     GenerateRequest request = StoredGenerateRequest();
     request.TimeMethod = ttInOrder;
     // Home games at shared grounds in the same round: double bookings to warn about.
@@ -82,7 +82,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     request.AutoRounds = false;
     request.Rounds = 12;
     request.DaysBetweenGames = 6;
-    ASSERT_TRUE(GenerateScheduleDocument(engine, request).Succeeded());
+    ASSERT_TRUE(GenerateScheduleDocument(engine, request, {}, User.Ports()).Succeeded());
     SaveScheduleDocument(PathOf("program.tvd"));
 
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));

@@ -22,8 +22,8 @@ protected:
         GenerateRequest request = StoredGenerateRequest();
         request.TimeMethod = ttInOrder;
         request.LocationMethod = ltInOrder;
-        GenerateSchedule(Engine, request);
-        RebuildScheduleTable(*Engine.TimeSummary);
+        GenerateSchedule(Engine, request, {}, User.Ports());
+        RebuildScheduleTable(*Engine.TimeSummary, User.Cursor);
         Data.ClearChangeFlags();
     }
     // Every row of the schedule table, as "round.game home-away", in natural order.
@@ -53,7 +53,7 @@ TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)
     ASSERT_TRUE(Data.LocationsChanged);
     const std::size_t rows = Rows().size();
 
-    EXPECT_TRUE(ApplyDetailChanges(Engine, false));
+    EXPECT_TRUE(ApplyDetailChanges(Engine, false, User.Ports()));
     EXPECT_EQ(Rows().size(), rows);
     EXPECT_TRUE(Rows().front().ends_with(" Northern Ground")) << Rows().front();
     EXPECT_EQ(User.Recorder.Lines().front(), "Assigning locations... completed.");
@@ -72,7 +72,7 @@ TEST_F(DetailChanges, ASortedAndFilteredGridIsRewrittenRowByGame)
     Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
     Data.ScheduleData.SetFiltered(true);
 
-    EXPECT_TRUE(ApplyDetailChanges(Engine, false));
+    EXPECT_TRUE(ApplyDetailChanges(Engine, false, User.Ports()));
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
     EXPECT_TRUE(Data.ScheduleData.Filtered());
     EXPECT_EQ(Data.ScheduleData.RecordCount(), visible);
@@ -87,7 +87,7 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
     AddTeams({ "Late Entry" });
     ASSERT_FALSE(Data.ScheduleExists);
 
-    EXPECT_FALSE(ApplyDetailChanges(Engine, false));
+    EXPECT_FALSE(ApplyDetailChanges(Engine, false, User.Ports()));
     EXPECT_EQ(Data.TeamsData.RecordCount(), 8) << "seven teams and the bye team";
     EXPECT_TRUE(Data.HasByeTeam());
     EXPECT_EQ(RoundCount, 0);
@@ -99,11 +99,11 @@ TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
     for (const bool schedule : { true, false }) {
         Data.ScheduleExists = schedule;
         AddTimes({ "2:30pm" });
-        ApplyDetailChanges(Engine, false);
+        ApplyDetailChanges(Engine, false, User.Ports());
         EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm") << schedule;
         Data.TimesData.Last();
         Data.TimesData.Delete();
-        ApplyDetailChanges(Engine, false);
+        ApplyDetailChanges(Engine, false, User.Ports());
         EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MM") << schedule;
     }
 }
@@ -135,7 +135,7 @@ TEST_F(DetailChanges, EveryPassThatRunsKeepsItsLinesInTheProgressWindow)
         User.Recorder.ClearMessages();
         User.Recorder.AddMessage("old line");
         const int clears = User.Recorder.Clears();
-        ApplyDetailChanges(Engine, c.dates);
+        ApplyDetailChanges(Engine, c.dates, User.Ports());
         const bool runs = c.times || c.locations || c.dates;
         EXPECT_EQ(User.Recorder.Clears(), clears + (runs ? 1 : 0)) << c.name;
         EXPECT_EQ(User.Recorder.Lines(), c.lines) << c.name;
@@ -151,7 +151,7 @@ TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
     Data.TimesData.Edit();
     Data.FTime->SetAsString("19:00");
     Data.TimesData.Post();
-    ApplyDetailChanges(Engine, false);
+    ApplyDetailChanges(Engine, false, User.Ports());
     EXPECT_EQ(CountUndatedGames(), 0);
     EXPECT_EQ(User.Recorder.Lines(), std::vector<std::string> { "Assigning times... completed." });
     EXPECT_EQ(Games(1, 3).Time, EncodeTime(19, 0, 0, 0));
@@ -159,7 +159,7 @@ TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
     Data.ClearChangeFlags();
     Data.TimesData.Last();
     Data.TimesData.Delete();
-    ApplyDetailChanges(Engine, false);
+    ApplyDetailChanges(Engine, false, User.Ports());
     EXPECT_EQ(CountUndatedGames(), 10) << "one game of each round at 19:00";
     EXPECT_EQ(User.Recorder.Lines(),
         (std::vector<std::string> {
@@ -175,7 +175,7 @@ TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
         Data.Periods().Items(0)->Times(2) = midnight ? 0 : EncodeTime(18, 30, 0, 0);
         Data.BuildDates();
         User.Recorder.ClearMessages();
-        ApplyDetailChanges(Engine, true);
+        ApplyDetailChanges(Engine, true, User.Ports());
         const std::vector<std::string>& lines = User.Recorder.Lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "Assigning times... completed.");
@@ -197,7 +197,7 @@ TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
     std::vector<std::string> views;
     for (int pass = 1; pass <= 2; ++pass) {
         Data.TimesChanged = true;
-        ApplyDetailChanges(Engine, false);
+        ApplyDetailChanges(Engine, false, User.Ports());
         for (const char* order : { "Date;IntTime;RoundNo", "RoundNo;Date;IntTime" }) {
             table.SetOrderBy(order);
             std::string view;

@@ -69,7 +69,7 @@ protected:
         std::vector<TGame> before;
         Engine.TimeSummary->AfterRepairPass = [&before](int) { before = Store(); };
         const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
-        EXPECT_TRUE(GenerateScheduleDocument(Engine, request).Succeeded());
+        EXPECT_TRUE(GenerateScheduleDocument(Engine, request, {}, User.Ports()).Succeeded());
         Engine.TimeSummary->AfterRepairPass = nullptr;
         EXPECT_FALSE(Engine.TimeSummary->StableRoundTies);
         EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
@@ -91,7 +91,7 @@ protected:
             rounds[Data.SchedRoundNo->AsInteger()].push_back(
                 Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
         SetStore(after);
-        RebuildScheduleTable(*Engine.TimeSummary);
+        RebuildScheduleTable(*Engine.TimeSummary, User.Cursor);
         table.SetOrderBy(order);
         table.SetFiltered(filtered);
         return rounds;
@@ -167,11 +167,11 @@ public:
 TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 {
     TFailingAtLocations failing;
-    TProgressInstaller installed(failing);
     GenerateRequest request = StoredGenerateRequest();
     request.TimeMethod = ttFair;
     request.LocationMethod = ltFair;
-    const GenerateResult result = GenerateScheduleDocument(Engine, request);
+    const GenerateResult result
+        = GenerateScheduleDocument(Engine, request, {}, User.Ports().WithProgress(failing));
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
@@ -189,12 +189,13 @@ protected:
 TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
 {
     Teams(4);
-    ASSERT_TRUE(GenerateScheduleDocument(Engine, StoredGenerateRequest()).Succeeded());
+    ASSERT_TRUE(
+        GenerateScheduleDocument(Engine, StoredGenerateRequest(), {}, User.Ports()).Succeeded());
     const TGame first = Games(1, 1);
     const TGenerateSettings settings = GenerateSettings;
     User.Recorder.ClearMessages();
     Data.ScheduleData.EmptyTable();
-    const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt);
+    const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt, {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Cancelled);
     EXPECT_TRUE(User.Recorder.Lines().empty());
     EXPECT_EQ(GenerateSettings.Rounds, settings.Rounds);
@@ -209,7 +210,8 @@ TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
     Saturdays(4, 2);
     Data.Periods().Items(0)->Times(1) = 0;
     Data.BuildDates();
-    const GenerateResult result = GenerateScheduleDocument(Engine, StoredGenerateRequest());
+    const GenerateResult result
+        = GenerateScheduleDocument(Engine, StoredGenerateRequest(), {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Refused);
     EXPECT_EQ(result.Reason, GenerateRefusal());
     EXPECT_NE(result.Reason, "");
@@ -226,7 +228,7 @@ TEST_F(GenerateOutcome, TheFinishedScheduleIsCounted)
     GenerateRequest request = StoredGenerateRequest();
     request.TimeMethod = ttInOrder;
     request.LocationMethod = ltInOrder;
-    const GenerateResult result = GenerateScheduleDocument(Engine, request);
+    const GenerateResult result = GenerateScheduleDocument(Engine, request, {}, User.Ports());
     ASSERT_TRUE(result.Succeeded());
     EXPECT_EQ(result.DoubleBookings, 20);
     EXPECT_EQ(result.Clashes, CountClashes());

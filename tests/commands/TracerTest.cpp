@@ -207,27 +207,22 @@ TEST_F(Tracer, TeeWorksWithoutAWindow)
     EXPECT_EQ(trace.Lines(), (std::vector<std::string> { "Optimising...", "*** w ***" }));
 }
 
-TEST(ProgressRecorder, RecordsWhatTheWindowShowsAndRestoresTheDefaults)
+TEST(ProgressRecorder, RecordsWhatTheWindowShows)
 {
-    IProgress* before = &Progress();
-    IPrompt* beforePrompt = &Prompt();
-    {
-        TFakeUser user(false);
-        user.Prompts.Script({ true });
-        Progress().AddMessage("Generating...");
-        Progress().AppendMessage(" completed.");
-        Progress().AddWarning("x");
-        EXPECT_TRUE(Prompt().WarningOkCancel("first"));
-        EXPECT_FALSE(Prompt().WarningOkCancel("second")); // the default
-        Prompt().ErrorBox("bad");
-        EXPECT_EQ(user.Recorder.Text(), "Generating... completed.\nWarning - x\n");
-        EXPECT_EQ(user.Recorder.Warnings(), std::vector<std::string> { "x" });
-        EXPECT_EQ(user.Prompts.Warnings(), (std::vector<std::string> { "first", "second" }));
-        EXPECT_EQ(user.Prompts.Errors(), std::vector<std::string> { "bad" });
-        Progress().ClearMessages();
-        EXPECT_TRUE(user.Recorder.Lines().empty());
-        EXPECT_EQ(user.Recorder.Clears(), 1);
-    }
-    EXPECT_EQ(&Progress(), before);
-    EXPECT_EQ(&Prompt(), beforePrompt);
+    TFakeUser user(false);
+    const TPorts ports = user.Ports();
+    user.Prompts.Script({ true });
+    ports.Progress.AddMessage("Generating...");
+    ports.Progress.AppendMessage(" completed.");
+    ports.Progress.AddWarning("x");
+    EXPECT_TRUE(ports.Prompt.WarningOkCancel("first"));
+    EXPECT_FALSE(ports.Prompt.WarningOkCancel("second")); // the default
+    ports.Prompt.ErrorBox("bad");
+    EXPECT_EQ(user.Recorder.Text(), "Generating... completed.\nWarning - x\n");
+    EXPECT_EQ(user.Recorder.Warnings(), std::vector<std::string> { "x" });
+    EXPECT_EQ(user.Prompts.Warnings(), (std::vector<std::string> { "first", "second" }));
+    EXPECT_EQ(user.Prompts.Errors(), std::vector<std::string> { "bad" });
+    ports.Progress.ClearMessages();
+    EXPECT_TRUE(user.Recorder.Lines().empty());
+    EXPECT_EQ(user.Recorder.Clears(), 1);
 }

@@ -110,15 +110,13 @@ class MemDataSetFilter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetPrompt(&m_prompt);
         table = GamesTable();
+        table->ErrorPrompt = &m_prompt;
         table->OnFilterRecord = [this](TMemDataSet& t, bool& accept) {
             ++calls;
             accept = t.FieldByName("Team").AsString() == wanted;
         };
     }
-    void TearDown() override { SetPrompt(nullptr); }
-
     std::unique_ptr<TMemDataSet> table;
     std::string wanted = "B";
     int calls = 0;

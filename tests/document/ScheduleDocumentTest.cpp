@@ -157,6 +157,37 @@ TEST_F(DataModule, TypedTimesAreValidated)
     }
 }
 
+// Each document asks through the ports it was created with: a second document, alive at the
+// same time with a user of its own, neither takes the first one's prompt and clock nor lends
+// it its own.
+TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
+{
+    TFakeUser other;
+    other.Clock.Set(Date(2030, 6, 1) + EncodeTime(9, 0, 0, 0));
+    {
+        ScheduleDocument second(other.Ports());
+        EXPECT_EQ(second.NextPeriodDate, Date(2030, 6, 1)) << "its own clock";
+        EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today());
+
+        Data.TimesData.Append();
+        EXPECT_THROW(Data.FTime->SetAsString("abc"), EAbort);
+        Data.TimesData.Cancel();
+        second.TimesData.Append();
+        EXPECT_THROW(second.FTime->SetAsString("0:00"), EAbort);
+        second.TimesData.Cancel();
+
+        // The data-aware controls and the filter show a table's errors through its document.
+        for (TMemDataSet* table :
+            { &second.LocationsData, &second.TeamsData, &second.TimesData, &second.PreferencesData,
+                &second.ScheduleData, &second.DatesData, &second.CalendarData }) {
+            EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
+        }
+        EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
+    }
+    EXPECT_EQ(User.Prompts.Errors(), Strings { "Enter times as hh:mm e.g. 17:00 or 5:00pm" });
+    EXPECT_EQ(other.Prompts.Errors(), Strings { MidnightTimeMessage });
+}
+
 // A file of an older build may hold midnight in its Times list or its periods: generating
 // names it instead of giving games no time.
 TEST_F(DataModule, MidnightPlayingTimesAreNamed)

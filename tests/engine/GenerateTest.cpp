@@ -17,7 +17,7 @@ protected:
         GenerateRequest request = StoredGenerateRequest();
         if (edit)
             edit(request);
-        return GenerateSchedule(Engine, request);
+        return GenerateSchedule(Engine, request, {}, User.Ports());
     }
 
     TEngineObjects Engine;
@@ -118,16 +118,12 @@ public:
     void ClearMessages() override { }
 };
 
-TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabledAndTheProgressBack)
+TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabled)
 {
     Teams(4);
     TFailingAtStreaks failing;
-    GenerateResult result;
-    {
-        TProgressInstaller installed(failing);
-        result = Generate();
-        EXPECT_EQ(&Progress(), &failing) << "the progress the caller installed";
-    }
+    const GenerateResult result
+        = GenerateSchedule(Engine, StoredGenerateRequest(), {}, User.Ports().WithProgress(failing));
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_EQ(result.ProgressLines, Strings { "Scheduling started..." });

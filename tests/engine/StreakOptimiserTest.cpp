@@ -27,12 +27,6 @@ public:
 
 class Optimise : public StoreFixture {
 protected:
-    void TearDown() override
-    {
-        SetProgress(nullptr);
-        StoreFixture::TearDown();
-    }
-
     static TRound RoundAt(int round)
     {
         TRound games;
@@ -79,16 +73,16 @@ protected:
     }
 
     StreakOptimiser m_optimise;
+    TQuietPorts::TProgress m_quiet;
 };
 
 TEST_F(Optimise, WritesTheProgressLine)
 {
     TRecordedProgress progress;
-    SetProgress(&progress);
     SetTeams(6);
     RoundCount = 10;
     PairAllRounds();
-    m_optimise.Optimise();
+    m_optimise.Optimise(progress);
     EXPECT_EQ(progress.Lines, std::vector<std::string> { "Optimising streaks... completed." });
 }
 
@@ -98,7 +92,7 @@ TEST_F(Optimise, TwoTeamsKeepThePairingOrder)
     RoundCount = 5;
     PairAllRounds();
     const auto before = Snapshot();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     ExpectOrder(before, Identity());
     EXPECT_EQ(m_optimise.Evaluations(), 1);
     EXPECT_EQ(m_optimise.BestTotal(), 0); // 1 v 2 and 2 v 1 alternate
@@ -110,7 +104,7 @@ TEST_F(Optimise, APairingWithoutStreaksIsLeftAlone)
     RoundCount = 3; // H A A, A H H, H A H, A H A
     PairAllRounds();
     const auto before = Snapshot();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     ExpectOrder(before, Identity());
     EXPECT_EQ(m_optimise.Evaluations(), 1);
     EXPECT_EQ(m_optimise.BestTotal(), 0);
@@ -131,7 +125,7 @@ TEST_F(Optimise, AcceptedSwapsOfTwoAndThreeThenOneAndTwoGiveOrderThreeOneTwo)
         { { 1, 4 }, { 2, 3 } },
     });
     const auto before = Snapshot();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     ExpectOrder(before, { 0, 3, 1, 2 });
     EXPECT_EQ(RoundAt(1), before[3]);
     EXPECT_EQ(RoundAt(2), before[1]);
@@ -154,7 +148,7 @@ TEST_F(Optimise, EqualTotalsNeedAStrictlySmallerSpread)
         { { 3, 1 }, { 2, 4 } },
     });
     const auto before = Snapshot();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     ExpectOrder(before, { 0, 1, 3, 2 });
     EXPECT_EQ(m_optimise.BestTotal(), 4);
     EXPECT_EQ(m_optimise.BestSpread(), 1.0);
@@ -168,7 +162,7 @@ TEST_F(Optimise, StreaksCountOverWholeCyclesWhenTheRoundsAreNot)
     RoundCount = 10;
     PairAllRounds();
     const auto before = Snapshot();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     const auto afterTen = Snapshot();
 
     ClearGames();
@@ -176,7 +170,7 @@ TEST_F(Optimise, StreaksCountOverWholeCyclesWhenTheRoundsAreNot)
     RoundCount = 7;
     PairAllRounds();
     const TReferenceResult reference = ReferenceOptimise();
-    m_optimise.Optimise();
+    m_optimise.Optimise(m_quiet);
     ASSERT_EQ(StoredRounds(), 10);
     EXPECT_EQ(Snapshot(), afterTen);
     ExpectOrder(before, reference.BestOrder);
@@ -235,7 +229,7 @@ TEST_F(Optimise, AgreesWithTheReference)
         }
         const auto before = Snapshot();
         const TReferenceResult reference = ReferenceOptimise();
-        m_optimise.Optimise();
+        m_optimise.Optimise(m_quiet);
         ExpectOrder(before, reference.BestOrder);
         EXPECT_EQ(m_optimise.BestTotal(), reference.BestTotal);
         EXPECT_EQ(m_optimise.BestSpread(), reference.BestSpread);

@@ -28,7 +28,7 @@ public:
     int ClashCount = 0;
     int RepairPasses = 0;
 
-    void AssignTimes()
+    void AssignTimes(const TWorkPorts& ports)
     {
         ClashCount = 0;
         RepairPasses = 0;
@@ -47,9 +47,9 @@ public:
         }
 
         if (slots.Total() != 0 && RoundCount > 0) {
-            ProcessPendingEvents();
-            BusyCursor().BeginBusy();
-            Progress().AddMessage("Assigning times...");
+            ports.PendingEvents.ProcessPendingEvents();
+            ports.BusyCursor.BeginBusy();
+            ports.Progress.AddMessage("Assigning times...");
             if (GenerateSettings.TimeType == ttFair) {
                 InOrderFill();
                 FairRebalance();
@@ -59,13 +59,13 @@ public:
                 InOrderFill();
                 RepairClashes();
             }
-            BusyCursor().EndBusy();
-            Progress().AppendMessage(" completed.");
+            ports.BusyCursor.EndBusy();
+            ports.Progress.AppendMessage(" completed.");
         }
         m_totals.reset();
 
         if (ClashCount > 0)
-            Progress().AddWarning(std::to_string(ClashCount) + " time clash"
+            ports.Progress.AddWarning(std::to_string(ClashCount) + " time clash"
                 + (ClashCount == 1 ? " was" : "es were") + " detected.");
         // Games to be played, no byes, left without a date by a method that places games.
         if (slots.Total() != 0 && RoundCount > 0 && GenerateSettings.TimeType != ttManual) {
@@ -76,7 +76,7 @@ public:
                         && IsCounted(r, g) && !IsByeGame(r, g))
                         ++undated;
             if (undated > 0)
-                Progress().AddWarning(std::to_string(undated) + " game"
+                ports.Progress.AddWarning(std::to_string(undated) + " game"
                     + (undated == 1 ? " has" : "s have") + " no playing date.");
         }
     }

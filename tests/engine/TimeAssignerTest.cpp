@@ -41,11 +41,6 @@ constexpr int Sunday = 1;
 constexpr int Saturday = 7;
 const TDateTime Sat6 = Date(2004, 3, 6); // a Saturday
 
-class FixedClock final : public IClock {
-public:
-    TDateTime Now() override { return Date(2004, 1, 1); }
-};
-
 // Records, in order, the pending-events call, the cursor changes and the progress lines.
 class TEventLog final : public IProgress, public IPendingEvents, public IBusyCursor {
 public:
@@ -74,13 +69,12 @@ class TimeAssignment : public DocumentFixture {
 protected:
     TimeAssignment()
     {
-        SetClock(&m_clock);
+        User.Clock.Set(Date(2004, 1, 1));
         ClearGames();
     }
     ~TimeAssignment() override
     {
         Data.Periods().FreeEditPeriod();
-        SetClock(&TestClock());
         ClearGames();
         GenerateSettings = TGenerateSettings {};
     }
@@ -180,7 +174,6 @@ protected:
     TimeAssigner Summary;
 
 private:
-    FixedClock m_clock;
 };
 
 TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
@@ -195,7 +188,7 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     SetMoment(1, 2, Date(2004, 2, 1), 0);
     SetMoment(3, 1, Date(2004, 5, 1), Time(9, 0)); // Auto: cleared and beyond the places
     GenerateSettings.TimeType = ttInOrder;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
 
     const TDateTime a = Sat6 + Time(10, 0), b = Sat6 + Time(14, 0);
     const TDateTime c = Sat6 + 7 + Time(10, 0), d = Sat6 + 7 + Time(14, 0);
@@ -232,7 +225,7 @@ TEST_F(TimeAssignment, ASkippedByeUsesNoPlace)
         SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 2, 3 }, { 1, 4 } } });
         GenerateSettings.TimeType = ttInOrder;
         GenerateSettings.SkipByes = c.skipByes;
-        Summary.AssignTimes();
+        Summary.AssignTimes(User.Ports());
         std::vector<int> saturdays;
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
@@ -385,7 +378,7 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
         User.Recorder.ClearMessages();
         int shown = 0;
         Summary.OnShowProgress = [&shown] { ++shown; };
-        Summary.AssignTimes();
+        Summary.AssignTimes(User.Ports());
 
         EXPECT_EQ(shown, 1);
         for (int r = 1; r <= 3; ++r) {
@@ -409,7 +402,7 @@ TEST_F(TimeAssignment, NoPlacesMeansNoProgressLineForAnyMethod)
     SetMoment(1, 1, Sat6, Time(10, 0));
     for (const TTimeType method : { ttFair, ttInOrder }) {
         GenerateSettings.TimeType = method;
-        Summary.AssignTimes();
+        Summary.AssignTimes(User.Ports());
         EXPECT_EQ(GetDateTime(1, 1), 0);
         EXPECT_TRUE(Lines().empty());
     }
@@ -424,14 +417,8 @@ TEST_F(TimeAssignment, ThePassRunsUnderTheBusyCursorAfterPendingEvents)
     AddPeriod(Sat6, Sat6, { Saturday }, { "10:00" }, { -1, 4 });
     GenerateSettings.TimeType = ttInOrder;
     TEventLog log;
-    SetProgress(&log);
-    SetPendingEvents(&log);
-    SetBusyCursor(&log);
     Summary.OnShowProgress = [&log] { log.Events.push_back("show"); };
-    Summary.AssignTimes();
-    SetProgress(nullptr);
-    SetPendingEvents(nullptr);
-    SetBusyCursor(nullptr);
+    Summary.AssignTimes({ log, log, log });
     EXPECT_EQ(log.Events,
         (Strings { "show", "events", "busy", "line Assigning times...", "normal",
             "append completed.", "warning 4 time clashes were detected." }));
@@ -449,7 +436,7 @@ TEST_F(TimeAssignment, OnePassRepairsAClashByMovingThePairingForward)
     SetLocation(1, 1, 11);
     SetLocation(1, 3, 13);
     GenerateSettings.TimeType = ttInOrder;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 1);
     EXPECT_EQ(Summary.ClashCount(), 0);
@@ -469,7 +456,7 @@ TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
     AddPeriod(Sat6, Sat6, { Saturday }, times, { -1, 1, 2, 1 });
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } } });
     GenerateSettings.TimeType = ttInOrder;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 4);
     EXPECT_EQ(Summary.ClashCount(), 1);
@@ -523,7 +510,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
                 SetMoment(1, g, DateOf(moment), moment - DateOf(moment));
             }
         };
-        Summary.AssignTimes();
+        Summary.AssignTimes(User.Ports());
         EXPECT_EQ(Summary.RepairPasses(), c.passes);
         const Strings warnings(
             User.Recorder.Warnings().begin() + before, User.Recorder.Warnings().end());
@@ -546,7 +533,7 @@ TEST_F(TimeAssignment, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     schedule.SetOrderBy("HomeTeam");
     const Strings orders = schedule.IndexNames();
     GenerateSettings.TimeType = ttFair;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 9; ++r) {
         EXPECT_TRUE(InDateTimeOrder(r)) << r;
@@ -574,7 +561,7 @@ TEST_F(TimeAssignment, FairReordersAFilteredTableWithoutLosingGames)
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() == 2; };
     Data.ScheduleData.SetFiltered(true);
     GenerateSettings.TimeType = ttFair;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 5; ++r) {
         EXPECT_TRUE(InDateTimeOrder(r)) << r;
@@ -638,7 +625,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
     SetTeams(4);
     Pair(3);
     GenerateSettings.TimeType = ttFair;
-    Summary.AssignTimes();
+    Summary.AssignTimes(User.Ports());
     Summary.LoadTimes();
     EXPECT_EQ(Summary.TimeCount(), 100);
     EXPECT_EQ(Summary.TimeIndex(StrToTimeOrZero(times[99])), 100);
@@ -659,7 +646,7 @@ TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
     SetStatus(2, 2, gsManual);
     SetMoment(2, 2, Sat6 + 7, Time(16, 0));
     GenerateSettings.TimeType = ttFair;
-    EXPECT_NO_THROW(Summary.AssignTimes());
+    EXPECT_NO_THROW(Summary.AssignTimes(User.Ports()));
     EXPECT_EQ(GetDateTime(2, 2), Sat6 + 7 + Time(16, 0));
     // Round 1 in date order: the game left without a date comes first.
     EXPECT_EQ(GetDateTime(1, 1), 0);
@@ -766,7 +753,7 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
                 saved.push_back(Games(r, g));
 
         TReferenceTimeSummary reference;
-        reference.AssignTimes();
+        reference.AssignTimes(User.Ports());
         reference.MarkClashes();
         const auto expected = Snapshot();
         const Strings expectedLines = Lines();
@@ -777,7 +764,7 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
                 Games(r, g) = saved[k++];
         ASSERT_EQ(Snapshot(), start);
         User.Recorder.ClearMessages();
-        Summary.AssignTimes();
+        Summary.AssignTimes(User.Ports());
         Summary.MarkClashes();
 
         EXPECT_EQ(Snapshot(), expected);

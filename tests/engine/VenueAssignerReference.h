@@ -16,7 +16,7 @@
 
 // Runs the whole pass on the store and writes the same progress lines; returns the number of
 // double bookings (0 when the check does not run).
-inline int ReferenceAssignLocations()
+inline int ReferenceAssignLocations(const TWorkPorts& ports)
 {
     ScheduleDocument& data = *TallivorandaData;
     TDetailLookups& locations = data.LocationsLookup;
@@ -33,8 +33,8 @@ inline int ReferenceAssignLocations()
 
     TTeamTotals totals(TeamCount + 1, data.LocationsData.RecordCount());
     totals.Clear();
-    TBusyScope busy;
-    Progress().AddMessage("Assigning locations...");
+    TBusyScope busy(ports.BusyCursor);
+    ports.Progress.AddMessage("Assigning locations...");
 
     auto addGame = [&](int round, int game, int amount, int column) {
         totals.Add(GetHomeTeam(round, game), column, amount);
@@ -139,9 +139,9 @@ inline int ReferenceAssignLocations()
         break;
     }
 
-    Progress().AppendMessage(" completed.");
+    ports.Progress.AppendMessage(" completed.");
     if (GenerateSettings.LocationType == ltShared && SharedPairCount == 0)
-        Progress().AddWarning("No shared locations were found.");
+        ports.Progress.AddWarning("No shared locations were found.");
 
     int count = 0;
     if (data.LocationsData.RecordCount() >= 1) {
@@ -164,7 +164,7 @@ inline int ReferenceAssignLocations()
             lastTime[game.Location] = game.Time;
         }
         if (count > 0)
-            Progress().AddWarning(std::to_string(count) + " location"
+            ports.Progress.AddWarning(std::to_string(count) + " location"
                 + (count == 1 ? " is" : "s are") + " double-booked.");
     }
     return count;

@@ -29,9 +29,7 @@ public:
     explicit TCursorLog(const TProgressRecorder& recorder)
         : m_recorder(recorder)
     {
-        SetBusyCursor(this);
     }
-    ~TCursorLog() override { SetBusyCursor(nullptr); }
     void BeginBusy() override { Events.push_back("busy@" + Lines()); }
     void EndBusy() override { Events.push_back("idle@" + Lines()); }
     Strings Events;
@@ -119,7 +117,7 @@ protected:
     {
         GenerateSettings.LocationType = method;
         GenerateSettings.SkipByes = skipByes;
-        Summary.AssignLocations();
+        Summary.AssignLocations(User.Ports());
     }
 };
 
@@ -503,7 +501,9 @@ TEST_F(LocationAssignment, ProgressWindowAndBusyCursorFrameThePass)
     TCursorLog cursor(User.Recorder);
     Strings shown;
     Summary.OnShowProgress = [&] { shown.push_back(std::to_string(cursor.Events.size())); };
-    Assign(ltInOrder);
+    GenerateSettings.LocationType = ltInOrder;
+    GenerateSettings.SkipByes = false;
+    Summary.AssignLocations({ User.Recorder, User.Events, cursor });
     EXPECT_EQ(shown, Strings { "0" });
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@2" }));
     EXPECT_EQ(User.Recorder.Lines(),
@@ -521,7 +521,7 @@ TEST_F(LocationAssignment, AFailedPassRestoresTheCursorAndFreesTheTotals)
     AddLocationRows(2);
     TCursorLog cursor(User.Recorder);
     GenerateSettings.LocationType = ltFair;
-    EXPECT_THROW(Summary.AssignLocations(), ERangeError);
+    EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), ERangeError);
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@1" }));
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
@@ -651,10 +651,10 @@ protected:
     void ExpectAgreement(const std::string& label)
     {
         const auto saved = std::make_unique<TGameStore>(Games);
-        const TOutcome expected = Run([] { return ReferenceAssignLocations(); });
+        const TOutcome expected = Run([this] { return ReferenceAssignLocations(User.Ports()); });
         Games = *saved;
         const TOutcome got = Run([this] {
-            Summary.AssignLocations();
+            Summary.AssignLocations(User.Ports());
             return Summary.DoubleBookings();
         });
         EXPECT_EQ(got, expected) << label;

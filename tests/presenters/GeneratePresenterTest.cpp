@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 
 class GenerateDialogRules : public LeagueFixture {
 protected:
-    GeneratePresenter Dialog { Data };
+    GeneratePresenter Dialog { Data, User.Prompts };
 };
 
 TEST_F(GenerateDialogRules, AutomaticRoundsFollowAutoAndSkipByes)
@@ -79,7 +79,7 @@ TEST_F(GenerateDialogRules, AHandModifiedGameWarnsWhenShown)
     Dialog.Show();
     EXPECT_TRUE(User.Prompts.Notices().empty()) << "no schedule yet";
     TEngineObjects engine;
-    ASSERT_TRUE(GenerateSchedule(engine, Dialog.Accept()).Succeeded());
+    ASSERT_TRUE(GenerateSchedule(engine, Dialog.Accept(), {}, User.Ports()).Succeeded());
     SetStatus(2, 1, gsCancelled);
     Dialog.Show();
     EXPECT_EQ(User.Prompts.Notices(),

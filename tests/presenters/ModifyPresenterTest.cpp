@@ -62,7 +62,7 @@ protected:
     int TeamID(int position) { return ModifyPresenter::TeamKeyAt(position); }
 
     TEngineObjects Engine;
-    ModifyPresenter Logic;
+    ModifyPresenter Logic { User.Ports() };
 };
 
 TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntered)
@@ -80,7 +80,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     Logic.DateTimePickerEnter();
     EXPECT_TRUE(Logic.DateChecked);
     EXPECT_FALSE(Logic.PickerBlank);
-    EXPECT_EQ(Logic.PickerDate, TestClock().Now()) << "today, with the time of taking it";
+    EXPECT_EQ(Logic.PickerDate, User.Clock.Now()) << "today, with the time of taking it";
     EXPECT_EQ(Logic.PickerMinDate, MinDate);
 
     Logic.DateTimePickerEnter();

@@ -2,6 +2,7 @@
 
 #include "base/Values.h"
 #include "document/ScheduleDocument.h"
+#include "support/ProgressRecorder.h"
 
 #include <QDialog>
 #include <QSettings>
@@ -28,7 +29,8 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
     QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
-    ScheduleDocument Data;
+    TFakeUser User;
+    ScheduleDocument Data { User.Ports() };
 
     std::unique_ptr<QSettings> OpenFile()
     {
@@ -107,7 +109,7 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(raw->value("Fields/wDate").toInt(), 14);
     EXPECT_EQ(raw->value("Options/XP Styles").toString(), "no");
 
-    ScheduleDocument fresh;
+    ScheduleDocument fresh(User.Ports());
     SettingsStore store(fresh, *raw);
     EXPECT_TRUE(store.ScheduleFileName.isEmpty());
     EXPECT_EQ(store.ScheduleDirectory, "/home/ann/leagues");

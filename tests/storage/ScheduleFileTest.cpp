@@ -80,7 +80,7 @@ protected:
         GenerateRequest request = StoredGenerateRequest();
         request.LocationMethod = locations;
         request.TimeMethod = ttFair;
-        GenerateSchedule(m_engine, request);
+        GenerateSchedule(m_engine, request, {}, User.Ports());
     }
 
 private:

@@ -14,7 +14,7 @@
 class DocumentFixture : public ::testing::Test {
 protected:
     TFakeUser User;
-    ScheduleDocument Data;
+    ScheduleDocument Data { User.Ports() };
 
     void AddRow(TMemDataSet& table, TField& field, const std::string& value)
     {

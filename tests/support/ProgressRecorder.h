@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "support/TestClock.h"
 
 #include <deque>
 #include <initializer_list>
@@ -124,50 +125,22 @@ private:
     std::vector<int> m_helpContexts;
 };
 
-// Installs a progress for its lifetime and restores the one installed before.
-class TProgressInstaller {
-public:
-    explicit TProgressInstaller(IProgress& progress)
-        : m_previous(&Progress())
-    {
-        SetProgress(&progress);
-    }
-    ~TProgressInstaller() { SetProgress(m_previous); }
-    TProgressInstaller(const TProgressInstaller&) = delete;
-    TProgressInstaller& operator=(const TProgressInstaller&) = delete;
-
-private:
-    IProgress* m_previous;
-};
-
-// Installs a prompt for its lifetime and restores the one installed before.
-class TPromptInstaller {
-public:
-    explicit TPromptInstaller(IPrompt& prompt)
-        : m_previous(&Prompt())
-    {
-        SetPrompt(&prompt);
-    }
-    ~TPromptInstaller() { SetPrompt(m_previous); }
-    TPromptInstaller(const TPromptInstaller&) = delete;
-    TPromptInstaller& operator=(const TPromptInstaller&) = delete;
-
-private:
-    IPrompt* m_previous;
-};
-
-// A recorder and a scripted prompt, both installed while the object lives:
-//   TFakeUser user; user.Prompts.Script({ false }); ...; EXPECT_EQ(user.Recorder.Lines(), ...);
+// A recorder and a scripted prompt, with quiet events and cursor and the fixed clock: the ports
+// a test hands to what it runs.
+//   TFakeUser user; user.Prompts.Script({ false }); Run(user.Ports()); EXPECT_EQ(user.Recorder...
 struct TFakeUser {
     explicit TFakeUser(bool defaultAnswer = true)
         : Prompts(defaultAnswer)
     {
     }
+    TFakeUser(const TFakeUser&) = delete;
+    TFakeUser& operator=(const TFakeUser&) = delete;
+
+    TPorts Ports() { return { Prompts, Recorder, Events, Cursor, Clock }; }
 
     TProgressRecorder Recorder;
     TScriptedPrompt Prompts;
-
-private:
-    TProgressInstaller m_progressInstaller { Recorder };
-    TPromptInstaller m_promptInstaller { Prompts };
+    TQuietPorts::TEvents Events;
+    TQuietPorts::TCursor Cursor;
+    TTestClock Clock;
 };

@@ -3,17 +3,15 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 
-// The clock every test runs under: Friday 11 December 2026, 15:30. The test programs install
-// it before any test or fixture reads the time, so no result depends on the machine's date.
+// The clock every test runs under: Friday 11 December 2026, 15:30. Every test's ports carry it
+// (TFakeUser), so no result depends on the machine's date.
 class TTestClock final : public IClock {
 public:
     static TDateTime Today() { return EncodeDate(2026, 12, 11); }
-    TDateTime Now() override { return Today() + EncodeTime(15, 30, 0, 0); }
-};
+    TDateTime Now() override { return m_now; }
+    // A test that needs another moment sets it before anything reads the clock.
+    void Set(TDateTime now) { m_now = now; }
 
-// The one instance, installed by the test programs' main.
-inline IClock& TestClock()
-{
-    static TTestClock clock;
-    return clock;
-}
+private:
+    TDateTime m_now = Today() + EncodeTime(15, 30, 0, 0);
+};

@@ -1,11 +1,9 @@
-#include "support/TestClock.h"
-
 #include <gtest/gtest.h>
 
-// Core tests: the fixed clock is in place before the first test reads the time.
+// Core tests. Nothing is installed: each test hands its ports, with the fixed clock, to what it
+// runs (TFakeUser).
 int main(int argc, char* argv[])
 {
-    SetClock(&TestClock());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -136,7 +136,7 @@ protected:
         return Form.grdCalendar->Model()->index(row, column);
     }
 
-    DatesDialog Form;
+    DatesDialog Form { User.Prompts };
 };
 
 TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
@@ -336,7 +336,7 @@ protected:
     }
 
     TPeriod Period;
-    PlayingDaysDialog Dialog;
+    PlayingDaysDialog Dialog { User.Prompts };
 };
 
 TEST_F(PlayingDaysDialogTest, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
@@ -470,7 +470,7 @@ TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };
     {
-        DatesDialog form;
+        DatesDialog form(installed.User.Prompts);
         EXPECT_EQ(form.pos(), QPoint(80, 120));
         EXPECT_EQ(form.size(), QSize(640, 400));
         EXPECT_EQ(form.PlayingDays()->pos(), QPoint(40, 60));
@@ -489,7 +489,7 @@ protected:
     DatesCommand()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));

@@ -22,7 +22,7 @@ protected:
 TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
 {
     QApplication::setWindowIcon(QIcon());
-    MainWindow window;
+    MainWindow window(User.Ports());
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/tallivoranda.svg")));
     const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
     ASSERT_FALSE(icon.isNull());

@@ -75,7 +75,7 @@ protected:
     }
     QSpinBox* Rounds() { return Control<QSpinBox>(Form, "spnRounds"); }
 
-    GeneratePresenter Logic { Data };
+    GeneratePresenter Logic { Data, User.Prompts };
     GenerateDialog Form;
 };
 

@@ -52,7 +52,7 @@ protected:
 
     void OpenExample()
     {
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         ASSERT_TRUE(QFile::copy(Example, copy));

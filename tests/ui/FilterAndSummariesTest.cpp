@@ -47,7 +47,7 @@ protected:
     FilterAndSummaries()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Window->UpdateActions();

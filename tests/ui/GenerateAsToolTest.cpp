@@ -57,7 +57,7 @@ protected:
     GenerateAsTool()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
     }
     ~GenerateAsTool() override

@@ -107,7 +107,7 @@ protected:
 TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 {
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
-    GeneratePresenter logic(*TallivorandaData);
+    GeneratePresenter logic(*TallivorandaData, User.Prompts);
     GenerateDialog form;
     form.FormShow(logic);
     ShowActive(form);
@@ -123,7 +123,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
     {
         AddTimes({ "17:00" });
         TPeriod period;
-        PlayingDaysDialog dialog;
+        PlayingDaysDialog dialog(User.Prompts);
         ASSERT_TRUE(dialog.FormShow(period));
         ShowActive(dialog);
         PressF1(dialog);
@@ -266,12 +266,12 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
     Help.TopicName = nullptr;
     ClearGames();
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         PressF1(window);
         EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
-        TQtPrompt::HelpHandler(43);
+        TQtPrompt().HelpHandler(43); // the Help button of a box with that context
         EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
         ASSERT_TRUE(window.ActionHomePage->isEnabled());
         window.ActionHomePage->trigger();
@@ -281,7 +281,6 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
         EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
         EXPECT_EQ(Help.Window()->parentWidget(), &window);
     }
-    TQtPrompt::HelpHandler = nullptr;
 }
 
 // The help window is freed while the settings store is there, so its size is kept.
@@ -290,7 +289,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
     const TTemporarySettings settings;
     ClearGames();
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
@@ -303,12 +302,11 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
         EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpHeight")).toInt(), 500);
     }
     {
-        MainWindow window;
+        MainWindow window(User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
         ASSERT_NE(Help.Window(), nullptr);
         EXPECT_EQ(Help.Window()->size(), QSize(700, 500));
     }
-    TQtPrompt::HelpHandler = nullptr;
 }

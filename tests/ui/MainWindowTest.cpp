@@ -52,7 +52,7 @@ protected:
     MainWindowTest()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         // Qt's model tester watches the grid's model through every test.
         Tester = std::make_unique<QAbstractItemModelTester>(
@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
         SCOPED_TRACE(c.Name);
         // One main window at a time: it owns the one settings store.
         Window.reset();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Show();
         QByteArray original;
@@ -609,7 +609,7 @@ TEST_F(MainWindowTest, StoredNumbersOutOfRangeGiveTheDesign)
         settings.setValue(QStringLiteral("Fields/wLocation"), 2147483647);
     }
     Data.SchedLocation->DisplayWidth = 20;
-    Window = std::make_unique<MainWindow>();
+    Window = std::make_unique<MainWindow>(User.Ports());
     Window->CreateWindows();
     Show();
     Window->OpenSchedule(Example);

@@ -90,7 +90,7 @@ protected:
         EXPECT_TRUE(
             Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
         WhenShown(Form, user);
-        ModifyPresenter logic;
+        ModifyPresenter logic(User.Ports());
         return ModifyCurrentGame(
             *Engine.TimeSummary, logic, [this](ModifyPresenter& dialog, int r, int g) {
                 Form.setWindowTitle(QStringLiteral("Modify Round %1, Game %2").arg(r).arg(g));
@@ -283,7 +283,7 @@ protected:
     ModifyFromTheGrid()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));

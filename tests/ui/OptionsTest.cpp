@@ -62,7 +62,7 @@ class Options : public DocumentFixture {
 protected:
     Options()
     {
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Form = Window->OptionsForm;
     }

@@ -62,7 +62,7 @@ protected:
     Overview()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Form = Window->frmOverview;

@@ -57,7 +57,7 @@ protected:
     Printing()
     {
         ClearGames();
-        Window = std::make_unique<MainWindow>();
+        Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         QFile::copy(Example, copy);

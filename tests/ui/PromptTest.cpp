@@ -1,6 +1,8 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/DBNavigator.h"
+#include "ui/DataLink.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 
@@ -113,7 +115,7 @@ TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
 TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 {
     std::vector<int> helpShown;
-    TQtPrompt::HelpHandler = [&](int context) { helpShown.push_back(context); };
+    Prompt.HelpHandler = [&](int context) { helpShown.push_back(context); };
     QMessageBox* first = nullptr;
     User.Then([&](QMessageBox& box) {
         first = &box;
@@ -130,7 +132,7 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
     Prompt.WarningOk("Locations have not been entered yet.", 44);
     EXPECT_EQ(User.Pending(), 0u);
     EXPECT_EQ(helpShown, std::vector<int>({ 44 }));
-    TQtPrompt::HelpHandler = nullptr;
+    Prompt.HelpHandler = nullptr;
 
     User.Press(QMessageBox::Ok);
     Prompt.WarningOk("No help here.", 0);
@@ -142,11 +144,12 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
     ClearGames();
-    ScheduleDocument data;
+    TFakeUser fake;
     TQtPrompt prompt;
-    TPromptInstaller installed(prompt);
+    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    ScheduleDocument data(ports);
     {
-        MainWindow window;
+        MainWindow window(ports);
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -174,5 +177,47 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Pending(), 0u);
         data.SetModified(false);
     }
+    ClearGames();
+}
+
+// The controls over the schedule's tables ask and report through the document's prompt: with the
+// program's Qt prompt, the real boxes.
+TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
+{
+    ClearGames();
+    TFakeUser fake;
+    TQtPrompt prompt;
+    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    ScheduleDocument data(ports);
+    for (const char* name : { "Ajax", "Borussia" }) {
+        data.TeamsData.Append();
+        data.FTeam->SetAsString(name);
+        data.TeamsData.Post();
+    }
+    TDBNavigator navigator;
+    navigator.SetDataSource(&data.TeamsSource);
+    navigator.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+
+    TBoxUser user;
+    user.Press(QMessageBox::Cancel);
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(user.Title, "Confirm");
+    EXPECT_EQ(user.Text, "Delete record?");
+    EXPECT_EQ(data.TeamsData.RecordCount(), 2);
+    user.Press(QMessageBox::Ok);
+    navigator.Button(nbDelete)->click();
+    EXPECT_EQ(data.TeamsData.RecordCount(), 1);
+
+    // A typed time the table refuses: the error box of the same prompt.
+    data.TimesData.Append();
+    user.Press(QMessageBox::Ok);
+    EXPECT_FALSE(RunShowingErrors(
+        ErrorPromptOf(&data.TimesData), [&data] { data.FTime->SetAsString("abc"); }));
+    EXPECT_EQ(user.Title, "Error");
+    EXPECT_EQ(user.Text, "Enter times as hh:mm e.g. 17:00 or 5:00pm");
+    data.TimesData.Cancel();
+    EXPECT_EQ(user.Pending(), 0u);
+    EXPECT_TRUE(fake.Prompts.Errors().empty());
     ClearGames();
 }

@@ -1,5 +1,3 @@
-#include "support/TestClock.h"
-
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -40,7 +38,8 @@ bool UsePrivateHome(const QTemporaryDir& home)
 
 } // namespace
 
-// GUI tests run with a real QApplication on the offscreen platform.
+// GUI tests run with a real QApplication on the offscreen platform. Nothing else is installed:
+// each test hands its ports, with the fixed clock, to the windows it makes (TFakeUser).
 int main(int argc, char* argv[])
 {
     const QTemporaryDir home;
@@ -50,7 +49,6 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM",
         qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    SetClock(&TestClock());
     QApplication app(argc, argv);
     // Every test starts from the same locale, whatever the machine's; a test that needs another
     // sets it for its own time (DefaultLocale.h).

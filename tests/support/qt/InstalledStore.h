@@ -2,6 +2,7 @@
 
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
+#include "support/ProgressRecorder.h"
 
 #include <QSettings>
 #include <QString>
@@ -18,6 +19,7 @@ public:
 
     QTemporaryDir Folder;
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
-    ScheduleDocument Data;
+    TFakeUser User;
+    ScheduleDocument Data { User.Ports() };
     SettingsStore Store { Data, Settings };
 };
