@@ -4,7 +4,6 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
-#include "help/HelpTopics.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
 #include "commands/Tracer.h"
@@ -15,6 +14,7 @@
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 #include "help/HelpController.h"
+#include "help/HelpTopics.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/AboutDialog.h"

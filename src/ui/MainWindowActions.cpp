@@ -4,7 +4,6 @@
 
 #include "ui/MainWindow.h"
 
-#include "help/HelpTopics.h"
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
@@ -12,6 +11,7 @@
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"
 #include "help/HelpController.h"
+#include "help/HelpTopics.h"
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"
 #include "ui/AboutDialog.h"
