@@ -68,32 +68,33 @@ public:
 
     void Generate()
     {
-        GenerateSettings = Settings;
-        GenerateSchedule(m_engine, StoredGenerateRequest());
+        m_data.Games.GenerateSettings = Settings;
+        GenerateSchedule(m_engine, StoredGenerateRequest(m_data));
     }
 
     // Generate as the command does it: the schedule table is written afterwards.
     void GenerateDocument()
     {
-        GenerateSettings = Settings;
-        GenerateScheduleDocument(m_engine, StoredGenerateRequest());
+        m_data.Games.GenerateSettings = Settings;
+        GenerateScheduleDocument(m_engine, StoredGenerateRequest(m_data));
     }
 
     void Pair()
     {
-        GenerateSettings = Settings;
-        TeamCount = m_data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = Settings.Rounds;
-        PairAllRounds();
+        m_data.Games.GenerateSettings = Settings;
+        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
+        m_data.Games.RoundCount = Settings.Rounds;
+        PairAllRounds(m_data.Games);
     }
 
     TEngineObjects& Engine() { return m_engine; }
+    ScheduleDocument& Data() { return m_data; }
     TGenerateSettings Settings;
 
 private:
     ScheduleDocument m_data;
-    TEngineObjects m_engine;
+    TEngineObjects m_engine { m_data };
 };
 
 // 254 rows, 99 rounds (12,573 games), 8 locations, 4 times a day with places for every game.
@@ -112,7 +113,8 @@ void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
     auto league = make();
     for (auto _ : state)
         league->Generate();
-    state.counters["games"] = RoundCount * GamesPerRound;
+    const GameStore& games = league->Data().Games;
+    state.counters["games"] = games.RoundCount * games.GamesPerRound;
 }
 
 // The fields of the grid's nine columns, whose title clicks order the schedule table.
@@ -152,7 +154,7 @@ void TitleClick(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         table.SetOrderBy("");
-        GamesToTable();
+        GamesToTable(league->Data());
         const std::string order = ScheduleOrderForField(ColumnFields[next]);
         next = (next + 1) % std::size(ColumnFields);
         state.ResumeTiming();
@@ -175,7 +177,7 @@ void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep ste
             engine.Optimiser->Optimise();
         if (step > TStep::Times)
             engine.TimeSummary->AssignTimes();
-        const TGameStore before = Games;
+        const GameStore before = league->Data().Games;
         state.ResumeTiming();
         switch (step) {
         case TStep::Pairing:

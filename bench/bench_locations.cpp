@@ -35,21 +35,22 @@ public:
             m_data.LocationIDPref->SetAsInteger((t - 1) % locations + 1);
             m_data.PreferencesData.Post();
         }
-        ClearGames();
-        TeamCount = m_data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = rounds;
-        PairAllRounds();
-        for (int r = 1; r <= RoundCount; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                SetDate(r, g, 40000 + 2 * r);
-                SetTime(r, g, (16 + (g - 1) % 4) / 24.0);
+        m_data.Games.Clear();
+        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
+        m_data.Games.RoundCount = rounds;
+        PairAllRounds(m_data.Games);
+        for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
+            for (int g = 1; g <= m_data.Games.GamesPerRound; ++g) {
+                m_data.Games.SetDate(r, g, 40000 + 2 * r);
+                m_data.Games.SetTime(r, g, (16 + (g - 1) % 4) / 24.0);
             }
         }
-        m_paired = std::make_unique<TGameStore>(Games);
+        m_paired = std::make_unique<GameStore>(m_data.Games);
     }
 
-    void Restore() { Games = *m_paired; }
+    void Restore() { m_data.Games = *m_paired; }
+    ScheduleDocument& Data() { return m_data; }
 
 private:
     static void AddRow(TMemDataSet& table, TField& field, const std::string& value)
@@ -60,7 +61,7 @@ private:
     }
 
     ScheduleDocument m_data;
-    std::unique_ptr<TGameStore> m_paired;
+    std::unique_ptr<GameStore> m_paired;
 };
 
 // Arguments: teams (real ones), rounds, locations, location method.
@@ -68,9 +69,9 @@ void BM_AssignLocations(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
-    GenerateSettings.SkipByes = true;
-    VenueAssigner summary;
+    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.SkipByes = true;
+    VenueAssigner summary(league.Data().Games);
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();
@@ -84,14 +85,14 @@ void BM_Reference(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
-    GenerateSettings.SkipByes = true;
+    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.SkipByes = true;
     int count = 0;
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(count = ReferenceAssignLocations());
+        benchmark::DoNotOptimize(count = ReferenceAssignLocations(league.Data()));
     }
     state.counters["double_bookings"] = count;
 }

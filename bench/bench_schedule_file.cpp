@@ -23,17 +23,18 @@ public:
     TLargestSchedule()
     {
         bench::EnterLargestLeague(m_data);
-        GenerateSchedule(m_engine, bench::NinetyNineFairRounds());
+        GenerateSchedule(m_engine, bench::NinetyNineFairRounds(m_data));
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }
     ~TLargestSchedule() { std::filesystem::remove(Path); }
 
-    std::string Path;
-    TEngineObjects m_engine;
-
 private:
     ScheduleDocument m_data;
+
+public:
+    std::string Path;
+    TEngineObjects m_engine { m_data };
 };
 
 TLargestSchedule& Largest()
@@ -56,7 +57,7 @@ void BM_LoadLargest(benchmark::State& state)
     TLargestSchedule& schedule = Largest();
     for (auto _ : state)
         LoadSchedule(schedule.Path);
-    state.counters["rounds"] = StoredRounds();
+    state.counters["rounds"] = TallivorandaData->Games.StoredRounds();
 }
 BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +86,7 @@ void GenerateLargest(benchmark::State& state, bool clicked)
                  "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
     for (auto _ : state)
-        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest());
+        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest(*TallivorandaData));
     state.counters["orders"] = static_cast<double>(table.IndexNames().size());
     table.SetOrderBy("");
 }

@@ -70,7 +70,7 @@ struct TProgram {
     fs::path Folder;
     TFixedClock Clock;
     ScheduleDocument Data;
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 [[noreturn]] void Finding(const std::string& what)
@@ -96,12 +96,12 @@ void Open(TProgram& program, const std::string& path)
 // The grid is rebuilt by Open; the reports read it and the store.
 void Reports(TProgram& program)
 {
-    SummaryGridLines(ScheduleSummaryGrid());
-    SummaryGridLines(LocationSummaryGrid(*program.Engine.LocationSummary));
-    SummaryGridLines(TimeSummaryGrid(*program.Engine.TimeSummary));
+    SummaryGridLines(ScheduleSummaryGrid(program.Data));
+    SummaryGridLines(LocationSummaryGrid(program.Data, *program.Engine.LocationSummary));
+    SummaryGridLines(TimeSummaryGrid(program.Data, *program.Engine.TimeSummary));
     std::ostringstream out;
-    const TReportLines lines = BuildOverview(
-        *program.Engine.LocationSummary, *program.Engine.TimeSummary, DefaultCharsPerLine);
+    const TReportLines lines = BuildOverview(program.Data, *program.Engine.LocationSummary,
+        *program.Engine.TimeSummary, DefaultCharsPerLine);
     WriteOverviewRtf(out, lines);
     WriteOverviewText(out, lines);
     TExportText(program.Data).Write(out, ',');
@@ -120,7 +120,7 @@ void SaveTwice(TProgram& program, const char* step)
 
 void Generate(TProgram& program)
 {
-    GenerateSchedule(program.Engine, StoredGenerateRequest()).RethrowError();
+    GenerateSchedule(program.Engine, StoredGenerateRequest(program.Data)).RethrowError();
     RebuildScheduleTable(*program.Engine.TimeSummary);
 }
 

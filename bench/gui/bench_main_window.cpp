@@ -33,8 +33,8 @@ namespace {
 void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
-    TEngineObjects engine;
-    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds());
+    TEngineObjects engine(data);
+    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(data));
     SaveScheduleDocument(path);
     data.SetModified(false);
 }
@@ -56,7 +56,7 @@ struct TSession {
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     void Open()

@@ -12,7 +12,7 @@ TSession::TSession()
     SetPrompt(&m_prompt);
     SetProgress(&Output);
     CreateEditPeriod();
-    ClearGames();
+    Data.Games.Clear();
     Data.ResetDocument();
 }
 

@@ -19,7 +19,7 @@ public:
     void Open(const std::string& path);
 
     ScheduleDocument Data;
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
     TConsoleProgress Output;
 
 private:

@@ -26,7 +26,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times)
         const bool filtered = table.Filtered();
         if (filtered)
             table.SetFiltered(false);
-        GamesToTable();
+        GamesToTable(*TallivorandaData);
         AddScheduleRoundOrder(false);
         if (filtered)
             table.SetFiltered(true);
@@ -66,7 +66,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
             started = true;
             Progress().ClearMessages();
         };
-        const TLocationType method = GenerateSettings.LocationType;
+        const TLocationType method = TallivorandaData->Games.GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
             AssignTimesWarningOfMidnight(*engine.TimeSummary);
@@ -78,7 +78,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         }
         if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
             startPass();
-            FillSharedSlots();
+            FillSharedSlots(TallivorandaData->Games);
             engine.LocationSummary->AssignLocations();
         }
         if (datesChanged) {
@@ -92,7 +92,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         return true;
     }
     data.BalanceByeTeam();
-    ClearGames();
+    TallivorandaData->Games.Clear();
     RebuildScheduleTable(*engine.TimeSummary);
     return false;
 }

@@ -23,7 +23,8 @@ void OpenScheduleDocument(const std::string& path, const std::function<void()>& 
     LoadSchedule(path, resetWindows);
     data.SetModified(false);
     data.ClearChangeFlags();
-    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
+    data.SetScheduleExists(
+        TallivorandaData->Games.RoundCount > 0 && TallivorandaData->Games.GamesPerRound > 0);
 }
 
 void SaveScheduleDocument(const std::string& path)
@@ -75,10 +76,11 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     if (!result.Succeeded()) {
         // A pass failing after the rounds were ordered afresh leaves the table with its new
         // date order and the games the store holds, not with the games of the last schedule.
-        if (ordered && !kept && table.Active() && RoundCount > 0 && GamesPerRound > 0) {
+        if (ordered && !kept && table.Active() && TallivorandaData->Games.RoundCount > 0
+            && TallivorandaData->Games.GamesPerRound > 0) {
             try {
                 AddScheduleRoundOrder(true);
-                GamesToTable();
+                GamesToTable(*TallivorandaData);
             } catch (...) {
                 // The generation's own error is the one to report.
             }
@@ -88,7 +90,7 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     if (ordered && !kept)
         AddScheduleRoundOrder(true);
     RebuildScheduleTable(times);
-    result.Clashes = CountClashes();
+    result.Clashes = CountClashes(TallivorandaData->Games);
     result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
     return result;
 }
@@ -111,15 +113,15 @@ void AddScheduleRoundOrder(bool overNoRows)
 void RebuildScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
-    MarkDoubleBookings();
+    MarkDoubleBookings(TallivorandaData->Games);
     TBusyScope busy;
-    GamesToTable();
+    GamesToTable(*TallivorandaData);
 }
 
 void RefreshScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
-    MarkDoubleBookings();
+    MarkDoubleBookings(TallivorandaData->Games);
     ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy;
@@ -139,10 +141,10 @@ void RefreshScheduleTable(TimeAssigner& times)
         table.SetFiltered(false);
         table.SetOrderBy("");
         table.First();
-        for (int r = 1; r <= RoundCount && !table.Eof(); ++r) {
-            for (int g = 1; g <= GamesPerRound && !table.Eof(); ++g) {
+        for (int r = 1; r <= TallivorandaData->Games.RoundCount && !table.Eof(); ++r) {
+            for (int g = 1; g <= TallivorandaData->Games.GamesPerRound && !table.Eof(); ++g) {
                 table.Edit();
-                GameToRow(r, g);
+                GameToRow(*TallivorandaData, r, g);
                 table.Post();
                 table.Next();
             }

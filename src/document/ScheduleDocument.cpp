@@ -240,8 +240,8 @@ void ScheduleDocument::ResetDocument()
     RenewGameTimes();
     m_periods = std::make_unique<TPeriodList>();
 
-    GenerateSettings = TGenerateSettings {};
-    SharedPairCount = 0;
+    Games.GenerateSettings = TGenerateSettings {};
+    Games.SharedPairCount = 0;
     Modified = false;
     ClearChangeFlags();
     ScheduleExists = false;
@@ -294,7 +294,7 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
     const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         reason = "Adding or deleting a team";
-    if (GenerateSettings.LocationType == ltShared) {
+    if (Games.GenerateSettings.LocationType == ltShared) {
         if (name == "LocationsData")
             reason = "Deleting a location when using shared locations";
         else if (name == "PreferencesData")
@@ -597,7 +597,7 @@ int ScheduleDocument::PreferredLocation(int teamID)
 
 void ResetScheduleDocument()
 {
-    ClearGames();
+    TallivorandaData->Games.Clear();
     TallivorandaData->ResetDocument();
 }
 

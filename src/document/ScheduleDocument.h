@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Values.h"
+#include "document/GameStore.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
 
@@ -53,14 +54,16 @@ private:
 // the calendar periods. The events carry the document's rules: they mark it modified, keep the
 // flags of each list, validate typed times, derive each game's numeric time, tie calendar rows
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
-// The generation settings live in the game store (GenerateSettings, SharedPairCount); ResetDocument
-// resets them with the rest.
+// The games, with the generation settings, live in its game store (Games); ResetDocument resets
+// the settings with the rest.
 class ScheduleDocument {
 public:
     ScheduleDocument();
     ~ScheduleDocument();
     ScheduleDocument(const ScheduleDocument&) = delete;
     ScheduleDocument& operator=(const ScheduleDocument&) = delete;
+
+    GameStore Games;
 
     TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };

@@ -8,10 +8,10 @@ TSlotFiller sharedSlotFiller = nullptr;
 
 } // namespace
 
-void PairRound(const TPairingSlots& slots, int r)
+void PairRound(GameStore& games, const TPairingSlots& slots, int r)
 {
-    const int n = TeamCount;
-    const int h = GamesPerRound;
+    const int n = games.TeamCount;
+    const int h = games.GamesPerRound;
     if (n < 2)
         return;
     const int p = (r - 1) % (n - 1) + 1; // the round's place in its cycle
@@ -24,11 +24,11 @@ void PairRound(const TPairingSlots& slots, int r)
             x += n - 1;
         if (x == i)
             x = n;
-        TGame& game = Games(r, g);
+        TGame& game = games(r, g);
         if (r % 2 != 0)
-            InitGame(game, slots[i], slots[x]);
+            GameStore::InitGame(game, slots[i], slots[x]);
         else
-            InitGame(game, slots[x], slots[i]);
+            GameStore::InitGame(game, slots[x], slots[i]);
         ++i;
     }
 }
@@ -38,25 +38,25 @@ void SetSharedSlotFiller(TSlotFiller filler)
     sharedSlotFiller = filler;
 }
 
-TPairingSlots FillRoundSlots()
+TPairingSlots FillRoundSlots(GameStore& games)
 {
-    if (GenerateSettings.LocationType != ltShared)
-        return FillSlots();
+    if (games.GenerateSettings.LocationType != ltShared)
+        return FillSlots(games);
     if (sharedSlotFiller)
         return sharedSlotFiller();
-    return FillSharedSlots();
+    return FillSharedSlots(games);
 }
 
-void PairRound(int round)
+void PairRound(GameStore& games, int round)
 {
-    PairRound(FillRoundSlots(), round);
+    PairRound(games, FillRoundSlots(games), round);
 }
 
-void PairAllRounds()
+void PairAllRounds(GameStore& games)
 {
     // The slots are the same for every round of one generation, so they are filled once.
-    const TPairingSlots slots = FillRoundSlots();
-    const int rounds = StoredRounds();
+    const TPairingSlots slots = FillRoundSlots(games);
+    const int rounds = games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
-        PairRound(slots, r);
+        PairRound(games, slots, r);
 }

@@ -10,12 +10,12 @@ using TSlotFiller = TPairingSlots (*)();
 void SetSharedSlotFiller(TSlotFiller filler);
 
 // The slots in the order that the location method asks for.
-TPairingSlots FillRoundSlots();
+TPairingSlots FillRoundSlots(GameStore& games);
 
 // Pairs one round into the store from the slots, clearing everything but the teams of its games.
-void PairRound(const TPairingSlots& slots, int round);
+void PairRound(GameStore& games, const TPairingSlots& slots, int round);
 // The same with the slots the location method asks for.
-void PairRound(int round);
+void PairRound(GameStore& games, int round);
 
 // Pairs rounds 1..StoredRounds, the rest of the last cycle included.
-void PairAllRounds();
+void PairAllRounds(GameStore& games);

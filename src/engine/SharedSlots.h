@@ -6,4 +6,4 @@
 // slots, so that they are never both at home in the same round. Reads the team locations in
 // location order and sets SharedPairCount. A team joins only the first pair it is found in.
 // Without a schedule document there are no team locations: the plain order (FillSlots).
-TPairingSlots FillSharedSlots();
+TPairingSlots FillSharedSlots(GameStore& games);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/GameStore.h"
 
 #include <functional>
 #include <vector>
@@ -22,6 +23,11 @@ class TTeamTotals;
 // time 0, which never matches a game's time.
 class TimeAssigner {
 public:
+    explicit TimeAssigner(GameStore& games)
+        : m_store(games)
+    {
+    }
+
     // Shows the progress window at the start of every pass; set by the GUI.
     std::function<void()> OnShowProgress;
     // Called after each pass of the clash repair, before its clashes are counted, with the
@@ -87,6 +93,7 @@ public:
     int RepairPasses() const { return m_repairPasses; }
 
 private:
+    GameStore& m_store;
     std::vector<TDateTime> m_times { 0 }; // 1-based; m_times[0] is unused
     std::vector<TDateTime> m_poolTimes; // by game number 1..GamesPerRound; 0 = empty entry
     std::vector<TDateTime> m_poolDates;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GameStore.h"
 #include "engine/TeamTotals.h"
 
 #include <array>
@@ -17,7 +18,7 @@
 // double-booking count and the pool of the last Fair round.
 class VenueAssigner {
 public:
-    VenueAssigner();
+    explicit VenueAssigner(GameStore& games);
     ~VenueAssigner();
     VenueAssigner(const VenueAssigner&) = delete;
     VenueAssigner& operator=(const VenueAssigner&) = delete;
@@ -60,6 +61,8 @@ public:
     static std::string DoubleBookingText(int count);
 
 private:
+    GameStore& m_games;
+
     class TNumbers; // location numbers and keys, read once per pass
 
     TTeamTotals& RequireTotals();
@@ -84,4 +87,4 @@ private:
 // them. Every such game is marked, the first of a group too, where the check counts only the
 // games after it. Without locations in the table nothing is marked. Called with MarkClashes
 // before the schedule table is written; the grid shows the mark, the table does not hold it.
-void MarkDoubleBookings();
+void MarkDoubleBookings(GameStore& games);

@@ -24,12 +24,7 @@ struct TScheduleSnapshot::TState {
     std::unique_ptr<TGameTimeList> Slots; // null when there was no slot list
     std::optional<TPeriod> Editing; // the dates window's period, when there was one
 
-    std::unique_ptr<TGameStore> Store; // about 1.4 MB: on the heap
-    int32_t Teams = 0;
-    int32_t GamesInRound = 0;
-    int32_t Rounds = 0;
-    int32_t SharedPairs = 0;
-    TGenerateSettings Settings;
+    GameStore Games; // the games with their counts and settings
     std::string Name;
     std::string TimeFormat;
 
@@ -63,12 +58,7 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
     if (EditPeriod)
         s.Editing = *EditPeriod;
 
-    s.Store = std::make_unique<TGameStore>(Games);
-    s.Teams = TeamCount;
-    s.GamesInRound = GamesPerRound;
-    s.Rounds = RoundCount;
-    s.SharedPairs = SharedPairCount;
-    s.Settings = GenerateSettings;
+    s.Games = data.Games;
     s.Name = data.ScheduleName;
     s.TimeFormat = data.Formats.Time;
 
@@ -106,12 +96,7 @@ void TScheduleSnapshot::Restore()
         FreeEditPeriod();
     }
 
-    Games = *s.Store;
-    TeamCount = s.Teams;
-    GamesPerRound = s.GamesInRound;
-    RoundCount = s.Rounds;
-    SharedPairCount = s.SharedPairs;
-    GenerateSettings = s.Settings;
+    data.Games = s.Games;
     data.ScheduleName = s.Name;
     data.Formats.Time = s.TimeFormat;
 

@@ -7,6 +7,8 @@
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 
+#include <memory>
+
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -24,7 +26,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
 {
     AddTeams({ "A", "B" });
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = ltFair;
     Data.ResetDocument();
     for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
              &Data.PreferencesData, &Data.ScheduleData, &Data.DatesData, &Data.CalendarData }) {
@@ -34,11 +36,34 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
-    EXPECT_EQ(GenerateSettings.LocationType, ltManual);
-    EXPECT_TRUE(GenerateSettings.AutoRounds);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltManual);
+    EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     // Numbering starts again at 1.
     AddTeams({ "C" });
     EXPECT_EQ(Data.FTeamID->AsInteger(), 1);
+}
+
+TEST_F(DataModule, TwoDocumentsKeepGamesOfTheirOwn)
+{
+    const auto other = std::make_unique<ScheduleDocument>();
+    Data.Games.TeamCount = 4;
+    Data.Games.GamesPerRound = 2;
+    Data.Games.RoundCount = 3;
+    Data.Games.GenerateSettings.TimeType = ttFair;
+    GameStore::InitGame(Data.Games(1, 1), 1, 2);
+    GameStore::InitGame(other->Games(1, 1), 3, 4);
+    other->Games.RoundCount = 7;
+
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
+    EXPECT_EQ(other->Games.GetHomeTeam(1, 1), 3);
+    EXPECT_EQ(Data.Games.RoundCount, 3);
+    EXPECT_EQ(other->Games.TeamCount, 0);
+    EXPECT_EQ(other->Games.GenerateSettings.TimeType, ttManual);
+
+    other->ResetDocument();
+    other->Games.Clear();
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
 }
 
 TEST_F(DataModule, ListEditsSetTheirOwnChangeFlag)
@@ -94,13 +119,13 @@ TEST_F(DataModule, DeletingALocationAsksOnlyUnderSharedLocations)
 {
     AddLocations({ "Park", "Hall" });
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = ltFair;
     Data.LocationsData.First();
     Data.LocationsData.Delete();
     EXPECT_TRUE(User.Prompts.Warnings().empty());
     EXPECT_TRUE(Data.ScheduleExists);
 
-    GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.LocationsData.Delete(), EAbort);
     EXPECT_EQ(Data.LocationsData.RecordCount(), 1);
@@ -116,7 +141,7 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
     AddLocations({ "Park" });
     AddPreference(1, 1);
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.PreferencesData.Edit(), EAbort);
     EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);

@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
-// Starts every test with an empty store and default settings, and names teams from a list
+// A store of the test's own, empty with default settings, whose teams are named from a list
 // standing in for the teams table.
 class StoreFixture : public ::testing::Test {
 protected:
+    GameStore Store;
+
     void SetUp() override
     {
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
-        SharedPairCount = 0;
         SetNameSources([this](int team) { return NameOf(team); }, {});
     }
 
-    void TearDown() override
-    {
-        SetNameSources({}, {});
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
-    }
+    void TearDown() override { SetNameSources({}, {}); }
 
     // The teams table: count teams named "T1", "T2" ..., and the bye team last when byeTeam.
     void SetTeams(int count, bool byeTeam = false)
@@ -36,8 +30,8 @@ protected:
             m_teamNames.push_back(NumberedName('T', t));
         if (byeTeam)
             m_teamNames.push_back(ByeTeamName);
-        TeamCount = static_cast<int>(m_teamNames.size());
-        GamesPerRound = TeamCount / 2;
+        Store.TeamCount = static_cast<int>(m_teamNames.size());
+        Store.GamesPerRound = Store.TeamCount / 2;
     }
 
     std::vector<std::string> m_teamNames;

@@ -488,7 +488,7 @@ class DatesCommand : public DocumentFixture {
 protected:
     DatesCommand()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>();
         Window->CreateWindows();
         Window->show();
@@ -499,7 +499,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     // Runs the command; the steps act on the dates window while it is open.
@@ -532,10 +532,10 @@ protected:
     int LateGamesOnTheFirstDay()
     {
         int games = 0;
-        for (int round = 1; round <= RoundCount; ++round)
-            for (int game = 1; game <= GamesPerRound; ++game)
-                if (Games(round, game).Date == FirstDay
-                    && Games(round, game).Time == EncodeTime(18, 30, 0, 0))
+        for (int round = 1; round <= Data.Games.RoundCount; ++round)
+            for (int game = 1; game <= Data.Games.GamesPerRound; ++game)
+                if (Data.Games(round, game).Date == FirstDay
+                    && Data.Games(round, game).Time == EncodeTime(18, 30, 0, 0))
                     ++games;
         return games;
     }

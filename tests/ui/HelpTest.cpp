@@ -264,7 +264,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 {
     const TTemporarySettings settings;
     Help.TopicName = nullptr;
-    ClearGames();
+    Data.Games.Clear();
     {
         MainWindow window;
         window.CreateWindows();
@@ -288,7 +288,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
 {
     const TTemporarySettings settings;
-    ClearGames();
+    Data.Games.Clear();
     {
         MainWindow window;
         window.CreateWindows();

@@ -141,7 +141,6 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
-    ClearGames();
     ScheduleDocument data;
     TQtPrompt prompt;
     TPromptInstaller installed(prompt);
@@ -174,5 +173,4 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Pending(), 0u);
         data.SetModified(false);
     }
-    ClearGames();
 }
