@@ -85,7 +85,7 @@ public:
         m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
         m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
         m_data.Games.RoundCount = Settings.Rounds;
-        PairAllRounds(m_data.Games);
+        PairAllRounds(m_data);
     }
 
     TEngineObjects& Engine() { return m_engine; }

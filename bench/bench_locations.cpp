@@ -39,7 +39,7 @@ public:
         m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
         m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
         m_data.Games.RoundCount = rounds;
-        PairAllRounds(m_data.Games);
+        PairAllRounds(m_data);
         for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
             for (int g = 1; g <= m_data.Games.GamesPerRound; ++g) {
                 m_data.Games.SetDate(r, g, 40000 + 2 * r);
@@ -71,7 +71,7 @@ void BM_AssignLocations(benchmark::State& state)
         static_cast<int>(state.range(2)));
     league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
     league.Data().Games.GenerateSettings.SkipByes = true;
-    VenueAssigner summary(league.Data().Games);
+    VenueAssigner summary(league.Data());
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();

@@ -91,7 +91,7 @@ public:
         m_data->Games.TeamCount = m_data->TeamsData.RecordCount();
         m_data->Games.GamesPerRound = m_data->Games.TeamCount / 2;
         m_data->Games.RoundCount = rounds;
-        PairAllRounds(m_data->Games);
+        PairAllRounds(*m_data);
     }
 
     ScheduleDocument& Data() const { return *m_data; }
@@ -113,7 +113,7 @@ void Build(benchmark::State& state, TTimeType method)
 void BM_AssignTimes(benchmark::State& state, TTimeType method)
 {
     Build(state, method);
-    TimeAssigner summary(League.Data().Games);
+    TimeAssigner summary(League.Data());
     for (auto _ : state) {
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
@@ -141,7 +141,7 @@ void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
 void BM_MarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TimeAssigner summary(League.Data().Games);
+    TimeAssigner summary(League.Data());
     summary.AssignTimes();
     for (auto _ : state)
         summary.MarkClashes();
@@ -150,7 +150,7 @@ void BM_MarkClashes(benchmark::State& state)
 void BM_ReferenceMarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TimeAssigner summary(League.Data().Games);
+    TimeAssigner summary(League.Data());
     summary.AssignTimes();
     TReferenceTimeSummary reference(League.Data());
     for (auto _ : state)

@@ -78,7 +78,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
         }
         if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
             startPass();
-            FillSharedSlots(TallivorandaData->Games);
+            FillSharedSlots(data);
             engine.LocationSummary->AssignLocations();
         }
         if (datesChanged) {

@@ -113,7 +113,7 @@ void AddScheduleRoundOrder(bool overNoRows)
 void RebuildScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
-    MarkDoubleBookings(TallivorandaData->Games);
+    MarkDoubleBookings(*TallivorandaData);
     TBusyScope busy;
     GamesToTable(*TallivorandaData);
 }
@@ -121,7 +121,7 @@ void RebuildScheduleTable(TimeAssigner& times)
 void RefreshScheduleTable(TimeAssigner& times)
 {
     times.MarkClashes();
-    MarkDoubleBookings(TallivorandaData->Games);
+    MarkDoubleBookings(*TallivorandaData);
     ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy;

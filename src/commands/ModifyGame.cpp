@@ -59,7 +59,7 @@ void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit
         for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g)
             before.push_back(marks(r, g));
     times.MarkClashes();
-    MarkDoubleBookings(TallivorandaData->Games);
+    MarkDoubleBookings(*TallivorandaData);
     std::vector<std::pair<int, int>> rows { { round, game } };
     auto flags = before.begin();
     for (int r = 1; r <= TallivorandaData->Games.RoundCount; ++r) {

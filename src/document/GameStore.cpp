@@ -4,9 +4,9 @@
 #include "base/Values.h"
 
 #include "base/Exceptions.h"
-#include "document/NameSource.h"
 
 #include <algorithm>
+#include <utility>
 
 GameStore::GameStore()
     : m_games(std::make_unique<TGame[]>(Capacity))
@@ -61,6 +61,12 @@ void GameStore::Clear()
     GamesPerRound = 0;
     TeamCount = 0;
     std::fill_n(m_games.get(), Capacity, TGame {});
+}
+
+void GameStore::SetNameSources(TNameLookup teamName, TNameLookup locationName)
+{
+    m_teamNames = std::move(teamName);
+    m_locationNames = std::move(locationName);
 }
 
 bool GameStore::IsByeGame(int round, int game) const

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,9 @@ constexpr int MaxStoredRounds = MaxRoundsSetting + MaxTeams - 2;
 
 // The name of the bye team; a game against it is a bye.
 inline constexpr const char* ByeTeamName = "--bye--";
+
+// A name by team number (1-based position in the teams table) or by location key.
+using TNameLookup = std::function<std::string(int)>;
 
 // The game store of one schedule: every game by round and game number, the counts and the
 // generation settings around it, and the name lookups through which it tells a bye. The schedule
@@ -159,6 +163,19 @@ public:
     int FindTeamGame(int round, int team) const;
     // Exchanges every game position of the two rounds, the unused ones included.
     void SwapRounds(int round1, int round2);
+
+    // The store and the passes name teams and locations through lookups that the document
+    // installs, so that they do not depend on its tables. Until a lookup is installed (an empty
+    // one puts that back) every name of its kind is empty.
+    void SetNameSources(TNameLookup teamName, TNameLookup locationName);
+    // The name of the team row at that position: empty when there is no such row, a single space
+    // when the row's name is empty.
+    std::string TeamName(int team) const { return m_teamNames ? m_teamNames(team) : std::string(); }
+    // The name of the location with that key: empty for 0, negative or unknown keys.
+    std::string LocationName(int key) const
+    {
+        return m_locationNames ? m_locationNames(key) : std::string();
+    }
     // Zeroes the three counts and clears every game; the settings stay.
     void Clear();
 
@@ -187,4 +204,6 @@ private:
     static constexpr std::size_t Capacity
         = static_cast<std::size_t>(MaxStoredRounds) * MaxGamesPerRound;
     std::unique_ptr<TGame[]> m_games;
+    TNameLookup m_teamNames;
+    TNameLookup m_locationNames;
 };

@@ -7,7 +7,6 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "document/NameSource.h"
 
 #include <algorithm>
 
@@ -76,7 +75,7 @@ void ScheduleDocument::InstallNameSources()
 {
     // The engine reads team names by position without moving the teams table's cursor, so
     // that generation does not scroll an open teams editor.
-    SetNameSources(
+    Games.SetNameSources(
         [this](int team) -> std::string {
             if (team < 1 || team > TeamsData.RecordCount())
                 return {};
@@ -92,10 +91,24 @@ ScheduleDocument::~ScheduleDocument()
     // The slot list and the periods go with the module.
     FreeGameTimes();
     m_periods.reset();
-    if (TallivorandaData == this) {
-        SetNameSources({}, {});
+    if (TallivorandaData == this)
         TallivorandaData = nullptr;
-    }
+}
+
+TGameTimeList* ScheduleDocument::RenewGameTimes()
+{
+    m_gameTimes = std::make_unique<TGameTimeList>();
+    return m_gameTimes.get();
+}
+
+void ScheduleDocument::SetGameTimes(std::unique_ptr<TGameTimeList> list)
+{
+    m_gameTimes = std::move(list);
+}
+
+void ScheduleDocument::FreeGameTimes()
+{
+    m_gameTimes.reset();
 }
 
 void ScheduleDocument::CreateFields()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class TGameTimeList;
 class TPeriod;
 class TPeriodList;
 
@@ -129,6 +130,14 @@ public:
     TDateTime NextPeriodDate = 0;
     TPeriodList& Periods() { return *m_periods; }
 
+    // The playing slots built from the calendar periods: renewed at every reset, replaced when
+    // the dates are built again. May be null.
+    TGameTimeList* GameTimes() { return m_gameTimes.get(); }
+    // Replaces the list by a new empty one and returns it.
+    TGameTimeList* RenewGameTimes();
+    void SetGameTimes(std::unique_ptr<TGameTimeList> list);
+    void FreeGameTimes();
+
     void ResetDocument();
     void SetModified(bool value) { Modified = value; }
     void SetScheduleExists(bool value) { ScheduleExists = value; }
@@ -193,6 +202,7 @@ private:
     void DeleteCurrentPeriod();
 
     std::unique_ptr<TPeriodList> m_periods;
+    std::unique_ptr<TGameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
     std::string m_timeBeforeEdit; // the times list's row as it was when its edit began
     bool m_renamingTime = false;

@@ -92,8 +92,8 @@ void GenerateResult::RethrowError() const
 TEngineObjects::TEngineObjects(ScheduleDocument& data)
     : Data(data)
     , Optimiser(std::make_unique<StreakOptimiser>(data.Games))
-    , TimeSummary(std::make_unique<TimeAssigner>(data.Games))
-    , LocationSummary(std::make_unique<VenueAssigner>(data.Games))
+    , TimeSummary(std::make_unique<TimeAssigner>(data))
+    , LocationSummary(std::make_unique<VenueAssigner>(data))
 {
 }
 
@@ -112,7 +112,7 @@ int AutomaticRounds(ScheduleDocument& data, bool skipByes)
     if (games.GamesPerRound == 0)
         return GenerateRequest::ClampRounds(games.GenerateSettings.Rounds);
     int rounds = data.TeamsData.RecordCount() - 1;
-    const TGameTimeList* slots = GameTimes();
+    const TGameTimeList* slots = data.GameTimes();
     if (slots && slots->Total() > 0) {
         const int perRound = games.GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);
         // One real team and the bye team under Skip byes need no place at all: keep the
@@ -170,7 +170,7 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
         {
             TBusyScope busy;
             TDetachedGrid detached(data.ScheduleSource);
-            PairAllRounds(games);
+            PairAllRounds(data);
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise();
             data.SetModified(true);

@@ -1,12 +1,7 @@
 #include "engine/Pairing.h"
 
+#include "document/ScheduleDocument.h"
 #include "engine/SharedSlots.h"
-
-namespace {
-
-TSlotFiller sharedSlotFiller = nullptr;
-
-} // namespace
 
 void PairRound(GameStore& games, const TPairingSlots& slots, int r)
 {
@@ -33,30 +28,28 @@ void PairRound(GameStore& games, const TPairingSlots& slots, int r)
     }
 }
 
-void SetSharedSlotFiller(TSlotFiller filler)
+TPairingSlots FillRoundSlots(GameStore& games, const TSlotFiller& sharedSlots)
 {
-    sharedSlotFiller = filler;
-}
-
-TPairingSlots FillRoundSlots(GameStore& games)
-{
-    if (games.GenerateSettings.LocationType != ltShared)
+    if (games.GenerateSettings.LocationType != ltShared || !sharedSlots)
         return FillSlots(games);
-    if (sharedSlotFiller)
-        return sharedSlotFiller();
-    return FillSharedSlots(games);
+    return sharedSlots();
 }
 
-void PairRound(GameStore& games, int round)
+void PairRound(GameStore& games, int round, const TSlotFiller& sharedSlots)
 {
-    PairRound(games, FillRoundSlots(games), round);
+    PairRound(games, FillRoundSlots(games, sharedSlots), round);
 }
 
-void PairAllRounds(GameStore& games)
+void PairAllRounds(GameStore& games, const TSlotFiller& sharedSlots)
 {
     // The slots are the same for every round of one generation, so they are filled once.
-    const TPairingSlots slots = FillRoundSlots(games);
+    const TPairingSlots slots = FillRoundSlots(games, sharedSlots);
     const int rounds = games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
         PairRound(games, slots, r);
+}
+
+void PairAllRounds(ScheduleDocument& data)
+{
+    PairAllRounds(data.Games, [&data] { return FillSharedSlots(data); });
 }

@@ -2,7 +2,6 @@
 
 #include "base/TextUtils.h"
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 
 std::string StatusColumnText(const GameStore& games, int round, int game)
@@ -23,9 +22,9 @@ void GameToRow(ScheduleDocument& data, int round, int game)
     data.SchedDay->SetAsString(DayName(date));
     data.SchedDate->SetAsDateTime(date);
     data.SchedTime->SetAsString(TimeToText(games.GetTime(round, game), data.Formats));
-    data.SchedLocation->SetAsString(LocationName(games.GetLocation(round, game)));
-    data.SchedHomeTeam->SetAsString(TeamName(games.GetHomeTeam(round, game)));
-    data.SchedAwayTeam->SetAsString(TeamName(games.GetAwayTeam(round, game)));
+    data.SchedLocation->SetAsString(games.LocationName(games.GetLocation(round, game)));
+    data.SchedHomeTeam->SetAsString(games.TeamName(games.GetHomeTeam(round, game)));
+    data.SchedAwayTeam->SetAsString(games.TeamName(games.GetAwayTeam(round, game)));
 }
 
 void GamesToTable(ScheduleDocument& data)

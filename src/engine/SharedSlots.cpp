@@ -45,16 +45,15 @@ std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
 
 } // namespace
 
-TPairingSlots FillSharedSlots(GameStore& games)
+TPairingSlots FillSharedSlots(ScheduleDocument& data)
 {
-    if (!TallivorandaData)
-        return FillSlots(games);
+    GameStore& games = data.Games;
     const int n = games.TeamCount;
     const int h = games.GamesPerRound;
     if (n > MaxTeams)
         throw ERangeError();
     // By location, equal locations in the order the table's own sort by location gives them.
-    std::vector<TTeamLocation> rows = ReadTeamLocations(*TallivorandaData);
+    std::vector<TTeamLocation> rows = ReadTeamLocations(data);
     CreationSort(rows, [](const TTeamLocation& a, const TTeamLocation& b) {
         return a.Location < b.Location ? -1 : (a.Location > b.Location ? 1 : 0);
     });

@@ -6,7 +6,6 @@
 #include "document/CreationSort.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 #include "engine/TeamTotals.h"
 
@@ -46,10 +45,10 @@ int TimeIndexIn(const std::vector<TDateTime>& times, TDateTime time)
 // Which team numbers name the bye team. The teams table does not change during a pass.
 class TByeTeams {
 public:
-    TByeTeams()
+    explicit TByeTeams(const GameStore& store)
     {
         for (int team = 0; team < TeamNumbers; ++team)
-            m_bye[team] = TeamName(team) == ByeTeamName;
+            m_bye[team] = store.TeamName(team) == ByeTeamName;
     }
 
     bool IsBye(const TGame& game) const { return m_bye[game.HomeTeam] || m_bye[game.AwayTeam]; }
@@ -388,7 +387,7 @@ private:
     const std::vector<TDateTime>& m_times;
     std::vector<TDateTime>& m_poolTimes;
     std::vector<TDateTime>& m_poolDates;
-    const TByeTeams m_byes;
+    const TByeTeams m_byes { m_store };
     const bool m_skipByes = m_store.GenerateSettings.SkipByes;
     const int m_days = m_store.GenerateSettings.DaysBetweenGames;
     const int m_rounds = m_store.RoundCount;
@@ -632,13 +631,19 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
 
 } // namespace
 
+TimeAssigner::TimeAssigner(ScheduleDocument& data)
+    : m_data(data)
+    , m_store(data.Games)
+{
+}
+
 void TimeAssigner::AssignTimes()
 {
     if (OnShowProgress)
         OnShowProgress();
     m_clashCount = 0;
     m_repairPasses = 0;
-    TGameTimeList* slots = GameTimes();
+    TGameTimeList* slots = m_data.GameTimes();
     if (slots != nullptr)
         slots->Reset();
     LoadTimes();
@@ -658,11 +663,9 @@ void TimeAssigner::AssignTimes()
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
-                if (TallivorandaData != nullptr) {
-                    if (BeforeOrderingRounds)
-                        BeforeOrderingRounds();
-                    OrderRounds(*TallivorandaData, StableRoundTies);
-                }
+                if (BeforeOrderingRounds)
+                    BeforeOrderingRounds();
+                OrderRounds(m_data, StableRoundTies);
                 break;
             case ttInOrder:
                 pass.InOrderFill(*slots);
@@ -732,7 +735,7 @@ void TimeAssigner::MarkTeamsTwice()
         TDateTime Time;
         bool* Flag;
     };
-    const TByeTeams byes;
+    const TByeTeams byes(m_store);
     std::vector<TSide> sides;
     for (int round = 1; round <= m_store.RoundCount; ++round) {
         for (int game = 1; game <= m_store.GamesPerRound; ++game) {
@@ -761,10 +764,8 @@ void TimeAssigner::MarkTeamsTwice()
 void TimeAssigner::LoadTimes()
 {
     m_times.assign(1, 0);
-    if (TallivorandaData == nullptr)
-        return;
-    TMemDataSet& table = TallivorandaData->TimesData;
-    TField& field = *TallivorandaData->FTime;
+    TMemDataSet& table = m_data.TimesData;
+    TField& field = *m_data.FTime;
     const int rows = table.RecordCount();
     for (int row = 1; row <= rows; ++row) {
         const TVariant value = table.ValueAt(row, field);

@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 
 #include <algorithm>
@@ -49,13 +48,6 @@ void VisitGames(
     }
 }
 
-ScheduleDocument& Document()
-{
-    if (!TallivorandaData)
-        throw Exception("There is no schedule document.");
-    return *TallivorandaData;
-}
-
 } // namespace
 
 // The location keys by location number as KeyAt gives them, and the numbers by key as
@@ -64,8 +56,8 @@ ScheduleDocument& Document()
 // row only.
 class VenueAssigner::TNumbers {
 public:
-    TNumbers()
-        : m_keys(Document().LocationsLookup.Keys())
+    explicit TNumbers(ScheduleDocument& data)
+        : m_keys(data.LocationsLookup.Keys())
     {
         for (int n = 1; n <= Count(); ++n) {
             const int key = m_keys[n - 1];
@@ -95,8 +87,9 @@ private:
     bool m_plain = true;
 };
 
-VenueAssigner::VenueAssigner(GameStore& games)
-    : m_games(games)
+VenueAssigner::VenueAssigner(ScheduleDocument& data)
+    : m_data(data)
+    , m_games(data.Games)
 {
 }
 VenueAssigner::~VenueAssigner() = default;
@@ -108,8 +101,8 @@ std::string VenueAssigner::DoubleBookingText(int count)
 
 TTeamTotals& VenueAssigner::CreateTotals()
 {
-    m_totals = std::make_unique<TTeamTotals>(
-        m_games.TeamCount + 1, Document().LocationsData.RecordCount());
+    m_totals
+        = std::make_unique<TTeamTotals>(m_games.TeamCount + 1, m_data.LocationsData.RecordCount());
     return *m_totals;
 }
 
@@ -131,7 +124,7 @@ void VenueAssigner::AddGame(int round, int game, int amount, int column)
     const TGame& g = m_games(round, game);
     totals.Add(g.HomeTeam, column, amount);
     totals.Add(g.AwayTeam, column, amount);
-    totals.Add(Document().TeamsData.RecordCount() + 1, column, amount);
+    totals.Add(m_data.TeamsData.RecordCount() + 1, column, amount);
 }
 
 void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int lastRound)
@@ -149,7 +142,7 @@ void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int las
 void VenueAssigner::CountLocations(int lastRound)
 {
     RequireTotals().Clear();
-    const TNumbers numbers;
+    const TNumbers numbers(m_data);
     CountRounds(numbers, 1, lastRound);
 }
 
@@ -159,13 +152,13 @@ void VenueAssigner::AssignLocations()
         OnShowProgress();
 
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
-        m_byeTeam[team] = TeamName(team) == ByeTeamName;
+        m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
 
     VisitGames(m_games, false, true, m_byeTeam, [](int, int, TGame& game) { game.Location = 0; });
 
     // The count of a pass that has no check to run is 0, not the count of a pass before.
     m_doubleBookings = 0;
-    const TNumbers numbers;
+    const TNumbers numbers(m_data);
     CreateTotals();
     // The totals go and the normal cursor comes back however the pass ends.
     struct TFreeTotals {
@@ -206,7 +199,7 @@ void VenueAssigner::AssignLocations()
 
 void VenueAssigner::AssignHome()
 {
-    ScheduleDocument& data = Document();
+    ScheduleDocument& data = m_data;
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
     // KeyAt: -1 beyond the table.
     const auto teamKey = [&teamKeys](int team) {
@@ -323,7 +316,7 @@ bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
     if (!numbers.Plain())
         return false;
     const int rows = m_totals->Rows();
-    const int allTeams = Document().TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.TeamsData.RecordCount() + 1;
     if (allTeams > rows)
         return false;
     for (int round = 1; round <= m_games.RoundCount; ++round) {
@@ -360,7 +353,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
     const int games = m_games.GamesPerRound;
     const int columns = numbers.Count();
     const int stride = totals.Rows() + 1;
-    const int allTeams = Document().TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.TeamsData.RecordCount() + 1;
 
     // The cells of the totals, column by column, kept alongside them for the comparisons.
     std::vector<int32_t> cells(static_cast<std::size_t>(columns) * stride, 0);
@@ -474,22 +467,23 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
 int VenueAssigner::CountDoubleBookings()
 {
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
-        m_byeTeam[team] = TeamName(team) == ByeTeamName;
+        m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
     m_doubleBookings = 0;
-    if (TallivorandaData != nullptr && TallivorandaData->LocationsData.RecordCount() > 0)
+    if (m_data.LocationsData.RecordCount() > 0)
         CheckDoubleBookings();
     return m_doubleBookings;
 }
 
-void MarkDoubleBookings(GameStore& games)
+void MarkDoubleBookings(ScheduleDocument& data)
 {
+    GameStore& games = data.Games;
     TByeTeams byeTeam {};
     for (int team = 0; team < static_cast<int>(byeTeam.size()); ++team)
-        byeTeam[team] = TeamName(team) == ByeTeamName;
+        byeTeam[team] = games.TeamName(team) == ByeTeamName;
     for (int round = 1; round <= games.RoundCount; ++round)
         for (int game = 1; game <= games.GamesPerRound; ++game)
             games(round, game).DoubleBooked = false;
-    if (TallivorandaData == nullptr || TallivorandaData->LocationsData.RecordCount() == 0)
+    if (data.LocationsData.RecordCount() == 0)
         return;
     // The games of a booking lie together once sorted by location, date and time.
     struct TBooking {

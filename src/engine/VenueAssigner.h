@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class ScheduleDocument;
+
 // The location pass of the engine: gives the generated games of the store their locations by
 // the method of the generation settings, then reports double-booked locations (two games at
 // one location on one date at one time). Its totals, one row per team plus the all-teams row
@@ -18,7 +20,7 @@
 // double-booking count and the pool of the last Fair round.
 class VenueAssigner {
 public:
-    explicit VenueAssigner(GameStore& games);
+    explicit VenueAssigner(ScheduleDocument& data);
     ~VenueAssigner();
     VenueAssigner(const VenueAssigner&) = delete;
     VenueAssigner& operator=(const VenueAssigner&) = delete;
@@ -61,7 +63,8 @@ public:
     static std::string DoubleBookingText(int count);
 
 private:
-    GameStore& m_games;
+    ScheduleDocument& m_data;
+    GameStore& m_games; // the document's
 
     class TNumbers; // location numbers and keys, read once per pass
 
@@ -87,4 +90,4 @@ private:
 // them. Every such game is marked, the first of a group too, where the check counts only the
 // games after it. Without locations in the table nothing is marked. Called with MarkClashes
 // before the schedule table is written; the grid shows the mark, the table does not hold it.
-void MarkDoubleBookings(GameStore& games);
+void MarkDoubleBookings(ScheduleDocument& data);

@@ -11,7 +11,7 @@ DatesPresenter::DatesPresenter(ScheduleDocument& data)
 
 int32_t DatesPresenter::SlotCheckSum()
 {
-    const TGameTimeList* slots = GameTimes();
+    const TGameTimeList* slots = TallivorandaData->GameTimes();
     return slots ? slots->CheckSum() : 0;
 }
 

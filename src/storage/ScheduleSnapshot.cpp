@@ -51,7 +51,7 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
         s.Sources.emplace_back(source, source->Enabled());
 
     s.Periods.Assign(data.Periods());
-    if (const TGameTimeList* slots = GameTimes()) {
+    if (const TGameTimeList* slots = data.GameTimes()) {
         s.Slots = std::make_unique<TGameTimeList>();
         s.Slots->Assign(*slots);
     }
@@ -84,9 +84,9 @@ void TScheduleSnapshot::Restore()
     if (s.Slots) {
         auto slots = std::make_unique<TGameTimeList>();
         slots->Assign(*s.Slots);
-        SetGameTimes(std::move(slots));
+        data.SetGameTimes(std::move(slots));
     } else {
-        FreeGameTimes();
+        data.FreeGameTimes();
     }
     if (s.Editing) {
         if (!EditPeriod)

@@ -120,8 +120,8 @@ TEST_F(GameStore, ByeGamesAreRecognisedByTheTeamName)
     EXPECT_FALSE(Store.IsByeGame(1, 3));
     EXPECT_FALSE(Store.IsByeGame(1, 4));
     EXPECT_FALSE(Store.IsByeGame(1, 5));
-    EXPECT_EQ(TeamName(5), " ");
-    EXPECT_EQ(TeamName(6), "");
+    EXPECT_EQ(Store.TeamName(5), " ");
+    EXPECT_EQ(Store.TeamName(6), "");
 
     // A name that merely contains the bye text is not the bye team.
     m_teamNames[3] = " --bye--";

@@ -43,9 +43,15 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     EXPECT_EQ(Data.FTeamID->AsInteger(), 1);
 }
 
-TEST_F(DataModule, TwoDocumentsKeepGamesOfTheirOwn)
+TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
 {
-    const auto other = std::make_unique<ScheduleDocument>();
+    AddTeams({ "A", "B" });
+    auto other = std::make_unique<ScheduleDocument>();
+    EXPECT_EQ(Data.Games.TeamName(1), "A");
+    EXPECT_EQ(other->Games.TeamName(1), "");
+    EXPECT_NE(Data.GameTimes(), other->GameTimes());
+    TGameTimeList* slots = Data.GameTimes();
+
     Data.Games.TeamCount = 4;
     Data.Games.GamesPerRound = 2;
     Data.Games.RoundCount = 3;
@@ -62,8 +68,11 @@ TEST_F(DataModule, TwoDocumentsKeepGamesOfTheirOwn)
 
     other->ResetDocument();
     other->Games.Clear();
+    other.reset();
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Data.GameTimes(), slots);
+    EXPECT_EQ(Data.Games.TeamName(2), "B");
 }
 
 TEST_F(DataModule, ListEditsSetTheirOwnChangeFlag)
@@ -336,7 +345,7 @@ protected:
     Strings Slots()
     {
         Strings slots;
-        const TGameTimeList& list = *GameTimes();
+        const TGameTimeList& list = *Data.GameTimes();
         for (int i = 0; i < list.Count(); ++i)
             slots.push_back(list.Keys(i) + "=" + std::to_string(list.Items(i).Count));
         return slots;
@@ -352,7 +361,7 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     EXPECT_EQ(Data.CurrentPeriod()->ID, Data.CalendarID->AsInteger());
     EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
     EXPECT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=2" }));
-    EXPECT_EQ(GameTimes()->Total(), 4);
+    EXPECT_EQ(Data.GameTimes()->Total(), 4);
     EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDay), (Strings { "Sat", "Sat" }));
     EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDates).size(), 2u);
     EXPECT_TRUE(Data.Modified);
@@ -360,7 +369,7 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     Data.CalendarData.First();
     Data.CalendarData.Delete();
     EXPECT_EQ(Data.Periods().Count(), 0);
-    EXPECT_EQ(GameTimes()->Total(), 0);
+    EXPECT_EQ(Data.GameTimes()->Total(), 0);
     EXPECT_EQ(Data.DatesData.RecordCount(), 0);
 }
 

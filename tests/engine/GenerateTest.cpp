@@ -29,7 +29,7 @@ TEST_F(Generation, AutomaticRoundsUseUpTheGamePlaces)
     CountTeams(Data);
     EXPECT_EQ(AutomaticRounds(Data, false), 5) << "no calendar: one single round robin";
     Saturdays(10, 4);
-    ASSERT_EQ(GameTimes()->Total(), 40);
+    ASSERT_EQ(Data.GameTimes()->Total(), 40);
     EXPECT_EQ(AutomaticRounds(Data, false), 14);
     EXPECT_EQ(AutomaticRounds(Data, true), 20) << "two games a round without the bye";
     Saturdays(60, 4);

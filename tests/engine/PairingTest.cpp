@@ -16,12 +16,6 @@ using TRound = std::vector<std::pair<int, int>>; // (home, away) by game number
 
 class Pairing : public StoreFixture {
 protected:
-    void TearDown() override
-    {
-        SetSharedSlotFiller(nullptr);
-        StoreFixture::TearDown();
-    }
-
     TRound RoundAt(int round) const
     {
         TRound games;
@@ -124,7 +118,7 @@ TEST_F(Pairing, EveryCycleMeetsEveryPairOnce)
                 }
                 ASSERT_EQ(static_cast<int>(playing.size()), teams) << teams << "/" << r;
                 // The team in the last slot is away in odd rounds, at home in even ones.
-                const int last = FillRoundSlots(Store)[teams];
+                const int last = FillRoundSlots(Store, {})[teams];
                 const int g = Store.FindTeamGame(r, last);
                 EXPECT_EQ(Store.GetHomeTeam(r, g) == last, r % 2 == 0) << teams << "/" << r;
             }
@@ -153,27 +147,26 @@ TEST_F(Pairing, PairingClearsEverythingButTheTeams)
     }
 }
 
-TEST_F(Pairing, TheSharedMethodUsesTheInstalledSlotFiller)
+TEST_F(Pairing, TheSharedMethodUsesTheGivenSlotFiller)
 {
     SetTeams(4);
     Store.RoundCount = 3;
     // The shared order of teams 1 and 3 at one location, teams 2 and 4 alone.
-    SetSharedSlotFiller([] {
+    const TSlotFiller shared = [] {
         TPairingSlots slots;
         slots.Team = { 0, 1, 2, 3, 4 };
         return slots;
-    });
+    };
     Store.GenerateSettings.LocationType = ltHome;
-    PairRound(Store, 1);
+    PairRound(Store, 1, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
 
     Store.GenerateSettings.LocationType = ltShared;
-    PairAllRounds(Store);
+    PairAllRounds(Store, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 3 }, { 2, 4 } }));
     EXPECT_EQ(RoundAt(2), (TRound { { 4, 1 }, { 3, 2 } }));
     EXPECT_EQ(RoundAt(3), (TRound { { 2, 1 }, { 3, 4 } }));
 
-    SetSharedSlotFiller(nullptr);
     PairRound(Store, 1);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
 }

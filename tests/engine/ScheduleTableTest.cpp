@@ -41,7 +41,7 @@ TEST_F(StoreWithTables, GamesToTableWritesTheShownRoundsOnly)
     UseTeams({ "A", "B", "C", "D" });
     Data.Games.GenerateSettings.Rounds = 5;
     Data.Games.RoundCount = 5;
-    PairAllRounds(Data.Games);
+    PairAllRounds(Data);
     EXPECT_EQ(Data.Games.StoredRounds(), 6);
     GamesToTable(Data);
     TMemDataSet& table = Data.ScheduleData;
@@ -69,7 +69,7 @@ TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
     UseTeams({ "A", "B" });
     AddLocations({ "Park" });
     Data.Games.RoundCount = 4;
-    PairAllRounds(Data.Games);
+    PairAllRounds(Data);
     Data.Games.SetDate(1, 1, EncodeDate(2004, 3, 6));
     Data.Games.SetTime(1, 1, EncodeTime(17, 0, 0, 0));
     Data.Games.SetLocation(1, 1, 1);
@@ -92,7 +92,7 @@ TEST_F(StoreWithTables, ByeGamesAreKnownByTheTeamsName)
 {
     UseTeams({ "A", "B", "C", "--bye--" });
     Data.Games.RoundCount = 3;
-    PairAllRounds(Data.Games);
+    PairAllRounds(Data);
     int byes = 0;
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
@@ -119,7 +119,7 @@ TEST_P(SharedOrder, PairsTeamsOfOneLocation)
     AddLocations({ "L1", "L2", "L3" });
     for (const auto& row : c.rows)
         AddPreference(row[0], row[1]);
-    EXPECT_EQ(SlotList(FillSharedSlots(Data.Games)), c.slots);
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), c.slots);
     EXPECT_EQ(Data.Games.SharedPairCount, c.pairs);
 }
 
@@ -150,8 +150,7 @@ TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWer
     TMemDataSet& prefs = Data.PreferencesData;
     TMemDataSet& teams = Data.TeamsData;
     const std::vector<std::string> orders = prefs.IndexNames();
-    FillSharedSlots(
-        Data.Games); // before any row: no order may be left behind to keep later rows in
+    FillSharedSlots(Data); // before any row: no order may be left behind to keep later rows in
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(3, 1);
@@ -159,7 +158,7 @@ TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWer
     prefs.SetRecNo(2);
     teams.SetRecNo(3);
     // The rows as a fresh document sorts them: team 3's row before team 1's.
-    EXPECT_EQ(SlotList(FillSharedSlots(Data.Games)), (std::vector<int> { 3, 2, 1, 4 }));
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 3, 2, 1, 4 }));
     EXPECT_EQ(prefs.OrderBy(), "");
     EXPECT_EQ(prefs.IndexNames(), orders);
     EXPECT_EQ(prefs.RecNo(), 2);
@@ -176,7 +175,7 @@ TEST_F(StoreWithTables, SharedPartnersAreNeverHomeTogether)
     AddPreference(4, 3);
     Data.Games.GenerateSettings.LocationType = ltShared;
     Data.Games.RoundCount = 3;
-    PairAllRounds(Data.Games);
+    PairAllRounds(Data);
     EXPECT_EQ(Round(1), "1 v 3, 2 v 4");
     EXPECT_EQ(Round(2), "4 v 1, 3 v 2");
     EXPECT_EQ(Round(3), "2 v 1, 3 v 4");
@@ -193,6 +192,6 @@ TEST_F(StoreWithTables, SharedOrderFollowsPositionsAfterTeamsChange)
     AddTeams({ "E" });
     AddPreference(5, 1);
     AddPreference(1, 1);
-    EXPECT_EQ(SlotList(FillSharedSlots(Data.Games)), (std::vector<int> { 1, 2, 4, 3 }));
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 1, 2, 4, 3 }));
     EXPECT_EQ(Data.Games.SharedPairCount, 1);
 }

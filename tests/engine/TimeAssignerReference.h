@@ -40,7 +40,7 @@ public:
         const int T = m_data.TimesData.RecordCount();
         m_totals = std::make_unique<TTeamTotals>(m_data.Games.TeamCount + 1, T + 1);
         m_totals->Clear();
-        TGameTimeList& slots = *GameTimes();
+        TGameTimeList& slots = *m_data.GameTimes();
         slots.Reset();
         LoadTimes();
 
@@ -155,7 +155,7 @@ private:
 
     void InOrderFill()
     {
-        TGameTimeList& slots = *GameTimes();
+        TGameTimeList& slots = *m_data.GameTimes();
         TGameCounter counter(m_data.Games);
         counter.SkipByes = m_data.Games.GenerateSettings.SkipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {

@@ -99,7 +99,7 @@ protected:
     void Pair(int rounds)
     {
         Data.Games.RoundCount = rounds;
-        PairAllRounds(Data.Games);
+        PairAllRounds(Data);
     }
 
     // Hand-made pairings, one list of games per round.
@@ -179,7 +179,7 @@ protected:
 
     const Strings& Lines() const { return User.Recorder.Lines(); }
 
-    TimeAssigner Summary { Data.Games };
+    TimeAssigner Summary { Data };
 
 private:
     FixedClock m_clock;

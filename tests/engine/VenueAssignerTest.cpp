@@ -51,7 +51,7 @@ protected:
         Data.Games.SharedPairCount = 0;
     }
 
-    VenueAssigner Summary { Data.Games };
+    VenueAssigner Summary { Data };
 
     // Team rows "T1".."Tn", and the bye team last when n is odd.
     void AddTeamRows(int teams)
@@ -68,7 +68,7 @@ protected:
         Data.Games.TeamCount = Data.TeamsData.RecordCount();
         Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
         Data.Games.RoundCount = rounds;
-        PairAllRounds(Data.Games);
+        PairAllRounds(Data);
     }
 
     // count locations "L1".."Ln" whose keys start at firstKey, so that keys and numbers differ.
@@ -406,7 +406,7 @@ TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
             Data.Games.SetLocation(1, g, std::get<2>(c.games[g - 1]));
             Data.Games(1, g).DoubleBooked = true; // a mark of before goes
         }
-        MarkDoubleBookings(Data.Games);
+        MarkDoubleBookings(Data);
         std::vector<bool> marked;
         for (int g = 1; g <= games; ++g)
             marked.push_back(Data.Games(1, g).DoubleBooked);
@@ -415,7 +415,7 @@ TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
 
     // Without locations in the table nothing is checked, so nothing is marked.
     Data.LocationsData.EmptyTable();
-    MarkDoubleBookings(Data.Games);
+    MarkDoubleBookings(Data);
     EXPECT_FALSE(Data.Games(1, 1).DoubleBooked);
 }
 
@@ -431,7 +431,7 @@ TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
     }
     for (const bool skipByes : { true, false }) {
         Data.Games.GenerateSettings.SkipByes = skipByes;
-        MarkDoubleBookings(Data.Games);
+        MarkDoubleBookings(Data);
         EXPECT_EQ(Data.Games(1, 1).DoubleBooked, !skipByes);
         EXPECT_EQ(Data.Games(1, 2).DoubleBooked, !skipByes);
     }

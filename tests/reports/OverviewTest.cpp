@@ -157,8 +157,8 @@ TEST_F(OverviewReport, WholeReport)
     GamesToTable(Data);
     Data.Games.GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
 
-    VenueAssigner locations { Data.Games };
-    TimeAssigner times { Data.Games };
+    VenueAssigner locations { Data };
+    TimeAssigner times { Data };
     const TReportLines report = BuildOverview(Data, locations, times);
     std::ostringstream text;
     WriteOverviewText(text, report);
@@ -240,8 +240,8 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
     AddTeams({ "Ann", "Bob" });
     AddTimes({ "17:00", "6:30pm" });
     SetTimeFormat();
-    VenueAssigner locations { Data.Games };
-    TimeAssigner times { Data.Games };
+    VenueAssigner locations { Data };
+    TimeAssigner times { Data };
     const TReportLines report = BuildOverview(Data, locations, times);
     Strings text;
     for (const TReportLine& line : report)

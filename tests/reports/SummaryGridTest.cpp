@@ -69,7 +69,7 @@ TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
 
 TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
 {
-    VenueAssigner locations { Data.Games };
+    VenueAssigner locations { Data };
     const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "North Field", "Park" }));
@@ -91,7 +91,7 @@ TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
     Data.LocationsData.Last();
     Data.LocationsData.Delete();
     Data.LocationsData.Delete();
-    VenueAssigner locations { Data.Games };
+    VenueAssigner locations { Data };
     const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Columns(), 2);
     for (int r = 0; r < grid.Rows(); ++r)
@@ -103,7 +103,7 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
 {
     // The 18:00 game is at no playing time. The undated games have no day to count; Alpha's
     // and Beta's is counted under No Date, a bye's is no game to place.
-    TimeAssigner times { Data.Games };
+    TimeAssigner times { Data };
     const TSummaryGrid grid = TimeSummaryGrid(Data, times);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time", "No Date" }));
@@ -140,14 +140,14 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
             Data.TimesData.Next();
         }
         SetTimeFormat();
-        TimeAssigner times { Data.Games };
+        TimeAssigner times { Data };
         EXPECT_EQ(TrimmedRow(TimeSummaryGrid(Data, times), 0), c.titles) << c.typed[0];
     }
 }
 
 TEST_F(Summaries, GridLinesForTheCommandLine)
 {
-    TimeAssigner times { Data.Games };
+    TimeAssigner times { Data };
     EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(Data, times)),
         (Strings { "              17:00    19:00 Any Time  No Date",
             "Alpha             2        1        1        1",

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "support/NumberedName.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +16,8 @@ protected:
 
     void SetUp() override
     {
-        SetNameSources([this](int team) { return NameOf(team); }, {});
+        Store.SetNameSources([this](int team) { return NameOf(team); }, {});
     }
-
-    void TearDown() override { SetNameSources({}, {}); }
 
     // The teams table: count teams named "T1", "T2" ..., and the bye team last when byeTeam.
     void SetTeams(int count, bool byeTeam = false)

@@ -302,7 +302,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_FALSE(Form.BitBtn->isVisible());
     EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 0) << "back in the first column";
     Form.DBNavigator->BtnClick(nbPost);
-    EXPECT_EQ(GameTimes()->Total(), 16);
+    EXPECT_EQ(Data.GameTimes()->Total(), 16);
     EXPECT_EQ(Data.DatesData.RecordCount(), 4);
 
     // Cancel leaves the period as it was, counts typed and Reset pressed notwithstanding.
@@ -319,7 +319,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 1), 2);
     EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 2), 2);
-    EXPECT_EQ(GameTimes()->Total(), 16);
+    EXPECT_EQ(Data.GameTimes()->Total(), 16);
     Form.accept();
 }
 

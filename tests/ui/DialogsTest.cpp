@@ -123,7 +123,7 @@ TEST_F(GenerateDialogTest, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
 {
     Teams(5);
     Saturdays(10, 4); // 40 game places, 3 games a round
-    ASSERT_EQ(GameTimes()->Total(), 40);
+    ASSERT_EQ(Data.GameTimes()->Total(), 40);
     Data.Games.GenerateSettings.Rounds = 8;
     Show();
     const QColor normal = Control<QComboBox>(Form, "cbxTimeType")->palette().color(QPalette::Base);

@@ -112,7 +112,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     EXPECT_FALSE(filter.isModal());
     // Shown with no box ticked: the dates of the first and last slot are proposed, nothing is
     // filtered yet.
-    const TGameTimeList& dates = *GameTimes();
+    const TGameTimeList& dates = *Data.GameTimes();
     ASSERT_GT(dates.Count(), 0);
     EXPECT_EQ(filter.DateFrom->date(), QDate(1899, 12, 30).addDays(int(dates.Items(0).Date)));
     EXPECT_EQ(filter.DateTo->date(),
