@@ -34,6 +34,7 @@ class TLeague {
 public:
     TLeague(int teams, int rounds, int locations, int days, int perCell)
     {
+        TallivorandaData = &m_data;
         for (int t = 1; t <= teams; ++t)
             AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
         m_data.BalanceByeTeam();
@@ -64,6 +65,12 @@ public:
         Settings.TimeType = ttFair;
         Settings.LocationType = ltFair;
         Settings.DaysBetweenGames = 2;
+    }
+
+    ~TLeague()
+    {
+        if (TallivorandaData == &m_data)
+            TallivorandaData = nullptr;
     }
 
     void Generate()

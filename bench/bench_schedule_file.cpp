@@ -22,12 +22,18 @@ class TLargestSchedule {
 public:
     TLargestSchedule()
     {
+        TallivorandaData = &m_data;
         bench::EnterLargestLeague(m_data);
         GenerateSchedule(m_engine, bench::NinetyNineFairRounds(m_data));
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }
-    ~TLargestSchedule() { std::filesystem::remove(Path); }
+    ~TLargestSchedule()
+    {
+        std::filesystem::remove(Path);
+        if (TallivorandaData == &m_data)
+            TallivorandaData = nullptr;
+    }
 
 private:
     ScheduleDocument m_data;

@@ -52,6 +52,7 @@ struct TProgram {
         fs::create_directories(Folder);
         SetClock(&Clock);
         CreateEditPeriod();
+        TallivorandaData = &Data;
     }
 
     // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run

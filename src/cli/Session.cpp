@@ -8,11 +8,13 @@
 #include <iostream>
 
 TSession::TSession()
+    : m_previousDocument(TallivorandaData)
 {
+    // The commands that are not given the document yet find it through the program's pointer.
+    TallivorandaData = &Data;
     SetPrompt(&m_prompt);
     SetProgress(&Output);
     CreateEditPeriod();
-    Data.Games.Clear();
     Data.ResetDocument();
 }
 
@@ -22,6 +24,8 @@ TSession::~TSession()
     SetProgress(nullptr);
     SetPrompt(nullptr);
     FreeEditPeriod();
+    if (TallivorandaData == &Data)
+        TallivorandaData = m_previousDocument;
 }
 
 void TSession::Open(const std::string& path)

@@ -24,6 +24,7 @@ public:
 
 private:
     TConsolePrompt m_prompt;
+    ScheduleDocument* m_previousDocument;
 };
 
 // Runs body and maps every failure to exit status 1 with a message on standard error: the

@@ -40,7 +40,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times)
     }
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
-    if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
+    if (const std::string problem = MidnightPlayingTimeProblem(*TallivorandaData); !problem.empty())
         Progress().AddWarning(problem);
 }
 
@@ -54,7 +54,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged)
     // The display of times follows the list at once, schedule or not: otherwise the first save
     // of a new league would write its times in another form than the same league reopened.
     if (data.TimesChanged)
-        SetTimeFormat();
+        SetTimeFormat(data);
 
     if (data.ScheduleExists) {
         // The window is emptied once, before the first pass, so that the warnings of every pass

@@ -48,7 +48,7 @@ GenerateResult Stopped(GenerateStop stop, std::string reason = {})
 std::string GenerateRefusal()
 {
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
-    return MidnightPlayingTimeProblem();
+    return MidnightPlayingTimeProblem(*TallivorandaData);
 }
 
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,

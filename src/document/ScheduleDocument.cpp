@@ -66,7 +66,6 @@ ScheduleDocument::ScheduleDocument()
 
     CreateFields();
     WireEvents();
-    TallivorandaData = this;
     InstallNameSources();
     ResetDocument();
 }
@@ -91,8 +90,6 @@ ScheduleDocument::~ScheduleDocument()
     // The slot list and the periods go with the module.
     FreeGameTimes();
     m_periods.reset();
-    if (TallivorandaData == this)
-        TallivorandaData = nullptr;
 }
 
 TGameTimeList* ScheduleDocument::RenewGameTimes()
@@ -421,7 +418,7 @@ void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
     const TDateTime to = CalendarToDate->AsDateTime();
     if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
         && DateOf(to) < DateOf(from)) {
-        Prompt().ErrorBox(PeriodBackwardsMessage(from, to));
+        Prompt().ErrorBox(PeriodBackwardsMessage(from, to, Formats));
         Abort();
     }
     if (dataSet.State() != TDataSetState::Insert)
@@ -443,9 +440,9 @@ void ScheduleDocument::CalendarDataAfterCancel(TMemDataSet&)
     }
 }
 
-std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate)
+std::string PeriodBackwardsMessage(
+    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats)
 {
-    const DisplayFormats& formats = TallivorandaData->Formats;
     return "The period from " + DateToText(fromDate, formats) + " ends on "
         + DateToText(toDate, formats)
         + ", before it starts: choose a To Date on or after the From Date.";
@@ -608,23 +605,22 @@ int ScheduleDocument::PreferredLocation(int teamID)
     return -1;
 }
 
-void ResetScheduleDocument()
+void ResetScheduleDocument(ScheduleDocument& data)
 {
-    TallivorandaData->Games.Clear();
-    TallivorandaData->ResetDocument();
+    data.Games.Clear();
+    data.ResetDocument();
 }
 
-std::string TimeListLabel(const std::string& text)
+std::string TimeListLabel(const ScheduleDocument& data, const std::string& text)
 {
     TDateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
         return Trim(text);
-    return TimeToText(time, TallivorandaData->Formats);
+    return TimeToText(time, data.Formats);
 }
 
-std::string MidnightPlayingTimeProblem()
+std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
     const std::string why = ", which a schedule cannot tell from no time: its games would get "
                             "no time. ";
     const int count = data.TimesData.RecordCount();
@@ -651,9 +647,8 @@ std::string MidnightPlayingTimeProblem()
     return {};
 }
 
-void SetTimeFormat()
+void SetTimeFormat(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
     std::string& format = data.Formats.Time;
     format = "HH:MM";
     const int count = data.TimesData.RecordCount();

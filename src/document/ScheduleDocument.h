@@ -208,29 +208,31 @@ private:
     bool m_renamingTime = false;
 };
 
-// The one instance, created at start-up before any window.
+// The program's document, for the commands and windows that are not given it yet: whoever
+// creates the document points this at it (the program and the command-line tool at start-up).
+// The document, the engine and the reports never read it; they take the document they work on.
 extern ScheduleDocument* TallivorandaData;
 
 // Empties the current schedule: the game store, every table, the slot and period lists and the
 // generation settings (ResetDocument).
-void ResetScheduleDocument();
+void ResetScheduleDocument(ScheduleDocument& data);
 
 // Recomputes the document's time format from the Times list: "HH:MM", unless a time typed with an
 // am/pm marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
-void SetTimeFormat();
+void SetTimeFormat(ScheduleDocument& data);
 
 // A time of the Times list as the windows and reports show it: in the time format, as the
 // grid shows the games' times, so that "17:00" typed beside "6:30pm" shows as "05:00pm" there
 // too. A text that does not read as a time of day (midnight, kept from an older file, among
 // them) is shown trimmed as it stands.
-std::string TimeListLabel(const std::string& text);
+std::string TimeListLabel(const ScheduleDocument& data, const std::string& text);
 
 // A time value of 0 means "no time" in memory and in the file, so a playing time at midnight
 // would give its games no time: saved, exported and sent to calendars as untimed games.
 // Typed and pasted times refuse it; a file of an older build may still hold one. The message
 // naming the first such time, in the times list or a calendar period; empty when there is
 // none. Generating refuses a schedule that has one.
-std::string MidnightPlayingTimeProblem();
+std::string MidnightPlayingTimeProblem(ScheduleDocument& data);
 
 // Messages of the document's rules.
 inline constexpr const char* MidnightTimeMessage
@@ -240,4 +242,5 @@ inline constexpr const char* TeamsFullMessage
     = "A schedule holds at most 254 teams, the bye team included.";
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
-std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate);
+std::string PeriodBackwardsMessage(
+    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats);

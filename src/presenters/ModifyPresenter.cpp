@@ -13,9 +13,9 @@
 
 void ModifyPresenter::LoadCombos()
 {
-    TimeItems = TimeLookups().FillCombo();
+    TimeItems = TallivorandaData->TimesLookup.FillCombo();
     StatusItems.assign(StatusNames.begin(), StatusNames.end());
-    LocationEnabled = LocationLookups().Count() > 0;
+    LocationEnabled = TallivorandaData->LocationsLookup.Count() > 0;
 }
 
 void ModifyPresenter::GetValues(int round, int game)
@@ -128,12 +128,12 @@ GameEdit ModifyPresenter::Edit() const
 
 int ModifyPresenter::TeamKeyAt(int position)
 {
-    return TeamLookups().KeyAt(position);
+    return TallivorandaData->TeamsLookup.KeyAt(position);
 }
 
 int ModifyPresenter::TeamPositionOfKey(int key)
 {
-    return TeamLookups().PositionOfKey(key);
+    return TallivorandaData->TeamsLookup.PositionOfKey(key);
 }
 
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,

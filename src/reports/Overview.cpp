@@ -195,10 +195,11 @@ TReportLines BuildOverview(
     data.PreferenceList(lines, teamWidth);
     flush(true);
     Heading(report, "Times");
-    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines, TimeListLabel);
+    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines,
+        [&data](const std::string& text) { return TimeListLabel(data, text); });
     flush(true);
     Heading(report, "Dates / Times");
-    CalendarToText(lines);
+    CalendarToText(data, lines);
     flush(false);
     Heading(report, "Options");
     data.OptionList(lines);

@@ -44,7 +44,7 @@ TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
     TSummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
     int longest = 8;
     for (int c = 1; c <= count; ++c) {
-        grid.Cell(c, 0) = TimeListLabel(RowText(data.TimesData, *data.FTime, c));
+        grid.Cell(c, 0) = TimeListLabel(data, RowText(data.TimesData, *data.FTime, c));
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
     grid.Cell(count + 1, 0) = "Any Time";

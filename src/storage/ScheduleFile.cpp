@@ -220,10 +220,10 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     // it replaces is kept aside and comes back whole when anything fails.
     TScheduleSnapshot previous(data);
     try {
-        ResetScheduleDocument();
+        ResetScheduleDocument(data);
         ReadIdentification();
         LoadLists(data);
-        SetTimeFormat();
+        SetTimeFormat(data);
         CalendarFromList(data);
         LoadPreferences(data);
         LoadGames();

@@ -47,6 +47,7 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
 {
     AddTeams({ "A", "B" });
     auto other = std::make_unique<ScheduleDocument>();
+    EXPECT_EQ(TallivorandaData, &Data) << "a new document leaves the program's pointer alone";
     EXPECT_EQ(Data.Games.TeamName(1), "A");
     EXPECT_EQ(other->Games.TeamName(1), "");
     EXPECT_NE(Data.GameTimes(), other->GameTimes());
@@ -73,6 +74,7 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
     EXPECT_EQ(Data.GameTimes(), slots);
     EXPECT_EQ(Data.Games.TeamName(2), "B");
+    EXPECT_EQ(TallivorandaData, &Data);
 }
 
 TEST_F(DataModule, ListEditsSetTheirOwnChangeFlag)
@@ -195,12 +197,12 @@ TEST_F(DataModule, TypedTimesAreValidated)
 // names it instead of giving games no time.
 TEST_F(DataModule, MidnightPlayingTimesAreNamed)
 {
-    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data), "");
     AddTimes({ "17:00" });
     Data.AcceptMidnightTimes = true;
     AddTimes({ "12:00am" });
     Data.AcceptMidnightTimes = false;
-    EXPECT_EQ(MidnightPlayingTimeProblem(),
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data),
         "Time 2 of the times list, 12:00am, is midnight, which a schedule cannot tell from no "
         "time: its games would get no time. Change it, for example to 23:59 or 0:01.");
 
@@ -208,7 +210,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     Data.TimesData.Edit();
     Data.FTime->SetAsString("23:59");
     Data.TimesData.Post();
-    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data), "");
 
     // A period keeps the times it took from the list.
     CreateEditPeriod();
@@ -221,7 +223,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     Data.PeriodToRecord(*EditPeriod);
     Data.CalendarData.Post();
     FreeEditPeriod();
-    EXPECT_EQ(MidnightPlayingTimeProblem(),
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data),
         "The playing dates from 06 Mar 2004 to 13 Mar 2004 have a playing time at midnight "
         "(0:00), which a schedule cannot tell from no time: its games would get no time. Put "
         "the times list right, then press Reset in their Playing Days window.");
@@ -481,7 +483,7 @@ TEST_F(Calendar, AsTextShowsEachPeriodsGrid)
 {
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 27), 2);
     Strings lines;
-    CalendarToText(lines);
+    CalendarToText(Data, lines);
     EXPECT_EQ(lines,
         (Strings {
             "        From 06 Mar 2004 to 27 Mar 2004",

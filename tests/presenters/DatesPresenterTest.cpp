@@ -136,7 +136,7 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
         Editing.SetPeriodDate(false, to);
         EXPECT_ANY_THROW(Data.CalendarData.Post());
         ASSERT_FALSE(User.Prompts.Errors().empty());
-        EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to));
+        EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to, Data.Formats));
         EXPECT_NE(User.Prompts.Errors().back().find(DateToText(march1, TallivorandaData->Formats)),
             std::string::npos)
             << "names the period";

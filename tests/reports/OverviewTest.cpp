@@ -239,7 +239,7 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
 {
     AddTeams({ "Ann", "Bob" });
     AddTimes({ "17:00", "6:30pm" });
-    SetTimeFormat();
+    SetTimeFormat(Data);
     VenueAssigner locations { Data };
     TimeAssigner times { Data };
     const TReportLines report = BuildOverview(Data, locations, times);

@@ -139,7 +139,7 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
             Data.TimesData.Post();
             Data.TimesData.Next();
         }
-        SetTimeFormat();
+        SetTimeFormat(Data);
         TimeAssigner times { Data };
         EXPECT_EQ(TrimmedRow(TimeSummaryGrid(Data, times), 0), c.titles) << c.typed[0];
     }

@@ -130,7 +130,7 @@ TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
     };
     for (const Case& c : { Case { 4, 6, 1, ltFair }, Case { 5, 10, 1, ltHome },
              Case { 17, 20, 4, ltShared }, Case { 254, 40, 64, ltInOrder } }) {
-        ResetScheduleDocument();
+        ResetScheduleDocument(Data);
         Generate(c.teams, c.weeks, c.perSaturday, c.locations);
         ASSERT_GT(Data.Games.RoundCount, 0) << c.teams;
         const std::string first = Saved("first.tvd");

@@ -256,8 +256,8 @@ TEST_F(DatesWindow, AToDateBeforeTheFromDateIsRefusedNamingThePeriod)
 
     QTest::mouseClick(Form.btnOK, Qt::LeftButton);
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
-    EXPECT_EQ(
-        User.Prompts.Errors().back(), PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1)));
+    EXPECT_EQ(User.Prompts.Errors().back(),
+        PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1), Data.Formats));
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 27));
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 3, 27));

@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
             original = FileBytes(league);
             Window->OpenSchedule(league);
         } else {
-            ResetScheduleDocument();
+            ResetScheduleDocument(Data);
             AddTeams({ "Ajax", "Borussia" });
         }
         Window->frmName->edtName->setText(QStringLiteral("Autumn Cup"));
@@ -509,7 +509,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
     if (!commandLine)
         Show();
     Window->OpenSchedule(league);
-    ResetScheduleDocument();
+    ResetScheduleDocument(Data);
     AddTeams({ "Ajax", "Borussia" });
     Data.SetModified(true);
     ASSERT_TRUE(QDir(QFileInfo(league).path()).removeRecursively());

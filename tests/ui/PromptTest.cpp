@@ -142,6 +142,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
     ScheduleDocument data;
+    const TCurrentDocument current(data);
     TQtPrompt prompt;
     TPromptInstaller installed(prompt);
     {

@@ -2,6 +2,7 @@
 
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
+#include "support/CurrentDocument.h"
 
 #include <QSettings>
 #include <QString>
@@ -19,5 +20,6 @@ public:
     QTemporaryDir Folder;
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
     ScheduleDocument Data;
+    TCurrentDocument Current { Data };
     SettingsStore Store { Data, Settings };
 };
