@@ -49,7 +49,13 @@ public:
         m_paired = std::make_unique<GameStore>(m_data.Games);
     }
 
-    void Restore() { m_data.Games = *m_paired; }
+    // The paired games again, under the settings the benchmark has chosen since.
+    void Restore()
+    {
+        const TGenerateSettings settings = m_data.Games.GenerateSettings;
+        m_data.Games = *m_paired;
+        m_data.Games.GenerateSettings = settings;
+    }
     ScheduleDocument& Data() { return m_data; }
 
 private:

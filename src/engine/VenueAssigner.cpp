@@ -38,8 +38,11 @@ template <class TVisit>
 void VisitGames(
     GameStore& games, bool skipByes, bool autoOnly, const TByeTeams& byeTeam, TVisit&& visit)
 {
-    for (int round = 1; round <= games.RoundCount; ++round) {
-        for (int game = 1; game <= games.GamesPerRound; ++game) {
+    // A visit changes games, never the counts: read once, they stay in registers.
+    const int rounds = games.RoundCount;
+    const int perRound = games.GamesPerRound;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int game = 1; game <= perRound; ++game) {
             TGame& g = games(round, game);
             if ((autoOnly && g.Status != gsAuto) || (skipByes && IsBye(byeTeam, g)))
                 continue;
