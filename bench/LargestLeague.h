@@ -23,7 +23,7 @@ inline void AddRow(TMemDataSet& table, TField& field, const std::string& value)
 // Clears the games and enters the details of the largest league into data.
 inline void EnterLargestLeague(ScheduleDocument& data)
 {
-    ClearGames();
+    data.Games.Clear();
     data.ResetDocument();
     for (int t = 1; t <= MaxTeams; ++t)
         AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
@@ -57,9 +57,9 @@ inline void EnterLargestLeague(ScheduleDocument& data)
 }
 
 // The generate dialog's answers: 99 rounds, Fair times and locations.
-inline GenerateRequest NinetyNineFairRounds()
+inline GenerateRequest NinetyNineFairRounds(ScheduleDocument& data)
 {
-    GenerateRequest request = StoredGenerateRequest();
+    GenerateRequest request = StoredGenerateRequest(data);
     request.AutoRounds = false;
     request.Rounds = 99;
     request.TimeMethod = ttFair;

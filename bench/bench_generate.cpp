@@ -34,6 +34,7 @@ class TLeague {
 public:
     TLeague(int teams, int rounds, int locations, int days, int perCell)
     {
+        TallivorandaData = &m_data;
         for (int t = 1; t <= teams; ++t)
             AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
         m_data.BalanceByeTeam();
@@ -66,36 +67,43 @@ public:
         Settings.DaysBetweenGames = 2;
     }
 
+    ~TLeague()
+    {
+        if (TallivorandaData == &m_data)
+            TallivorandaData = nullptr;
+    }
+
     void Generate()
     {
-        GenerateSettings = Settings;
-        GenerateSchedule(m_engine, StoredGenerateRequest(), {}, m_quiet.Ports());
+        m_data.Games.GenerateSettings = Settings;
+        GenerateSchedule(m_engine, StoredGenerateRequest(m_data), {}, m_quiet.Ports());
     }
 
     // Generate as the command does it: the schedule table is written afterwards.
     void GenerateDocument()
     {
-        GenerateSettings = Settings;
-        GenerateScheduleDocument(m_engine, StoredGenerateRequest(), {}, m_quiet.Ports());
+        m_data.Games.GenerateSettings = Settings;
+        GenerateScheduleDocument(m_engine, StoredGenerateRequest(m_data), {}, m_quiet.Ports());
     }
 
     void Pair()
     {
-        GenerateSettings = Settings;
-        TeamCount = m_data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = Settings.Rounds;
-        PairAllRounds();
+        m_data.Games.GenerateSettings = Settings;
+        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
+        m_data.Games.RoundCount = Settings.Rounds;
+        PairAllRounds(m_data);
     }
 
     TEngineObjects& Engine() { return m_engine; }
     TPorts Ports() { return m_quiet.Ports(); }
+    ScheduleDocument& Data() { return m_data; }
     TGenerateSettings Settings;
 
 private:
     TQuietPorts m_quiet;
     ScheduleDocument m_data { m_quiet.Ports() };
-    TEngineObjects m_engine;
+    TEngineObjects m_engine { m_data };
 };
 
 // 254 rows, 99 rounds (12,573 games), 8 locations, 4 times a day with places for every game.
@@ -114,7 +122,8 @@ void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
     auto league = make();
     for (auto _ : state)
         league->Generate();
-    state.counters["games"] = RoundCount * GamesPerRound;
+    const GameStore& games = league->Data().Games;
+    state.counters["games"] = games.RoundCount * games.GamesPerRound;
 }
 
 // The fields of the grid's nine columns, whose title clicks order the schedule table.
@@ -154,7 +163,7 @@ void TitleClick(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         table.SetOrderBy("");
-        GamesToTable();
+        GamesToTable(league->Data());
         const std::string order = ScheduleOrderForField(ColumnFields[next]);
         next = (next + 1) % std::size(ColumnFields);
         state.ResumeTiming();
@@ -178,7 +187,7 @@ void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep ste
             engine.Optimiser->Optimise(ports.Progress);
         if (step > TStep::Times)
             engine.TimeSummary->AssignTimes(ports);
-        const TGameStore before = Games;
+        const GameStore before = league->Data().Games;
         state.ResumeTiming();
         switch (step) {
         case TStep::Pairing:

@@ -35,21 +35,28 @@ public:
             m_data.LocationIDPref->SetAsInteger((t - 1) % locations + 1);
             m_data.PreferencesData.Post();
         }
-        ClearGames();
-        TeamCount = m_data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = rounds;
-        PairAllRounds();
-        for (int r = 1; r <= RoundCount; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                SetDate(r, g, 40000 + 2 * r);
-                SetTime(r, g, (16 + (g - 1) % 4) / 24.0);
+        m_data.Games.Clear();
+        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
+        m_data.Games.RoundCount = rounds;
+        PairAllRounds(m_data);
+        for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
+            for (int g = 1; g <= m_data.Games.GamesPerRound; ++g) {
+                m_data.Games.SetDate(r, g, 40000 + 2 * r);
+                m_data.Games.SetTime(r, g, (16 + (g - 1) % 4) / 24.0);
             }
         }
-        m_paired = std::make_unique<TGameStore>(Games);
+        m_paired = std::make_unique<GameStore>(m_data.Games);
     }
 
-    void Restore() { Games = *m_paired; }
+    // The paired games again, under the settings the benchmark has chosen since.
+    void Restore()
+    {
+        const TGenerateSettings settings = m_data.Games.GenerateSettings;
+        m_data.Games = *m_paired;
+        m_data.Games.GenerateSettings = settings;
+    }
+    ScheduleDocument& Data() { return m_data; }
 
 private:
     static void AddRow(TMemDataSet& table, TField& field, const std::string& value)
@@ -64,7 +71,7 @@ public:
 
 private:
     ScheduleDocument m_data { Quiet.Ports() };
-    std::unique_ptr<TGameStore> m_paired;
+    std::unique_ptr<GameStore> m_paired;
 };
 
 // Arguments: teams (real ones), rounds, locations, location method.
@@ -72,9 +79,9 @@ void BM_AssignLocations(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
-    GenerateSettings.SkipByes = true;
-    VenueAssigner summary;
+    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.SkipByes = true;
+    VenueAssigner summary(league.Data());
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();
@@ -88,14 +95,15 @@ void BM_Reference(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
-    GenerateSettings.SkipByes = true;
+    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.SkipByes = true;
     int count = 0;
     for (auto _ : state) {
         state.PauseTiming();
         league.Restore();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(count = ReferenceAssignLocations(league.Quiet.Ports()));
+        benchmark::DoNotOptimize(
+            count = ReferenceAssignLocations(league.Data(), league.Quiet.Ports()));
     }
     state.counters["double_bookings"] = count;
 }

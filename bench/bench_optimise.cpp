@@ -12,23 +12,24 @@
 
 namespace {
 
-void PairLeague(int teams, int rounds)
+void PairLeague(GameStore& store, int teams, int rounds)
 {
-    ClearGames();
-    TeamCount = teams;
-    GamesPerRound = teams / 2;
-    RoundCount = rounds;
-    PairAllRounds();
+    store.Clear();
+    store.TeamCount = teams;
+    store.GamesPerRound = teams / 2;
+    store.RoundCount = rounds;
+    PairAllRounds(store);
 }
 
 // Arguments: teams, rounds.
 void BM_Optimise(benchmark::State& state)
 {
-    StreakOptimiser optimise;
+    GameStore store;
+    StreakOptimiser optimise(store);
     TQuietPorts::TProgress quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        PairLeague(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        PairLeague(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         state.ResumeTiming();
         optimise.Optimise(quiet);
     }
@@ -38,10 +39,11 @@ void BM_Optimise(benchmark::State& state)
 
 void BM_Reference(benchmark::State& state)
 {
-    PairLeague(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GameStore store;
+    PairLeague(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     TReferenceResult result;
     for (auto _ : state)
-        benchmark::DoNotOptimize(result = ReferenceOptimise());
+        benchmark::DoNotOptimize(result = ReferenceOptimise(store));
     state.counters["evaluations"] = static_cast<double>(result.Evaluations);
     state.counters["streaks"] = result.BestTotal;
 }

@@ -37,7 +37,7 @@ void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
     AddPeriod(data, 30);
     for (auto _ : state)
         data.BuildDates();
-    state.counters["slots"] = GameTimes()->Count();
+    state.counters["slots"] = data.GameTimes()->Count();
     data.Periods().FreeEditPeriod();
 }
 BENCHMARK(BM_BuildDatesOfTwoCenturyPeriods)->Unit(benchmark::kMillisecond);

@@ -22,19 +22,27 @@ class TLargestSchedule {
 public:
     TLargestSchedule()
     {
+        TallivorandaData = &m_data;
         bench::EnterLargestLeague(m_data);
-        GenerateSchedule(m_engine, bench::NinetyNineFairRounds(), {}, m_quiet.Ports());
+        GenerateSchedule(m_engine, bench::NinetyNineFairRounds(m_data), {}, m_quiet.Ports());
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(Path);
     }
-    ~TLargestSchedule() { std::filesystem::remove(Path); }
+    ~TLargestSchedule()
+    {
+        std::filesystem::remove(Path);
+        if (TallivorandaData == &m_data)
+            TallivorandaData = nullptr;
+    }
 
-    std::string Path;
     TQuietPorts m_quiet;
-    TEngineObjects m_engine;
 
 private:
     ScheduleDocument m_data { m_quiet.Ports() };
+
+public:
+    std::string Path;
+    TEngineObjects m_engine { m_data };
 };
 
 TLargestSchedule& Largest()
@@ -57,7 +65,7 @@ void BM_LoadLargest(benchmark::State& state)
     TLargestSchedule& schedule = Largest();
     for (auto _ : state)
         LoadSchedule(schedule.Path);
-    state.counters["rounds"] = StoredRounds();
+    state.counters["rounds"] = TallivorandaData->Games.StoredRounds();
 }
 BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +94,8 @@ void GenerateLargest(benchmark::State& state, bool clicked)
                  "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
     for (auto _ : state)
-        GenerateScheduleDocument(
-            schedule.m_engine, StoredGenerateRequest(), {}, schedule.m_quiet.Ports());
+        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest(*TallivorandaData), {},
+            schedule.m_quiet.Ports());
     state.counters["orders"] = static_cast<double>(table.IndexNames().size());
     table.SetOrderBy("");
 }

@@ -73,9 +73,9 @@ public:
             data.Periods().FreeEditPeriod();
             m_key = key;
         }
-        GenerateSettings.TimeType = method;
-        GenerateSettings.DaysBetweenGames = 2;
-        GenerateSettings.SkipByes = false;
+        m_data->Games.GenerateSettings.TimeType = method;
+        m_data->Games.GenerateSettings.DaysBetweenGames = 2;
+        m_data->Games.GenerateSettings.SkipByes = false;
         Pair(rounds);
     }
 
@@ -88,13 +88,14 @@ public:
 
     void Pair(int rounds) const
     {
-        TeamCount = m_data->TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = rounds;
-        PairAllRounds();
+        m_data->Games.TeamCount = m_data->TeamsData.RecordCount();
+        m_data->Games.GamesPerRound = m_data->Games.TeamCount / 2;
+        m_data->Games.RoundCount = rounds;
+        PairAllRounds(*m_data);
     }
 
     TPorts Ports() { return m_quiet.Ports(); }
+    ScheduleDocument& Data() const { return *m_data; }
 
 private:
     TQuietPorts m_quiet;
@@ -114,7 +115,7 @@ void Build(benchmark::State& state, TTimeType method)
 void BM_AssignTimes(benchmark::State& state, TTimeType method)
 {
     Build(state, method);
-    TimeAssigner summary;
+    TimeAssigner summary(League.Data());
     for (auto _ : state) {
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
@@ -128,7 +129,7 @@ void BM_AssignTimes(benchmark::State& state, TTimeType method)
 void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
 {
     Build(state, method);
-    TReferenceTimeSummary reference;
+    TReferenceTimeSummary reference(League.Data());
     for (auto _ : state) {
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
@@ -142,7 +143,7 @@ void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
 void BM_MarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TimeAssigner summary;
+    TimeAssigner summary(League.Data());
     summary.AssignTimes(League.Ports());
     for (auto _ : state)
         summary.MarkClashes();
@@ -151,9 +152,9 @@ void BM_MarkClashes(benchmark::State& state)
 void BM_ReferenceMarkClashes(benchmark::State& state)
 {
     Build(state, ttFair);
-    TimeAssigner summary;
+    TimeAssigner summary(League.Data());
     summary.AssignTimes(League.Ports());
-    TReferenceTimeSummary reference;
+    TReferenceTimeSummary reference(League.Data());
     for (auto _ : state)
         reference.MarkClashes();
 }
@@ -163,7 +164,7 @@ void BM_GamesToTable(benchmark::State& state)
 {
     Build(state, ttFair);
     for (auto _ : state)
-        GamesToTable();
+        GamesToTable(League.Data());
 }
 
 void LargestAndTypical(benchmark::internal::Benchmark* b)

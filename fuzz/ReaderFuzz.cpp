@@ -51,6 +51,7 @@ struct TProgram {
     {
         fs::create_directories(Folder);
         Data.Periods().CreateEditPeriod();
+        TallivorandaData = &Data;
     }
 
     // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run
@@ -77,7 +78,7 @@ struct TProgram {
     TQuietPorts Quiet;
     TFixedClock Clock;
     ScheduleDocument Data { Ports() };
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 [[noreturn]] void Finding(const std::string& what)
@@ -103,12 +104,12 @@ void Open(TProgram& program, const std::string& path)
 // The grid is rebuilt by Open; the reports read it and the store.
 void Reports(TProgram& program)
 {
-    SummaryGridLines(ScheduleSummaryGrid());
-    SummaryGridLines(LocationSummaryGrid(*program.Engine.LocationSummary));
-    SummaryGridLines(TimeSummaryGrid(*program.Engine.TimeSummary));
+    SummaryGridLines(ScheduleSummaryGrid(program.Data));
+    SummaryGridLines(LocationSummaryGrid(program.Data, *program.Engine.LocationSummary));
+    SummaryGridLines(TimeSummaryGrid(program.Data, *program.Engine.TimeSummary));
     std::ostringstream out;
-    const TReportLines lines = BuildOverview(
-        *program.Engine.LocationSummary, *program.Engine.TimeSummary, DefaultCharsPerLine);
+    const TReportLines lines = BuildOverview(program.Data, *program.Engine.LocationSummary,
+        *program.Engine.TimeSummary, DefaultCharsPerLine);
     WriteOverviewRtf(out, lines);
     WriteOverviewText(out, lines);
     TExportText(program.Data).Write(out, ',');
@@ -127,7 +128,8 @@ void SaveTwice(TProgram& program, const char* step)
 
 void Generate(TProgram& program)
 {
-    GenerateSchedule(program.Engine, StoredGenerateRequest(), {}, program.Ports()).RethrowError();
+    GenerateSchedule(program.Engine, StoredGenerateRequest(program.Data), {}, program.Ports())
+        .RethrowError();
     RebuildScheduleTable(*program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 

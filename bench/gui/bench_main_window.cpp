@@ -33,8 +33,8 @@ namespace {
 void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
-    TEngineObjects engine;
-    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(), {}, data.Ports());
+    TEngineObjects engine(data);
+    GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(data), {}, data.Ports());
     SaveScheduleDocument(path);
     data.SetModified(false);
 }
@@ -43,6 +43,7 @@ void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 struct TSession {
     TSession()
     {
+        TallivorandaData = &Data;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
         Path = Settings.filePath(QStringLiteral("largest.tvd"));
@@ -56,7 +57,7 @@ struct TSession {
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        TallivorandaData = nullptr;
     }
 
     void Open()

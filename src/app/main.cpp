@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         ScheduleDocument data(ports.Ports());
+        TallivorandaData = &data;
         ApplyLocaleFormats(data.Formats);
         {
             MainWindow window(ports.Ports());
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
             window.show();
             result = app.exec();
         }
+        TallivorandaData = nullptr;
     }
     return result;
 }

@@ -129,7 +129,7 @@ int RunGenerate(const std::vector<std::string>& args)
             throw Exception(NoTeamsToGenerateMessage);
         if (const std::string problem = GenerateRefusal(); !problem.empty())
             throw Exception(problem);
-        GenerateRequest request = StoredGenerateRequest();
+        GenerateRequest request = StoredGenerateRequest(session.Data);
         const TPorts ports = session.Ports();
         WarnOfModifiedGames(ports.Prompt);
         request = RequestFromOptions(request, arguments, session.Data, ports.Prompt);
@@ -168,12 +168,12 @@ int RunInfo(const std::vector<std::string>& args)
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'
                   << "Times: " << data.TimesData.RecordCount() << '\n'
                   << "Playing dates: " << data.DatesData.RecordCount() << '\n'
-                  << "Rounds: " << RoundCount << '\n'
+                  << "Rounds: " << TallivorandaData->Games.RoundCount << '\n'
                   << "Games: " << data.ScheduleData.RecordCount() << '\n';
         // Only a schedule with games left out of the calendar gets the line.
-        if (const int undated = CountUndatedGames(); undated > 0)
+        if (const int undated = TallivorandaData->Games.CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';
-        std::cout << "Clashes: " << CountClashes() << '\n'
+        std::cout << "Clashes: " << CountClashes(TallivorandaData->Games) << '\n'
                   << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
                   << '\n';
         return 0;

@@ -236,8 +236,8 @@ int RunOverview(const std::vector<std::string>& args)
         TSession session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
-        const TReportLines lines
-            = BuildOverview(*session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
+        const TReportLines lines = BuildOverview(
+            session.Data, *session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
         if (out.empty()) {
             for (const TReportLine& line : lines)
                 std::cout << TerminalText(line.Text) << '\n';
@@ -264,9 +264,9 @@ int RunSummary(const std::vector<std::string>& args)
         TSession session;
         session.Open(arguments.Positional[0]);
         const TSummaryGrid grid = arguments.Has("--locations")
-            ? LocationSummaryGrid(*session.Engine.LocationSummary)
-            : arguments.Has("--times") ? TimeSummaryGrid(*session.Engine.TimeSummary)
-                                       : ScheduleSummaryGrid();
+            ? LocationSummaryGrid(session.Data, *session.Engine.LocationSummary)
+            : arguments.Has("--times") ? TimeSummaryGrid(session.Data, *session.Engine.TimeSummary)
+                                       : ScheduleSummaryGrid(session.Data);
         for (const std::string& line : SummaryGridLines(grid))
             std::cout << TerminalText(line) << '\n';
         return 0;

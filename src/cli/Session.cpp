@@ -8,9 +8,11 @@
 #include <iostream>
 
 TSession::TSession()
+    : m_previousDocument(TallivorandaData)
 {
+    // The commands that are not given the document yet find it through the program's pointer.
+    TallivorandaData = &Data;
     Data.Periods().CreateEditPeriod();
-    ClearGames();
     Data.ResetDocument();
 }
 
@@ -18,6 +20,8 @@ TSession::~TSession()
 {
     Output.Flush();
     Data.Periods().FreeEditPeriod();
+    if (TallivorandaData == &Data)
+        TallivorandaData = m_previousDocument;
 }
 
 void TSession::Open(const std::string& path)

@@ -30,10 +30,11 @@ private:
     TQuietPorts::TEvents m_events;
     TQuietPorts::TCursor m_cursor;
     TSystemClock m_clock;
+    ScheduleDocument* m_previousDocument;
 
 public:
     ScheduleDocument Data { Ports() };
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 // Runs body and maps every failure to exit status 1 with a message on standard error: the

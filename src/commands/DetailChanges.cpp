@@ -26,7 +26,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
         const bool filtered = table.Filtered();
         if (filtered)
             table.SetFiltered(false);
-        GamesToTable();
+        GamesToTable(*TallivorandaData);
         AddScheduleRoundOrder(false);
         if (filtered)
             table.SetFiltered(true);
@@ -40,7 +40,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
     }
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
-    if (const std::string problem = MidnightPlayingTimeProblem(); !problem.empty())
+    if (const std::string problem = MidnightPlayingTimeProblem(*TallivorandaData); !problem.empty())
         ports.Progress.AddWarning(problem);
 }
 
@@ -54,7 +54,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
     // The display of times follows the list at once, schedule or not: otherwise the first save
     // of a new league would write its times in another form than the same league reopened.
     if (data.TimesChanged)
-        SetTimeFormat();
+        SetTimeFormat(data);
 
     if (data.ScheduleExists) {
         // The window is emptied once, before the first pass, so that the warnings of every pass
@@ -66,7 +66,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
             started = true;
             ports.Progress.ClearMessages();
         };
-        const TLocationType method = GenerateSettings.LocationType;
+        const TLocationType method = TallivorandaData->Games.GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
             AssignTimesWarningOfMidnight(*engine.TimeSummary, ports);
@@ -78,7 +78,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
         }
         if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
             startPass();
-            FillSharedSlots();
+            FillSharedSlots(data);
             engine.LocationSummary->AssignLocations(ports);
         }
         if (datesChanged) {
@@ -92,7 +92,7 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
         return true;
     }
     data.BalanceByeTeam();
-    ClearGames();
+    TallivorandaData->Games.Clear();
     RebuildScheduleTable(*engine.TimeSummary, ports.BusyCursor);
     return false;
 }

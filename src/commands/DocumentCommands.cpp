@@ -23,7 +23,8 @@ void OpenScheduleDocument(const std::string& path, const std::function<void()>& 
     LoadSchedule(path, resetWindows);
     data.SetModified(false);
     data.ClearChangeFlags();
-    data.SetScheduleExists(RoundCount > 0 && GamesPerRound > 0);
+    data.SetScheduleExists(
+        TallivorandaData->Games.RoundCount > 0 && TallivorandaData->Games.GamesPerRound > 0);
 }
 
 void SaveScheduleDocument(const std::string& path)
@@ -47,7 +48,7 @@ GenerateResult Stopped(GenerateStop stop, std::string reason = {})
 std::string GenerateRefusal()
 {
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
-    return MidnightPlayingTimeProblem();
+    return MidnightPlayingTimeProblem(*TallivorandaData);
 }
 
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
@@ -76,10 +77,11 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     if (!result.Succeeded()) {
         // A pass failing after the rounds were ordered afresh leaves the table with its new
         // date order and the games the store holds, not with the games of the last schedule.
-        if (ordered && !kept && table.Active() && RoundCount > 0 && GamesPerRound > 0) {
+        if (ordered && !kept && table.Active() && TallivorandaData->Games.RoundCount > 0
+            && TallivorandaData->Games.GamesPerRound > 0) {
             try {
                 AddScheduleRoundOrder(true);
-                GamesToTable();
+                GamesToTable(*TallivorandaData);
             } catch (...) {
                 // The generation's own error is the one to report.
             }
@@ -89,7 +91,7 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     if (ordered && !kept)
         AddScheduleRoundOrder(true);
     RebuildScheduleTable(times, ports.BusyCursor);
-    result.Clashes = CountClashes();
+    result.Clashes = CountClashes(TallivorandaData->Games);
     result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
     return result;
 }
@@ -112,15 +114,15 @@ void AddScheduleRoundOrder(bool overNoRows)
 void RebuildScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
-    MarkDoubleBookings();
+    MarkDoubleBookings(*TallivorandaData);
     TBusyScope busy(cursor);
-    GamesToTable();
+    GamesToTable(*TallivorandaData);
 }
 
 void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
-    MarkDoubleBookings();
+    MarkDoubleBookings(*TallivorandaData);
     ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy(cursor);
@@ -140,10 +142,10 @@ void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
         table.SetFiltered(false);
         table.SetOrderBy("");
         table.First();
-        for (int r = 1; r <= RoundCount && !table.Eof(); ++r) {
-            for (int g = 1; g <= GamesPerRound && !table.Eof(); ++g) {
+        for (int r = 1; r <= TallivorandaData->Games.RoundCount && !table.Eof(); ++r) {
+            for (int g = 1; g <= TallivorandaData->Games.GamesPerRound && !table.Eof(); ++g) {
                 table.Edit();
-                GameToRow(r, g);
+                GameToRow(*TallivorandaData, r, g);
                 table.Post();
                 table.Next();
             }

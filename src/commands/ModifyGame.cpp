@@ -17,24 +17,25 @@ std::optional<std::pair<int, int>> GameToModify()
 {
     ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
-    if (data.TeamsData.RecordCount() == 0 || GamesPerRound == 0 || !table.Active()
-        || table.RecNo() == 0)
+    if (data.TeamsData.RecordCount() == 0 || TallivorandaData->Games.GamesPerRound == 0
+        || !table.Active() || table.RecNo() == 0)
         return std::nullopt;
     const int round = data.SchedRoundNo->AsInteger();
     const int game = data.SchedGameNo->AsInteger();
-    if (round < 1 || round > RoundCount || game < 1 || game > GamesPerRound)
+    if (round < 1 || round > TallivorandaData->Games.RoundCount || game < 1
+        || game > TallivorandaData->Games.GamesPerRound)
         return std::nullopt;
     return std::pair(round, game);
 }
 
 void SetGameValues(int round, int game, const GameEdit& edit)
 {
-    SetDate(round, game, edit.Date);
-    SetTime(round, game, edit.Time);
-    SetLocation(round, game, edit.Location);
-    SetHomeTeam(round, game, edit.HomeTeam);
-    SetAwayTeam(round, game, edit.AwayTeam);
-    SetStatus(round, game, edit.Status);
+    TallivorandaData->Games.SetDate(round, game, edit.Date);
+    TallivorandaData->Games.SetTime(round, game, edit.Time);
+    TallivorandaData->Games.SetLocation(round, game, edit.Location);
+    TallivorandaData->Games.SetHomeTeam(round, game, edit.HomeTeam);
+    TallivorandaData->Games.SetAwayTeam(round, game, edit.AwayTeam);
+    TallivorandaData->Games.SetStatus(round, game, edit.Status);
 }
 
 void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit)
@@ -47,19 +48,22 @@ void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit
     // the round after, or a double booking anywhere, so every game whose marks moved is
     // rewritten with the modified one: the double-booking mark is no text of the row, but
     // rewriting the row redraws it in the grid.
-    const auto marks
-        = [](int r, int g) { return std::pair(HasClash(r, g), Games(r, g).DoubleBooked); };
+    const auto marks = [](int r, int g) {
+        return std::pair(
+            TallivorandaData->Games.HasClash(r, g), TallivorandaData->Games(r, g).DoubleBooked);
+    };
     std::vector<std::pair<bool, bool>> before;
-    before.reserve(static_cast<std::size_t>(RoundCount) * GamesPerRound);
-    for (int r = 1; r <= RoundCount; ++r)
-        for (int g = 1; g <= GamesPerRound; ++g)
+    before.reserve(static_cast<std::size_t>(TallivorandaData->Games.RoundCount)
+        * TallivorandaData->Games.GamesPerRound);
+    for (int r = 1; r <= TallivorandaData->Games.RoundCount; ++r)
+        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g)
             before.push_back(marks(r, g));
     times.MarkClashes();
-    MarkDoubleBookings();
+    MarkDoubleBookings(*TallivorandaData);
     std::vector<std::pair<int, int>> rows { { round, game } };
     auto flags = before.begin();
-    for (int r = 1; r <= RoundCount; ++r) {
-        for (int g = 1; g <= GamesPerRound; ++g, ++flags) {
+    for (int r = 1; r <= TallivorandaData->Games.RoundCount; ++r) {
+        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g, ++flags) {
             if (marks(r, g) != *flags && !(r == round && g == game))
                 rows.emplace_back(r, g);
         }
@@ -98,7 +102,7 @@ void RewriteGameRows(const std::vector<std::pair<int, int>>& games)
             if (!table.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }))
                 continue;
             table.Edit();
-            GameToRow(round, game);
+            GameToRow(*TallivorandaData, round, game);
             table.Post();
         }
     } catch (...) {

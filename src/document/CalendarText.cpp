@@ -7,9 +7,8 @@
 #include "document/DatePeriod.h"
 #include "document/ScheduleDocument.h"
 
-void CalendarToText(std::vector<std::string>& lines)
+void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& calendar = data.CalendarData;
     const std::string bookmark = calendar.Bookmark();
     calendar.DisableControls();

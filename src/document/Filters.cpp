@@ -64,8 +64,8 @@ void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
     if (filter.DoubleBookedOnly) {
         const int round = table.FieldByName("RoundNo").AsInteger();
         const int game = table.FieldByName("GameNo").AsInteger();
-        accept = accept && round >= 1 && round <= RoundCount && game >= 1 && game <= GamesPerRound
-            && Games(round, game).DoubleBooked;
+        accept = accept && round >= 1 && round <= m_data.Games.RoundCount && game >= 1
+            && game <= m_data.Games.GamesPerRound && m_data.Games(round, game).DoubleBooked;
     }
     // Compared as times, so "5:00pm" matches 17:00; text that is no time counts as midnight.
     if (!filter.TimeText.empty()) {

@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
-// The game store: every game of the current schedule by round and game number, with the
-// counts and the generation settings around it.
+// The games of a schedule by round and game number, with the counts and the generation settings
+// around them.
 
 enum TGameStatus : uint8_t {
     gsAuto = 0,
@@ -68,30 +70,121 @@ constexpr int MaxStoredRounds = MaxRoundsSetting + MaxTeams - 2;
 // The name of the bye team; a game against it is a bye.
 inline constexpr const char* ByeTeamName = "--bye--";
 
-extern int32_t TeamCount; // rows of the teams table, the bye team included
-extern int32_t GamesPerRound; // TeamCount div 2
-extern int32_t RoundCount; // rounds of the schedule
+// A name by team number (1-based position in the teams table) or by location key.
+using TNameLookup = std::function<std::string(int)>;
 
-// The generation settings and the number of team pairs sharing a location. The schedule data
-// module owns them and resets them with every new or loaded schedule; they live here, beside the
-// games they shape, so that the passes reach them without the tables.
-extern TGenerateSettings GenerateSettings;
-extern int32_t SharedPairCount;
-
-// RoundCount rounded up to whole cycles of TeamCount - 1 rounds: the rounds that pairing fills
-// and the schedule file saves. 0 when there are fewer than two teams.
-int StoredRounds();
-
-// Rounds 1..MaxStoredRounds of games 1..MaxGamesPerRound in one block allocated once; every
-// index outside that capacity raises ERangeError.
-class TGameStore {
+// The game store of one schedule: every game by round and game number, the counts and the
+// generation settings around it, and the name lookups through which it tells a bye. The schedule
+// document owns one; the passes reach it through the reference they are given.
+//
+// Rounds 1..MaxStoredRounds of games 1..MaxGamesPerRound sit in one block allocated once (about
+// 1.4 MB, on the heap); every index outside that capacity raises ERangeError. The accessors by
+// 1-based round and game number stay inline: the passes call them in their innermost loops.
+// Callers keep within StoredRounds and GamesPerRound; only the capacity is checked.
+class GameStore {
 public:
+    GameStore();
+    ~GameStore();
+    // A copy holds the games, the counts and the settings; the name lookups stay behind, so
+    // that a copy put back into a document keeps that document's names.
+    GameStore(const GameStore& other);
+    GameStore& operator=(const GameStore& other);
+
+    int32_t TeamCount = 0; // rows of the teams table, the bye team included
+    int32_t GamesPerRound = 0; // TeamCount div 2
+    int32_t RoundCount = 0; // rounds of the schedule
+
+    // The generation settings and the number of team pairs sharing a location. The document
+    // resets them with every new or loaded schedule; they live here, beside the games they
+    // shape, so that the passes reach them without the tables.
+    TGenerateSettings GenerateSettings;
+    int32_t SharedPairCount = 0;
+
     TGame& operator()(int round, int game) { return m_games[Index(round, game)]; }
     const TGame& operator()(int round, int game) const { return m_games[Index(round, game)]; }
 
+    // RoundCount rounded up to whole cycles of TeamCount - 1 rounds: the rounds that pairing
+    // fills and the schedule file saves. 0 when there are fewer than two teams.
+    int StoredRounds() const;
+
+    int GetHomeTeam(int round, int game) const { return (*this)(round, game).HomeTeam; }
+    int GetAwayTeam(int round, int game) const { return (*this)(round, game).AwayTeam; }
+    TDateTime GetDate(int round, int game) const { return (*this)(round, game).Date; }
+    TDateTime GetTime(int round, int game) const { return (*this)(round, game).Time; }
+    TDateTime GetDateTime(int round, int game) const
+    {
+        const TGame& g = (*this)(round, game);
+        return g.Date + g.Time;
+    }
+    int GetLocation(int round, int game) const { return (*this)(round, game).Location; }
+    TGameStatus GetStatus(int round, int game) const { return (*this)(round, game).Status; }
+    bool GetHomeClash(int round, int game) const { return (*this)(round, game).HomeClash; }
+    bool GetAwayClash(int round, int game) const { return (*this)(round, game).AwayClash; }
+    // Either clash flag or either team's second game at the same date and time: what "!" marks.
+    bool HasClash(int round, int game) const
+    {
+        const TGame& g = (*this)(round, game);
+        return g.HomeClash || g.AwayClash || g.HomeTwice || g.AwayTwice;
+    }
+
+    // The team setters refuse a team number outside 0..MaxTeams with ERangeError.
+    void SetHomeTeam(int round, int game, int team)
+    {
+        (*this)(round, game).HomeTeam = CheckedTeam(team);
+    }
+    void SetAwayTeam(int round, int game, int team)
+    {
+        (*this)(round, game).AwayTeam = CheckedTeam(team);
+    }
+    void SetDate(int round, int game, TDateTime date) { (*this)(round, game).Date = date; }
+    void SetTime(int round, int game, TDateTime time) { (*this)(round, game).Time = time; }
+    void SetLocation(int round, int game, int key) { (*this)(round, game).Location = key; }
+    void SetStatus(int round, int game, TGameStatus status)
+    {
+        (*this)(round, game).Status = status;
+    }
+    void SetHomeClash(int round, int game, bool flag) { (*this)(round, game).HomeClash = flag; }
+    void SetAwayClash(int round, int game, bool flag) { (*this)(round, game).AwayClash = flag; }
+
+    // Counted in summaries and streaks: Auto or Manual.
+    bool IsCounted(int round, int game) const
+    {
+        const TGameStatus status = (*this)(round, game).Status;
+        return status == gsAuto || status == gsManual;
+    }
+    // Against the bye team, judged by the team names.
+    bool IsByeGame(int round, int game) const;
+    // The games of rounds 1..RoundCount that are to be played (Auto or Manual, no bye) and have
+    // no date: too few places for them, or places at a time the times list no longer has.
+    int CountUndatedGames() const;
+    // Takes part in the automatic date, time and location assignment.
+    bool IsAssignable(int round, int game) const;
+    // The first game of the round in which the team plays, 0 when none.
+    int FindTeamGame(int round, int team) const;
     // Exchanges every game position of the two rounds, the unused ones included.
     void SwapRounds(int round1, int round2);
+
+    // The store and the passes name teams and locations through lookups that the document
+    // installs, so that they do not depend on its tables. Until a lookup is installed (an empty
+    // one puts that back) every name of its kind is empty.
+    void SetNameSources(TNameLookup teamName, TNameLookup locationName);
+    // The name of the team row at that position: empty when there is no such row, a single space
+    // when the row's name is empty.
+    std::string TeamName(int team) const { return m_teamNames ? m_teamNames(team) : std::string(); }
+    // The name of the location with that key: empty for 0, negative or unknown keys.
+    std::string LocationName(int key) const
+    {
+        return m_locationNames ? m_locationNames(key) : std::string();
+    }
+    // Zeroes the three counts and clears every game; the settings stay.
     void Clear();
+
+    // The status part of the schedule table's Status field: " " for Auto, else the first letter
+    // of the status name.
+    std::string StatusText(int round, int game) const;
+
+    // Sets the teams (range-checked like the setters) and clears every other field.
+    static void InitGame(TGame& game, int home, int away);
 
 private:
     static std::size_t Index(int round, int game)
@@ -100,54 +193,17 @@ private:
             OutOfRange();
         return static_cast<std::size_t>(round - 1) * MaxGamesPerRound + (game - 1);
     }
+    static uint8_t CheckedTeam(int team)
+    {
+        if (team < 0 || team > MaxTeams)
+            OutOfRange();
+        return static_cast<uint8_t>(team);
+    }
     [[noreturn]] static void OutOfRange();
 
-    std::array<TGame, MaxStoredRounds * MaxGamesPerRound> m_games {};
+    static constexpr std::size_t Capacity
+        = static_cast<std::size_t>(MaxStoredRounds) * MaxGamesPerRound;
+    std::unique_ptr<TGame[]> m_games;
+    TNameLookup m_teamNames;
+    TNameLookup m_locationNames;
 };
-
-extern TGameStore Games;
-
-// Accessors by 1-based round and game number. Callers keep within StoredRounds and
-// GamesPerRound; only the store's capacity is checked.
-int GetHomeTeam(int round, int game);
-int GetAwayTeam(int round, int game);
-TDateTime GetDate(int round, int game);
-TDateTime GetTime(int round, int game);
-TDateTime GetDateTime(int round, int game);
-int GetLocation(int round, int game);
-TGameStatus GetStatus(int round, int game);
-bool GetHomeClash(int round, int game);
-bool GetAwayClash(int round, int game);
-// Either clash flag or either team's second game at the same date and time: what "!" marks.
-bool HasClash(int round, int game);
-
-// The team setters refuse a team number outside 0..MaxTeams with ERangeError.
-void SetHomeTeam(int round, int game, int team);
-void SetAwayTeam(int round, int game, int team);
-void SetDate(int round, int game, TDateTime date);
-void SetTime(int round, int game, TDateTime time);
-void SetLocation(int round, int game, int key);
-void SetStatus(int round, int game, TGameStatus status);
-void SetHomeClash(int round, int game, bool flag);
-void SetAwayClash(int round, int game, bool flag);
-
-// Counted in summaries and streaks: Auto or Manual.
-bool IsCounted(int round, int game);
-// Against the bye team, judged by the team names.
-bool IsByeGame(int round, int game);
-// The games of rounds 1..RoundCount that are to be played (Auto or Manual, no bye) and have
-// no date: too few places for them, or places at a time the times list no longer has.
-int CountUndatedGames();
-// Takes part in the automatic date, time and location assignment.
-bool IsAssignable(int round, int game);
-// The first game of the round in which the team plays, 0 when none.
-int FindTeamGame(int round, int team);
-void SwapRounds(int round1, int round2);
-// Sets the teams (range-checked like the setters) and clears every other field.
-void InitGame(TGame& game, int home, int away);
-// Zeroes the three counts and clears the whole store.
-void ClearGames();
-
-// The status part of the schedule table's Status field: " " for Auto, else the first letter of
-// the status name.
-std::string StatusText(int round, int game);

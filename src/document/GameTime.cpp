@@ -10,8 +10,6 @@
 
 namespace {
 
-std::unique_ptr<TGameTimeList> gameTimes;
-
 // Counts typed in the playing-days grid are not bounded; a total past 32 bits stays at the
 // largest value instead of wrapping.
 int32_t Saturated(int64_t total)
@@ -194,25 +192,4 @@ void TGameTimeList::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-}
-
-TGameTimeList* GameTimes()
-{
-    return gameTimes.get();
-}
-
-TGameTimeList* RenewGameTimes()
-{
-    gameTimes = std::make_unique<TGameTimeList>();
-    return gameTimes.get();
-}
-
-void SetGameTimes(std::unique_ptr<TGameTimeList> list)
-{
-    gameTimes = std::move(list);
-}
-
-void FreeGameTimes()
-{
-    gameTimes.reset();
 }

@@ -89,11 +89,3 @@ private:
     int32_t m_index = 0;
     int32_t m_total = 0;
 };
-
-// The one slot list of the program. The schedule data module renews it at every reset and
-// frees it when it is destroyed; rebuilding the dates replaces it. May be null.
-TGameTimeList* GameTimes();
-// Replaces the list by a new empty one and returns it.
-TGameTimeList* RenewGameTimes();
-void SetGameTimes(std::unique_ptr<TGameTimeList> list);
-void FreeGameTimes();

@@ -7,7 +7,6 @@
 #include "document/DatePeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "document/NameSource.h"
 
 #include <algorithm>
 
@@ -71,7 +70,6 @@ ScheduleDocument::ScheduleDocument(const TPorts& ports)
 
     CreateFields();
     WireEvents();
-    TallivorandaData = this;
     InstallNameSources();
     ResetDocument();
 }
@@ -80,7 +78,7 @@ void ScheduleDocument::InstallNameSources()
 {
     // The engine reads team names by position without moving the teams table's cursor, so
     // that generation does not scroll an open teams editor.
-    SetNameSources(
+    Games.SetNameSources(
         [this](int team) -> std::string {
             if (team < 1 || team > TeamsData.RecordCount())
                 return {};
@@ -96,10 +94,22 @@ ScheduleDocument::~ScheduleDocument()
     // The slot list and the periods go with the module.
     FreeGameTimes();
     m_periods.reset();
-    if (TallivorandaData == this) {
-        SetNameSources({}, {});
-        TallivorandaData = nullptr;
-    }
+}
+
+TGameTimeList* ScheduleDocument::RenewGameTimes()
+{
+    m_gameTimes = std::make_unique<TGameTimeList>();
+    return m_gameTimes.get();
+}
+
+void ScheduleDocument::SetGameTimes(std::unique_ptr<TGameTimeList> list)
+{
+    m_gameTimes = std::move(list);
+}
+
+void ScheduleDocument::FreeGameTimes()
+{
+    m_gameTimes.reset();
 }
 
 void ScheduleDocument::CreateFields()
@@ -244,8 +254,8 @@ void ScheduleDocument::ResetDocument()
     RenewGameTimes();
     m_periods = std::make_unique<TPeriodList>();
 
-    GenerateSettings = TGenerateSettings {};
-    SharedPairCount = 0;
+    Games.GenerateSettings = TGenerateSettings {};
+    Games.SharedPairCount = 0;
     Modified = false;
     ClearChangeFlags();
     ScheduleExists = false;
@@ -298,7 +308,7 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
     const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         reason = "Adding or deleting a team";
-    if (GenerateSettings.LocationType == ltShared) {
+    if (Games.GenerateSettings.LocationType == ltShared) {
         if (name == "LocationsData")
             reason = "Deleting a location when using shared locations";
         else if (name == "PreferencesData")
@@ -413,7 +423,7 @@ void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
     const TDateTime to = CalendarToDate->AsDateTime();
     if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
         && DateOf(to) < DateOf(from)) {
-        m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to));
+        m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to, Formats));
         Abort();
     }
     if (dataSet.State() != TDataSetState::Insert)
@@ -435,9 +445,9 @@ void ScheduleDocument::CalendarDataAfterCancel(TMemDataSet&)
     }
 }
 
-std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate)
+std::string PeriodBackwardsMessage(
+    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats)
 {
-    const DisplayFormats& formats = TallivorandaData->Formats;
     return "The period from " + DateToText(fromDate, formats) + " ends on "
         + DateToText(toDate, formats)
         + ", before it starts: choose a To Date on or after the From Date.";
@@ -600,23 +610,22 @@ int ScheduleDocument::PreferredLocation(int teamID)
     return -1;
 }
 
-void ResetScheduleDocument()
+void ResetScheduleDocument(ScheduleDocument& data)
 {
-    ClearGames();
-    TallivorandaData->ResetDocument();
+    data.Games.Clear();
+    data.ResetDocument();
 }
 
-std::string TimeListLabel(const std::string& text)
+std::string TimeListLabel(const ScheduleDocument& data, const std::string& text)
 {
     TDateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
         return Trim(text);
-    return TimeToText(time, TallivorandaData->Formats);
+    return TimeToText(time, data.Formats);
 }
 
-std::string MidnightPlayingTimeProblem()
+std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
     const std::string why = ", which a schedule cannot tell from no time: its games would get "
                             "no time. ";
     const int count = data.TimesData.RecordCount();
@@ -643,9 +652,8 @@ std::string MidnightPlayingTimeProblem()
     return {};
 }
 
-void SetTimeFormat()
+void SetTimeFormat(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
     std::string& format = data.Formats.Time;
     format = "HH:MM";
     const int count = data.TimesData.RecordCount();

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "base/Values.h"
+#include "document/GameStore.h"
 #include "document/MemDataSet.h"
 #include "document/Tables.h"
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class TGameTimeList;
 class TPeriod;
 class TPeriodList;
 
@@ -54,8 +56,8 @@ private:
 // the calendar periods. The events carry the document's rules: they mark it modified, keep the
 // flags of each list, validate typed times, derive each game's numeric time, tie calendar rows
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
-// The generation settings live in the game store (GenerateSettings, SharedPairCount); ResetDocument
-// resets them with the rest.
+// The games, with the generation settings, live in its game store (Games); ResetDocument resets
+// the settings with the rest.
 class ScheduleDocument {
 public:
     // The document keeps the ports it is given: its table events ask before a change and report
@@ -65,6 +67,8 @@ public:
     ~ScheduleDocument();
     ScheduleDocument(const ScheduleDocument&) = delete;
     ScheduleDocument& operator=(const ScheduleDocument&) = delete;
+
+    GameStore Games;
 
     TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };
@@ -131,6 +135,14 @@ public:
     TPeriodList& Periods() { return *m_periods; }
     const TPorts& Ports() const { return m_ports; }
 
+    // The playing slots built from the calendar periods: renewed at every reset, replaced when
+    // the dates are built again. May be null.
+    TGameTimeList* GameTimes() { return m_gameTimes.get(); }
+    // Replaces the list by a new empty one and returns it.
+    TGameTimeList* RenewGameTimes();
+    void SetGameTimes(std::unique_ptr<TGameTimeList> list);
+    void FreeGameTimes();
+
     void ResetDocument();
     void SetModified(bool value) { Modified = value; }
     void SetScheduleExists(bool value) { ScheduleExists = value; }
@@ -196,34 +208,37 @@ private:
 
     TPorts m_ports;
     std::unique_ptr<TPeriodList> m_periods;
+    std::unique_ptr<TGameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
     std::string m_timeBeforeEdit; // the times list's row as it was when its edit began
     bool m_renamingTime = false;
 };
 
-// The one instance, created at start-up before any window.
+// The program's document, for the commands and windows that are not given it yet: whoever
+// creates the document points this at it (the program and the command-line tool at start-up).
+// The document, the engine and the reports never read it; they take the document they work on.
 extern ScheduleDocument* TallivorandaData;
 
 // Empties the current schedule: the game store, every table, the slot and period lists and the
 // generation settings (ResetDocument).
-void ResetScheduleDocument();
+void ResetScheduleDocument(ScheduleDocument& data);
 
 // Recomputes the document's time format from the Times list: "HH:MM", unless a time typed with an
 // am/pm marker asks for "HH:MMam/pm" or "HH:MMAM/PM".
-void SetTimeFormat();
+void SetTimeFormat(ScheduleDocument& data);
 
 // A time of the Times list as the windows and reports show it: in the time format, as the
 // grid shows the games' times, so that "17:00" typed beside "6:30pm" shows as "05:00pm" there
 // too. A text that does not read as a time of day (midnight, kept from an older file, among
 // them) is shown trimmed as it stands.
-std::string TimeListLabel(const std::string& text);
+std::string TimeListLabel(const ScheduleDocument& data, const std::string& text);
 
 // A time value of 0 means "no time" in memory and in the file, so a playing time at midnight
 // would give its games no time: saved, exported and sent to calendars as untimed games.
 // Typed and pasted times refuse it; a file of an older build may still hold one. The message
 // naming the first such time, in the times list or a calendar period; empty when there is
 // none. Generating refuses a schedule that has one.
-std::string MidnightPlayingTimeProblem();
+std::string MidnightPlayingTimeProblem(ScheduleDocument& data);
 
 // Messages of the document's rules.
 inline constexpr const char* MidnightTimeMessage
@@ -233,4 +248,5 @@ inline constexpr const char* TeamsFullMessage
     = "A schedule holds at most 254 teams, the bye team included.";
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
-std::string PeriodBackwardsMessage(TDateTime fromDate, TDateTime toDate);
+std::string PeriodBackwardsMessage(
+    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats);

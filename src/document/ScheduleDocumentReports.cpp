@@ -79,7 +79,7 @@ void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width
 
 void ScheduleDocument::OptionList(std::vector<std::string>& lines)
 {
-    const TGenerateSettings& s = GenerateSettings;
+    const TGenerateSettings& s = Games.GenerateSettings;
     const auto add = [&](const char* label, const std::string& value) {
         lines.push_back(PadRight(label, 20) + value);
     };

@@ -3,7 +3,6 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "document/GameStore.h"
-#include "document/ScheduleDocument.h"
 
 TDetailLookups::TDetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
     : ds(dataSet)
@@ -87,19 +86,6 @@ std::vector<std::string> TDetailLookups::FillCombo()
         ds.Next();
     }
     return items;
-}
-
-TDetailLookups& TeamLookups()
-{
-    return TallivorandaData->TeamsLookup;
-}
-TDetailLookups& LocationLookups()
-{
-    return TallivorandaData->LocationsLookup;
-}
-TDetailLookups& TimeLookups()
-{
-    return TallivorandaData->TimesLookup;
 }
 
 int AppendLines(

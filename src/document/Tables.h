@@ -53,8 +53,3 @@ int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::str
 // The message after a pasted list some of whose names were cut to the field's size:
 // "1 name was shortened to 40 characters.", "3 names were shortened to 40 characters.".
 std::string ShortenedNamesText(int count, int size);
-
-// The lookups of the three lists of the schedule document, created with it.
-TDetailLookups& TeamLookups();
-TDetailLookups& LocationLookups();
-TDetailLookups& TimeLookups();

@@ -13,7 +13,7 @@ bool TGameCounter::Next()
 {
     if (Eof())
         return true;
-    if (++m_game > GamesPerRound) {
+    if (++m_game > m_games.GamesPerRound) {
         ++m_round;
         m_game = 1;
     }
@@ -22,19 +22,19 @@ bool TGameCounter::Next()
 
 bool TGameCounter::Eof() const
 {
-    return m_game > GamesPerRound || m_round > RoundCount;
+    return m_game > m_games.GamesPerRound || m_round > m_games.RoundCount;
 }
 
 bool TGameCounter::Skipped() const
 {
-    return (AutoOnly && GetStatus(m_round, m_game) != gsAuto)
-        || (SkipByes && IsByeGame(m_round, m_game));
+    return (AutoOnly && m_games.GetStatus(m_round, m_game) != gsAuto)
+        || (SkipByes && m_games.IsByeGame(m_round, m_game));
 }
 
 bool TGameCounter::SkipForward()
 {
     while (!Eof() && Skipped()) {
-        if (++m_game > GamesPerRound) {
+        if (++m_game > m_games.GamesPerRound) {
             ++m_round;
             m_game = 1;
         }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "document/GameStore.h"
+
 // Walks the games of rounds 1..RoundCount in schedule order (round by round, game by game),
 // passing over byes when SkipByes is set and hand-changed games when AutoOnly is set.
 //
-//     TGameCounter counter;
+//     TGameCounter counter(games);
 //     counter.SkipByes = true;
 //     for (bool eof = counter.First(); !eof; eof = counter.Next())
 //         Handle(counter.Round(), counter.Game());
 class TGameCounter {
 public:
+    explicit TGameCounter(const GameStore& games)
+        : m_games(games)
+    {
+    }
+
     bool SkipByes = false;
     bool AutoOnly = false; // visit only games whose status is Auto
 
@@ -23,6 +30,8 @@ public:
     int Game() const { return m_game; }
 
 private:
+    const GameStore& m_games;
+
     bool Skipped() const;
     bool SkipForward();
 

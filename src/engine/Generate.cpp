@@ -88,30 +88,32 @@ void GenerateResult::RethrowError() const
         throw Exception(Reason);
 }
 
-TEngineObjects::TEngineObjects()
-    : Optimiser(std::make_unique<StreakOptimiser>())
-    , TimeSummary(std::make_unique<TimeAssigner>())
-    , LocationSummary(std::make_unique<VenueAssigner>())
+TEngineObjects::TEngineObjects(ScheduleDocument& data)
+    : Data(data)
+    , Optimiser(std::make_unique<StreakOptimiser>(data.Games))
+    , TimeSummary(std::make_unique<TimeAssigner>(data))
+    , LocationSummary(std::make_unique<VenueAssigner>(data))
 {
 }
 
 TEngineObjects::~TEngineObjects() = default;
 
-void CountTeams()
+void CountTeams(ScheduleDocument& data)
 {
-    TeamCount = TallivorandaData->TeamsData.RecordCount();
-    GamesPerRound = TeamCount / 2;
+    GameStore& games = data.Games;
+    games.TeamCount = data.TeamsData.RecordCount();
+    games.GamesPerRound = games.TeamCount / 2;
 }
 
-int AutomaticRounds(bool skipByes)
+int AutomaticRounds(ScheduleDocument& data, bool skipByes)
 {
-    if (GamesPerRound == 0)
-        return GenerateRequest::ClampRounds(GenerateSettings.Rounds);
-    ScheduleDocument& data = *TallivorandaData;
+    const GameStore& games = data.Games;
+    if (games.GamesPerRound == 0)
+        return GenerateRequest::ClampRounds(games.GenerateSettings.Rounds);
     int rounds = data.TeamsData.RecordCount() - 1;
-    const TGameTimeList* slots = GameTimes();
+    const TGameTimeList* slots = data.GameTimes();
     if (slots && slots->Total() > 0) {
-        const int perRound = GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);
+        const int perRound = games.GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);
         // One real team and the bye team under Skip byes need no place at all: keep the
         // single round robin.
         if (perRound > 0)
@@ -120,18 +122,18 @@ int AutomaticRounds(bool skipByes)
     return GenerateRequest::ClampRounds(rounds);
 }
 
-GenerateRequest StoredGenerateRequest()
+GenerateRequest StoredGenerateRequest(ScheduleDocument& data)
 {
-    CountTeams();
-    const TGenerateSettings& settings = GenerateSettings;
+    CountTeams(data);
+    const TGenerateSettings& settings = data.Games.GenerateSettings;
     GenerateRequest request;
     request.AutoRounds = settings.AutoRounds;
-    request.SkipByes = TallivorandaData->HasByeTeam() && settings.SkipByes;
+    request.SkipByes = data.HasByeTeam() && settings.SkipByes;
     request.LocationMethod = settings.LocationType;
     request.TimeMethod = settings.TimeType;
     // The dialog's up-downs hold their positions within their ranges whatever a file said.
     request.DaysBetweenGames = GenerateRequest::ClampDaysBetweenGames(settings.DaysBetweenGames);
-    request.Rounds = request.AutoRounds ? AutomaticRounds(request.SkipByes)
+    request.Rounds = request.AutoRounds ? AutomaticRounds(data, request.SkipByes)
                                         : GenerateRequest::ClampRounds(settings.Rounds);
     return request;
 }
@@ -140,23 +142,24 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
     const std::function<void()>& showProgress, const TWorkPorts& ports)
 {
     GenerateResult result;
-    ScheduleDocument& data = *TallivorandaData;
-    CountTeams();
+    ScheduleDocument& data = engine.Data;
+    GameStore& games = data.Games;
+    CountTeams(data);
     TGenerateSettings settings = request.Settings();
     if (request.AutoRounds)
-        settings.Rounds = AutomaticRounds(request.SkipByes);
-    GenerateSettings = settings;
+        settings.Rounds = AutomaticRounds(data, request.SkipByes);
+    games.GenerateSettings = settings;
 
     ProgressCopy progress(result, ports.Progress);
     const TWorkPorts work { progress, ports.PendingEvents, ports.BusyCursor };
     try {
         // Pairing needs an even number of teams; only a hand-edited file can leave it odd.
-        if (TeamCount % 2 != 0) {
+        if (games.TeamCount % 2 != 0) {
             data.SetScheduleExists(false);
             data.BalanceByeTeam();
-            CountTeams();
+            CountTeams(data);
         }
-        RoundCount = GenerateSettings.Rounds;
+        games.RoundCount = games.GenerateSettings.Rounds;
 
         progress.ClearMessages();
         if (showProgress)
@@ -167,7 +170,7 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
         {
             TBusyScope busy(work.BusyCursor);
             TDetachedGrid detached(data.ScheduleSource);
-            PairAllRounds();
+            PairAllRounds(data);
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise(progress);
             data.SetModified(true);
@@ -186,12 +189,12 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
     return result;
 }
 
-int CountClashes()
+int CountClashes(const GameStore& games)
 {
     int clashes = 0;
-    for (int r = 1; r <= RoundCount; ++r)
-        for (int g = 1; g <= GamesPerRound; ++g) {
-            const TGame& game = Games(r, g);
+    for (int r = 1; r <= games.RoundCount; ++r)
+        for (int g = 1; g <= games.GamesPerRound; ++g) {
+            const TGame& game = games(r, g);
             clashes += (game.HomeClash || game.HomeTwice ? 1 : 0)
                 + (game.AwayClash || game.AwayTwice ? 1 : 0);
         }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class ScheduleDocument;
 class StreakOptimiser;
 class TimeAssigner;
 class VenueAssigner;
@@ -59,29 +60,31 @@ struct GenerateResult {
     void RethrowError() const;
 };
 
-// The engine objects that the main window (or the command-line tool) creates once.
+// The engine objects that the main window (or the command-line tool) creates once, for the
+// document they work on.
 struct TEngineObjects {
-    TEngineObjects();
+    explicit TEngineObjects(ScheduleDocument& data);
     ~TEngineObjects();
     TEngineObjects(const TEngineObjects&) = delete;
     TEngineObjects& operator=(const TEngineObjects&) = delete;
 
+    ScheduleDocument& Data;
     std::unique_ptr<StreakOptimiser> Optimiser;
     std::unique_ptr<TimeAssigner> TimeSummary;
     std::unique_ptr<VenueAssigner> LocationSummary;
 };
 
 // TeamCount and GamesPerRound from the document's teams: what a request is worked out against.
-void CountTeams();
+void CountTeams(ScheduleDocument& data);
 
 // The rounds that use up the calendar's game places, one single round robin without them; the
 // stored number when there are no pairs to place. The teams must have been counted.
-int AutomaticRounds(bool skipByes);
+int AutomaticRounds(ScheduleDocument& data, bool skipByes);
 
 // The request that the document's own generation settings make, after counting the teams: the
 // numbers held to their ranges, Skip byes only with a bye team, the rounds worked out under
 // AutoRounds. The generate dialog opens with it.
-GenerateRequest StoredGenerateRequest();
+GenerateRequest StoredGenerateRequest(ScheduleDocument& data);
 
 // The generation driver: the request written into the generation settings (the rounds worked
 // out first under AutoRounds, against the teams as they stand), then pairing,
@@ -93,4 +96,4 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
     const std::function<void()>& showProgress, const TWorkPorts& ports);
 
 // Games whose home or away team plays at the same time elsewhere, or twice, each side counted.
-int CountClashes();
+int CountClashes(const GameStore& games);

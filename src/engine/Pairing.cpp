@@ -1,17 +1,12 @@
 #include "engine/Pairing.h"
 
+#include "document/ScheduleDocument.h"
 #include "engine/SharedSlots.h"
 
-namespace {
-
-TSlotFiller sharedSlotFiller = nullptr;
-
-} // namespace
-
-void PairRound(const TPairingSlots& slots, int r)
+void PairRound(GameStore& games, const TPairingSlots& slots, int r)
 {
-    const int n = TeamCount;
-    const int h = GamesPerRound;
+    const int n = games.TeamCount;
+    const int h = games.GamesPerRound;
     if (n < 2)
         return;
     const int p = (r - 1) % (n - 1) + 1; // the round's place in its cycle
@@ -24,39 +19,37 @@ void PairRound(const TPairingSlots& slots, int r)
             x += n - 1;
         if (x == i)
             x = n;
-        TGame& game = Games(r, g);
+        TGame& game = games(r, g);
         if (r % 2 != 0)
-            InitGame(game, slots[i], slots[x]);
+            GameStore::InitGame(game, slots[i], slots[x]);
         else
-            InitGame(game, slots[x], slots[i]);
+            GameStore::InitGame(game, slots[x], slots[i]);
         ++i;
     }
 }
 
-void SetSharedSlotFiller(TSlotFiller filler)
+TPairingSlots FillRoundSlots(GameStore& games, const TSlotFiller& sharedSlots)
 {
-    sharedSlotFiller = filler;
+    if (games.GenerateSettings.LocationType != ltShared || !sharedSlots)
+        return FillSlots(games);
+    return sharedSlots();
 }
 
-TPairingSlots FillRoundSlots()
+void PairRound(GameStore& games, int round, const TSlotFiller& sharedSlots)
 {
-    if (GenerateSettings.LocationType != ltShared)
-        return FillSlots();
-    if (sharedSlotFiller)
-        return sharedSlotFiller();
-    return FillSharedSlots();
+    PairRound(games, FillRoundSlots(games, sharedSlots), round);
 }
 
-void PairRound(int round)
-{
-    PairRound(FillRoundSlots(), round);
-}
-
-void PairAllRounds()
+void PairAllRounds(GameStore& games, const TSlotFiller& sharedSlots)
 {
     // The slots are the same for every round of one generation, so they are filled once.
-    const TPairingSlots slots = FillRoundSlots();
-    const int rounds = StoredRounds();
+    const TPairingSlots slots = FillRoundSlots(games, sharedSlots);
+    const int rounds = games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
-        PairRound(slots, r);
+        PairRound(games, slots, r);
+}
+
+void PairAllRounds(ScheduleDocument& data)
+{
+    PairAllRounds(data.Games, [&data] { return FillSharedSlots(data); });
 }

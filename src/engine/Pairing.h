@@ -2,20 +2,26 @@
 
 #include "engine/PairingSlots.h"
 
+#include <functional>
+
+class ScheduleDocument;
+
 // Round-robin pairing by the circle method over a table of slot positions.
 
-// Replaces the slot order of the Shared location method (FillSharedSlots) by another filler, for
-// tests; nullptr puts FillSharedSlots back.
-using TSlotFiller = TPairingSlots (*)();
-void SetSharedSlotFiller(TSlotFiller filler);
+// Fills the slot order of the Shared location method: FillSharedSlots over the document's team
+// locations, or another order in tests.
+using TSlotFiller = std::function<TPairingSlots()>;
 
-// The slots in the order that the location method asks for.
-TPairingSlots FillRoundSlots();
+// The slots in the order that the location method asks for; under the Shared method those of
+// sharedSlots, the plain order when it is empty.
+TPairingSlots FillRoundSlots(GameStore& games, const TSlotFiller& sharedSlots);
 
 // Pairs one round into the store from the slots, clearing everything but the teams of its games.
-void PairRound(const TPairingSlots& slots, int round);
+void PairRound(GameStore& games, const TPairingSlots& slots, int round);
 // The same with the slots the location method asks for.
-void PairRound(int round);
+void PairRound(GameStore& games, int round, const TSlotFiller& sharedSlots = {});
 
 // Pairs rounds 1..StoredRounds, the rest of the last cycle included.
-void PairAllRounds();
+void PairAllRounds(GameStore& games, const TSlotFiller& sharedSlots = {});
+// The same for the document's store, the Shared method's slots read from its team locations.
+void PairAllRounds(ScheduleDocument& data);

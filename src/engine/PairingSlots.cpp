@@ -2,14 +2,14 @@
 
 #include "base/Exceptions.h"
 
-TPairingSlots FillSlots()
+TPairingSlots FillSlots(const GameStore& games)
 {
-    const int n = TeamCount;
-    if (n > MaxTeams || GamesPerRound + n / 2 > MaxTeams)
+    const int n = games.TeamCount;
+    if (n > MaxTeams || games.GamesPerRound + n / 2 > MaxTeams)
         throw ERangeError();
     TPairingSlots slots;
     int j = 1;
-    int k = GamesPerRound + 1;
+    int k = games.GamesPerRound + 1;
     for (int t = 1; t < n; t += 2) {
         slots.Team[j++] = static_cast<uint8_t>(t);
         slots.Team[k++] = static_cast<uint8_t>(t + 1);

@@ -16,4 +16,4 @@ struct TPairingSlots {
 };
 
 // Plain order: odd team numbers in the first half, even ones in the second.
-TPairingSlots FillSlots();
+TPairingSlots FillSlots(const GameStore& games);

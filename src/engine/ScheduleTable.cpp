@@ -2,42 +2,42 @@
 
 #include "base/TextUtils.h"
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 
-std::string StatusColumnText(int round, int game)
+std::string StatusColumnText(const GameStore& games, int round, int game)
 {
     // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
-    std::string text = HasClash(round, game) ? std::string(1, '!') : std::string();
-    text += StatusText(round, game);
+    std::string text = games.HasClash(round, game) ? std::string(1, '!') : std::string();
+    text += games.StatusText(round, game);
     return text;
 }
 
-void GameToRow(int round, int game)
+void GameToRow(ScheduleDocument& data, int round, int game)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    const TDateTime date = GetDate(round, game);
-    data.SchedStatus->SetAsString(StatusColumnText(round, game));
+    const GameStore& games = data.Games;
+    const TDateTime date = games.GetDate(round, game);
+    data.SchedStatus->SetAsString(StatusColumnText(games, round, game));
     data.SchedRoundNo->SetAsInteger(round);
     data.SchedGameNo->SetAsInteger(game);
     data.SchedDay->SetAsString(DayName(date));
     data.SchedDate->SetAsDateTime(date);
-    data.SchedTime->SetAsString(TimeToText(GetTime(round, game), data.Formats));
-    data.SchedLocation->SetAsString(LocationName(GetLocation(round, game)));
-    data.SchedHomeTeam->SetAsString(TeamName(GetHomeTeam(round, game)));
-    data.SchedAwayTeam->SetAsString(TeamName(GetAwayTeam(round, game)));
+    data.SchedTime->SetAsString(TimeToText(games.GetTime(round, game), data.Formats));
+    data.SchedLocation->SetAsString(games.LocationName(games.GetLocation(round, game)));
+    data.SchedHomeTeam->SetAsString(games.TeamName(games.GetHomeTeam(round, game)));
+    data.SchedAwayTeam->SetAsString(games.TeamName(games.GetAwayTeam(round, game)));
 }
 
-void GamesToTable()
+void GamesToTable(ScheduleDocument& data)
 {
-    TMemDataSet& table = TallivorandaData->ScheduleData;
+    const GameStore& games = data.Games;
+    TMemDataSet& table = data.ScheduleData;
     table.EmptyTable();
     table.DisableControls();
     try {
-        for (int round = 1; round <= RoundCount; ++round) {
-            for (int game = 1; game <= GamesPerRound; ++game) {
+        for (int round = 1; round <= games.RoundCount; ++round) {
+            for (int game = 1; game <= games.GamesPerRound; ++game) {
                 table.Append();
-                GameToRow(round, game);
+                GameToRow(data, round, game);
                 table.Post();
             }
         }

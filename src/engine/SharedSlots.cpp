@@ -45,22 +45,21 @@ std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
 
 } // namespace
 
-TPairingSlots FillSharedSlots()
+TPairingSlots FillSharedSlots(ScheduleDocument& data)
 {
-    if (!TallivorandaData)
-        return FillSlots();
-    const int n = TeamCount;
-    const int h = GamesPerRound;
+    GameStore& games = data.Games;
+    const int n = games.TeamCount;
+    const int h = games.GamesPerRound;
     if (n > MaxTeams)
         throw ERangeError();
     // By location, equal locations in the order the table's own sort by location gives them.
-    std::vector<TTeamLocation> rows = ReadTeamLocations(*TallivorandaData);
+    std::vector<TTeamLocation> rows = ReadTeamLocations(data);
     CreationSort(rows, [](const TTeamLocation& a, const TTeamLocation& b) {
         return a.Location < b.Location ? -1 : (a.Location > b.Location ? 1 : 0);
     });
 
     TPairingSlots slots;
-    SharedPairCount = 0;
+    games.SharedPairCount = 0;
     std::vector<bool> placed(n + 1, false);
     int j = 1;
     int k = h + 1;
@@ -75,7 +74,7 @@ TPairingSlots FillSharedSlots()
             slots.Team[j++] = static_cast<uint8_t>(previousTeam);
             slots.Team[k++] = static_cast<uint8_t>(team);
             placed[previousTeam] = placed[team] = true;
-            ++SharedPairCount;
+            ++games.SharedPairCount;
             previousLocation = 0;
         } else {
             previousLocation = location;

@@ -2,8 +2,10 @@
 
 #include "engine/PairingSlots.h"
 
+class ScheduleDocument;
+
 // The slot order of the Shared location method: two teams that share a location take partner
 // slots, so that they are never both at home in the same round. Reads the team locations in
-// location order and sets SharedPairCount. A team joins only the first pair it is found in.
-// Without a schedule document there are no team locations: the plain order (FillSlots).
-TPairingSlots FillSharedSlots();
+// location order and sets the store's SharedPairCount. A team joins only the first pair it is
+// found in.
+TPairingSlots FillSharedSlots(ScheduleDocument& data);

@@ -64,7 +64,7 @@ public:
 // Replays the counted games of every round through the run counters.
 class TGameListEvaluator final : public TStreakEvaluator {
 public:
-    TGameListEvaluator(int teams, int cycle, int rounds)
+    TGameListEvaluator(const GameStore& store, int teams, int cycle, int rounds)
         : m_teams(teams)
         , m_cycle(cycle)
         , m_rounds(rounds)
@@ -72,9 +72,9 @@ public:
         m_first.assign(rounds + 2, 0);
         for (int a = 1; a <= rounds; ++a) {
             m_first[a] = static_cast<int>(m_games.size());
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                const TGame& game = Games(a, g);
-                if (IsCounted(a, g) && game.HomeTeam != 0 && game.AwayTeam != 0)
+            for (int g = 1; g <= store.GamesPerRound; ++g) {
+                const TGame& game = store(a, g);
+                if (store.IsCounted(a, g) && game.HomeTeam != 0 && game.AwayTeam != 0)
                     m_games.push_back({ game.HomeTeam, game.AwayTeam });
             }
         }
@@ -225,18 +225,19 @@ private:
 };
 
 // The bit evaluator when every round pairs each team exactly once, else the game list.
-std::unique_ptr<TStreakEvaluator> MakeEvaluator(int teams, int cycle, int rounds)
+std::unique_ptr<TStreakEvaluator> MakeEvaluator(
+    const GameStore& store, int teams, int cycle, int rounds)
 {
     std::vector<bool> home(static_cast<std::size_t>(rounds + 1) * (teams + 1), false);
     bool perfect = true;
     for (int a = 1; a <= rounds && perfect; ++a) {
         std::array<bool, TeamIndexes> seen {};
         int seenCount = 0;
-        for (int g = 1; g <= GamesPerRound; ++g) {
-            const TGame& game = Games(a, g);
+        for (int g = 1; g <= store.GamesPerRound; ++g) {
+            const TGame& game = store(a, g);
             const int h = game.HomeTeam;
             const int w = game.AwayTeam;
-            if (!IsCounted(a, g) || h == 0 || w == 0)
+            if (!store.IsCounted(a, g) || h == 0 || w == 0)
                 continue;
             if (h > teams || w > teams || h == w || seen[h] || seen[w]) {
                 perfect = false;
@@ -249,7 +250,7 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(int teams, int cycle, int rounds
         perfect = perfect && seenCount == teams;
     }
     if (!perfect)
-        return std::make_unique<TGameListEvaluator>(teams, cycle, rounds);
+        return std::make_unique<TGameListEvaluator>(store, teams, cycle, rounds);
     static_assert(MaxStoredRounds <= 6 * 64);
     switch ((rounds + 63) / 64) {
     case 1:
@@ -271,7 +272,7 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(int teams, int cycle, int rounds
 
 void StreakOptimiser::Optimise(IProgress& progress)
 {
-    const int teams = TeamCount;
+    const int teams = m_games.TeamCount;
     if (teams > MaxTeams)
         throw ERangeError();
     m_bestTotal = INT_MAX;
@@ -284,8 +285,9 @@ void StreakOptimiser::Optimise(IProgress& progress)
         return;
     }
     const int cycle = teams - 1;
-    const int rounds = std::max(StoredRounds(), 0);
-    const std::unique_ptr<TStreakEvaluator> evaluator = MakeEvaluator(teams, cycle, rounds);
+    const int rounds = std::max(m_games.StoredRounds(), 0);
+    const std::unique_ptr<TStreakEvaluator> evaluator
+        = MakeEvaluator(m_games, teams, cycle, rounds);
 
     m_order.resize(cycle + 1);
     std::iota(m_order.begin(), m_order.end(), 0);
@@ -343,7 +345,7 @@ void StreakOptimiser::Rearrange(int cycle, int rounds)
         if (roundAt[i] == wanted)
             continue;
         const int from = positionOf[wanted];
-        SwapRounds(i, from);
+        m_games.SwapRounds(i, from);
         std::swap(roundAt[i], roundAt[from]);
         positionOf[roundAt[i]] = i;
         positionOf[roundAt[from]] = from;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/GameStore.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +17,11 @@ class IProgress;
 // teams. The search is deterministic.
 class StreakOptimiser {
 public:
+    explicit StreakOptimiser(GameStore& games)
+        : m_games(games)
+    {
+    }
+
     // Reorders all StoredRounds rounds of the store; the first RoundCount form the schedule.
     void Optimise(IProgress& progress);
 
@@ -25,6 +32,8 @@ public:
     int64_t Evaluations() const { return m_evaluations; }
 
 private:
+    GameStore& m_games;
+
     void Rearrange(int cycle, int rounds);
 
     std::vector<int> m_order; // 1-based: position k of a cycle plays the cycle's round m_order[k]

@@ -6,7 +6,6 @@
 #include "document/CreationSort.h"
 #include "document/GameStore.h"
 #include "document/GameTime.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 #include "engine/TeamTotals.h"
 
@@ -46,10 +45,10 @@ int TimeIndexIn(const std::vector<TDateTime>& times, TDateTime time)
 // Which team numbers name the bye team. The teams table does not change during a pass.
 class TByeTeams {
 public:
-    TByeTeams()
+    explicit TByeTeams(const GameStore& store)
     {
         for (int team = 0; team < TeamNumbers; ++team)
-            m_bye[team] = TeamName(team) == ByeTeamName;
+            m_bye[team] = store.TeamName(team) == ByeTeamName;
     }
 
     bool IsBye(const TGame& game) const { return m_bye[game.HomeTeam] || m_bye[game.AwayTeam]; }
@@ -76,11 +75,12 @@ private:
 class TClashState {
 public:
     // Without candidates, TowardsNext and TowardsPrevious stay empty.
-    TClashState(int rounds, int days, bool candidates)
-        : m_rounds(rounds)
-        , m_games(GamesPerRound)
+    TClashState(GameStore& store, int rounds, int days, bool candidates)
+        : m_store(store)
+        , m_rounds(rounds)
+        , m_games(store.GamesPerRound)
         , m_days(days)
-        , m_slots(static_cast<std::size_t>(rounds) * (GamesPerRound + 1))
+        , m_slots(static_cast<std::size_t>(rounds) * (store.GamesPerRound + 1))
         , m_index(static_cast<std::size_t>(rounds) * TeamNumbers, 0)
         , m_irregular(rounds + 1, false)
         , m_towardsNext(rounds + 1)
@@ -94,7 +94,7 @@ public:
     void Reload()
     {
         for (int round = 1; round <= m_rounds; ++round) {
-            const TGame* games = &Games(round, 1);
+            const TGame* games = &m_store(round, 1);
             TSlot* slots = Slots(round);
             for (int g = 1; g <= m_games; ++g) {
                 const TGame& game = games[g - 1];
@@ -131,8 +131,8 @@ public:
     // Exchanges the teams and locations of two games of the round.
     void Exchange(int round, int game1, int game2)
     {
-        TGame& first = Games(round, game1);
-        TGame& second = Games(round, game2);
+        TGame& first = m_store(round, game1);
+        TGame& second = m_store(round, game2);
         std::swap(first.HomeTeam, second.HomeTeam);
         std::swap(first.AwayTeam, second.AwayTeam);
         std::swap(first.Location, second.Location);
@@ -225,6 +225,7 @@ private:
         m_irregular[round] = irregular;
     }
 
+    GameStore& m_store;
     int m_rounds;
     int m_games;
     int m_days;
@@ -318,9 +319,10 @@ private:
 // One time pass over rounds 1..RoundCount, on the summary's times list and pool.
 class TTimePass {
 public:
-    TTimePass(const std::vector<TDateTime>& times, std::vector<TDateTime>& poolTimes,
-        std::vector<TDateTime>& poolDates)
-        : m_times(times)
+    TTimePass(GameStore& store, const std::vector<TDateTime>& times,
+        std::vector<TDateTime>& poolTimes, std::vector<TDateTime>& poolDates)
+        : m_store(store)
+        , m_times(times)
         , m_poolTimes(poolTimes)
         , m_poolDates(poolDates)
     {
@@ -330,7 +332,7 @@ public:
     {
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
-                TGame& g = Games(round, game);
+                TGame& g = m_store(round, game);
                 if (g.Status == gsAuto)
                     g.Date = g.Time = 0;
             }
@@ -343,7 +345,7 @@ public:
     {
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
-                TGame& g = Games(round, game);
+                TGame& g = m_store(round, game);
                 if (m_skipByes && m_byes.IsBye(g))
                     continue;
                 slots.Next();
@@ -371,7 +373,7 @@ private:
     void CountRound(TPassTotals& totals, int round) const
     {
         for (int game = 1; game <= m_games; ++game) {
-            const TGame& g = Games(round, game);
+            const TGame& g = m_store(round, game);
             if (g.Date > 0)
                 if (const int column = TimeIndexIn(m_times, g.Time); column != 0)
                     totals.AddGame(g, +1, column);
@@ -381,14 +383,15 @@ private:
     void RepairPass(TClashState& state) const;
     int CountClashes(const TClashState& state) const;
 
+    GameStore& m_store;
     const std::vector<TDateTime>& m_times;
     std::vector<TDateTime>& m_poolTimes;
     std::vector<TDateTime>& m_poolDates;
-    const TByeTeams m_byes;
-    const bool m_skipByes = GenerateSettings.SkipByes;
-    const int m_days = GenerateSettings.DaysBetweenGames;
-    const int m_rounds = RoundCount;
-    const int m_games = GamesPerRound;
+    const TByeTeams m_byes { m_store };
+    const bool m_skipByes = m_store.GenerateSettings.SkipByes;
+    const int m_days = m_store.GenerateSettings.DaysBetweenGames;
+    const int m_rounds = m_store.RoundCount;
+    const int m_games = m_store.GamesPerRound;
 };
 
 // Round by round: the dates and times that the In-order fill gave the round's assignable games
@@ -398,7 +401,7 @@ private:
 void TTimePass::FairRebalance()
 {
     const int timeColumns = static_cast<int>(m_times.size()); // T + 1
-    TPassTotals totals(TeamCount + 1, timeColumns);
+    TPassTotals totals(m_store.TeamCount + 1, timeColumns);
     m_poolTimes.assign(m_games + 1, 0);
     m_poolDates.assign(m_games + 1, 0);
     // The pool's usable entries by column, in game order, each with the first not yet placed.
@@ -413,7 +416,7 @@ void TTimePass::FairRebalance()
         int assignable = 0;
         for (int game = 1; game <= m_games; ++game) {
             m_poolTimes[game] = m_poolDates[game] = 0;
-            TGame& g = Games(round, game);
+            TGame& g = m_store(round, game);
             if (m_byes.Assignable(g, m_skipByes)) {
                 m_poolTimes[game] = g.Time;
                 m_poolDates[game] = g.Date;
@@ -447,7 +450,7 @@ void TTimePass::FairRebalance()
         }
         candidates.clear();
         for (int game = 1; game <= m_games; ++game) {
-            const TGame& g = Games(round, game);
+            const TGame& g = m_store(round, game);
             if (g.Date == 0 && !(m_skipByes && m_byes.IsBye(g)))
                 candidates.push_back({ game, g.HomeTeam, g.AwayTeam });
         }
@@ -488,7 +491,7 @@ void TTimePass::FairRebalance()
             if (chosen == candidates.size())
                 break;
 
-            TGame& g = Games(round, candidates[chosen].Game);
+            TGame& g = m_store(round, candidates[chosen].Game);
             totals.AddGame(g, +1, column);
             g.Time = m_poolTimes[entry];
             g.Date = m_poolDates[entry];
@@ -503,7 +506,7 @@ void TTimePass::FairRebalance()
 
 int TTimePass::RepairClashes(int& clashCount, const std::function<void(int)>& afterPass)
 {
-    TClashState state(m_rounds, m_days, true);
+    TClashState state(m_store, m_rounds, m_days, true);
     clashCount = 0;
     int best = INT_MAX;
     int repeats = 0;
@@ -533,8 +536,9 @@ int TTimePass::RepairClashes(int& clashCount, const std::function<void(int)>& af
 // as long as that game comes before it.
 void TTimePass::RepairPass(TClashState& state) const
 {
-    auto assignable
-        = [this](int round, int game) { return m_byes.Assignable(Games(round, game), m_skipByes); };
+    auto assignable = [this](int round, int game) {
+        return m_byes.Assignable(m_store(round, game), m_skipByes);
+    };
     for (int later = m_rounds; later >= 2; --later) {
         const int round = later - 1;
         int movedTo = 0;
@@ -583,7 +587,8 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
         int32_t Time;
         int Game;
     };
-    const int games = GamesPerRound;
+    GameStore& store = data.Games;
+    const int games = store.GamesPerRound;
     std::vector<std::pair<TDateTime, int32_t>> timeKeys; // few distinct times: a short list
     auto timeKey = [&](TDateTime time) {
         for (const auto& [value, key] : timeKeys)
@@ -595,11 +600,11 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
         return key;
     };
     std::vector<TRowKey> rows;
-    rows.reserve(static_cast<std::size_t>(RoundCount) * static_cast<std::size_t>(games));
-    for (int r = 1; r <= RoundCount; ++r)
+    rows.reserve(static_cast<std::size_t>(store.RoundCount) * static_cast<std::size_t>(games));
+    for (int r = 1; r <= store.RoundCount; ++r)
         for (int g = 1; g <= games; ++g)
-            rows.push_back(
-                { r, DateTimeToTimeStamp(GetDate(r, g)).Date, timeKey(GetTime(r, g)), g });
+            rows.push_back({ r, DateTimeToTimeStamp(store.GetDate(r, g)).Date,
+                timeKey(store.GetTime(r, g)), g });
     auto compare = [](const TRowKey& a, const TRowKey& b) {
         if (a.Round != b.Round)
             return a.Round < b.Round ? -1 : 1;
@@ -615,16 +620,22 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
     else
         CreationSort(rows, compare);
     std::vector<TGame> round(games + 1);
-    for (int r = 1; r <= RoundCount; ++r) {
+    for (int r = 1; r <= store.RoundCount; ++r) {
         const TRowKey* first = &rows[static_cast<std::size_t>(r - 1) * games];
         for (int g = 1; g <= games; ++g)
-            round[g] = Games(r, g);
+            round[g] = store(r, g);
         for (int i = 1; i <= games; ++i)
-            Games(r, i) = round[first[i - 1].Game];
+            store(r, i) = round[first[i - 1].Game];
     }
 }
 
 } // namespace
+
+TimeAssigner::TimeAssigner(ScheduleDocument& data)
+    : m_data(data)
+    , m_store(data.Games)
+{
+}
 
 void TimeAssigner::AssignTimes(const TWorkPorts& ports)
 {
@@ -632,31 +643,29 @@ void TimeAssigner::AssignTimes(const TWorkPorts& ports)
         OnShowProgress();
     m_clashCount = 0;
     m_repairPasses = 0;
-    TGameTimeList* slots = GameTimes();
+    TGameTimeList* slots = m_data.GameTimes();
     if (slots != nullptr)
         slots->Reset();
     LoadTimes();
 
-    TTimePass pass(m_times, m_poolTimes, m_poolDates);
+    TTimePass pass(m_store, m_times, m_poolTimes, m_poolDates);
     pass.ClearAutoTimes();
-    const bool placed = slots != nullptr && slots->Total() != 0 && RoundCount > 0;
+    const bool placed = slots != nullptr && slots->Total() != 0 && m_store.RoundCount > 0;
     if (placed) {
         ports.PendingEvents.ProcessPendingEvents();
         {
             TBusyScope busy(ports.BusyCursor);
             ports.Progress.AddMessage("Assigning times...");
-            switch (GenerateSettings.TimeType) {
+            switch (m_store.GenerateSettings.TimeType) {
             case ttManual:
                 break;
             case ttFair:
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
-                if (TallivorandaData != nullptr) {
-                    if (BeforeOrderingRounds)
-                        BeforeOrderingRounds();
-                    OrderRounds(*TallivorandaData, StableRoundTies);
-                }
+                if (BeforeOrderingRounds)
+                    BeforeOrderingRounds();
+                OrderRounds(m_data, StableRoundTies);
                 break;
             case ttInOrder:
                 pass.InOrderFill(*slots);
@@ -671,8 +680,8 @@ void TimeAssigner::AssignTimes(const TWorkPorts& ports)
         ports.Progress.AddWarning(std::to_string(m_clashCount) + " time clash"
             + (m_clashCount == 1 ? " was" : "es were") + " detected.");
     // The Manual method leaves games undated on purpose; the others only for want of places.
-    if (placed && GenerateSettings.TimeType != ttManual)
-        if (const int undated = CountUndatedGames(); undated > 0)
+    if (placed && m_store.GenerateSettings.TimeType != ttManual)
+        if (const int undated = m_store.CountUndatedGames(); undated > 0)
             ports.Progress.AddWarning(std::to_string(undated) + " game"
                 + (undated == 1 ? " has" : "s have") + " no playing date.");
 }
@@ -684,9 +693,9 @@ void TimeAssigner::CountTimes(int lastRound)
     m_totals->Clear();
     LoadTimes();
     for (int round = 1; round <= lastRound; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            if (GetDate(round, game) > 0)
-                if (const int column = TimeIndex(GetTime(round, game)); column != 0)
+        for (int game = 1; game <= m_store.GamesPerRound; ++game) {
+            if (m_store.GetDate(round, game) > 0)
+                if (const int column = TimeIndex(m_store.GetTime(round, game)); column != 0)
                     AddGame(round, game, +1, column);
         }
     }
@@ -696,17 +705,18 @@ void TimeAssigner::AddGame(int round, int game, int amount, int column)
 {
     if (m_totals == nullptr)
         return;
-    m_totals->Add(GetHomeTeam(round, game), column, amount);
-    m_totals->Add(GetAwayTeam(round, game), column, amount);
+    m_totals->Add(m_store.GetHomeTeam(round, game), column, amount);
+    m_totals->Add(m_store.GetAwayTeam(round, game), column, amount);
     m_totals->Add(m_totals->Rows(), column, amount);
 }
 
 void TimeAssigner::MarkClashes()
 {
-    const TClashState state(RoundCount, GenerateSettings.DaysBetweenGames, false);
-    for (int round = 1; round < RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            TGame& g = Games(round, game);
+    const TClashState state(
+        m_store, m_store.RoundCount, m_store.GenerateSettings.DaysBetweenGames, false);
+    for (int round = 1; round < m_store.RoundCount; ++round) {
+        for (int game = 1; game <= m_store.GamesPerRound; ++game) {
+            TGame& g = m_store(round, game);
             g.HomeClash = state.Clashes(round, game, g.HomeTeam, round + 1);
             g.AwayClash = state.Clashes(round, game, g.AwayTeam, round + 1);
         }
@@ -725,13 +735,13 @@ void TimeAssigner::MarkTeamsTwice()
         TDateTime Time;
         bool* Flag;
     };
-    const TByeTeams byes;
+    const TByeTeams byes(m_store);
     std::vector<TSide> sides;
-    for (int round = 1; round <= RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            TGame& g = Games(round, game);
+    for (int round = 1; round <= m_store.RoundCount; ++round) {
+        for (int game = 1; game <= m_store.GamesPerRound; ++game) {
+            TGame& g = m_store(round, game);
             g.HomeTwice = g.AwayTwice = false;
-            if (g.Date == 0 || g.Time == 0 || !IsCounted(round, game) || byes.IsBye(g))
+            if (g.Date == 0 || g.Time == 0 || !m_store.IsCounted(round, game) || byes.IsBye(g))
                 continue;
             sides.push_back({ g.HomeTeam, g.Date, g.Time, &g.HomeTwice });
             sides.push_back({ g.AwayTeam, g.Date, g.Time, &g.AwayTwice });
@@ -754,10 +764,8 @@ void TimeAssigner::MarkTeamsTwice()
 void TimeAssigner::LoadTimes()
 {
     m_times.assign(1, 0);
-    if (TallivorandaData == nullptr)
-        return;
-    TMemDataSet& table = TallivorandaData->TimesData;
-    TField& field = *TallivorandaData->FTime;
+    TMemDataSet& table = m_data.TimesData;
+    TField& field = *m_data.FTime;
     const int rows = table.RecordCount();
     for (int row = 1; row <= rows; ++row) {
         const TVariant value = table.ValueAt(row, field);

@@ -2,10 +2,12 @@
 
 #include "base/DateTime.h"
 #include "base/Platform.h"
+#include "document/GameStore.h"
 
 #include <functional>
 #include <vector>
 
+class ScheduleDocument;
 class TTeamTotals;
 
 // Gives the games of the schedule their playing dates and times from the slot list, by the
@@ -23,6 +25,8 @@ class TTeamTotals;
 // time 0, which never matches a game's time.
 class TimeAssigner {
 public:
+    explicit TimeAssigner(ScheduleDocument& data);
+
     // Shows the progress window at the start of every pass; set by the GUI.
     std::function<void()> OnShowProgress;
     // Called after each pass of the clash repair, before its clashes are counted, with the
@@ -37,7 +41,7 @@ public:
     // method other than Manual found places to hand out but games are left without a date
     // (CountUndatedGames), "n game(s) has/have no playing date." as a warning.
     // The Fair method finally orders each round's games by date and time, so game numbers
-    // change (not without a schedule document); it reads and writes no table.
+    // change; it reads and writes no table.
     void AssignTimes(const TWorkPorts& ports);
 
     // How the Fair method orders the games of a round that share date and time: true keeps
@@ -88,6 +92,8 @@ public:
     int RepairPasses() const { return m_repairPasses; }
 
 private:
+    ScheduleDocument& m_data;
+    GameStore& m_store; // the document's
     std::vector<TDateTime> m_times { 0 }; // 1-based; m_times[0] is unused
     std::vector<TDateTime> m_poolTimes; // by game number 1..GamesPerRound; 0 = empty entry
     std::vector<TDateTime> m_poolDates;

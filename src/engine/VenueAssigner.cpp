@@ -3,7 +3,6 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "document/ScheduleDocument.h"
 
 #include <algorithm>
@@ -36,23 +35,20 @@ bool IsBye(const TByeTeams& byeTeam, const TGame& game)
 // Visits the games of rounds 1..RoundCount in schedule order, passing over those that a game
 // counter with the same flags passes over.
 template <class TVisit>
-void VisitGames(bool skipByes, bool autoOnly, const TByeTeams& byeTeam, TVisit&& visit)
+void VisitGames(
+    GameStore& games, bool skipByes, bool autoOnly, const TByeTeams& byeTeam, TVisit&& visit)
 {
-    for (int round = 1; round <= RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            TGame& g = Games(round, game);
+    // A visit changes games, never the counts: read once, they stay in registers.
+    const int rounds = games.RoundCount;
+    const int perRound = games.GamesPerRound;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int game = 1; game <= perRound; ++game) {
+            TGame& g = games(round, game);
             if ((autoOnly && g.Status != gsAuto) || (skipByes && IsBye(byeTeam, g)))
                 continue;
             visit(round, game, g);
         }
     }
-}
-
-ScheduleDocument& Document()
-{
-    if (!TallivorandaData)
-        throw Exception("There is no schedule document.");
-    return *TallivorandaData;
 }
 
 } // namespace
@@ -63,8 +59,8 @@ ScheduleDocument& Document()
 // row only.
 class VenueAssigner::TNumbers {
 public:
-    TNumbers()
-        : m_keys(Document().LocationsLookup.Keys())
+    explicit TNumbers(ScheduleDocument& data)
+        : m_keys(data.LocationsLookup.Keys())
     {
         for (int n = 1; n <= Count(); ++n) {
             const int key = m_keys[n - 1];
@@ -94,7 +90,11 @@ private:
     bool m_plain = true;
 };
 
-VenueAssigner::VenueAssigner() = default;
+VenueAssigner::VenueAssigner(ScheduleDocument& data)
+    : m_data(data)
+    , m_games(data.Games)
+{
+}
 VenueAssigner::~VenueAssigner() = default;
 
 std::string VenueAssigner::DoubleBookingText(int count)
@@ -104,7 +104,8 @@ std::string VenueAssigner::DoubleBookingText(int count)
 
 TTeamTotals& VenueAssigner::CreateTotals()
 {
-    m_totals = std::make_unique<TTeamTotals>(TeamCount + 1, Document().LocationsData.RecordCount());
+    m_totals
+        = std::make_unique<TTeamTotals>(m_games.TeamCount + 1, m_data.LocationsData.RecordCount());
     return *m_totals;
 }
 
@@ -123,18 +124,18 @@ TTeamTotals& VenueAssigner::RequireTotals()
 void VenueAssigner::AddGame(int round, int game, int amount, int column)
 {
     TTeamTotals& totals = RequireTotals();
-    const TGame& g = Games(round, game);
+    const TGame& g = m_games(round, game);
     totals.Add(g.HomeTeam, column, amount);
     totals.Add(g.AwayTeam, column, amount);
-    totals.Add(Document().TeamsData.RecordCount() + 1, column, amount);
+    totals.Add(m_data.TeamsData.RecordCount() + 1, column, amount);
 }
 
 void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int lastRound)
 {
-    const int last = std::min(lastRound, RoundCount);
+    const int last = std::min(lastRound, m_games.RoundCount);
     for (int round = std::max(firstRound, 1); round <= last; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            const int number = numbers.PositionOfKey(Games(round, game).Location);
+        for (int game = 1; game <= m_games.GamesPerRound; ++game) {
+            const int number = numbers.PositionOfKey(m_games(round, game).Location);
             if (number >= 1)
                 AddGame(round, game, +1, number);
         }
@@ -144,7 +145,7 @@ void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int las
 void VenueAssigner::CountLocations(int lastRound)
 {
     RequireTotals().Clear();
-    const TNumbers numbers;
+    const TNumbers numbers(m_data);
     CountRounds(numbers, 1, lastRound);
 }
 
@@ -154,13 +155,13 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
         OnShowProgress();
 
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
-        m_byeTeam[team] = TeamName(team) == ByeTeamName;
+        m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
 
-    VisitGames(false, true, m_byeTeam, [](int, int, TGame& game) { game.Location = 0; });
+    VisitGames(m_games, false, true, m_byeTeam, [](int, int, TGame& game) { game.Location = 0; });
 
     // The count of a pass that has no check to run is 0, not the count of a pass before.
     m_doubleBookings = 0;
-    const TNumbers numbers;
+    const TNumbers numbers(m_data);
     CreateTotals();
     // The totals go and the normal cursor comes back however the pass ends.
     struct TFreeTotals {
@@ -170,7 +171,7 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
     TBusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage(AssigningLocationsText);
 
-    const TLocationType method = GenerateSettings.LocationType;
+    const TLocationType method = m_games.GenerateSettings.LocationType;
     switch (method) {
     case ltHome:
     case ltShared:
@@ -189,7 +190,7 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
     }
 
     ports.Progress.AppendMessage(CompletedText);
-    if (method == ltShared && SharedPairCount == 0)
+    if (method == ltShared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);
 
     if (numbers.Count() >= 1) {
@@ -201,7 +202,7 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
 
 void VenueAssigner::AssignHome()
 {
-    ScheduleDocument& data = Document();
+    ScheduleDocument& data = m_data;
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
     // KeyAt: -1 beyond the table.
     const auto teamKey = [&teamKeys](int team) {
@@ -210,14 +211,15 @@ void VenueAssigner::AssignHome()
     // The home location of each team number, found on its first game.
     std::array<int, 256> location {};
     std::array<bool, 256> known {};
-    VisitGames(GenerateSettings.SkipByes, true, m_byeTeam, [&](int, int, TGame& game) {
-        const int team = game.HomeTeam;
-        if (!known[team]) {
-            location[team] = data.PreferredLocation(teamKey(team));
-            known[team] = true;
-        }
-        game.Location = location[team];
-    });
+    VisitGames(
+        m_games, m_games.GenerateSettings.SkipByes, true, m_byeTeam, [&](int, int, TGame& game) {
+            const int team = game.HomeTeam;
+            if (!known[team]) {
+                location[team] = data.PreferredLocation(teamKey(team));
+                known[team] = true;
+            }
+            game.Location = location[team];
+        });
 }
 
 void VenueAssigner::AssignInOrder(const TNumbers& numbers)
@@ -226,17 +228,18 @@ void VenueAssigner::AssignInOrder(const TNumbers& numbers)
     // keeps its location but uses up its turn.
     const int count = numbers.Count();
     int next = 1;
-    VisitGames(GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
-        if (game.Status == gsAuto)
-            game.Location = numbers.KeyAt(next);
-        if (++next > count)
-            next = 1;
-    });
+    VisitGames(
+        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
+            if (game.Status == gsAuto)
+                game.Location = numbers.KeyAt(next);
+            if (++next > count)
+                next = 1;
+        });
 }
 
 void VenueAssigner::RebalanceFair(const TNumbers& numbers)
 {
-    m_pool.assign(static_cast<std::size_t>(GamesPerRound) + 1, 0);
+    m_pool.assign(static_cast<std::size_t>(m_games.GamesPerRound) + 1, 0);
     if (FastFairApplies(numbers))
         RebalanceFairFast(numbers);
     else
@@ -250,15 +253,15 @@ void VenueAssigner::RebalanceFair(const TNumbers& numbers)
 void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
 {
     TTeamTotals& totals = RequireTotals();
-    const bool skipByes = GenerateSettings.SkipByes;
-    const int games = GamesPerRound;
+    const bool skipByes = m_games.GenerateSettings.SkipByes;
+    const int games = m_games.GamesPerRound;
     auto assignable = [&](const TGame& game) {
         return game.Status == gsAuto && !(skipByes && IsBye(m_byeTeam, game));
     };
-    for (int round = 1; round <= RoundCount; ++round) {
+    for (int round = 1; round <= m_games.RoundCount; ++round) {
         for (int game = 1; game <= games; ++game) {
             m_pool[game] = 0;
-            TGame& g = Games(round, game);
+            TGame& g = m_games(round, game);
             if (assignable(g)) {
                 m_pool[game] = numbers.PositionOfKey(g.Location);
                 g.Location = 0;
@@ -268,7 +271,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
         CountRounds(numbers, 1, round);
 
         for (int game = 1; game <= games; ++game) {
-            if (!assignable(Games(round, game)))
+            if (!assignable(m_games(round, game)))
                 continue;
             int entry = 0;
             double largest = -1;
@@ -287,7 +290,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
             int chosen = 0;
             double smallest = 1.7e308;
             for (int h = 1; h <= games; ++h) {
-                const TGame& candidate = Games(round, h);
+                const TGame& candidate = m_games(round, h);
                 if (candidate.Location != 0 || (skipByes && IsBye(m_byeTeam, candidate)))
                     continue;
                 AddGame(round, h, +1, column);
@@ -302,7 +305,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
             }
             if (chosen != 0) {
                 AddGame(round, chosen, +1, column);
-                Games(round, chosen).Location = numbers.KeyAt(column);
+                m_games(round, chosen).Location = numbers.KeyAt(column);
                 m_pool[entry] = 0;
             }
         }
@@ -316,12 +319,12 @@ bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
     if (!numbers.Plain())
         return false;
     const int rows = m_totals->Rows();
-    const int allTeams = Document().TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.TeamsData.RecordCount() + 1;
     if (allTeams > rows)
         return false;
-    for (int round = 1; round <= RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            const TGame& g = Games(round, game);
+    for (int round = 1; round <= m_games.RoundCount; ++round) {
+        for (int game = 1; game <= m_games.GamesPerRound; ++game) {
+            const TGame& g = m_games(round, game);
             const int home = g.HomeTeam;
             const int away = g.AwayTeam;
             if (home < 1 || home > rows || away < 1 || away > rows || home == away
@@ -349,11 +352,11 @@ bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
 void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
 {
     TTeamTotals& totals = RequireTotals();
-    const bool skipByes = GenerateSettings.SkipByes;
-    const int games = GamesPerRound;
+    const bool skipByes = m_games.GenerateSettings.SkipByes;
+    const int games = m_games.GamesPerRound;
     const int columns = numbers.Count();
     const int stride = totals.Rows() + 1;
-    const int allTeams = Document().TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.TeamsData.RecordCount() + 1;
 
     // The cells of the totals, column by column, kept alongside them for the comparisons.
     std::vector<int32_t> cells(static_cast<std::size_t>(columns) * stride, 0);
@@ -380,11 +383,11 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
     std::vector<int> pooled; // locations with entries in the round
     std::vector<TCandidate> candidates; // games still without a location that may get one
 
-    for (int round = 1; round <= RoundCount; ++round) {
+    for (int round = 1; round <= m_games.RoundCount; ++round) {
         int assignable = 0;
         for (int game = 1; game <= games; ++game) {
             m_pool[game] = 0;
-            TGame& g = Games(round, game);
+            TGame& g = m_games(round, game);
             if (g.Status == gsAuto && !(skipByes && IsBye(m_byeTeam, g))) {
                 m_pool[game] = numbers.PositionOfKey(g.Location);
                 g.Location = 0;
@@ -393,7 +396,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
         }
         candidates.clear();
         for (int game = 1; game <= games; ++game) {
-            const TGame& g = Games(round, game);
+            const TGame& g = m_games(round, game);
             const int number = numbers.PositionOfKey(g.Location);
             if (number >= 1)
                 count(g, number);
@@ -449,7 +452,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
             if (chosen == 0)
                 break;
 
-            TGame& g = Games(round, chosen);
+            TGame& g = m_games(round, chosen);
             count(g, column);
             g.Location = numbers.KeyAt(column);
             const int entry = first[column];
@@ -467,22 +470,23 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
 int VenueAssigner::CountDoubleBookings()
 {
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
-        m_byeTeam[team] = TeamName(team) == ByeTeamName;
+        m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
     m_doubleBookings = 0;
-    if (TallivorandaData != nullptr && TallivorandaData->LocationsData.RecordCount() > 0)
+    if (m_data.LocationsData.RecordCount() > 0)
         CheckDoubleBookings();
     return m_doubleBookings;
 }
 
-void MarkDoubleBookings()
+void MarkDoubleBookings(ScheduleDocument& data)
 {
+    GameStore& games = data.Games;
     TByeTeams byeTeam {};
     for (int team = 0; team < static_cast<int>(byeTeam.size()); ++team)
-        byeTeam[team] = TeamName(team) == ByeTeamName;
-    for (int round = 1; round <= RoundCount; ++round)
-        for (int game = 1; game <= GamesPerRound; ++game)
-            Games(round, game).DoubleBooked = false;
-    if (TallivorandaData == nullptr || TallivorandaData->LocationsData.RecordCount() == 0)
+        byeTeam[team] = games.TeamName(team) == ByeTeamName;
+    for (int round = 1; round <= games.RoundCount; ++round)
+        for (int game = 1; game <= games.GamesPerRound; ++game)
+            games(round, game).DoubleBooked = false;
+    if (data.LocationsData.RecordCount() == 0)
         return;
     // The games of a booking lie together once sorted by location, date and time.
     struct TBooking {
@@ -492,7 +496,7 @@ void MarkDoubleBookings()
         TGame* Game;
     };
     std::vector<TBooking> bookings;
-    VisitGames(GenerateSettings.SkipByes, false, byeTeam, [&](int, int, TGame& game) {
+    VisitGames(games, games.GenerateSettings.SkipByes, false, byeTeam, [&](int, int, TGame& game) {
         if (game.Date != 0 && game.Location > 0 && game.Time > 0)
             bookings.push_back({ game.Location, game.Date, game.Time, &game });
     });
@@ -517,20 +521,21 @@ void VenueAssigner::CheckDoubleBookings()
     std::unordered_map<int32_t, TDateTime> lastTime;
     TDateTime date = 0;
     m_doubleBookings = 0;
-    VisitGames(GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
-        if (game.Date == 0)
-            return;
-        if (game.Date != date) {
-            lastTime.clear();
-            date = game.Date;
-        }
-        if (game.Location <= 0 || game.Time <= 0)
-            return;
-        const auto [entry, added] = lastTime.try_emplace(game.Location, game.Time);
-        if (!added) {
-            if (entry->second == game.Time)
-                ++m_doubleBookings;
-            entry->second = game.Time;
-        }
-    });
+    VisitGames(
+        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
+            if (game.Date == 0)
+                return;
+            if (game.Date != date) {
+                lastTime.clear();
+                date = game.Date;
+            }
+            if (game.Location <= 0 || game.Time <= 0)
+                return;
+            const auto [entry, added] = lastTime.try_emplace(game.Location, game.Time);
+            if (!added) {
+                if (entry->second == game.Time)
+                    ++m_doubleBookings;
+                entry->second = game.Time;
+            }
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "document/GameStore.h"
 #include "engine/TeamTotals.h"
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class ScheduleDocument;
 
 // The location pass of the engine: gives the generated games of the store their locations by
 // the method of the generation settings, then reports double-booked locations (two games at
@@ -18,7 +21,7 @@
 // double-booking count and the pool of the last Fair round.
 class VenueAssigner {
 public:
-    VenueAssigner();
+    explicit VenueAssigner(ScheduleDocument& data);
     ~VenueAssigner();
     VenueAssigner(const VenueAssigner&) = delete;
     VenueAssigner& operator=(const VenueAssigner&) = delete;
@@ -61,6 +64,9 @@ public:
     static std::string DoubleBookingText(int count);
 
 private:
+    ScheduleDocument& m_data;
+    GameStore& m_games; // the document's
+
     class TNumbers; // location numbers and keys, read once per pass
 
     TTeamTotals& RequireTotals();
@@ -85,4 +91,4 @@ private:
 // them. Every such game is marked, the first of a group too, where the check counts only the
 // games after it. Without locations in the table nothing is marked. Called with MarkClashes
 // before the schedule table is written; the grid shows the mark, the table does not hold it.
-void MarkDoubleBookings();
+void MarkDoubleBookings(ScheduleDocument& data);

@@ -16,7 +16,7 @@ TPeriod& DatesPresenter::EditPeriod() const
 
 int32_t DatesPresenter::SlotCheckSum()
 {
-    const TGameTimeList* slots = GameTimes();
+    const TGameTimeList* slots = TallivorandaData->GameTimes();
     return slots ? slots->CheckSum() : 0;
 }
 

@@ -14,12 +14,12 @@ const char* const NotEnteredHelp
 
 bool HasModifiedGames()
 {
-    TGameCounter counter;
-    counter.SkipByes = GenerateSettings.SkipByes;
+    TGameCounter counter(TallivorandaData->Games);
+    counter.SkipByes = TallivorandaData->Games.GenerateSettings.SkipByes;
     counter.AutoOnly = false;
     bool end = counter.First();
     while (!end) {
-        if (GetStatus(counter.Round(), counter.Game()) != gsAuto)
+        if (TallivorandaData->Games.GetStatus(counter.Round(), counter.Game()) != gsAuto)
             return true;
         end = counter.Next();
     }
@@ -65,7 +65,7 @@ void GeneratePresenter::Show()
 {
     if (const std::string problem = GenerateRefusal(); !problem.empty())
         throw Exception(problem);
-    m_request = StoredGenerateRequest();
+    m_request = StoredGenerateRequest(*TallivorandaData);
     m_skipByesEnabled = m_data.HasByeTeam();
     UpdateAutoRounds();
     WarnOfModifiedGames(m_prompt);
@@ -73,12 +73,13 @@ void GeneratePresenter::Show()
 
 void GeneratePresenter::UpdateAutoRounds()
 {
-    if (GamesPerRound == 0)
+    if (TallivorandaData->Games.GamesPerRound == 0)
         return;
     m_roundsEnabled = !m_request.AutoRounds;
     m_roundsGreyed = m_request.AutoRounds;
-    m_request.Rounds = m_request.AutoRounds ? AutomaticRounds(m_request.SkipByes)
-                                            : GenerateRequest::ClampRounds(GenerateSettings.Rounds);
+    m_request.Rounds = m_request.AutoRounds
+        ? AutomaticRounds(*TallivorandaData, m_request.SkipByes)
+        : GenerateRequest::ClampRounds(TallivorandaData->Games.GenerateSettings.Rounds);
 }
 
 void GeneratePresenter::SetAutoRounds(bool checked)

@@ -13,14 +13,14 @@
 
 void ModifyPresenter::LoadCombos()
 {
-    TimeItems = TimeLookups().FillCombo();
+    TimeItems = TallivorandaData->TimesLookup.FillCombo();
     StatusItems.assign(StatusNames.begin(), StatusNames.end());
-    LocationEnabled = LocationLookups().Count() > 0;
+    LocationEnabled = TallivorandaData->LocationsLookup.Count() > 0;
 }
 
 void ModifyPresenter::GetValues(int round, int game)
 {
-    const TDateTime date = GetDate(round, game);
+    const TDateTime date = TallivorandaData->Games.GetDate(round, game);
     DateChecked = date > 0;
     if (DateChecked) {
         PickerMinDate = MinDate;
@@ -32,14 +32,14 @@ void ModifyPresenter::GetValues(int round, int game)
         PickerDate = 0;
     }
 
-    Time = GetTime(round, game);
+    Time = TallivorandaData->Games.GetTime(round, game);
     TimeText = TimeToText(Time, TallivorandaData->Formats);
 
-    LocationKey = GetLocation(round, game);
-    HomeTeamKey = TeamKeyAt(GetHomeTeam(round, game));
-    AwayTeamKey = TeamKeyAt(GetAwayTeam(round, game));
+    LocationKey = TallivorandaData->Games.GetLocation(round, game);
+    HomeTeamKey = TeamKeyAt(TallivorandaData->Games.GetHomeTeam(round, game));
+    AwayTeamKey = TeamKeyAt(TallivorandaData->Games.GetAwayTeam(round, game));
 
-    const TGameStatus status = GetStatus(round, game);
+    const TGameStatus status = TallivorandaData->Games.GetStatus(round, game);
     StatusIndex = status == gsAuto ? gsManual : status;
 }
 
@@ -128,12 +128,12 @@ GameEdit ModifyPresenter::Edit() const
 
 int ModifyPresenter::TeamKeyAt(int position)
 {
-    return TeamLookups().KeyAt(position);
+    return TallivorandaData->TeamsLookup.KeyAt(position);
 }
 
 int ModifyPresenter::TeamPositionOfKey(int key)
 {
-    return TeamLookups().PositionOfKey(key);
+    return TallivorandaData->TeamsLookup.PositionOfKey(key);
 }
 
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,

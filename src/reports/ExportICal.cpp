@@ -162,15 +162,15 @@ std::vector<std::string> TExportICal::BuildLines()
     ForEachScheduleRow(m_data, [&] {
         const int round = m_data.SchedRoundNo->AsInteger();
         const int game = m_data.SchedGameNo->AsInteger();
-        const TDateTime date = GetDate(round, game);
-        const TGameStatus status = GetStatus(round, game);
-        if (date == 0 || status == gsDeleted || GetHomeTeam(round, game) == 0
-            || GetAwayTeam(round, game) == 0 || IsByeGame(round, game))
+        const TDateTime date = m_data.Games.GetDate(round, game);
+        const TGameStatus status = m_data.Games.GetStatus(round, game);
+        if (date == 0 || status == gsDeleted || m_data.Games.GetHomeTeam(round, game) == 0
+            || m_data.Games.GetAwayTeam(round, game) == 0 || m_data.Games.IsByeGame(round, game))
             return;
         const std::string home = Trim(m_data.SchedHomeTeam->AsString());
         const std::string away = Trim(m_data.SchedAwayTeam->AsString());
         const std::string location = Trim(m_data.SchedLocation->AsString());
-        const TDateTime time = GetTime(round, game);
+        const TDateTime time = m_data.Games.GetTime(round, game);
 
         content.emplace_back("BEGIN:VEVENT");
         content.push_back("UID:r" + std::to_string(round) + "g" + std::to_string(game) + uidName

@@ -10,10 +10,9 @@
 #include <algorithm>
 #include <string>
 
-TSummaryGrid LocationSummaryGrid(VenueAssigner& locations)
+TSummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    const int teams = std::clamp(TeamCount, 0, MaxTeams);
+    const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.LocationsData.RecordCount();
 
     TTeamTotals& totals = locations.CreateTotals();
@@ -30,17 +29,16 @@ TSummaryGrid LocationSummaryGrid(VenueAssigner& locations)
     }
     for (int c = 1; c <= count; ++c)
         grid.ColWidths[c] = longest + 1;
-    FillTeamColumn(grid, teams);
+    FillTeamColumn(data, grid, teams);
 
-    locations.CountLocations(RoundCount);
+    locations.CountLocations(data.Games.RoundCount);
     for (int r = 1; r <= teams + 1; ++r)
         for (int c = 1; c <= count; ++c)
             grid.Cell(c, r) = std::to_string(totals.Value(r, c));
     return grid;
 }
 
-int LocationSummaryGridKey(int column)
+int LocationSummaryGridKey(ScheduleDocument& data, int column)
 {
-    ScheduleDocument& data = *TallivorandaData;
     return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);
 }

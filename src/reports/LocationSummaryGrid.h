@@ -2,6 +2,8 @@
 
 #include "reports/SummaryGrid.h"
 
+class ScheduleDocument;
+
 class VenueAssigner;
 
 // The location summary: the games of each team (row r, the r-th row of the teams table, then
@@ -10,8 +12,8 @@ class VenueAssigner;
 // its status, byes included. Without locations the grid still has one empty data column.
 
 // Creates the pass's totals, counts, and frees them again.
-TSummaryGrid LocationSummaryGrid(VenueAssigner& locations);
+TSummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations);
 
 // The LocationID that choosing a cell in the column selects for the location filter; -1 for
 // column 0 and columns without a location.
-int LocationSummaryGridKey(int column);
+int LocationSummaryGridKey(ScheduleDocument& data, int column);

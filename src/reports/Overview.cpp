@@ -168,9 +168,9 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
     return lines;
 }
 
-TReportLines BuildOverview(VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
+TReportLines BuildOverview(
+    ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TReportLines report;
     std::vector<std::string> lines;
     const auto flush = [&](bool emptyLine) {
@@ -195,21 +195,22 @@ TReportLines BuildOverview(VenueAssigner& locations, TimeAssigner& times, int ch
     data.PreferenceList(lines, teamWidth);
     flush(true);
     Heading(report, "Times");
-    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines, TimeListLabel);
+    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines,
+        [&data](const std::string& text) { return TimeListLabel(data, text); });
     flush(true);
     Heading(report, "Dates / Times");
-    CalendarToText(lines);
+    CalendarToText(data, lines);
     flush(false);
     Heading(report, "Options");
     data.OptionList(lines);
     flush(true);
 
     Heading(report, "Schedule Summary");
-    AddLines(report, GridToText(ScheduleSummaryGrid(), charsPerLine));
+    AddLines(report, GridToText(ScheduleSummaryGrid(data), charsPerLine));
     Heading(report, "Location Summary");
-    AddLines(report, GridToText(LocationSummaryGrid(locations), charsPerLine));
+    AddLines(report, GridToText(LocationSummaryGrid(data, locations), charsPerLine));
     Heading(report, "Time Summary");
-    AddLines(report, GridToText(TimeSummaryGrid(times), charsPerLine));
+    AddLines(report, GridToText(TimeSummaryGrid(data, times), charsPerLine));
     return report;
 }
 

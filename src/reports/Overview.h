@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class ScheduleDocument;
 class VenueAssigner;
 class TimeAssigner;
 
@@ -60,8 +61,8 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine);
 
 // Builds the whole report from the schedule document, the game store and the two summaries'
 // counting objects (the engine objects of the main window).
-TReportLines BuildOverview(
-    VenueAssigner& locations, TimeAssigner& times, int charsPerLine = DefaultCharsPerLine);
+TReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times,
+    int charsPerLine = DefaultCharsPerLine);
 
 // The report as a file. Every line ends with CR LF. Plain text keeps the UTF-8 of the names;
 // rich text writes the headings bold in the report's font, with characters beyond ASCII as

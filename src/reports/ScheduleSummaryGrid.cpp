@@ -18,19 +18,19 @@ struct TTeamCounters {
     TTeamCounts Home {}, Away {}, Clashes {}, Streaks {}, Longest {};
 };
 
-bool Counts(int round, int game)
+bool Counts(const GameStore& games, int round, int game)
 {
-    const TGame& g = Games(round, game);
-    return IsCounted(round, game) && g.HomeTeam != 0 && g.AwayTeam != 0;
+    const TGame& g = games(round, game);
+    return games.IsCounted(round, game) && g.HomeTeam != 0 && g.AwayTeam != 0;
 }
 
-void CountHomeAndAway(TTeamCounters& counters)
+void CountHomeAndAway(ScheduleDocument& data, TTeamCounters& counters)
 {
-    for (int round = 1; round <= RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            if (!Counts(round, game))
+    for (int round = 1; round <= data.Games.RoundCount; ++round) {
+        for (int game = 1; game <= data.Games.GamesPerRound; ++game) {
+            if (!Counts(data.Games, round, game))
                 continue;
-            const TGame& g = Games(round, game);
+            const TGame& g = data.Games(round, game);
             if (g.HomeClash || g.HomeTwice)
                 ++counters.Clashes[g.HomeTeam];
             if (g.AwayClash || g.AwayTwice)
@@ -44,9 +44,8 @@ void CountHomeAndAway(TTeamCounters& counters)
 // Runs of home games and of away games follow the calendar, not the rounds, so the games are
 // taken from the schedule table in date order. A game that does not count neither breaks nor
 // extends a run.
-void CountStreaks(TTeamCounters& counters)
+void CountStreaks(ScheduleDocument& data, TTeamCounters& counters)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     TTeamCounts homeRun {}, awayRun {};
     const bool filtered = table.Filtered();
@@ -64,15 +63,15 @@ void CountStreaks(TTeamCounters& counters)
         table.SetFiltered(false);
         table.SetOrderBy("Date;IntTime;RoundNo");
         table.First();
-        const int games = RoundCount * GamesPerRound;
+        const int games = data.Games.RoundCount * data.Games.GamesPerRound;
         for (int i = 0; i < games && !table.Eof(); ++i, table.Next()) {
             const int round = data.SchedRoundNo->AsInteger();
             const int game = data.SchedGameNo->AsInteger();
-            if (round < 1 || round > RoundCount || game < 1 || game > GamesPerRound
-                || !Counts(round, game))
+            if (round < 1 || round > data.Games.RoundCount || game < 1
+                || game > data.Games.GamesPerRound || !Counts(data.Games, round, game))
                 continue;
-            const int h = Games(round, game).HomeTeam;
-            const int w = Games(round, game).AwayTeam;
+            const int h = data.Games(round, game).HomeTeam;
+            const int w = data.Games(round, game).AwayTeam;
             ++homeRun[h];
             ++awayRun[w];
             homeRun[w] = 0;
@@ -106,18 +105,17 @@ void WriteRow(
 
 } // namespace
 
-TSummaryGrid ScheduleSummaryGrid()
+TSummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    const int teams = std::clamp(TeamCount, 0, MaxTeams);
+    const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     TSummaryGrid grid(7, teams + 2, " ");
     const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
     for (int c = 0; c < 7; ++c)
         grid.Cell(c, 0) = headers[c];
 
     TTeamCounters counters;
-    CountHomeAndAway(counters);
-    CountStreaks(counters);
+    CountHomeAndAway(data, counters);
+    CountStreaks(data, counters);
 
     for (int c = 1; c <= 6; ++c)
         grid.ColWidths[c] = SummaryColumnChars;
@@ -137,10 +135,9 @@ TSummaryGrid ScheduleSummaryGrid()
     return grid;
 }
 
-int ScheduleSummaryGridKey(int row)
+int ScheduleSummaryGridKey(ScheduleDocument& data, int row)
 {
-    if (row < 1 || row > TeamCount)
+    if (row < 1 || row > data.Games.TeamCount)
         return -1;
-    ScheduleDocument& data = *TallivorandaData;
     return RowKey(data.TeamsData, *data.FTeamID, row);
 }

@@ -2,6 +2,8 @@
 
 #include "reports/SummaryGrid.h"
 
+class ScheduleDocument;
+
 // The schedule summary: for every team its home and away games, its games, the games marked
 // as time clashes, its streak games (the third and later game of a run of home games or of
 // away games, in date order) and its longest such run, then the "All teams" row. Only Auto and
@@ -16,8 +18,8 @@ constexpr int SummaryColumnChars = 8;
 // Builds the grid from the game store, its clash flags as last marked, and the schedule
 // table, which it walks in the order "Date;IntTime;RoundNo" with its filter off; the table's
 // filter, order and current row are restored afterwards.
-TSummaryGrid ScheduleSummaryGrid();
+TSummaryGrid ScheduleSummaryGrid(ScheduleDocument& data);
 
 // The TeamID that choosing the row selects for the team filter, or -1 on the header and the
 // "All teams" row (which hide the filter window instead).
-int ScheduleSummaryGridKey(int row);
+int ScheduleSummaryGridKey(ScheduleDocument& data, int row);

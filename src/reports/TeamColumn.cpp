@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-void FillTeamColumn(TSummaryGrid& grid, int teams)
+void FillTeamColumn(ScheduleDocument& data, TSummaryGrid& grid, int teams)
 {
-    ScheduleDocument& data = *TallivorandaData;
     int longest = 9;
     for (int r = 1; r <= teams; ++r) {
         grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);

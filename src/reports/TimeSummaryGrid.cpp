@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
+TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    const int teams = std::clamp(TeamCount, 0, MaxTeams);
+    const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.TimesData.RecordCount();
 
     TTeamTotals totals(teams + 1, count + 1);
@@ -28,11 +27,11 @@ TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
     // Games left without a date get a column of their own, and only then, so that a schedule
     // whose games all have their places shows as it always did.
     std::vector<int> undated(teams + 2, 0);
-    for (int round = 1; round <= RoundCount; ++round) {
-        for (int game = 1; game <= GamesPerRound; ++game) {
-            const TGame& g = Games(round, game);
-            if (g.Date != 0 || g.HomeTeam == 0 || g.AwayTeam == 0 || !IsCounted(round, game)
-                || IsByeGame(round, game))
+    for (int round = 1; round <= data.Games.RoundCount; ++round) {
+        for (int game = 1; game <= data.Games.GamesPerRound; ++game) {
+            const TGame& g = data.Games(round, game);
+            if (g.Date != 0 || g.HomeTeam == 0 || g.AwayTeam == 0
+                || !data.Games.IsCounted(round, game) || data.Games.IsByeGame(round, game))
                 continue;
             for (const int team : { int(g.HomeTeam), int(g.AwayTeam) })
                 if (team >= 1 && team <= teams)
@@ -45,7 +44,7 @@ TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
     TSummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
     int longest = 8;
     for (int c = 1; c <= count; ++c) {
-        grid.Cell(c, 0) = TimeListLabel(RowText(data.TimesData, *data.FTime, c));
+        grid.Cell(c, 0) = TimeListLabel(data, RowText(data.TimesData, *data.FTime, c));
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
     grid.Cell(count + 1, 0) = "Any Time";
@@ -53,9 +52,9 @@ TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
         grid.Cell(count + 2, 0) = UndatedTitle;
     for (int c = 1; c < grid.Columns(); ++c)
         grid.ColWidths[c] = longest + 1;
-    FillTeamColumn(grid, teams);
+    FillTeamColumn(data, grid, teams);
 
-    times.CountTimes(RoundCount);
+    times.CountTimes(data.Games.RoundCount);
     for (int r = 1; r <= teams + 1; ++r)
         for (int c = 1; c <= count + 1; ++c)
             grid.Cell(c, r) = std::to_string(totals.Value(r, c));
@@ -65,9 +64,8 @@ TSummaryGrid TimeSummaryGrid(TimeAssigner& times)
     return grid;
 }
 
-int TimeSummaryGridKey(int column)
+int TimeSummaryGridKey(ScheduleDocument& data, int column)
 {
-    ScheduleDocument& data = *TallivorandaData;
     if (column < 1 || column > data.TimesData.RecordCount())
         return -1;
     return RowKey(data.TimesData, *data.FTimeID, column);

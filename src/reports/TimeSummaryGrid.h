@@ -2,6 +2,8 @@
 
 #include "reports/SummaryGrid.h"
 
+class ScheduleDocument;
+
 class TimeAssigner;
 
 // The time summary: the games of each team (row r, the r-th row of the teams table, then
@@ -14,8 +16,8 @@ class TimeAssigner;
 inline constexpr const char* UndatedTitle = "No Date";
 
 // Hands the pass a table of totals for the count and takes it back.
-TSummaryGrid TimeSummaryGrid(TimeAssigner& times);
+TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
 
 // The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
 // the "Any Time" column and columns without a time.
-int TimeSummaryGridKey(int column);
+int TimeSummaryGridKey(ScheduleDocument& data, int column);

@@ -36,14 +36,14 @@ void WriteIdentification()
     file.WriteInteger(ScheduleFileVersion);
     file.WriteString(TallivorandaData->ScheduleName);
     file.WriteSeparator();
-    file.WriteInteger(GenerateSettings.Rounds);
-    file.WriteBoolean(GenerateSettings.AutoRounds);
+    file.WriteInteger(TallivorandaData->Games.GenerateSettings.Rounds);
+    file.WriteBoolean(TallivorandaData->Games.GenerateSettings.AutoRounds);
     file.WriteSeparator();
     file.WriteSeparator();
-    file.WriteInteger(GenerateSettings.DaysBetweenGames);
-    file.WriteBoolean(GenerateSettings.SkipByes);
-    file.WriteInteger(GenerateSettings.LocationType);
-    file.WriteInteger(GenerateSettings.TimeType);
+    file.WriteInteger(TallivorandaData->Games.GenerateSettings.DaysBetweenGames);
+    file.WriteBoolean(TallivorandaData->Games.GenerateSettings.SkipByes);
+    file.WriteInteger(TallivorandaData->Games.GenerateSettings.LocationType);
+    file.WriteInteger(TallivorandaData->Games.GenerateSettings.TimeType);
 }
 
 void ReadIdentification()
@@ -60,22 +60,24 @@ void ReadIdentification()
             "Schedule file was created\r\nusing a later version of Tallivoranda");
     TallivorandaData->ScheduleName = file.ReadString();
     file.SkipLine();
-    GenerateSettings.Rounds = file.ReadInteger();
-    GenerateSettings.AutoRounds = file.ReadBoolean();
+    TallivorandaData->Games.GenerateSettings.Rounds = file.ReadInteger();
+    TallivorandaData->Games.GenerateSettings.AutoRounds = file.ReadBoolean();
     file.SkipLine();
     file.SkipLine();
-    GenerateSettings.DaysBetweenGames = file.ReadInteger();
-    GenerateSettings.SkipByes = file.ReadBoolean();
+    TallivorandaData->Games.GenerateSettings.DaysBetweenGames = file.ReadInteger();
+    TallivorandaData->Games.GenerateSettings.SkipByes = file.ReadBoolean();
     // The method numbers are kept as read, like the file's other settings; the generate
     // dialog's lists hold them to their ranges.
-    GenerateSettings.LocationType = static_cast<TLocationType>(file.ReadInteger());
+    TallivorandaData->Games.GenerateSettings.LocationType
+        = static_cast<TLocationType>(file.ReadInteger());
     if (version > 6)
-        GenerateSettings.TimeType = static_cast<TTimeType>(file.ReadInteger());
+        TallivorandaData->Games.GenerateSettings.TimeType
+            = static_cast<TTimeType>(file.ReadInteger());
 }
 
 std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition)
 {
-    const TGame& g = Games(round, game);
+    const TGame& g = TallivorandaData->Games(round, game);
     const std::string& sep = FieldSeparator;
     return std::to_string(g.HomeTeam) + sep + std::to_string(g.AwayTeam) + sep
         + DateToDayNumber(g.Date) + sep + TimeToText(g.Time, TallivorandaData->Formats) + sep
@@ -97,18 +99,18 @@ void TextToGame(int round, int game, const std::string& text)
     // The record holds 8-bit team numbers and four statuses: a line outside them is refused
     // rather than stored wrapped. The rounds of the schedule pair real teams; only the rounds
     // stored past them (whole cycles, or a generation that was cancelled) hold cleared games.
-    const int firstTeam = round <= RoundCount ? 1 : 0;
+    const int firstTeam = round <= TallivorandaData->Games.RoundCount ? 1 : 0;
     for (const int team : { home, away })
-        if (team < firstTeam || team > TeamCount)
+        if (team < firstTeam || team > TallivorandaData->Games.TeamCount)
             BadGameLine(round, game,
                 "team number " + std::to_string(team) + " is not " + std::to_string(firstTeam)
-                    + " to " + std::to_string(TeamCount));
+                    + " to " + std::to_string(TallivorandaData->Games.TeamCount));
     if (location < 0)
         BadGameLine(round, game, "location " + std::to_string(location) + " is negative");
     if (status < gsAuto || status > gsDeleted)
         BadGameLine(round, game, "status " + std::to_string(status) + " is not 0 to 3");
 
-    TGame& g = Games(round, game);
+    TGame& g = TallivorandaData->Games(round, game);
     g.HomeTeam = static_cast<uint8_t>(home);
     g.AwayTeam = static_cast<uint8_t>(away);
     g.Date = date;
@@ -123,9 +125,9 @@ void SaveGames()
 {
     TDataFile& file = *DataFile;
     file.WriteSection("Schedule");
-    file.WriteInteger(RoundCount);
-    file.WriteInteger(GamesPerRound);
-    file.WriteInteger(TeamCount);
+    file.WriteInteger(TallivorandaData->Games.RoundCount);
+    file.WriteInteger(TallivorandaData->Games.GamesPerRound);
+    file.WriteInteger(TallivorandaData->Games.TeamCount);
 
     // Location keys to positions, once: the same answer as a search of the table per game.
     ScheduleDocument& data = *TallivorandaData;
@@ -141,12 +143,12 @@ void SaveGames()
         return found == positions.end() ? 0 : found->second;
     };
 
-    const int rounds = StoredRounds();
+    const int rounds = TallivorandaData->Games.StoredRounds();
     file.Lines.reserve(file.Lines.size()
         + static_cast<std::size_t>(std::max(rounds, 0))
-            * static_cast<std::size_t>(std::max(GamesPerRound, 0)));
+            * static_cast<std::size_t>(std::max(TallivorandaData->Games.GamesPerRound, 0)));
     for (int r = 1; r <= rounds; ++r)
-        for (int g = 1; g <= GamesPerRound; ++g)
+        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g)
             file.WriteString(GameToText(r, g, position));
 }
 
@@ -183,10 +185,10 @@ void LoadGames()
                 + " games per round, not " + std::to_string(gamesPerRound));
     }
 
-    RoundCount = roundCount;
-    GamesPerRound = gamesPerRound;
-    TeamCount = teamCount;
-    const int rounds = StoredRounds();
+    TallivorandaData->Games.RoundCount = roundCount;
+    TallivorandaData->Games.GamesPerRound = gamesPerRound;
+    TallivorandaData->Games.TeamCount = teamCount;
+    const int rounds = TallivorandaData->Games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
         for (int g = 1; g <= gamesPerRound; ++g)
             TextToGame(r, g, file.ReadString());
@@ -218,10 +220,10 @@ void LoadSchedule(const std::string& path, const std::function<void()>& resetWin
     // it replaces is kept aside and comes back whole when anything fails.
     TScheduleSnapshot previous(data);
     try {
-        ResetScheduleDocument();
+        ResetScheduleDocument(data);
         ReadIdentification();
         LoadLists(file, data);
-        SetTimeFormat();
+        SetTimeFormat(data);
         CalendarFromList(file, data);
         LoadPreferences(file, data);
         LoadGames();

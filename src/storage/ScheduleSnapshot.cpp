@@ -22,12 +22,7 @@ struct TScheduleSnapshot::TState {
     TPeriodList Periods;
     std::unique_ptr<TGameTimeList> Slots; // null when there was no slot list
 
-    std::unique_ptr<TGameStore> Store; // about 1.4 MB: on the heap
-    int32_t Teams = 0;
-    int32_t GamesInRound = 0;
-    int32_t Rounds = 0;
-    int32_t SharedPairs = 0;
-    TGenerateSettings Settings;
+    GameStore Games; // the games with their counts and settings
     std::string Name;
     std::string TimeFormat;
 
@@ -54,17 +49,12 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
         s.Sources.emplace_back(source, source->Enabled());
 
     s.Periods.Assign(data.Periods());
-    if (const TGameTimeList* slots = GameTimes()) {
+    if (const TGameTimeList* slots = data.GameTimes()) {
         s.Slots = std::make_unique<TGameTimeList>();
         s.Slots->Assign(*slots);
     }
 
-    s.Store = std::make_unique<TGameStore>(Games);
-    s.Teams = TeamCount;
-    s.GamesInRound = GamesPerRound;
-    s.Rounds = RoundCount;
-    s.SharedPairs = SharedPairCount;
-    s.Settings = GenerateSettings;
+    s.Games = data.Games;
     s.Name = data.ScheduleName;
     s.TimeFormat = data.Formats.Time;
 
@@ -90,17 +80,12 @@ void TScheduleSnapshot::Restore()
     if (s.Slots) {
         auto slots = std::make_unique<TGameTimeList>();
         slots->Assign(*s.Slots);
-        SetGameTimes(std::move(slots));
+        data.SetGameTimes(std::move(slots));
     } else {
-        FreeGameTimes();
+        data.FreeGameTimes();
     }
 
-    Games = *s.Store;
-    TeamCount = s.Teams;
-    GamesPerRound = s.GamesInRound;
-    RoundCount = s.Rounds;
-    SharedPairCount = s.SharedPairs;
-    GenerateSettings = s.Settings;
+    data.Games = s.Games;
     data.ScheduleName = s.Name;
     data.Formats.Time = s.TimeFormat;
 

@@ -217,7 +217,7 @@ void FilterWindow::FormShow()
     m_quiet = true;
     // Dates the user set are kept from one showing to the next; the earliest date means none
     // was set, and the schedule's first and last playing dates are proposed.
-    const TGameTimeList* dates = GameTimes();
+    const TGameTimeList* dates = TallivorandaData->GameTimes();
     if (dates && dates->Count() > 0) {
         if (FromQDate(DateFrom->date()) <= DateOf(MinDate))
             DateFrom->setDate(ToQDate(dates->Items(0).Date));

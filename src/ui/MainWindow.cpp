@@ -150,7 +150,7 @@ MainWindow::MainWindow(const TPorts& ports, QWidget* parent)
 
     m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
     TheSettingsStore = m_registry.get();
-    m_engine = std::make_unique<TEngineObjects>();
+    m_engine = std::make_unique<TEngineObjects>(*TallivorandaData);
     m_trace = std::make_unique<TTraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
 

@@ -307,7 +307,7 @@ void MainWindow::ActionOptionsExecute()
 void MainWindow::ModifyGame()
 {
     UpdateActions();
-    if (!ActionGenerate->isEnabled() || GamesPerRound == 0)
+    if (!ActionGenerate->isEnabled() || TallivorandaData->Games.GamesPerRound == 0)
         return;
     ModifyPresenter logic(Ports());
     const bool modified = ModifyCurrentGame(

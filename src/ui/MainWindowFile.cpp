@@ -68,7 +68,7 @@ void MainWindow::ResetWindows()
 void MainWindow::ResetSchedule()
 {
     ResetWindows();
-    ResetScheduleDocument();
+    ResetScheduleDocument(*TallivorandaData);
 }
 
 bool MainWindow::QuerySave()

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/ReplaceFile.h"
+#include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/MenuStyle.h"
 
@@ -177,7 +178,7 @@ void OverviewWindow::Build()
 {
     RichEdit->setEnabled(false);
     const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
-    m_lines = BuildOverview(m_locations, m_times, CharsPerLine());
+    m_lines = BuildOverview(*TallivorandaData, m_locations, m_times, CharsPerLine());
     FillDocument(*RichEdit->document(), m_lines);
     RichEdit->moveCursor(QTextCursor::Start);
     RichEdit->ensureCursorVisible();

@@ -20,8 +20,8 @@ void ShowDoubleBookings(TDataSetModel& model)
         int game = 0;
         if (!TryStrToInt(table.DisplayTextAt(recNo, *data.SchedRoundNo), round)
             || !TryStrToInt(table.DisplayTextAt(recNo, *data.SchedGameNo), game) || round < 1
-            || round > RoundCount || game < 1 || game > GamesPerRound
-            || !Games(round, game).DoubleBooked)
+            || round > data.Games.RoundCount || game < 1 || game > data.Games.GamesPerRound
+            || !data.Games(round, game).DoubleBooked)
             return {};
         if (role == Qt::ToolTipRole)
             return QString::fromUtf8(DoubleBookedTip);

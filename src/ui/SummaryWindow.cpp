@@ -1,6 +1,7 @@
 #include "ui/SummaryWindow.h"
 
 #include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
@@ -38,8 +39,8 @@ void SetTeamOfRow(FilterWindow& filter, int row)
 {
     filter.cboTeam->SetKeyValue(TVariant(-1));
     filter.chkTeam->setChecked(false);
-    if (row >= 1 && row <= TeamCount) {
-        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(row)));
+    if (row >= 1 && row <= TallivorandaData->Games.TeamCount) {
+        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(*TallivorandaData, row)));
         filter.chkTeam->setChecked(true);
     }
 }
@@ -275,7 +276,7 @@ void SummaryWindow::Filled(const TSummaryGrid& grid)
     const QColor warning(Qt::darkRed);
     for (int tableRow = 0; tableRow < grdSummary->rowCount(); ++tableRow) {
         const int row = SummaryRow(tableRow);
-        if (row < 1 || row > TeamCount)
+        if (row < 1 || row > TallivorandaData->Games.TeamCount)
             continue;
         const bool clashes = FromUtf8(grid.Cell(clashesColumn, row)).trimmed().toInt() > 0;
         const bool streaks = FromUtf8(grid.Cell(streaksColumn, row)).trimmed().toInt() > 0;
@@ -298,13 +299,13 @@ void SummaryWindow::Filled(const TSummaryGrid& grid)
 
 TSummaryGrid SummaryWindow::Build()
 {
-    return ScheduleSummaryGrid();
+    return ScheduleSummaryGrid(*TallivorandaData);
 }
 
 void SummaryWindow::Choose(int row, int)
 {
-    if (row <= TeamCount) {
-        const int key = ScheduleSummaryGridKey(row);
+    if (row <= TallivorandaData->Games.TeamCount) {
+        const int key = ScheduleSummaryGridKey(*TallivorandaData, row);
         FilterForm->Choose([&] {
             FilterForm->cboTeam->SetKeyValue(TVariant(key));
             FilterForm->chkTeam->setChecked(true);
@@ -326,14 +327,15 @@ LocationSummaryWindow::LocationSummaryWindow(VenueAssigner& locations, QWidget* 
 
 TSummaryGrid LocationSummaryWindow::Build()
 {
-    return LocationSummaryGrid(m_locations);
+    return LocationSummaryGrid(*TallivorandaData, m_locations);
 }
 
 void LocationSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
         SetTeamOfRow(*FilterForm, row);
-        FilterForm->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(column)));
+        FilterForm->cboLocation->SetKeyValue(
+            TVariant(LocationSummaryGridKey(*TallivorandaData, column)));
         FilterForm->chkLocation->setChecked(true);
     });
 }
@@ -349,14 +351,14 @@ TimeSummaryWindow::TimeSummaryWindow(TimeAssigner& times, QWidget* parent)
 
 TSummaryGrid TimeSummaryWindow::Build()
 {
-    return TimeSummaryGrid(m_times);
+    return TimeSummaryGrid(*TallivorandaData, m_times);
 }
 
 void TimeSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
         SetTeamOfRow(*FilterForm, row);
-        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(column)));
+        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(*TallivorandaData, column)));
         FilterForm->chkTime->setChecked(true);
     });
 }

@@ -30,11 +30,11 @@ const fs::path Schedules = fs::path(TALLIVORANDA_TEST_DATA) / "schedules";
 
 class Cli : public DocumentFixture {
 protected:
-    Cli() { ClearGames(); }
+    Cli() { Data.Games.Clear(); }
     ~Cli() override
     {
         Data.Periods().FreeEditPeriod();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     std::string PathOf(const std::string& name) const { return m_folder.PathOf(name).string(); }
@@ -72,10 +72,10 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 
     // The same in this process, through the commands the main window runs for Open, Generate
     // and Save.
-    TEngineObjects engine;
+    TEngineObjects engine { Data };
     OpenScheduleDocument(in);
     RebuildScheduleTable(*engine.TimeSummary, User.Cursor);
-    GenerateRequest request = StoredGenerateRequest();
+    GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = ttInOrder;
     // Home games at shared grounds in the same round: double bookings to warn about.
     request.LocationMethod = ltHome;
@@ -87,9 +87,10 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));
     EXPECT_EQ(run.Out, User.Recorder.Text());
-    EXPECT_EQ(GenerateSettings.Rounds, 12);
-    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 6);
-    EXPECT_FALSE(GenerateSettings.SkipByes) << "the box is disabled with an even number of teams";
+    EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 12);
+    EXPECT_EQ(Data.Games.GenerateSettings.DaysBetweenGames, 6);
+    EXPECT_FALSE(Data.Games.GenerateSettings.SkipByes)
+        << "the box is disabled with an even number of teams";
     EXPECT_NE(run.Out.find("Warning - "), std::string::npos) << run.Out;
 }
 

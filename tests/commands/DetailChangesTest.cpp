@@ -19,7 +19,7 @@ protected:
         p.GameCounts(7, 2) = 1;
         p.GameDays.Include(7);
         RecordPeriod();
-        GenerateRequest request = StoredGenerateRequest();
+        GenerateRequest request = StoredGenerateRequest(Data);
         request.TimeMethod = ttInOrder;
         request.LocationMethod = ltInOrder;
         GenerateSchedule(Engine, request, {}, User.Ports());
@@ -40,7 +40,7 @@ protected:
         return rows;
     }
 
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)
@@ -90,7 +90,7 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
     EXPECT_FALSE(ApplyDetailChanges(Engine, false, User.Ports()));
     EXPECT_EQ(Data.TeamsData.RecordCount(), 8) << "seven teams and the bye team";
     EXPECT_TRUE(Data.HasByeTeam());
-    EXPECT_EQ(RoundCount, 0);
+    EXPECT_EQ(Data.Games.RoundCount, 0);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
 }
 
@@ -146,21 +146,21 @@ TEST_F(DetailChanges, EveryPassThatRunsKeepsItsLinesInTheProgressWindow)
 // of the list while the calendar still plays at it leaves games undated, and that is said.
 TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
 {
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     Data.TimesData.Last();
     Data.TimesData.Edit();
     Data.FTime->SetAsString("19:00");
     Data.TimesData.Post();
     ApplyDetailChanges(Engine, false, User.Ports());
-    EXPECT_EQ(CountUndatedGames(), 0);
+    EXPECT_EQ(Data.Games.CountUndatedGames(), 0);
     EXPECT_EQ(User.Recorder.Lines(), std::vector<std::string> { "Assigning times... completed." });
-    EXPECT_EQ(Games(1, 3).Time, EncodeTime(19, 0, 0, 0));
+    EXPECT_EQ(Data.Games(1, 3).Time, EncodeTime(19, 0, 0, 0));
 
     Data.ClearChangeFlags();
     Data.TimesData.Last();
     Data.TimesData.Delete();
     ApplyDetailChanges(Engine, false, User.Ports());
-    EXPECT_EQ(CountUndatedGames(), 10) << "one game of each round at 19:00";
+    EXPECT_EQ(Data.Games.CountUndatedGames(), 10) << "one game of each round at 19:00";
     EXPECT_EQ(User.Recorder.Lines(),
         (std::vector<std::string> {
             "Assigning times... completed.", "Warning - 10 games have no playing date." }));
@@ -191,7 +191,7 @@ TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
 // whether the date order is made by this pass or kept from an earlier one.
 TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
 {
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     TMemDataSet& table = Data.ScheduleData;
     table.SetOrderBy("Date;IntTime;RoundNo");
     std::vector<std::string> views;

@@ -39,20 +39,20 @@ protected:
         RecordPeriod();
     }
 
-    static void SetStore(const std::vector<TGame>& games)
+    void SetStore(const std::vector<TGame>& games)
     {
         auto game = games.begin();
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                Games(r, g) = *game++;
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                Data.Games(r, g) = *game++;
     }
 
-    static std::vector<TGame> Store()
+    std::vector<TGame> Store()
     {
         std::vector<TGame> games;
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                games.push_back(Games(r, g));
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                games.push_back(Data.Games(r, g));
         return games;
     }
 
@@ -60,14 +60,14 @@ protected:
     // lists them when written with the games as they stood before the rounds were ordered.
     std::vector<std::vector<TGame>> Generate()
     {
-        GenerateRequest request = StoredGenerateRequest();
+        GenerateRequest request = StoredGenerateRequest(Data);
         request.AutoRounds = false;
         request.Rounds = 30;
         request.TimeMethod = ttFair;
         request.LocationMethod = ltFair;
         // The store after the last repair pass is the store the rounds are ordered from.
         std::vector<TGame> before;
-        Engine.TimeSummary->AfterRepairPass = [&before](int) { before = Store(); };
+        Engine.TimeSummary->AfterRepairPass = [this, &before](int) { before = Store(); };
         const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
         EXPECT_TRUE(GenerateScheduleDocument(Engine, request, {}, User.Ports()).Succeeded());
         Engine.TimeSummary->AfterRepairPass = nullptr;
@@ -84,12 +84,12 @@ protected:
         if (!kept)
             table.DeleteIndex(RoundOrderName);
         SetStore(before);
-        GamesToTable();
+        GamesToTable(Data);
         table.SetOrderBy("RoundNo;Date;IntTime");
-        std::vector<std::vector<TGame>> rounds(RoundCount + 1);
+        std::vector<std::vector<TGame>> rounds(Data.Games.RoundCount + 1);
         for (table.First(); !table.Eof(); table.Next())
             rounds[Data.SchedRoundNo->AsInteger()].push_back(
-                Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
+                Data.Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
         SetStore(after);
         RebuildScheduleTable(*Engine.TimeSummary, User.Cursor);
         table.SetOrderBy(order);
@@ -98,7 +98,7 @@ protected:
     }
 
     // Teams, dates and times (the locations are handed out after the ordering).
-    static std::string Round(const std::vector<TGame>& games)
+    std::string Round(const std::vector<TGame>& games)
     {
         std::ostringstream text;
         for (const TGame& game : games)
@@ -106,23 +106,23 @@ protected:
                  << game.Time << "; ";
         return text.str();
     }
-    static std::string Round(int r)
+    std::string Round(int r)
     {
         std::vector<TGame> games;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            games.push_back(Games(r, g));
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+            games.push_back(Data.Games(r, g));
         return Round(games);
     }
 
-    static std::string AllRounds()
+    std::string AllRounds()
     {
         std::string text;
-        for (int r = 1; r <= RoundCount; ++r)
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
             text += Round(r) + '\n';
         return text;
     }
 
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
@@ -130,7 +130,7 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
     // The first generation of a session: the table makes its date order then.
     const std::vector<std::vector<TGame>> fresh = Generate();
     ASSERT_TRUE(Data.ScheduleData.HasIndex(RoundOrderName));
-    for (int r = 1; r <= RoundCount; ++r)
+    for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(fresh[r])) << r;
     const std::string first = AllRounds();
 
@@ -140,7 +140,7 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
     Data.ScheduleData.SetFiltered(true);
     const std::vector<std::string> orders = Data.ScheduleData.IndexNames();
     const std::vector<std::vector<TGame>> kept = Generate();
-    for (int r = 1; r <= RoundCount; ++r)
+    for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(kept[r])) << r;
     EXPECT_TRUE(Data.ScheduleData.Filtered());
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
@@ -167,7 +167,7 @@ public:
 TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 {
     TFailingAtLocations failing;
-    GenerateRequest request = StoredGenerateRequest();
+    GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = ttFair;
     request.LocationMethod = ltFair;
     const GenerateResult result
@@ -176,32 +176,32 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
     EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
-    ASSERT_GT(RoundCount * GamesPerRound, 0);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
+    ASSERT_GT(Data.Games.RoundCount * Data.Games.GamesPerRound, 0);
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 
 // Cancelled, refused and finished generations as the result reports them.
 class GenerateOutcome : public LeagueFixture {
 protected:
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
 {
     Teams(4);
-    ASSERT_TRUE(
-        GenerateScheduleDocument(Engine, StoredGenerateRequest(), {}, User.Ports()).Succeeded());
-    const TGame first = Games(1, 1);
-    const TGenerateSettings settings = GenerateSettings;
+    ASSERT_TRUE(GenerateScheduleDocument(Engine, StoredGenerateRequest(Data), {}, User.Ports())
+                    .Succeeded());
+    const TGame first = Data.Games(1, 1);
+    const TGenerateSettings settings = Data.Games.GenerateSettings;
     User.Recorder.ClearMessages();
     Data.ScheduleData.EmptyTable();
     const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt, {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Cancelled);
     EXPECT_TRUE(User.Recorder.Lines().empty());
-    EXPECT_EQ(GenerateSettings.Rounds, settings.Rounds);
-    EXPECT_EQ(Games(1, 1).HomeTeam, first.HomeTeam);
+    EXPECT_EQ(Data.Games.GenerateSettings.Rounds, settings.Rounds);
+    EXPECT_EQ(Data.Games(1, 1).HomeTeam, first.HomeTeam);
     EXPECT_TRUE(Data.ScheduleExists);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), RoundCount * GamesPerRound);
+    EXPECT_EQ(Data.ScheduleData.RecordCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 
 TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
@@ -211,7 +211,7 @@ TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
     Data.Periods().Items(0)->Times(1) = 0;
     Data.BuildDates();
     const GenerateResult result
-        = GenerateScheduleDocument(Engine, StoredGenerateRequest(), {}, User.Ports());
+        = GenerateScheduleDocument(Engine, StoredGenerateRequest(Data), {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Refused);
     EXPECT_EQ(result.Reason, GenerateRefusal());
     EXPECT_NE(result.Reason, "");
@@ -225,13 +225,13 @@ TEST_F(GenerateOutcome, TheFinishedScheduleIsCounted)
     Teams(5);
     AddLocations({ "Park" });
     Saturdays(10, 3);
-    GenerateRequest request = StoredGenerateRequest();
+    GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = ttInOrder;
     request.LocationMethod = ltInOrder;
     const GenerateResult result = GenerateScheduleDocument(Engine, request, {}, User.Ports());
     ASSERT_TRUE(result.Succeeded());
     EXPECT_EQ(result.DoubleBookings, 20);
-    EXPECT_EQ(result.Clashes, CountClashes());
+    EXPECT_EQ(result.Clashes, CountClashes(Data.Games));
     EXPECT_EQ(result.Warnings, std::vector<std::string> { "20 locations are double-booked." });
     EXPECT_EQ(result.ProgressLines, User.Recorder.Lines());
 }

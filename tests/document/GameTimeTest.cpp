@@ -1,6 +1,7 @@
 #include "document/GameTime.h"
 #include "base/Exceptions.h"
 #include "document/Coder.h"
+#include "document/ScheduleDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -253,21 +254,23 @@ TEST(GameTime, CheckSumCodesKeysAndCounts)
     EXPECT_NE(list.CheckSum(), before);
 }
 
-TEST(GameTime, TheProgramsList)
+TEST(GameTime, TheDocumentsList)
 {
-    FreeGameTimes();
-    EXPECT_EQ(GameTimes(), nullptr);
-    TGameTimeList* list = RenewGameTimes();
+    TQuietPorts quiet;
+    ScheduleDocument data(quiet.Ports());
+    data.FreeGameTimes();
+    EXPECT_EQ(data.GameTimes(), nullptr);
+    TGameTimeList* list = data.RenewGameTimes();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(GameTimes(), list);
+    EXPECT_EQ(data.GameTimes(), list);
     EXPECT_EQ(list->Total(), 0);
 
     auto built = std::make_unique<TGameTimeList>();
     built->AddItem(2, Sat, T17);
     TGameTimeList* raw = built.get();
-    SetGameTimes(std::move(built));
-    EXPECT_EQ(GameTimes(), raw);
-    EXPECT_EQ(GameTimes()->Total(), 2);
-    FreeGameTimes();
-    EXPECT_EQ(GameTimes(), nullptr);
+    data.SetGameTimes(std::move(built));
+    EXPECT_EQ(data.GameTimes(), raw);
+    EXPECT_EQ(data.GameTimes()->Total(), 2);
+    data.FreeGameTimes();
+    EXPECT_EQ(data.GameTimes(), nullptr);
 }

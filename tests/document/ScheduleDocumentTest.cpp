@@ -7,6 +7,8 @@
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 
+#include <memory>
+
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -24,7 +26,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
 {
     AddTeams({ "A", "B" });
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = ltFair;
     Data.ResetDocument();
     for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
              &Data.PreferencesData, &Data.ScheduleData, &Data.DatesData, &Data.CalendarData }) {
@@ -34,11 +36,45 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
-    EXPECT_EQ(GenerateSettings.LocationType, ltManual);
-    EXPECT_TRUE(GenerateSettings.AutoRounds);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltManual);
+    EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     // Numbering starts again at 1.
     AddTeams({ "C" });
     EXPECT_EQ(Data.FTeamID->AsInteger(), 1);
+}
+
+TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
+{
+    AddTeams({ "A", "B" });
+    auto other = std::make_unique<ScheduleDocument>(User.Ports());
+    EXPECT_EQ(TallivorandaData, &Data) << "a new document leaves the program's pointer alone";
+    EXPECT_EQ(Data.Games.TeamName(1), "A");
+    EXPECT_EQ(other->Games.TeamName(1), "");
+    EXPECT_NE(Data.GameTimes(), other->GameTimes());
+    TGameTimeList* slots = Data.GameTimes();
+
+    Data.Games.TeamCount = 4;
+    Data.Games.GamesPerRound = 2;
+    Data.Games.RoundCount = 3;
+    Data.Games.GenerateSettings.TimeType = ttFair;
+    GameStore::InitGame(Data.Games(1, 1), 1, 2);
+    GameStore::InitGame(other->Games(1, 1), 3, 4);
+    other->Games.RoundCount = 7;
+
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
+    EXPECT_EQ(other->Games.GetHomeTeam(1, 1), 3);
+    EXPECT_EQ(Data.Games.RoundCount, 3);
+    EXPECT_EQ(other->Games.TeamCount, 0);
+    EXPECT_EQ(other->Games.GenerateSettings.TimeType, ttManual);
+
+    other->ResetDocument();
+    other->Games.Clear();
+    other.reset();
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Data.GameTimes(), slots);
+    EXPECT_EQ(Data.Games.TeamName(2), "B");
+    EXPECT_EQ(TallivorandaData, &Data);
 }
 
 TEST_F(DataModule, ListEditsSetTheirOwnChangeFlag)
@@ -94,13 +130,13 @@ TEST_F(DataModule, DeletingALocationAsksOnlyUnderSharedLocations)
 {
     AddLocations({ "Park", "Hall" });
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = ltFair;
     Data.LocationsData.First();
     Data.LocationsData.Delete();
     EXPECT_TRUE(User.Prompts.Warnings().empty());
     EXPECT_TRUE(Data.ScheduleExists);
 
-    GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.LocationsData.Delete(), EAbort);
     EXPECT_EQ(Data.LocationsData.RecordCount(), 1);
@@ -116,7 +152,7 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
     AddLocations({ "Park" });
     AddPreference(1, 1);
     Data.ScheduleExists = true;
-    GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.PreferencesData.Edit(), EAbort);
     EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
@@ -192,12 +228,12 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
 // names it instead of giving games no time.
 TEST_F(DataModule, MidnightPlayingTimesAreNamed)
 {
-    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data), "");
     AddTimes({ "17:00" });
     Data.AcceptMidnightTimes = true;
     AddTimes({ "12:00am" });
     Data.AcceptMidnightTimes = false;
-    EXPECT_EQ(MidnightPlayingTimeProblem(),
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data),
         "Time 2 of the times list, 12:00am, is midnight, which a schedule cannot tell from no "
         "time: its games would get no time. Change it, for example to 23:59 or 0:01.");
 
@@ -205,7 +241,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     Data.TimesData.Edit();
     Data.FTime->SetAsString("23:59");
     Data.TimesData.Post();
-    EXPECT_EQ(MidnightPlayingTimeProblem(), "");
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data), "");
 
     // A period keeps the times it took from the list.
     Data.Periods().CreateEditPeriod();
@@ -218,7 +254,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     Data.PeriodToRecord(*Data.Periods().EditPeriod());
     Data.CalendarData.Post();
     Data.Periods().FreeEditPeriod();
-    EXPECT_EQ(MidnightPlayingTimeProblem(),
+    EXPECT_EQ(MidnightPlayingTimeProblem(Data),
         "The playing dates from 06 Mar 2004 to 13 Mar 2004 have a playing time at midnight "
         "(0:00), which a schedule cannot tell from no time: its games would get no time. Put "
         "the times list right, then press Reset in their Playing Days window.");
@@ -342,7 +378,7 @@ protected:
     Strings Slots()
     {
         Strings slots;
-        const TGameTimeList& list = *GameTimes();
+        const TGameTimeList& list = *Data.GameTimes();
         for (int i = 0; i < list.Count(); ++i)
             slots.push_back(list.Keys(i) + "=" + std::to_string(list.Items(i).Count));
         return slots;
@@ -358,7 +394,7 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     EXPECT_EQ(Data.CurrentPeriod()->ID, Data.CalendarID->AsInteger());
     EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
     EXPECT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=2" }));
-    EXPECT_EQ(GameTimes()->Total(), 4);
+    EXPECT_EQ(Data.GameTimes()->Total(), 4);
     EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDay), (Strings { "Sat", "Sat" }));
     EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDates).size(), 2u);
     EXPECT_TRUE(Data.Modified);
@@ -366,7 +402,7 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     Data.CalendarData.First();
     Data.CalendarData.Delete();
     EXPECT_EQ(Data.Periods().Count(), 0);
-    EXPECT_EQ(GameTimes()->Total(), 0);
+    EXPECT_EQ(Data.GameTimes()->Total(), 0);
     EXPECT_EQ(Data.DatesData.RecordCount(), 0);
 }
 
@@ -478,7 +514,7 @@ TEST_F(Calendar, AsTextShowsEachPeriodsGrid)
 {
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 27), 2);
     Strings lines;
-    CalendarToText(lines);
+    CalendarToText(Data, lines);
     EXPECT_EQ(lines,
         (Strings {
             "        From 06 Mar 2004 to 27 Mar 2004",

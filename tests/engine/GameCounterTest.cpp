@@ -15,9 +15,9 @@ using TPositions = std::vector<std::pair<int, int>>;
 
 class GameCounter : public StoreFixture {
 protected:
-    static TPositions Visit(bool skipByes, bool autoOnly)
+    TPositions Visit(bool skipByes, bool autoOnly)
     {
-        TGameCounter counter;
+        TGameCounter counter(Store);
         counter.SkipByes = skipByes;
         counter.AutoOnly = autoOnly;
         TPositions visited;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(GameCounter, ANewCounterHasNoPositionAndNoFlags)
 {
-    const TGameCounter counter;
+    const TGameCounter counter(Store);
     EXPECT_EQ(counter.Round(), 0);
     EXPECT_EQ(counter.Game(), 0);
     EXPECT_FALSE(counter.SkipByes);
@@ -43,31 +43,31 @@ TEST_F(GameCounter, ANewCounterHasNoPositionAndNoFlags)
 TEST_F(GameCounter, VisitsRoundsOfTheScheduleInOrder)
 {
     SetTeams(4);
-    RoundCount = 2; // StoredRounds is 3; the third round is not part of the schedule
-    PairAllRounds();
+    Store.RoundCount = 2; // StoredRounds is 3; the third round is not part of the schedule
+    PairAllRounds(Store);
     EXPECT_EQ(Visit(false, false), (TPositions { { 1, 1 }, { 1, 2 }, { 2, 1 }, { 2, 2 } }));
 }
 
 TEST_F(GameCounter, SkipByesPassesOverEveryByeGame)
 {
     SetTeams(5, true);
-    RoundCount = 7;
-    PairAllRounds();
+    Store.RoundCount = 7;
+    PairAllRounds(Store);
     EXPECT_EQ(Visit(false, false).size(), 7u * 3);
     const TPositions visited = Visit(true, false);
     EXPECT_EQ(visited.size(), 7u * 2);
     for (const auto& [round, game] : visited)
-        EXPECT_FALSE(IsByeGame(round, game)) << round << "/" << game;
+        EXPECT_FALSE(Store.IsByeGame(round, game)) << round << "/" << game;
 }
 
 TEST_F(GameCounter, AutoOnlyPassesOverHandChangedGames)
 {
     SetTeams(4);
-    RoundCount = 2;
-    PairAllRounds();
-    SetStatus(1, 1, gsManual);
-    SetStatus(1, 2, gsCancelled);
-    SetStatus(2, 2, gsDeleted);
+    Store.RoundCount = 2;
+    PairAllRounds(Store);
+    Store.SetStatus(1, 1, gsManual);
+    Store.SetStatus(1, 2, gsCancelled);
+    Store.SetStatus(2, 2, gsDeleted);
     EXPECT_EQ(Visit(false, true), (TPositions { { 2, 1 } }));
     EXPECT_EQ(Visit(false, false).size(), 4u);
 }
@@ -75,10 +75,10 @@ TEST_F(GameCounter, AutoOnlyPassesOverHandChangedGames)
 TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
 {
     SetTeams(3, true);
-    RoundCount = 3;
-    PairAllRounds();
-    SetStatus(3, 2, gsManual); // the last game
-    TGameCounter counter;
+    Store.RoundCount = 3;
+    PairAllRounds(Store);
+    Store.SetStatus(3, 2, gsManual); // the last game
+    TGameCounter counter(Store);
     counter.AutoOnly = true;
     ASSERT_FALSE(counter.First());
     while (!(counter.Round() == 3 && counter.Game() == 1))
@@ -88,10 +88,10 @@ TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
     // Nothing to visit at all.
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            SetStatus(r, g, gsDeleted);
+            Store.SetStatus(r, g, gsDeleted);
     EXPECT_TRUE(counter.First());
-    RoundCount = 0;
-    EXPECT_TRUE(TGameCounter().First());
+    Store.RoundCount = 0;
+    EXPECT_TRUE(TGameCounter(Store).First());
 }
 
 } // namespace

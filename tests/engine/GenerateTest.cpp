@@ -14,46 +14,46 @@ protected:
     // Generates the request the document's settings make, changed by edit.
     GenerateResult Generate(const std::function<void(GenerateRequest&)>& edit = {})
     {
-        GenerateRequest request = StoredGenerateRequest();
+        GenerateRequest request = StoredGenerateRequest(Data);
         if (edit)
             edit(request);
         return GenerateSchedule(Engine, request, {}, User.Ports());
     }
 
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
 };
 
 TEST_F(Generation, AutomaticRoundsUseUpTheGamePlaces)
 {
     Teams(5);
-    CountTeams();
-    EXPECT_EQ(AutomaticRounds(false), 5) << "no calendar: one single round robin";
+    CountTeams(Data);
+    EXPECT_EQ(AutomaticRounds(Data, false), 5) << "no calendar: one single round robin";
     Saturdays(10, 4);
-    ASSERT_EQ(GameTimes()->Total(), 40);
-    EXPECT_EQ(AutomaticRounds(false), 14);
-    EXPECT_EQ(AutomaticRounds(true), 20) << "two games a round without the bye";
+    ASSERT_EQ(Data.GameTimes()->Total(), 40);
+    EXPECT_EQ(AutomaticRounds(Data, false), 14);
+    EXPECT_EQ(AutomaticRounds(Data, true), 20) << "two games a round without the bye";
     Saturdays(60, 4);
-    EXPECT_EQ(AutomaticRounds(true), 99) << "capped at the largest setting";
+    EXPECT_EQ(AutomaticRounds(Data, true), 99) << "capped at the largest setting";
 }
 
 TEST_F(Generation, OneTeamAndTheByeKeepTheSingleRoundRobinUnderSkipByes)
 {
     Teams(1);
     Saturdays(4, 1);
-    CountTeams();
-    EXPECT_EQ(AutomaticRounds(true), 1);
+    CountTeams(Data);
+    EXPECT_EQ(AutomaticRounds(Data, true), 1);
 }
 
 TEST_F(Generation, TheStoredRequestHoldsTheSettingsToTheirRanges)
 {
     Teams(4);
-    GenerateSettings = { .AutoRounds = false,
+    Data.Games.GenerateSettings = { .AutoRounds = false,
         .Rounds = 150,
         .SkipByes = true,
         .LocationType = ltFair,
         .TimeType = ttInOrder,
         .DaysBetweenGames = 9 };
-    const GenerateRequest request = StoredGenerateRequest();
+    const GenerateRequest request = StoredGenerateRequest(Data);
     EXPECT_FALSE(request.AutoRounds);
     EXPECT_EQ(request.Rounds, 99);
     EXPECT_FALSE(request.SkipByes) << "no bye team";
@@ -73,11 +73,11 @@ TEST_F(Generation, TheRequestBecomesTheSettingsWithTheRoundsWorkedOutUnderAuto)
         r.DaysBetweenGames = 2;
     });
     ASSERT_TRUE(result.Succeeded());
-    EXPECT_TRUE(GenerateSettings.AutoRounds);
-    EXPECT_EQ(GenerateSettings.Rounds, 20);
-    EXPECT_EQ(RoundCount, 20);
-    EXPECT_TRUE(GenerateSettings.SkipByes);
-    EXPECT_EQ(GenerateSettings.DaysBetweenGames, 2);
+    EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
+    EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 20);
+    EXPECT_EQ(Data.Games.RoundCount, 20);
+    EXPECT_TRUE(Data.Games.GenerateSettings.SkipByes);
+    EXPECT_EQ(Data.Games.GenerateSettings.DaysBetweenGames, 2);
     EXPECT_TRUE(User.Prompts.Notices().empty()) << "generating never asks";
 }
 
@@ -100,9 +100,9 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_TRUE(Data.Modified);
     EXPECT_TRUE(Data.ScheduleSource.Enabled());
-    EXPECT_EQ(RoundCount, 10);
-    EXPECT_EQ(GenerateSettings.Rounds, 10);
-    EXPECT_NE(GetDate(1, 1), 0.0);
+    EXPECT_EQ(Data.Games.RoundCount, 10);
+    EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 10);
+    EXPECT_NE(Data.Games.GetDate(1, 1), 0.0);
 }
 
 // A progress that fails when the streaks are to be optimised.
@@ -122,8 +122,8 @@ TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabled)
 {
     Teams(4);
     TFailingAtStreaks failing;
-    const GenerateResult result
-        = GenerateSchedule(Engine, StoredGenerateRequest(), {}, User.Ports().WithProgress(failing));
+    const GenerateResult result = GenerateSchedule(
+        Engine, StoredGenerateRequest(Data), {}, User.Ports().WithProgress(failing));
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_EQ(result.ProgressLines, Strings { "Scheduling started..." });
@@ -140,11 +140,11 @@ TEST_F(Generation, RoundsZeroByHandPairsOneCycleAndShowsNothing)
         r.Rounds = 0;
         r.TimeMethod = ttInOrder;
     });
-    EXPECT_EQ(RoundCount, 0);
-    EXPECT_EQ(StoredRounds(), 3);
-    EXPECT_NE(GetHomeTeam(3, 1), 0);
-    EXPECT_EQ(GetDate(1, 1), 0.0);
-    GamesToTable();
+    EXPECT_EQ(Data.Games.RoundCount, 0);
+    EXPECT_EQ(Data.Games.StoredRounds(), 3);
+    EXPECT_NE(Data.Games.GetHomeTeam(3, 1), 0);
+    EXPECT_EQ(Data.Games.GetDate(1, 1), 0.0);
+    GamesToTable(Data);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
 }
 
@@ -154,15 +154,15 @@ TEST_F(Generation, AnOddTeamsTableIsBalancedBeforePairing)
     Generate();
     EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
     EXPECT_TRUE(Data.HasByeTeam());
-    EXPECT_EQ(TeamCount, 4);
+    EXPECT_EQ(Data.Games.TeamCount, 4);
 }
 
 TEST_F(Generation, RegeneratingResetsACancelledGame)
 {
     Teams(4);
     Generate();
-    SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, gsCancelled);
     Generate();
     EXPECT_TRUE(User.Prompts.Notices().empty());
-    EXPECT_EQ(GetStatus(2, 1), gsAuto);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsAuto);
 }

@@ -16,17 +16,11 @@ using TRound = std::vector<std::pair<int, int>>; // (home, away) by game number
 
 class Pairing : public StoreFixture {
 protected:
-    void TearDown() override
-    {
-        SetSharedSlotFiller(nullptr);
-        StoreFixture::TearDown();
-    }
-
-    static TRound RoundAt(int round)
+    TRound RoundAt(int round) const
     {
         TRound games;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            games.emplace_back(GetHomeTeam(round, g), GetAwayTeam(round, g));
+        for (int g = 1; g <= Store.GamesPerRound; ++g)
+            games.emplace_back(Store.GetHomeTeam(round, g), Store.GetAwayTeam(round, g));
         return games;
     }
 
@@ -41,7 +35,7 @@ protected:
 TEST_F(Pairing, PlainSlotsPutOddTeamsFirst)
 {
     SetTeams(6);
-    const TPairingSlots slots = FillSlots();
+    const TPairingSlots slots = FillSlots(Store);
     EXPECT_EQ(std::vector<int>(slots.Team.begin() + 1, slots.Team.begin() + 7),
         (std::vector<int> { 1, 3, 5, 2, 4, 6 }));
 }
@@ -76,10 +70,10 @@ TEST_F(Pairing, WorkedExamplesGameByGame)
     };
     for (const Case& c : cases) {
         SetTeams(c.teams, c.byeTeam);
-        RoundCount = c.rounds;
-        PairAllRounds();
-        ASSERT_EQ(StoredRounds(), static_cast<int>(c.expected.size()));
-        for (int r = 1; r <= StoredRounds(); ++r)
+        Store.RoundCount = c.rounds;
+        PairAllRounds(Store);
+        ASSERT_EQ(Store.StoredRounds(), static_cast<int>(c.expected.size()));
+        for (int r = 1; r <= Store.StoredRounds(); ++r)
             EXPECT_EQ(RoundAt(r), c.expected[r - 1]) << c.teams << " teams, round " << r;
     }
 }
@@ -87,8 +81,8 @@ TEST_F(Pairing, WorkedExamplesGameByGame)
 TEST_F(Pairing, LaterCyclesExchangeHomeAndAway)
 {
     SetTeams(5, true);
-    RoundCount = 10;
-    PairAllRounds();
+    Store.RoundCount = 10;
+    PairAllRounds(Store);
     EXPECT_EQ(RoundAt(6), (TRound { { 4, 1 }, { 2, 3 }, { 6, 5 } }));
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(RoundAt(r + 5), Exchanged(RoundAt(r))) << r;
@@ -97,9 +91,9 @@ TEST_F(Pairing, LaterCyclesExchangeHomeAndAway)
 TEST_F(Pairing, SevenRoundsOfFourTeamsFillThreeCycles)
 {
     SetTeams(4);
-    RoundCount = 7;
-    PairAllRounds();
-    ASSERT_EQ(StoredRounds(), 9);
+    Store.RoundCount = 7;
+    PairAllRounds(Store);
+    ASSERT_EQ(Store.StoredRounds(), 9);
     EXPECT_EQ(RoundAt(7), (TRound { { 1, 2 }, { 3, 4 } }));
     EXPECT_EQ(RoundAt(9), RoundAt(3));
     EXPECT_EQ(RoundAt(10), (TRound { { 0, 0 }, { 0, 0 } }));
@@ -109,24 +103,24 @@ TEST_F(Pairing, EveryCycleMeetsEveryPairOnce)
 {
     for (int teams : { 2, 4, 8, 20, 50, MaxTeams }) {
         SetTeams(teams);
-        RoundCount = 99;
-        PairAllRounds();
+        Store.RoundCount = 99;
+        PairAllRounds(Store);
         const int cycle = teams - 1;
-        for (int first = 1; first + cycle - 1 <= StoredRounds(); first += cycle) {
+        for (int first = 1; first + cycle - 1 <= Store.StoredRounds(); first += cycle) {
             std::set<std::pair<int, int>> met;
             for (int r = first; r < first + cycle; ++r) {
                 std::set<int> playing;
-                for (int g = 1; g <= GamesPerRound; ++g) {
-                    const int h = GetHomeTeam(r, g);
-                    const int w = GetAwayTeam(r, g);
+                for (int g = 1; g <= Store.GamesPerRound; ++g) {
+                    const int h = Store.GetHomeTeam(r, g);
+                    const int w = Store.GetAwayTeam(r, g);
                     playing.insert({ h, w });
                     met.insert({ std::min(h, w), std::max(h, w) });
                 }
                 ASSERT_EQ(static_cast<int>(playing.size()), teams) << teams << "/" << r;
                 // The team in the last slot is away in odd rounds, at home in even ones.
-                const int last = FillRoundSlots()[teams];
-                const int g = FindTeamGame(r, last);
-                EXPECT_EQ(GetHomeTeam(r, g) == last, r % 2 == 0) << teams << "/" << r;
+                const int last = FillRoundSlots(Store, {})[teams];
+                const int g = Store.FindTeamGame(r, last);
+                EXPECT_EQ(Store.GetHomeTeam(r, g) == last, r % 2 == 0) << teams << "/" << r;
             }
             ASSERT_EQ(static_cast<int>(met.size()), teams * (teams - 1) / 2) << teams;
         }
@@ -136,16 +130,16 @@ TEST_F(Pairing, EveryCycleMeetsEveryPairOnce)
 TEST_F(Pairing, PairingClearsEverythingButTheTeams)
 {
     SetTeams(4);
-    RoundCount = 3;
-    SetDate(2, 1, 100);
-    SetTime(2, 1, 0.5);
-    SetLocation(2, 2, 4);
-    SetStatus(3, 2, gsDeleted);
-    SetHomeClash(1, 1, true);
-    PairAllRounds();
+    Store.RoundCount = 3;
+    Store.SetDate(2, 1, 100);
+    Store.SetTime(2, 1, 0.5);
+    Store.SetLocation(2, 2, 4);
+    Store.SetStatus(3, 2, gsDeleted);
+    Store.SetHomeClash(1, 1, true);
+    PairAllRounds(Store);
     for (int r = 1; r <= 3; ++r) {
         for (int g = 1; g <= 2; ++g) {
-            const TGame& game = Games(r, g);
+            const TGame& game = Store(r, g);
             EXPECT_TRUE(game.HomeTeam != 0 && game.Date == 0 && game.Time == 0 && game.Location == 0
                 && game.Status == gsAuto && !game.HomeClash)
                 << r << "/" << g;
@@ -153,49 +147,48 @@ TEST_F(Pairing, PairingClearsEverythingButTheTeams)
     }
 }
 
-TEST_F(Pairing, TheSharedMethodUsesTheInstalledSlotFiller)
+TEST_F(Pairing, TheSharedMethodUsesTheGivenSlotFiller)
 {
     SetTeams(4);
-    RoundCount = 3;
+    Store.RoundCount = 3;
     // The shared order of teams 1 and 3 at one location, teams 2 and 4 alone.
-    SetSharedSlotFiller([] {
+    const TSlotFiller shared = [] {
         TPairingSlots slots;
         slots.Team = { 0, 1, 2, 3, 4 };
         return slots;
-    });
-    GenerateSettings.LocationType = ltHome;
-    PairRound(1);
+    };
+    Store.GenerateSettings.LocationType = ltHome;
+    PairRound(Store, 1, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
 
-    GenerateSettings.LocationType = ltShared;
-    PairAllRounds();
+    Store.GenerateSettings.LocationType = ltShared;
+    PairAllRounds(Store, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 3 }, { 2, 4 } }));
     EXPECT_EQ(RoundAt(2), (TRound { { 4, 1 }, { 3, 2 } }));
     EXPECT_EQ(RoundAt(3), (TRound { { 2, 1 }, { 3, 4 } }));
 
-    SetSharedSlotFiller(nullptr);
-    PairRound(1);
+    PairRound(Store, 1);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
 }
 
 TEST_F(Pairing, FewerThanTwoTeamsPairNothing)
 {
     for (int teams : { 0, 1 }) {
-        TeamCount = teams;
-        GamesPerRound = 0;
-        RoundCount = 5;
-        PairAllRounds();
-        PairRound(1);
-        EXPECT_EQ(GetHomeTeam(1, 1), 0);
+        Store.TeamCount = teams;
+        Store.GamesPerRound = 0;
+        Store.RoundCount = 5;
+        PairAllRounds(Store);
+        PairRound(Store, 1);
+        EXPECT_EQ(Store.GetHomeTeam(1, 1), 0);
     }
 }
 
 TEST_F(Pairing, TooManyTeamsAreRefused)
 {
-    TeamCount = MaxTeams + 2;
-    GamesPerRound = TeamCount / 2;
-    RoundCount = 1;
-    EXPECT_THROW(PairAllRounds(), ERangeError);
+    Store.TeamCount = MaxTeams + 2;
+    Store.GamesPerRound = Store.TeamCount / 2;
+    Store.RoundCount = 1;
+    EXPECT_THROW(PairAllRounds(Store), ERangeError);
 }
 
 } // namespace

@@ -12,37 +12,38 @@ using Strings = std::vector<std::string>;
 // The store and the pairing against a real teams table.
 class StoreWithTables : public DocumentFixture {
 protected:
-    StoreWithTables() { ClearGames(); }
-    ~StoreWithTables() override { ClearGames(); }
+    StoreWithTables() { Data.Games.Clear(); }
+    ~StoreWithTables() override { Data.Games.Clear(); }
 
     void UseTeams(std::initializer_list<const char*> names)
     {
         AddTeams(names);
-        TeamCount = Data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
+        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+        Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
     }
     std::string Round(int r)
     {
         std::string text;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            text += (g > 1 ? ", " : "") + std::to_string(GetHomeTeam(r, g)) + " v "
-                + std::to_string(GetAwayTeam(r, g));
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+            text += (g > 1 ? ", " : "") + std::to_string(Data.Games.GetHomeTeam(r, g)) + " v "
+                + std::to_string(Data.Games.GetAwayTeam(r, g));
         return text;
     }
-    static std::vector<int> SlotList(const TPairingSlots& slots)
+    std::vector<int> SlotList(const TPairingSlots& slots) const
     {
-        return std::vector<int>(slots.Team.begin() + 1, slots.Team.begin() + 1 + TeamCount);
+        return std::vector<int>(
+            slots.Team.begin() + 1, slots.Team.begin() + 1 + Data.Games.TeamCount);
     }
 };
 
 TEST_F(StoreWithTables, GamesToTableWritesTheShownRoundsOnly)
 {
     UseTeams({ "A", "B", "C", "D" });
-    GenerateSettings.Rounds = 5;
-    RoundCount = 5;
-    PairAllRounds();
-    EXPECT_EQ(StoredRounds(), 6);
-    GamesToTable();
+    Data.Games.GenerateSettings.Rounds = 5;
+    Data.Games.RoundCount = 5;
+    PairAllRounds(Data);
+    EXPECT_EQ(Data.Games.StoredRounds(), 6);
+    GamesToTable(Data);
     TMemDataSet& table = Data.ScheduleData;
     EXPECT_EQ(table.RecordCount(), 10);
     EXPECT_EQ(table.RecNo(), 1);
@@ -58,8 +59,8 @@ TEST_F(StoreWithTables, GamesToTableWritesTheShownRoundsOnly)
     EXPECT_EQ(Data.SchedRoundNo->AsInteger(), 5);
     EXPECT_EQ(Data.SchedGameNo->AsInteger(), 2);
 
-    RoundCount = 0;
-    GamesToTable();
+    Data.Games.RoundCount = 0;
+    GamesToTable(Data);
     EXPECT_EQ(table.RecordCount(), 0);
 }
 
@@ -67,17 +68,17 @@ TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
 {
     UseTeams({ "A", "B" });
     AddLocations({ "Park" });
-    RoundCount = 4;
-    PairAllRounds();
-    SetDate(1, 1, EncodeDate(2004, 3, 6));
-    SetTime(1, 1, EncodeTime(17, 0, 0, 0));
-    SetLocation(1, 1, 1);
-    SetHomeClash(1, 1, true);
-    SetStatus(2, 1, gsManual);
-    SetStatus(3, 1, gsCancelled);
-    SetAwayClash(3, 1, true);
-    SetStatus(4, 1, gsDeleted);
-    GamesToTable();
+    Data.Games.RoundCount = 4;
+    PairAllRounds(Data);
+    Data.Games.SetDate(1, 1, EncodeDate(2004, 3, 6));
+    Data.Games.SetTime(1, 1, EncodeTime(17, 0, 0, 0));
+    Data.Games.SetLocation(1, 1, 1);
+    Data.Games.SetHomeClash(1, 1, true);
+    Data.Games.SetStatus(2, 1, gsManual);
+    Data.Games.SetStatus(3, 1, gsCancelled);
+    Data.Games.SetAwayClash(3, 1, true);
+    Data.Games.SetStatus(4, 1, gsDeleted);
+    GamesToTable(Data);
     EXPECT_EQ(Column(Data.ScheduleData, *Data.SchedStatus), (Strings { "! ", "M", "!C", "D" }));
     Data.ScheduleData.First();
     EXPECT_EQ(Data.SchedDay->AsString(), "Sat");
@@ -90,12 +91,12 @@ TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
 TEST_F(StoreWithTables, ByeGamesAreKnownByTheTeamsName)
 {
     UseTeams({ "A", "B", "C", "--bye--" });
-    RoundCount = 3;
-    PairAllRounds();
+    Data.Games.RoundCount = 3;
+    PairAllRounds(Data);
     int byes = 0;
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            byes += IsByeGame(r, g);
+            byes += Data.Games.IsByeGame(r, g);
     EXPECT_EQ(byes, 3);
     EXPECT_TRUE(Data.HasByeTeam());
 }
@@ -118,8 +119,8 @@ TEST_P(SharedOrder, PairsTeamsOfOneLocation)
     AddLocations({ "L1", "L2", "L3" });
     for (const auto& row : c.rows)
         AddPreference(row[0], row[1]);
-    EXPECT_EQ(SlotList(FillSharedSlots()), c.slots);
-    EXPECT_EQ(SharedPairCount, c.pairs);
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), c.slots);
+    EXPECT_EQ(Data.Games.SharedPairCount, c.pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SharedOrder,
@@ -149,7 +150,7 @@ TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWer
     TMemDataSet& prefs = Data.PreferencesData;
     TMemDataSet& teams = Data.TeamsData;
     const std::vector<std::string> orders = prefs.IndexNames();
-    FillSharedSlots(); // before any row: no order may be left behind to keep later rows in
+    FillSharedSlots(Data); // before any row: no order may be left behind to keep later rows in
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(3, 1);
@@ -157,7 +158,7 @@ TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWer
     prefs.SetRecNo(2);
     teams.SetRecNo(3);
     // The rows as a fresh document sorts them: team 3's row before team 1's.
-    EXPECT_EQ(SlotList(FillSharedSlots()), (std::vector<int> { 3, 2, 1, 4 }));
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 3, 2, 1, 4 }));
     EXPECT_EQ(prefs.OrderBy(), "");
     EXPECT_EQ(prefs.IndexNames(), orders);
     EXPECT_EQ(prefs.RecNo(), 2);
@@ -172,9 +173,9 @@ TEST_F(StoreWithTables, SharedPartnersAreNeverHomeTogether)
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(4, 3);
-    GenerateSettings.LocationType = ltShared;
-    RoundCount = 3;
-    PairAllRounds();
+    Data.Games.GenerateSettings.LocationType = ltShared;
+    Data.Games.RoundCount = 3;
+    PairAllRounds(Data);
     EXPECT_EQ(Round(1), "1 v 3, 2 v 4");
     EXPECT_EQ(Round(2), "4 v 1, 3 v 2");
     EXPECT_EQ(Round(3), "2 v 1, 3 v 4");
@@ -191,6 +192,6 @@ TEST_F(StoreWithTables, SharedOrderFollowsPositionsAfterTeamsChange)
     AddTeams({ "E" });
     AddPreference(5, 1);
     AddPreference(1, 1);
-    EXPECT_EQ(SlotList(FillSharedSlots()), (std::vector<int> { 1, 2, 4, 3 }));
-    EXPECT_EQ(SharedPairCount, 1);
+    EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 1, 2, 4, 3 }));
+    EXPECT_EQ(Data.Games.SharedPairCount, 1);
 }

@@ -18,12 +18,12 @@ struct TReferenceResult {
 };
 
 // Searches the best order without touching the store.
-inline TReferenceResult ReferenceOptimise()
+inline TReferenceResult ReferenceOptimise(const GameStore& store)
 {
-    const int N = TeamCount;
+    const int N = store.TeamCount;
     const int C = N - 1;
-    const int F = StoredRounds();
-    const int G = GamesPerRound;
+    const int F = store.StoredRounds();
+    const int G = store.GamesPerRound;
     TReferenceResult result;
     std::vector<int> order(C + 1);
     std::vector<int> bestOrder(C + 1);
@@ -46,9 +46,9 @@ inline TReferenceResult ReferenceOptimise()
         for (int i = 1; i <= F; ++i) {
             const int a = map(i);
             for (int g = 1; g <= G; ++g) {
-                const int h = GetHomeTeam(a, g);
-                const int w = GetAwayTeam(a, g);
-                if (!IsCounted(a, g) || h == 0 || w == 0)
+                const int h = store.GetHomeTeam(a, g);
+                const int w = store.GetAwayTeam(a, g);
+                if (!store.IsCounted(a, g) || h == 0 || w == 0)
                     continue;
                 homeRun[h] += 1;
                 awayRun[w] += 1;

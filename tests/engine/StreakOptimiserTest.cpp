@@ -27,37 +27,38 @@ public:
 
 class Optimise : public StoreFixture {
 protected:
-    static TRound RoundAt(int round)
+    TRound RoundAt(int round) const
     {
         TRound games;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            games.emplace_back(GetHomeTeam(round, g), GetAwayTeam(round, g), GetStatus(round, g));
+        for (int g = 1; g <= Store.GamesPerRound; ++g)
+            games.emplace_back(Store.GetHomeTeam(round, g), Store.GetAwayTeam(round, g),
+                Store.GetStatus(round, g));
         return games;
     }
 
     // Rounds 1..StoredRounds; index 0 unused.
-    static std::vector<TRound> Snapshot()
+    std::vector<TRound> Snapshot() const
     {
         std::vector<TRound> rounds(1);
-        for (int r = 1; r <= StoredRounds(); ++r)
+        for (int r = 1; r <= Store.StoredRounds(); ++r)
             rounds.push_back(RoundAt(r));
         return rounds;
     }
 
     // Position i of the store holds the snapshot's round order[(i - 1) mod C + 1] + C x cycle.
-    static void ExpectOrder(const std::vector<TRound>& before, const std::vector<int>& order)
+    void ExpectOrder(const std::vector<TRound>& before, const std::vector<int>& order) const
     {
-        const int cycle = TeamCount - 1;
-        for (int i = 1; i <= StoredRounds(); ++i) {
+        const int cycle = Store.TeamCount - 1;
+        for (int i = 1; i <= Store.StoredRounds(); ++i) {
             const int wanted = order[(i - 1) % cycle + 1] + cycle * ((i - 1) / cycle);
             ASSERT_EQ(RoundAt(i), before[wanted]) << "position " << i;
         }
     }
 
-    static std::vector<int> Identity()
+    std::vector<int> Identity() const
     {
-        std::vector<int> order(TeamCount);
-        for (int k = 0; k < TeamCount; ++k)
+        std::vector<int> order(Store.TeamCount);
+        for (int k = 0; k < Store.TeamCount; ++k)
             order[k] = k;
         return order;
     }
@@ -66,13 +67,14 @@ protected:
     void SetRounds(const std::vector<std::vector<std::pair<int, int>>>& rounds)
     {
         SetTeams(4);
-        RoundCount = static_cast<int>(rounds.size());
-        for (int r = 1; r <= RoundCount; ++r)
+        Store.RoundCount = static_cast<int>(rounds.size());
+        for (int r = 1; r <= Store.RoundCount; ++r)
             for (int g = 1; g <= 2; ++g)
-                InitGame(Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
+                GameStore::InitGame(
+                    Store(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
     }
 
-    StreakOptimiser m_optimise;
+    StreakOptimiser m_optimise { Store };
     TQuietPorts::TProgress m_quiet;
 };
 
@@ -80,8 +82,8 @@ TEST_F(Optimise, WritesTheProgressLine)
 {
     TRecordedProgress progress;
     SetTeams(6);
-    RoundCount = 10;
-    PairAllRounds();
+    Store.RoundCount = 10;
+    PairAllRounds(Store);
     m_optimise.Optimise(progress);
     EXPECT_EQ(progress.Lines, std::vector<std::string> { "Optimising streaks... completed." });
 }
@@ -89,8 +91,8 @@ TEST_F(Optimise, WritesTheProgressLine)
 TEST_F(Optimise, TwoTeamsKeepThePairingOrder)
 {
     SetTeams(2);
-    RoundCount = 5;
-    PairAllRounds();
+    Store.RoundCount = 5;
+    PairAllRounds(Store);
     const auto before = Snapshot();
     m_optimise.Optimise(m_quiet);
     ExpectOrder(before, Identity());
@@ -101,8 +103,8 @@ TEST_F(Optimise, TwoTeamsKeepThePairingOrder)
 TEST_F(Optimise, APairingWithoutStreaksIsLeftAlone)
 {
     SetTeams(4);
-    RoundCount = 3; // H A A, A H H, H A H, A H A
-    PairAllRounds();
+    Store.RoundCount = 3; // H A A, A H H, H A H, A H A
+    PairAllRounds(Store);
     const auto before = Snapshot();
     m_optimise.Optimise(m_quiet);
     ExpectOrder(before, Identity());
@@ -159,19 +161,19 @@ TEST_F(Optimise, StreaksCountOverWholeCyclesWhenTheRoundsAreNot)
     // Seven rounds of six teams: ten are stored and all ten are counted, so the order is the
     // same as for ten rounds, and rounds that it places at positions 8 to 10 leave the schedule.
     SetTeams(6);
-    RoundCount = 10;
-    PairAllRounds();
+    Store.RoundCount = 10;
+    PairAllRounds(Store);
     const auto before = Snapshot();
     m_optimise.Optimise(m_quiet);
     const auto afterTen = Snapshot();
 
-    ClearGames();
+    Store.Clear();
     SetTeams(6);
-    RoundCount = 7;
-    PairAllRounds();
-    const TReferenceResult reference = ReferenceOptimise();
+    Store.RoundCount = 7;
+    PairAllRounds(Store);
+    const TReferenceResult reference = ReferenceOptimise(Store);
     m_optimise.Optimise(m_quiet);
-    ASSERT_EQ(StoredRounds(), 10);
+    ASSERT_EQ(Store.StoredRounds(), 10);
     EXPECT_EQ(Snapshot(), afterTen);
     ExpectOrder(before, reference.BestOrder);
     EXPECT_NE(reference.BestOrder, Identity());
@@ -210,25 +212,25 @@ TEST_F(Optimise, AgreesWithTheReference)
         SCOPED_TRACE(testing::Message()
             << c.teams << " teams" << (c.byeTeam ? " and a bye" : "") << ", " << c.rounds
             << " rounds" << (c.damaged ? ", damaged" : ""));
-        ClearGames();
+        Store.Clear();
         SetTeams(c.teams, c.byeTeam);
-        RoundCount = c.rounds;
-        PairAllRounds();
+        Store.RoundCount = c.rounds;
+        PairAllRounds(Store);
         if (c.damaged) {
             int k = 0;
-            for (int r = 1; r <= StoredRounds(); ++r) {
-                for (int g = 1; g <= GamesPerRound; ++g, ++k) {
+            for (int r = 1; r <= Store.StoredRounds(); ++r) {
+                for (int g = 1; g <= Store.GamesPerRound; ++g, ++k) {
                     if (k % 11 == 3)
-                        SetStatus(r, g, gsCancelled);
+                        Store.SetStatus(r, g, gsCancelled);
                     else if (k % 17 == 5)
-                        SetStatus(r, g, gsDeleted);
+                        Store.SetStatus(r, g, gsDeleted);
                     else if (k % 13 == 7)
-                        SetStatus(r, g, gsManual);
+                        Store.SetStatus(r, g, gsManual);
                 }
             }
         }
         const auto before = Snapshot();
-        const TReferenceResult reference = ReferenceOptimise();
+        const TReferenceResult reference = ReferenceOptimise(Store);
         m_optimise.Optimise(m_quiet);
         ExpectOrder(before, reference.BestOrder);
         EXPECT_EQ(m_optimise.BestTotal(), reference.BestTotal);

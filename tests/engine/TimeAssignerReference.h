@@ -25,6 +25,11 @@
 
 class TReferenceTimeSummary {
 public:
+    explicit TReferenceTimeSummary(ScheduleDocument& data)
+        : m_data(data)
+    {
+    }
+
     int ClashCount = 0;
     int RepairPasses = 0;
 
@@ -32,30 +37,30 @@ public:
     {
         ClashCount = 0;
         RepairPasses = 0;
-        const int T = TallivorandaData->TimesData.RecordCount();
-        m_totals = std::make_unique<TTeamTotals>(TeamCount + 1, T + 1);
+        const int T = m_data.TimesData.RecordCount();
+        m_totals = std::make_unique<TTeamTotals>(m_data.Games.TeamCount + 1, T + 1);
         m_totals->Clear();
-        TGameTimeList& slots = *GameTimes();
+        TGameTimeList& slots = *m_data.GameTimes();
         slots.Reset();
         LoadTimes();
 
-        TGameCounter counter;
+        TGameCounter counter(m_data.Games);
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            SetDate(counter.Round(), counter.Game(), 0);
-            SetTime(counter.Round(), counter.Game(), 0);
+            m_data.Games.SetDate(counter.Round(), counter.Game(), 0);
+            m_data.Games.SetTime(counter.Round(), counter.Game(), 0);
         }
 
-        if (slots.Total() != 0 && RoundCount > 0) {
+        if (slots.Total() != 0 && m_data.Games.RoundCount > 0) {
             ports.PendingEvents.ProcessPendingEvents();
             ports.BusyCursor.BeginBusy();
             ports.Progress.AddMessage("Assigning times...");
-            if (GenerateSettings.TimeType == ttFair) {
+            if (m_data.Games.GenerateSettings.TimeType == ttFair) {
                 InOrderFill();
                 FairRebalance();
                 RepairClashes();
                 ReorderRounds();
-            } else if (GenerateSettings.TimeType == ttInOrder) {
+            } else if (m_data.Games.GenerateSettings.TimeType == ttInOrder) {
                 InOrderFill();
                 RepairClashes();
             }
@@ -68,12 +73,14 @@ public:
             ports.Progress.AddWarning(std::to_string(ClashCount) + " time clash"
                 + (ClashCount == 1 ? " was" : "es were") + " detected.");
         // Games to be played, no byes, left without a date by a method that places games.
-        if (slots.Total() != 0 && RoundCount > 0 && GenerateSettings.TimeType != ttManual) {
+        if (slots.Total() != 0 && m_data.Games.RoundCount > 0
+            && m_data.Games.GenerateSettings.TimeType != ttManual) {
             int undated = 0;
-            for (int r = 1; r <= RoundCount; ++r)
-                for (int g = 1; g <= GamesPerRound; ++g)
-                    if (GetDate(r, g) == 0 && GetHomeTeam(r, g) != 0 && GetAwayTeam(r, g) != 0
-                        && IsCounted(r, g) && !IsByeGame(r, g))
+            for (int r = 1; r <= m_data.Games.RoundCount; ++r)
+                for (int g = 1; g <= m_data.Games.GamesPerRound; ++g)
+                    if (m_data.Games.GetDate(r, g) == 0 && m_data.Games.GetHomeTeam(r, g) != 0
+                        && m_data.Games.GetAwayTeam(r, g) != 0 && m_data.Games.IsCounted(r, g)
+                        && !m_data.Games.IsByeGame(r, g))
                         ++undated;
             if (undated > 0)
                 ports.Progress.AddWarning(std::to_string(undated) + " game"
@@ -83,10 +90,12 @@ public:
 
     void MarkClashes()
     {
-        for (int r = 1; r <= RoundCount - 1; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                SetHomeClash(r, g, Clashes(r, g, GetHomeTeam(r, g), r + 1));
-                SetAwayClash(r, g, Clashes(r, g, GetAwayTeam(r, g), r + 1));
+        for (int r = 1; r <= m_data.Games.RoundCount - 1; ++r) {
+            for (int g = 1; g <= m_data.Games.GamesPerRound; ++g) {
+                m_data.Games.SetHomeClash(
+                    r, g, Clashes(r, g, m_data.Games.GetHomeTeam(r, g), r + 1));
+                m_data.Games.SetAwayClash(
+                    r, g, Clashes(r, g, m_data.Games.GetAwayTeam(r, g), r + 1));
             }
         }
     }
@@ -95,9 +104,9 @@ private:
     void LoadTimes()
     {
         m_times.assign(1, 0);
-        TMemDataSet& table = TallivorandaData->TimesData;
+        TMemDataSet& table = m_data.TimesData;
         for (table.First(); !table.Eof(); table.Next())
-            m_times.push_back(StrToTimeOrZero(TallivorandaData->FTime->AsString()));
+            m_times.push_back(StrToTimeOrZero(m_data.FTime->AsString()));
     }
 
     int TimeIndex(TDateTime t) const
@@ -113,20 +122,20 @@ private:
 
     void AddGame(int round, int game, int amount, int column)
     {
-        m_totals->Add(GetHomeTeam(round, game), column, amount);
-        m_totals->Add(GetAwayTeam(round, game), column, amount);
-        m_totals->Add(TallivorandaData->TeamsData.RecordCount() + 1, column, amount);
+        m_totals->Add(m_data.Games.GetHomeTeam(round, game), column, amount);
+        m_totals->Add(m_data.Games.GetAwayTeam(round, game), column, amount);
+        m_totals->Add(m_data.TeamsData.RecordCount() + 1, column, amount);
     }
 
     void CountTimes(int lastRound)
     {
         m_totals->Clear();
         LoadTimes();
-        TGameCounter counter;
+        TGameCounter counter(m_data.Games);
         for (bool eof = counter.First(); !eof && counter.Round() <= lastRound;
              eof = counter.Next()) {
-            if (GetDate(counter.Round(), counter.Game()) > 0) {
-                const int column = TimeIndex(GetTime(counter.Round(), counter.Game()));
+            if (m_data.Games.GetDate(counter.Round(), counter.Game()) > 0) {
+                const int column = TimeIndex(m_data.Games.GetTime(counter.Round(), counter.Game()));
                 if (column != 0)
                     AddGame(counter.Round(), counter.Game(), +1, column);
             }
@@ -135,47 +144,48 @@ private:
 
     bool Clashes(int r, int g, int team, int r2) const
     {
-        const int g2 = FindTeamGame(r2, team);
-        if (GetDateTime(r, g) == 0 || g2 == 0)
+        const int g2 = m_data.Games.FindTeamGame(r2, team);
+        if (m_data.Games.GetDateTime(r, g) == 0 || g2 == 0)
             return false;
-        const int D = GenerateSettings.DaysBetweenGames;
-        return (GetTime(r, g) != 0 && GetDateTime(r, g) == GetDateTime(r2, g2))
-            || (D > 0 && std::abs(GetDate(r, g) - GetDate(r2, g2)) < D);
+        const int D = m_data.Games.GenerateSettings.DaysBetweenGames;
+        return (m_data.Games.GetTime(r, g) != 0
+                   && m_data.Games.GetDateTime(r, g) == m_data.Games.GetDateTime(r2, g2))
+            || (D > 0 && std::abs(m_data.Games.GetDate(r, g) - m_data.Games.GetDate(r2, g2)) < D);
     }
 
     void InOrderFill()
     {
-        TGameTimeList& slots = *GameTimes();
-        TGameCounter counter;
-        counter.SkipByes = GenerateSettings.SkipByes;
+        TGameTimeList& slots = *m_data.GameTimes();
+        TGameCounter counter(m_data.Games);
+        counter.SkipByes = m_data.Games.GenerateSettings.SkipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             slots.Next();
-            if (GetStatus(counter.Round(), counter.Game()) == gsAuto) {
-                SetDate(counter.Round(), counter.Game(), slots.current().Date);
-                SetTime(counter.Round(), counter.Game(), slots.current().Time);
+            if (m_data.Games.GetStatus(counter.Round(), counter.Game()) == gsAuto) {
+                m_data.Games.SetDate(counter.Round(), counter.Game(), slots.current().Date);
+                m_data.Games.SetTime(counter.Round(), counter.Game(), slots.current().Time);
             }
         }
     }
 
     void FairRebalance()
     {
-        const int G = GamesPerRound;
+        const int G = m_data.Games.GamesPerRound;
         m_poolTimes.assign(G + 1, 0);
         m_poolDates.assign(G + 1, 0);
-        for (int r = 1; r <= RoundCount; ++r) {
+        for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
             for (int g = 1; g <= G; ++g) {
                 m_poolTimes[g] = 0;
                 m_poolDates[g] = 0;
-                if (IsAssignable(r, g)) {
-                    m_poolTimes[g] = GetTime(r, g);
-                    m_poolDates[g] = GetDate(r, g);
-                    SetDate(r, g, 0);
-                    SetTime(r, g, 0);
+                if (m_data.Games.IsAssignable(r, g)) {
+                    m_poolTimes[g] = m_data.Games.GetTime(r, g);
+                    m_poolDates[g] = m_data.Games.GetDate(r, g);
+                    m_data.Games.SetDate(r, g, 0);
+                    m_data.Games.SetTime(r, g, 0);
                 }
             }
             CountTimes(r);
             for (int g = 1; g <= G; ++g) {
-                if (!IsAssignable(r, g))
+                if (!m_data.Games.IsAssignable(r, g))
                     continue;
                 int entry = 0;
                 double largest = -1;
@@ -194,7 +204,8 @@ private:
                 int chosen = 0;
                 double smallest = 1.7e308;
                 for (int h = 1; h <= G; ++h) {
-                    if (GetDate(r, h) != 0 || (GenerateSettings.SkipByes && IsByeGame(r, h)))
+                    if (m_data.Games.GetDate(r, h) != 0
+                        || (m_data.Games.GenerateSettings.SkipByes && m_data.Games.IsByeGame(r, h)))
                         continue;
                     AddGame(r, h, +1, c);
                     const double v = m_totals->VarianceByRows(c);
@@ -208,8 +219,8 @@ private:
                 }
                 if (chosen != 0) {
                     AddGame(r, chosen, +1, c);
-                    SetTime(r, chosen, m_poolTimes[entry]);
-                    SetDate(r, chosen, m_poolDates[entry]);
+                    m_data.Games.SetTime(r, chosen, m_poolTimes[entry]);
+                    m_data.Games.SetDate(r, chosen, m_poolDates[entry]);
                     m_poolTimes[entry] = 0;
                     m_poolDates[entry] = 0;
                 }
@@ -227,10 +238,10 @@ private:
             ++passes;
             RepairPass();
             int count = 0;
-            for (int r = 1; r <= RoundCount - 1; ++r) {
-                for (int g = 1; g <= GamesPerRound; ++g) {
-                    count += Clashes(r, g, GetHomeTeam(r, g), r + 1) ? 1 : 0;
-                    count += Clashes(r, g, GetAwayTeam(r, g), r + 1) ? 1 : 0;
+            for (int r = 1; r <= m_data.Games.RoundCount - 1; ++r) {
+                for (int g = 1; g <= m_data.Games.GamesPerRound; ++g) {
+                    count += Clashes(r, g, m_data.Games.GetHomeTeam(r, g), r + 1) ? 1 : 0;
+                    count += Clashes(r, g, m_data.Games.GetAwayTeam(r, g), r + 1) ? 1 : 0;
                 }
             }
             ClashCount = count;
@@ -248,30 +259,31 @@ private:
 
     void RepairPass()
     {
-        const int G = GamesPerRound;
-        for (int b = RoundCount; b >= 2; --b) {
+        const int G = m_data.Games.GamesPerRound;
+        for (int b = m_data.Games.RoundCount; b >= 2; --b) {
             const int a = b - 1;
             int moved = 0;
             for (int i = 1; i <= G; ++i) {
                 for (int side = 0; side < 2; ++side) {
-                    const int team = side == 0 ? GetHomeTeam(b, i) : GetAwayTeam(b, i);
-                    const int e = FindTeamGame(a, team);
+                    const int team = side == 0 ? m_data.Games.GetHomeTeam(b, i)
+                                               : m_data.Games.GetAwayTeam(b, i);
+                    const int e = m_data.Games.FindTeamGame(a, team);
                     if (!Clashes(b, i, team, a))
                         continue;
-                    if (!IsAssignable(a, e) || moved == G)
+                    if (!m_data.Games.IsAssignable(a, e) || moved == G)
                         continue;
                     for (int f = moved + 1; f <= e - 1; ++f) {
-                        if (!IsAssignable(a, f))
+                        if (!m_data.Games.IsAssignable(a, f))
                             continue;
-                        const int home = GetHomeTeam(a, e);
-                        const int away = GetAwayTeam(a, e);
-                        const int location = GetLocation(a, e);
-                        SetHomeTeam(a, e, GetHomeTeam(a, f));
-                        SetAwayTeam(a, e, GetAwayTeam(a, f));
-                        SetLocation(a, e, GetLocation(a, f));
-                        SetHomeTeam(a, f, home);
-                        SetAwayTeam(a, f, away);
-                        SetLocation(a, f, location);
+                        const int home = m_data.Games.GetHomeTeam(a, e);
+                        const int away = m_data.Games.GetAwayTeam(a, e);
+                        const int location = m_data.Games.GetLocation(a, e);
+                        m_data.Games.SetHomeTeam(a, e, m_data.Games.GetHomeTeam(a, f));
+                        m_data.Games.SetAwayTeam(a, e, m_data.Games.GetAwayTeam(a, f));
+                        m_data.Games.SetLocation(a, e, m_data.Games.GetLocation(a, f));
+                        m_data.Games.SetHomeTeam(a, f, home);
+                        m_data.Games.SetAwayTeam(a, f, away);
+                        m_data.Games.SetLocation(a, f, location);
                         moved = f;
                         break;
                     }
@@ -282,23 +294,24 @@ private:
 
     void ReorderRounds()
     {
-        TMemDataSet& table = TallivorandaData->ScheduleData;
-        GamesToTable();
+        TMemDataSet& table = m_data.ScheduleData;
+        GamesToTable(m_data);
         const std::string previous = table.OrderBy();
         table.SetOrderBy("RoundNo;Date;IntTime");
         table.First();
-        for (int r = 1; r <= RoundCount; ++r) {
-            std::vector<TGame> round(GamesPerRound + 1);
-            for (int g = 1; g <= GamesPerRound; ++g)
-                round[g] = Games(r, g);
-            for (int i = 1; i <= GamesPerRound; ++i) {
-                Games(r, i) = round[TallivorandaData->SchedGameNo->AsInteger()];
+        for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
+            std::vector<TGame> round(m_data.Games.GamesPerRound + 1);
+            for (int g = 1; g <= m_data.Games.GamesPerRound; ++g)
+                round[g] = m_data.Games(r, g);
+            for (int i = 1; i <= m_data.Games.GamesPerRound; ++i) {
+                m_data.Games(r, i) = round[m_data.SchedGameNo->AsInteger()];
                 table.Next();
             }
         }
         table.SetOrderBy(previous);
     }
 
+    ScheduleDocument& m_data;
     std::vector<TDateTime> m_times;
     std::vector<TDateTime> m_poolTimes;
     std::vector<TDateTime> m_poolDates;

@@ -70,13 +70,13 @@ protected:
     TimeAssignment()
     {
         User.Clock.Set(Date(2004, 1, 1));
-        ClearGames();
+        Data.Games.Clear();
     }
     ~TimeAssignment() override
     {
         Data.Periods().FreeEditPeriod();
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
+        Data.Games.Clear();
+        Data.Games.GenerateSettings = TGenerateSettings {};
     }
 
     // Teams "T1".."Tn", and the bye team after them when n is odd.
@@ -86,23 +86,24 @@ protected:
             AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
         if (count % 2 != 0)
             AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
-        TeamCount = Data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
+        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+        Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
     }
 
     void Pair(int rounds)
     {
-        RoundCount = rounds;
-        PairAllRounds();
+        Data.Games.RoundCount = rounds;
+        PairAllRounds(Data);
     }
 
     // Hand-made pairings, one list of games per round.
     void SetRounds(const TRounds& rounds)
     {
-        RoundCount = static_cast<int>(rounds.size());
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                InitGame(Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
+        Data.Games.RoundCount = static_cast<int>(rounds.size());
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                GameStore::InitGame(
+                    Data.Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
     }
 
     void AddTimeRows(const Strings& times)
@@ -136,34 +137,35 @@ protected:
         Data.CalendarData.Post();
     }
 
-    static void SetMoment(int round, int game, TDateTime date, TDateTime time)
+    void SetMoment(int round, int game, TDateTime date, TDateTime time)
     {
-        SetDate(round, game, date);
-        SetTime(round, game, time);
+        Data.Games.SetDate(round, game, date);
+        Data.Games.SetTime(round, game, time);
     }
 
-    static std::vector<TGameKey> Snapshot()
+    std::vector<TGameKey> Snapshot()
     {
         std::vector<TGameKey> games;
-        for (int r = 1; r <= StoredRounds(); ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                games.push_back(KeyOf(Games(r, g)));
+        for (int r = 1; r <= Data.Games.StoredRounds(); ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                games.push_back(KeyOf(Data.Games(r, g)));
         return games;
     }
 
-    static std::multiset<TPairing> PairingsOf(int round)
+    std::multiset<TPairing> PairingsOf(int round)
     {
         std::multiset<TPairing> pairings;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            pairings.insert({ GetHomeTeam(round, g), GetAwayTeam(round, g) });
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+            pairings.insert({ Data.Games.GetHomeTeam(round, g), Data.Games.GetAwayTeam(round, g) });
         return pairings;
     }
 
-    static bool InDateTimeOrder(int round)
+    bool InDateTimeOrder(int round)
     {
-        for (int g = 2; g <= GamesPerRound; ++g) {
-            const auto before = std::pair(GetDate(round, g - 1), GetTime(round, g - 1));
-            if (std::pair(GetDate(round, g), GetTime(round, g)) < before)
+        for (int g = 2; g <= Data.Games.GamesPerRound; ++g) {
+            const auto before
+                = std::pair(Data.Games.GetDate(round, g - 1), Data.Games.GetTime(round, g - 1));
+            if (std::pair(Data.Games.GetDate(round, g), Data.Games.GetTime(round, g)) < before)
                 return false;
         }
         return true;
@@ -171,7 +173,7 @@ protected:
 
     const Strings& Lines() const { return User.Recorder.Lines(); }
 
-    TimeAssigner Summary;
+    TimeAssigner Summary { Data };
 
 private:
 };
@@ -184,10 +186,10 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     AddTimeRows({ "10:00", "14:00" });
     AddPeriod(Sat6, Sat6 + 7, { Saturday }, { "10:00", "14:00" }, { -1, 2, 2 });
     Pair(3);
-    SetStatus(1, 2, gsManual);
+    Data.Games.SetStatus(1, 2, gsManual);
     SetMoment(1, 2, Date(2004, 2, 1), 0);
     SetMoment(3, 1, Date(2004, 5, 1), Time(9, 0)); // Auto: cleared and beyond the places
-    GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = ttInOrder;
     Summary.AssignTimes(User.Ports());
 
     const TDateTime a = Sat6 + Time(10, 0), b = Sat6 + Time(14, 0);
@@ -196,7 +198,7 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     std::vector<TDateTime> moments;
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 4; ++g)
-            moments.push_back(GetDateTime(r, g));
+            moments.push_back(Data.Games.GetDateTime(r, g));
     EXPECT_EQ(moments, expected);
     // Games left without a place are said, with their number.
     EXPECT_EQ(Lines(),
@@ -223,15 +225,15 @@ TEST_F(TimeAssignment, ASkippedByeUsesNoPlace)
         AddPeriod(Sat6, Sat6 + 70, { Saturday }, { "10:00" }, { -1, 1 });
         // The bye's game is game 2 of every round.
         SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 2, 3 }, { 1, 4 } } });
-        GenerateSettings.TimeType = ttInOrder;
-        GenerateSettings.SkipByes = c.skipByes;
+        Data.Games.GenerateSettings.TimeType = ttInOrder;
+        Data.Games.GenerateSettings.SkipByes = c.skipByes;
         Summary.AssignTimes(User.Ports());
         std::vector<int> saturdays;
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
-                const TDateTime date = GetDate(r, g);
+                const TDateTime date = Data.Games.GetDate(r, g);
                 saturdays.push_back(date == 0 ? 0 : static_cast<int>(date - Sat6) / 7 + 1);
-                EXPECT_EQ(GetTime(r, g), date == 0 ? 0 : Time(10, 0));
+                EXPECT_EQ(Data.Games.GetTime(r, g), date == 0 ? 0 : Time(10, 0));
             }
         }
         EXPECT_EQ(saturdays, c.saturdays) << c.skipByes;
@@ -264,19 +266,20 @@ TEST_F(TimeAssignment, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
     SetTeams(4);
     for (const Case& c : cases) {
         SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } } });
-        GenerateSettings.DaysBetweenGames = c.days;
+        Data.Games.GenerateSettings.DaysBetweenGames = c.days;
         SetMoment(1, 1, c.date1, c.time1);
         SetMoment(2, 1, c.date2, c.time2);
-        SetStatus(2, 1, c.status2);
+        Data.Games.SetStatus(2, 1, c.status2);
         SetMoment(1, 2, Date(2005, 1, 1), Time(10, 0));
         SetMoment(2, 2, Date(2006, 1, 1), Time(10, 0));
-        SetHomeClash(1, 2, true); // cleared: no clash
-        SetAwayClash(2, 2, true); // the last round keeps its flags
+        Data.Games.SetHomeClash(1, 2, true); // cleared: no clash
+        Data.Games.SetAwayClash(2, 2, true); // the last round keeps its flags
         Summary.MarkClashes();
-        EXPECT_EQ(GetHomeClash(1, 1), c.clash) << c.days << " " << c.date1 << " " << c.time1;
-        EXPECT_FALSE(GetAwayClash(1, 1)); // team 2's next game is a year later
-        EXPECT_FALSE(GetHomeClash(1, 2));
-        EXPECT_TRUE(GetAwayClash(2, 2));
+        EXPECT_EQ(Data.Games.GetHomeClash(1, 1), c.clash)
+            << c.days << " " << c.date1 << " " << c.time1;
+        EXPECT_FALSE(Data.Games.GetAwayClash(1, 1)); // team 2's next game is a year later
+        EXPECT_FALSE(Data.Games.GetHomeClash(1, 2));
+        EXPECT_TRUE(Data.Games.GetAwayClash(2, 2));
     }
 }
 
@@ -296,7 +299,7 @@ TEST_F(TimeAssignment, MarkClashesFlagsEachTeamOfTheGame)
     std::vector<std::pair<bool, bool>> flags;
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            flags.emplace_back(GetHomeClash(r, g), GetAwayClash(r, g));
+            flags.emplace_back(Data.Games.GetHomeClash(r, g), Data.Games.GetAwayClash(r, g));
     EXPECT_EQ(flags, expected);
 }
 
@@ -328,19 +331,19 @@ TEST_F(TimeAssignment, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
             for (int g = 1; g <= 2; ++g)
                 SetMoment(r, g, Sat6 + 7 * (r - 1), g == 1 ? Time(10, 0) : Time(14, 0));
         SetMoment(3, 2, c.date, c.time); // team 3 at home to team 2
-        SetStatus(3, 2, c.status);
+        Data.Games.SetStatus(3, 2, c.status);
         Summary.MarkClashes();
         const std::vector<std::pair<bool, bool>> twice
-            = { { Games(1, 1).HomeTwice, Games(1, 1).AwayTwice },
-                  { Games(1, 2).HomeTwice, Games(1, 2).AwayTwice },
-                  { Games(3, 2).HomeTwice, Games(3, 2).AwayTwice } };
+            = { { Data.Games(1, 1).HomeTwice, Data.Games(1, 1).AwayTwice },
+                  { Data.Games(1, 2).HomeTwice, Data.Games(1, 2).AwayTwice },
+                  { Data.Games(3, 2).HomeTwice, Data.Games(3, 2).AwayTwice } };
         EXPECT_EQ(twice, c.twice) << c.name;
         const bool marked = c.twice != none;
-        EXPECT_EQ(HasClash(3, 2), marked) << c.name;
-        EXPECT_EQ(StatusColumnText(3, 2).starts_with("!"), marked) << c.name;
+        EXPECT_EQ(Data.Games.HasClash(3, 2), marked) << c.name;
+        EXPECT_EQ(StatusColumnText(Data.Games, 3, 2).starts_with("!"), marked) << c.name;
         for (int r = 1; r <= 3; ++r)
             for (int g = 1; g <= 2; ++g)
-                EXPECT_FALSE(GetHomeClash(r, g) || GetAwayClash(r, g))
+                EXPECT_FALSE(Data.Games.GetHomeClash(r, g) || Data.Games.GetAwayClash(r, g))
                     << c.name << ": rounds 1 and 3 do not meet under the rule of rounds in a row";
     }
 }
@@ -353,15 +356,15 @@ TEST_F(TimeAssignment, GamesWithoutATimeOfDayAreNotMarkedAsBookedTwice)
     SetMoment(1, 1, Sat6, 0);
     SetMoment(3, 2, Sat6, 0);
     Summary.MarkClashes();
-    EXPECT_FALSE(HasClash(1, 1));
-    EXPECT_FALSE(HasClash(3, 2));
+    EXPECT_FALSE(Data.Games.HasClash(1, 1));
+    EXPECT_FALSE(Data.Games.HasClash(3, 2));
 }
 
 TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
 {
     for (const bool places : { true, false }) {
         Data.ResetDocument();
-        ClearGames();
+        Data.Games.Clear();
         SetTeams(4);
         AddTimeRows({ "10:00" });
         if (places)
@@ -370,11 +373,11 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
         for (int r = 1; r <= 3; ++r)
             for (int g = 1; g <= 2; ++g)
                 SetMoment(r, g, Sat6, Time(10, 0)); // every team clashes with itself
-        SetStatus(1, 1, gsManual);
-        SetStatus(1, 2, gsCancelled);
-        SetStatus(2, 1, gsDeleted);
-        SetStatus(2, 2, gsManual);
-        GenerateSettings.TimeType = ttManual;
+        Data.Games.SetStatus(1, 1, gsManual);
+        Data.Games.SetStatus(1, 2, gsCancelled);
+        Data.Games.SetStatus(2, 1, gsDeleted);
+        Data.Games.SetStatus(2, 2, gsManual);
+        Data.Games.GenerateSettings.TimeType = ttManual;
         User.Recorder.ClearMessages();
         int shown = 0;
         Summary.OnShowProgress = [&shown] { ++shown; };
@@ -383,8 +386,8 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
         EXPECT_EQ(shown, 1);
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
-                const bool kept = GetStatus(r, g) != gsAuto;
-                EXPECT_EQ(GetDateTime(r, g), kept ? Sat6 + Time(10, 0) : 0) << r << g;
+                const bool kept = Data.Games.GetStatus(r, g) != gsAuto;
+                EXPECT_EQ(Data.Games.GetDateTime(r, g), kept ? Sat6 + Time(10, 0) : 0) << r << g;
             }
         }
         EXPECT_EQ(Summary.ClashCount(), 0);
@@ -401,9 +404,9 @@ TEST_F(TimeAssignment, NoPlacesMeansNoProgressLineForAnyMethod)
     Pair(3);
     SetMoment(1, 1, Sat6, Time(10, 0));
     for (const TTimeType method : { ttFair, ttInOrder }) {
-        GenerateSettings.TimeType = method;
+        Data.Games.GenerateSettings.TimeType = method;
         Summary.AssignTimes(User.Ports());
-        EXPECT_EQ(GetDateTime(1, 1), 0);
+        EXPECT_EQ(Data.Games.GetDateTime(1, 1), 0);
         EXPECT_TRUE(Lines().empty());
     }
 }
@@ -415,7 +418,7 @@ TEST_F(TimeAssignment, ThePassRunsUnderTheBusyCursorAfterPendingEvents)
     AddTimeRows({ "10:00" });
     // Every game at one moment: both teams of each round-1 game clash, and no exchange helps.
     AddPeriod(Sat6, Sat6, { Saturday }, { "10:00" }, { -1, 4 });
-    GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = ttInOrder;
     TEventLog log;
     Summary.OnShowProgress = [&log] { log.Events.push_back("show"); };
     Summary.AssignTimes({ log, log, log });
@@ -433,17 +436,17 @@ TEST_F(TimeAssignment, OnePassRepairsAClashByMovingThePairingForward)
     AddTimeRows(times);
     AddPeriod(Sat6, Sat6, { Saturday }, times, { -1, 1, 1, 2, 1, 1 });
     SetRounds({ { { 5, 6 }, { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 5 }, { 4, 6 } } });
-    SetLocation(1, 1, 11);
-    SetLocation(1, 3, 13);
-    GenerateSettings.TimeType = ttInOrder;
+    Data.Games.SetLocation(1, 1, 11);
+    Data.Games.SetLocation(1, 3, 13);
+    Data.Games.GenerateSettings.TimeType = ttInOrder;
     Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 1);
     EXPECT_EQ(Summary.ClashCount(), 0);
     EXPECT_TRUE(User.Recorder.Warnings().empty());
     // The pairings and locations of games 1 and 3 changed places; dates and times stayed.
-    EXPECT_EQ(KeyOf(Games(1, 1)), TGameKey(3, 4, Sat6, Time(10, 0), 13, gsAuto, false, false));
-    EXPECT_EQ(KeyOf(Games(1, 3)), TGameKey(5, 6, Sat6, Time(14, 0), 11, gsAuto, false, false));
+    EXPECT_EQ(KeyOf(Data.Games(1, 1)), TGameKey(3, 4, Sat6, Time(10, 0), 13, gsAuto, false, false));
+    EXPECT_EQ(KeyOf(Data.Games(1, 3)), TGameKey(5, 6, Sat6, Time(14, 0), 11, gsAuto, false, false));
 }
 
 TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
@@ -455,14 +458,14 @@ TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
     AddTimeRows(times);
     AddPeriod(Sat6, Sat6, { Saturday }, times, { -1, 1, 2, 1 });
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } } });
-    GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = ttInOrder;
     Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 4);
     EXPECT_EQ(Summary.ClashCount(), 1);
     EXPECT_EQ(User.Recorder.Warnings(), (Strings { "1 time clash was detected." }));
     EXPECT_EQ(PairingsOf(1), (std::multiset<TPairing> { { 1, 2 }, { 3, 4 } }));
-    EXPECT_EQ(GetHomeTeam(1, 1), 1);
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
 }
 
 TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Passes)
@@ -489,7 +492,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
     SetTeams(6);
     AddTimeRows({ "10:00" });
     AddPeriod(Sat6, Sat6, { Saturday }, { "10:00" }, { -1, 6 });
-    GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = ttInOrder;
     // Round 2's games at X, Y, Z; round 1's game g meets its team's round-2 moment at
     // match[g] (team 1 at X, team 3 at X, team 5 at Y), or lies apart on its own Sunday.
     const TDateTime match[] = { 0, Sat6 + Time(10, 0), Sat6 + Time(10, 0), Sat6 + Time(11, 0) };
@@ -499,7 +502,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
         SetRounds({ { { 1, 2 }, { 3, 4 }, { 5, 6 } }, { { 1, 3 }, { 2, 5 }, { 4, 6 } } });
         for (int r = 1; r <= 2; ++r)
             for (int g = 1; g <= 3; ++g)
-                SetStatus(r, g, gsManual);
+                Data.Games.SetStatus(r, g, gsManual);
         SetMoment(2, 1, Sat6, Time(10, 0));
         SetMoment(2, 2, Sat6, Time(11, 0));
         SetMoment(2, 3, Sat6, Time(12, 0));
@@ -532,14 +535,14 @@ TEST_F(TimeAssignment, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     TMemDataSet& schedule = Data.ScheduleData;
     schedule.SetOrderBy("HomeTeam");
     const Strings orders = schedule.IndexNames();
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 9; ++r) {
         EXPECT_TRUE(InDateTimeOrder(r)) << r;
         EXPECT_EQ(PairingsOf(r), pairings[r]) << r;
         for (int g = 1; g <= 5; ++g)
-            EXPECT_EQ(GetDate(r, g), Sat6 + 7 * (r - 1));
+            EXPECT_EQ(Data.Games.GetDate(r, g), Sat6 + 7 * (r - 1));
     }
     EXPECT_EQ(Lines(), (Strings { "Assigning times... completed." }));
     // The table is the caller's: the pass neither writes nor sorts it.
@@ -560,7 +563,7 @@ TEST_F(TimeAssignment, FairReordersAFilteredTableWithoutLosingGames)
         pairings[r] = PairingsOf(r);
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() == 2; };
     Data.ScheduleData.SetFiltered(true);
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 5; ++r) {
@@ -583,11 +586,11 @@ TEST_F(TimeAssignment, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
     SetMoment(1, 1, Sat6, Time(10, 0));
     SetMoment(1, 2, Sat6, 0); // bye, any time
     SetMoment(2, 1, Sat6 + 7, Time(14, 0));
-    SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, gsCancelled);
     SetMoment(2, 2, Sat6 + 7, Time(16, 0)); // left out
     SetMoment(3, 1, 0, Time(10, 0)); // no date: not counted
     SetMoment(3, 2, Sat6 + 14, Time(10, 0));
-    SetStatus(3, 2, gsDeleted);
+    Data.Games.SetStatus(3, 2, gsDeleted);
 
     Summary.LoadTimes();
     EXPECT_EQ(Summary.TimeCount(), 3);
@@ -595,10 +598,10 @@ TEST_F(TimeAssignment, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
     EXPECT_EQ(Summary.TimeIndex(Time(14, 0)), 3);
     EXPECT_EQ(Summary.TimeIndex(Time(16, 0)), 0);
 
-    TTeamTotals totals(TeamCount + 1, 4);
+    TTeamTotals totals(Data.Games.TeamCount + 1, 4);
     totals.Add(1, 2, 7); // cleared first
     Summary.SetTotals(&totals);
-    Summary.CountTimes(RoundCount);
+    Summary.CountTimes(Data.Games.RoundCount);
     Summary.SetTotals(nullptr);
     const std::vector<std::vector<int>> expected = {
         { 2, 0, 1, 0 }, // T1: (1, 1) and (3, 2) at 10:00, (2, 1) at 14:00
@@ -624,7 +627,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
     AddPeriod(Sat6, Sat6, { Saturday }, times, counts);
     SetTeams(4);
     Pair(3);
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     Summary.AssignTimes(User.Ports());
     Summary.LoadTimes();
     EXPECT_EQ(Summary.TimeCount(), 100);
@@ -632,7 +635,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
     EXPECT_EQ(Summary.TimeIndex(0), 101);
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            EXPECT_EQ(GetDate(r, g), Sat6);
+            EXPECT_EQ(Data.Games.GetDate(r, g), Sat6);
 }
 
 TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
@@ -643,14 +646,14 @@ TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
     AddTimeRows({ "10:00" });
     AddPeriod(Sat6, Sat6 + 14, { Saturday }, { "10:00", "16:00" }, { -1, 1, 1 });
     Pair(3);
-    SetStatus(2, 2, gsManual);
+    Data.Games.SetStatus(2, 2, gsManual);
     SetMoment(2, 2, Sat6 + 7, Time(16, 0));
-    GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = ttFair;
     EXPECT_NO_THROW(Summary.AssignTimes(User.Ports()));
-    EXPECT_EQ(GetDateTime(2, 2), Sat6 + 7 + Time(16, 0));
+    EXPECT_EQ(Data.Games.GetDateTime(2, 2), Sat6 + 7 + Time(16, 0));
     // Round 1 in date order: the game left without a date comes first.
-    EXPECT_EQ(GetDateTime(1, 1), 0);
-    EXPECT_EQ(GetDateTime(1, 2), Sat6 + Time(10, 0));
+    EXPECT_EQ(Data.Games.GetDateTime(1, 1), 0);
+    EXPECT_EQ(Data.Games.GetDateTime(1, 2), Sat6 + Time(10, 0));
     // The games left in the pool are said.
     EXPECT_EQ(Lines(),
         (Strings { "Assigning times... completed.", "Warning - 2 games have no playing date." }));
@@ -703,7 +706,7 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
         SCOPED_TRACE(std::to_string(league.teams) + " teams, " + std::to_string(league.rounds)
             + " rounds, method " + std::to_string(league.method));
         Data.ResetDocument();
-        ClearGames();
+        Data.Games.Clear();
         SetTeams(league.teams);
         Strings times;
         for (const std::string& time : timePool)
@@ -721,21 +724,24 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
             days.push_back(Saturday);
         std::vector<int> counts(times.size() + 1);
         for (int& count : counts)
-            count = pick(-1, 1 + GamesPerRound / 3);
+            count = pick(-1, 1 + Data.Games.GamesPerRound / 3);
         AddPeriod(Sat6, Sat6 + 7 * weeks, days, times, counts);
         if (pick(0, 2) == 0)
             AddPeriod(Sat6 + 3, Sat6 + 3 + 7 * weeks, { Sunday }, times, counts);
 
-        GenerateSettings.TimeType = league.method;
-        GenerateSettings.SkipByes = league.skipByes;
-        GenerateSettings.DaysBetweenGames = league.days;
+        Data.Games.GenerateSettings.TimeType = league.method;
+        Data.Games.GenerateSettings.SkipByes = league.skipByes;
+        Data.Games.GenerateSettings.DaysBetweenGames = league.days;
         Pair(league.rounds);
-        for (int r = 1; r <= RoundCount; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                SetLocation(r, g, pick(1, 5));
+        for (int r = 1; r <= Data.Games.RoundCount; ++r) {
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+                Data.Games.SetLocation(r, g, pick(1, 5));
                 const int roll = pick(0, 99);
                 if (roll < 12) {
-                    SetStatus(r, g, roll < 6 ? gsManual : roll < 9 ? gsCancelled : gsDeleted);
+                    Data.Games.SetStatus(r, g,
+                        roll < 6       ? gsManual
+                            : roll < 9 ? gsCancelled
+                                       : gsDeleted);
                     if (roll % 3 != 0)
                         SetMoment(r, g, Sat6 + pick(0, 7 * weeks),
                             roll % 3 == 1 ? StrToTimeOrZero(
@@ -748,20 +754,20 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
         }
         const auto start = Snapshot();
         std::vector<TGame> saved;
-        for (int r = 1; r <= StoredRounds(); ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                saved.push_back(Games(r, g));
+        for (int r = 1; r <= Data.Games.StoredRounds(); ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                saved.push_back(Data.Games(r, g));
 
-        TReferenceTimeSummary reference;
+        TReferenceTimeSummary reference(Data);
         reference.AssignTimes(User.Ports());
         reference.MarkClashes();
         const auto expected = Snapshot();
         const Strings expectedLines = Lines();
 
         std::size_t k = 0;
-        for (int r = 1; r <= StoredRounds(); ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                Games(r, g) = saved[k++];
+        for (int r = 1; r <= Data.Games.StoredRounds(); ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                Data.Games(r, g) = saved[k++];
         ASSERT_EQ(Snapshot(), start);
         User.Recorder.ClearMessages();
         Summary.AssignTimes(User.Ports());

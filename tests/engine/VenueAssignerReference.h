@@ -16,60 +16,60 @@
 
 // Runs the whole pass on the store and writes the same progress lines; returns the number of
 // double bookings (0 when the check does not run).
-inline int ReferenceAssignLocations(const TWorkPorts& ports)
+inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& ports)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TDetailLookups& locations = data.LocationsLookup;
-    const bool skipByes = GenerateSettings.SkipByes;
-    const int R = RoundCount;
-    const int G = GamesPerRound;
+    const bool skipByes = data.Games.GenerateSettings.SkipByes;
+    const int R = data.Games.RoundCount;
+    const int G = data.Games.GamesPerRound;
 
     {
-        TGameCounter counter;
+        TGameCounter counter(data.Games);
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next())
-            SetLocation(counter.Round(), counter.Game(), 0);
+            data.Games.SetLocation(counter.Round(), counter.Game(), 0);
     }
 
-    TTeamTotals totals(TeamCount + 1, data.LocationsData.RecordCount());
+    TTeamTotals totals(data.Games.TeamCount + 1, data.LocationsData.RecordCount());
     totals.Clear();
     TBusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage("Assigning locations...");
 
     auto addGame = [&](int round, int game, int amount, int column) {
-        totals.Add(GetHomeTeam(round, game), column, amount);
-        totals.Add(GetAwayTeam(round, game), column, amount);
+        totals.Add(data.Games.GetHomeTeam(round, game), column, amount);
+        totals.Add(data.Games.GetAwayTeam(round, game), column, amount);
         totals.Add(data.TeamsData.RecordCount() + 1, column, amount);
     };
     auto countLocations = [&](int lastRound) {
         totals.Clear();
-        TGameCounter counter;
+        TGameCounter counter(data.Games);
         for (bool eof = counter.First(); !eof && counter.Round() <= lastRound;
              eof = counter.Next()) {
             const int number
-                = locations.PositionOfKey(GetLocation(counter.Round(), counter.Game()));
+                = locations.PositionOfKey(data.Games.GetLocation(counter.Round(), counter.Game()));
             if (number >= 1)
                 addGame(counter.Round(), counter.Game(), +1, number);
         }
     };
     auto inOrder = [&]() {
         int k = 1;
-        TGameCounter counter;
+        TGameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            if (GetStatus(counter.Round(), counter.Game()) == gsAuto)
-                SetLocation(counter.Round(), counter.Game(), locations.KeyAt(k));
+            if (data.Games.GetStatus(counter.Round(), counter.Game()) == gsAuto)
+                data.Games.SetLocation(counter.Round(), counter.Game(), locations.KeyAt(k));
             if (++k > locations.Count())
                 k = 1;
         }
     };
     auto home = [&]() {
-        TGameCounter counter;
+        TGameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            const int teamID = data.TeamsLookup.KeyAt(GetHomeTeam(counter.Round(), counter.Game()));
-            SetLocation(counter.Round(), counter.Game(), data.PreferredLocation(teamID));
+            const int teamID
+                = data.TeamsLookup.KeyAt(data.Games.GetHomeTeam(counter.Round(), counter.Game()));
+            data.Games.SetLocation(counter.Round(), counter.Game(), data.PreferredLocation(teamID));
         }
     };
     auto fair = [&]() {
@@ -77,14 +77,14 @@ inline int ReferenceAssignLocations(const TWorkPorts& ports)
         for (int r = 1; r <= R; ++r) {
             for (int g = 1; g <= G; ++g) {
                 pool[g] = 0;
-                if (IsAssignable(r, g)) {
-                    pool[g] = locations.PositionOfKey(GetLocation(r, g));
-                    SetLocation(r, g, 0);
+                if (data.Games.IsAssignable(r, g)) {
+                    pool[g] = locations.PositionOfKey(data.Games.GetLocation(r, g));
+                    data.Games.SetLocation(r, g, 0);
                 }
             }
             countLocations(r);
             for (int g = 1; g <= G; ++g) {
-                if (!IsAssignable(r, g))
+                if (!data.Games.IsAssignable(r, g))
                     continue;
                 int entry = 0;
                 double largest = -1;
@@ -100,7 +100,8 @@ inline int ReferenceAssignLocations(const TWorkPorts& ports)
                 int chosen = 0;
                 double smallest = 1.7e308;
                 for (int h = 1; h <= G; ++h) {
-                    if (GetLocation(r, h) != 0 || (skipByes && IsByeGame(r, h)))
+                    if (data.Games.GetLocation(r, h) != 0
+                        || (skipByes && data.Games.IsByeGame(r, h)))
                         continue;
                     addGame(r, h, +1, L);
                     const double variance = totals.VarianceByRows(L);
@@ -116,14 +117,14 @@ inline int ReferenceAssignLocations(const TWorkPorts& ports)
                 }
                 if (chosen != 0) {
                     addGame(r, chosen, +1, L);
-                    SetLocation(r, chosen, locations.KeyAt(L));
+                    data.Games.SetLocation(r, chosen, locations.KeyAt(L));
                     pool[entry] = 0;
                 }
             }
         }
     };
 
-    switch (GenerateSettings.LocationType) {
+    switch (data.Games.GenerateSettings.LocationType) {
     case ltHome:
     case ltShared:
         home();
@@ -140,17 +141,17 @@ inline int ReferenceAssignLocations(const TWorkPorts& ports)
     }
 
     ports.Progress.AppendMessage(" completed.");
-    if (GenerateSettings.LocationType == ltShared && SharedPairCount == 0)
+    if (data.Games.GenerateSettings.LocationType == ltShared && data.Games.SharedPairCount == 0)
         ports.Progress.AddWarning("No shared locations were found.");
 
     int count = 0;
     if (data.LocationsData.RecordCount() >= 1) {
         std::map<int, TDateTime> lastTime;
         TDateTime date = 0;
-        TGameCounter counter;
+        TGameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            const TGame& game = Games(counter.Round(), counter.Game());
+            const TGame& game = data.Games(counter.Round(), counter.Game());
             if (game.Date == 0)
                 continue;
             if (game.Date != date) {

@@ -41,15 +41,15 @@ private:
 
 class LocationAssignment : public DocumentFixture {
 protected:
-    LocationAssignment() { ClearGames(); }
+    LocationAssignment() { Data.Games.Clear(); }
     ~LocationAssignment() override
     {
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
-        SharedPairCount = 0;
+        Data.Games.Clear();
+        Data.Games.GenerateSettings = TGenerateSettings {};
+        Data.Games.SharedPairCount = 0;
     }
 
-    VenueAssigner Summary;
+    VenueAssigner Summary { Data };
 
     // Team rows "T1".."Tn", and the bye team last when n is odd.
     void AddTeamRows(int teams)
@@ -63,10 +63,10 @@ protected:
     // The store of a league whose team rows are those of the teams table, paired for rounds.
     void PairLeague(int rounds)
     {
-        TeamCount = Data.TeamsData.RecordCount();
-        GamesPerRound = TeamCount / 2;
-        RoundCount = rounds;
-        PairAllRounds();
+        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+        Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
+        Data.Games.RoundCount = rounds;
+        PairAllRounds(Data);
     }
 
     // count locations "L1".."Ln" whose keys start at firstKey, so that keys and numbers differ.
@@ -85,38 +85,38 @@ protected:
     }
 
     // Location keys of the games of rounds 1..RoundCount in schedule order.
-    static Keys AllLocations()
+    Keys AllLocations()
     {
         Keys keys;
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
-                keys.push_back(GetLocation(r, g));
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+                keys.push_back(Data.Games.GetLocation(r, g));
         return keys;
     }
 
     // Location keys of the games for which the test holds, in schedule order.
-    template <class TTest> static Keys LocationsOf(TTest test)
+    template <class TTest> Keys LocationsOf(TTest test)
     {
         Keys keys;
-        for (int r = 1; r <= RoundCount; ++r)
-            for (int g = 1; g <= GamesPerRound; ++g)
+        for (int r = 1; r <= Data.Games.RoundCount; ++r)
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
                 if (test(r, g))
-                    keys.push_back(GetLocation(r, g));
+                    keys.push_back(Data.Games.GetLocation(r, g));
         return keys;
     }
 
-    static Keys RoundLocations(int round)
+    Keys RoundLocations(int round)
     {
         Keys keys;
-        for (int g = 1; g <= GamesPerRound; ++g)
-            keys.push_back(GetLocation(round, g));
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+            keys.push_back(Data.Games.GetLocation(round, g));
         return keys;
     }
 
     void Assign(TLocationType method, bool skipByes = false)
     {
-        GenerateSettings.LocationType = method;
-        GenerateSettings.SkipByes = skipByes;
+        Data.Games.GenerateSettings.LocationType = method;
+        Data.Games.GenerateSettings.SkipByes = skipByes;
         Summary.AssignLocations(User.Ports());
     }
 };
@@ -130,21 +130,22 @@ TEST_F(LocationAssignment, InOrderCyclesAcrossRoundsPastByesAndHandSetGames)
     const Keys keys = AddLocationRows(3, 4);
     // The non-bye games in schedule order; the second one is set by hand.
     std::vector<std::pair<int, int>> played;
-    for (int r = 1; r <= RoundCount; ++r)
-        for (int g = 1; g <= GamesPerRound; ++g)
-            if (!IsByeGame(r, g))
+    for (int r = 1; r <= Data.Games.RoundCount; ++r)
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+            if (!Data.Games.IsByeGame(r, g))
                 played.emplace_back(r, g);
     ASSERT_EQ(played.size(), 6u);
-    SetStatus(played[1].first, played[1].second, gsManual);
-    SetLocation(played[1].first, played[1].second, 99);
+    Data.Games.SetStatus(played[1].first, played[1].second, gsManual);
+    Data.Games.SetLocation(played[1].first, played[1].second, 99);
 
     Assign(ltInOrder, true);
 
     Keys got;
     for (const auto& [r, g] : played)
-        got.push_back(GetLocation(r, g));
+        got.push_back(Data.Games.GetLocation(r, g));
     EXPECT_EQ(got, (Keys { keys[0], 99, keys[2], keys[0], keys[1], keys[2] }));
-    EXPECT_EQ(LocationsOf(IsByeGame), Keys(RoundCount, 0));
+    EXPECT_EQ(LocationsOf([this](int r, int g) { return Data.Games.IsByeGame(r, g); }),
+        Keys(Data.Games.RoundCount, 0));
 }
 
 TEST_F(LocationAssignment, InOrderWithoutSkipByesGivesByesTheirTurn)
@@ -163,11 +164,11 @@ TEST_F(LocationAssignment, ManualClearsAutoGamesOnlyByesIncluded)
     AddLocationRows(2);
     for (int g = 1; g <= 3; ++g)
         for (int r = 1; r <= 2; ++r)
-            SetLocation(r, g, 10 * r + g);
-    SetStatus(1, 1, gsManual);
-    SetStatus(1, 2, gsCancelled);
-    SetStatus(2, 3, gsDeleted);
-    ASSERT_TRUE(IsByeGame(1, 3)); // an Auto bye, passed over by nothing here
+            Data.Games.SetLocation(r, g, 10 * r + g);
+    Data.Games.SetStatus(1, 1, gsManual);
+    Data.Games.SetStatus(1, 2, gsCancelled);
+    Data.Games.SetStatus(2, 3, gsDeleted);
+    ASSERT_TRUE(Data.Games.IsByeGame(1, 3)); // an Auto bye, passed over by nothing here
     Assign(ltManual, true);
     EXPECT_EQ(AllLocations(), (Keys { 11, 12, 0, 0, 0, 23 }));
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
@@ -188,18 +189,19 @@ TEST_F(LocationAssignment, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
     AddPreference(5, keys[0]); // T3
     Assign(ltHome, false);
 
-    for (int r = 1; r <= RoundCount; ++r) {
-        for (int g = 1; g <= GamesPerRound; ++g) {
-            const int home = GetHomeTeam(r, g);
+    for (int r = 1; r <= Data.Games.RoundCount; ++r) {
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+            const int home = Data.Games.GetHomeTeam(r, g);
             const int want = home == 1 ? keys[1] : home == 3 ? keys[0] : -1;
-            EXPECT_EQ(GetLocation(r, g), want) << r << "/" << g << " home " << home;
+            EXPECT_EQ(Data.Games.GetLocation(r, g), want) << r << "/" << g << " home " << home;
         }
     }
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
 
     // With Skip byes the byes keep no location at all.
     Assign(ltHome, true);
-    EXPECT_EQ(LocationsOf(IsByeGame), Keys(RoundCount, 0));
+    EXPECT_EQ(LocationsOf([this](int r, int g) { return Data.Games.IsByeGame(r, g); }),
+        Keys(Data.Games.RoundCount, 0));
 }
 
 TEST_F(LocationAssignment, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
@@ -209,18 +211,18 @@ TEST_F(LocationAssignment, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
     const Keys keys = AddLocationRows(2);
     AddPreference(1, keys[0]);
     AddPreference(2, keys[1]);
-    SharedPairCount = 0;
+    Data.Games.SharedPairCount = 0;
     Assign(ltShared);
     EXPECT_EQ(User.Recorder.Lines(),
         (Strings {
             "Assigning locations... completed.", "Warning - No shared locations were found." }));
-    for (int g = 1; g <= GamesPerRound; ++g) {
-        const int home = GetHomeTeam(1, g);
-        EXPECT_EQ(GetLocation(1, g), home == 1 ? keys[0] : home == 2 ? keys[1] : -1);
+    for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+        const int home = Data.Games.GetHomeTeam(1, g);
+        EXPECT_EQ(Data.Games.GetLocation(1, g), home == 1 ? keys[0] : home == 2 ? keys[1] : -1);
     }
 
     User.Recorder.ClearMessages();
-    SharedPairCount = 1;
+    Data.Games.SharedPairCount = 1;
     Assign(ltShared);
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
 }
@@ -240,11 +242,11 @@ TEST_F(LocationAssignment, FairWithALocationPerGameUsesEachOncePerRoundAndKeepsM
     PairLeague(14);
     const Keys keys = AddLocationRows(4, 2);
     // In order would give this game the second location; it keeps the fourth.
-    SetStatus(5, 2, gsManual);
-    SetLocation(5, 2, keys[3]);
+    Data.Games.SetStatus(5, 2, gsManual);
+    Data.Games.SetLocation(5, 2, keys[3]);
     Assign(ltFair);
-    EXPECT_EQ(GetLocation(5, 2), keys[3]);
-    for (int r = 1; r <= RoundCount; ++r) {
+    EXPECT_EQ(Data.Games.GetLocation(5, 2), keys[3]);
+    for (int r = 1; r <= Data.Games.RoundCount; ++r) {
         Keys used = RoundLocations(r);
         std::sort(used.begin(), used.end());
         if (r == 5)
@@ -269,7 +271,7 @@ TEST_F(LocationAssignment, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnA
     // first; then location 1 again (variance 12/7 against 0) goes to 3-2, the first of two
     // games giving 20/7; 5-6 gets location 2.
     Data.ResetDocument();
-    ClearGames();
+    Data.Games.Clear();
     AddTeamRows(6);
     PairLeague(1);
     const Keys two = AddLocationRows(2, 3);
@@ -280,22 +282,23 @@ TEST_F(LocationAssignment, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnA
 TEST_F(LocationAssignment, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
 {
     for (const TLocationType method : { ltInOrder, ltFair }) {
-        ClearGames();
+        Data.Games.Clear();
         Data.ResetDocument();
         User.Recorder.ClearMessages();
         AddTeamRows(4);
         PairLeague(3);
         // Two hand-set games that would be a double booking.
         for (int g = 1; g <= 2; ++g) {
-            SetStatus(1, g, gsManual);
-            SetLocation(1, g, 7);
-            SetDate(1, g, 40000);
-            SetTime(1, g, 0.75);
+            Data.Games.SetStatus(1, g, gsManual);
+            Data.Games.SetLocation(1, g, 7);
+            Data.Games.SetDate(1, g, 40000);
+            Data.Games.SetTime(1, g, 0.75);
         }
         Assign(method);
         // In order gives -1 (KeyAt beyond the table); Fair then empties the games it takes
         // back and has nothing to place.
-        const Keys autoGames = LocationsOf([](int r, int g) { return GetStatus(r, g) == gsAuto; });
+        const Keys autoGames
+            = LocationsOf([this](int r, int g) { return Data.Games.GetStatus(r, g) == gsAuto; });
         EXPECT_EQ(autoGames, Keys(autoGames.size(), method == ltInOrder ? -1 : 0));
         EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
     }
@@ -336,18 +339,18 @@ TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
     };
     AddLocationRows(2);
     for (const TBookingCase& c : cases) {
-        ClearGames();
+        Data.Games.Clear();
         User.Recorder.ClearMessages();
         const int games = static_cast<int>(c.Games.size());
-        TeamCount = 2 * games;
-        GamesPerRound = games;
-        RoundCount = 1;
+        Data.Games.TeamCount = 2 * games;
+        Data.Games.GamesPerRound = games;
+        Data.Games.RoundCount = 1;
         for (int g = 1; g <= games; ++g) {
-            InitGame(Games(1, g), 2 * g - 1, 2 * g);
-            SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
-            SetDate(1, g, std::get<0>(c.Games[g - 1]));
-            SetTime(1, g, std::get<1>(c.Games[g - 1]));
-            SetLocation(1, g, std::get<2>(c.Games[g - 1]));
+            GameStore::InitGame(Data.Games(1, g), 2 * g - 1, 2 * g);
+            Data.Games.SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
+            Data.Games.SetDate(1, g, std::get<0>(c.Games[g - 1]));
+            Data.Games.SetTime(1, g, std::get<1>(c.Games[g - 1]));
+            Data.Games.SetLocation(1, g, std::get<2>(c.Games[g - 1]));
         }
         Assign(ltManual);
         EXPECT_EQ(Summary.DoubleBookings(), c.Expected) << c.Name;
@@ -388,30 +391,30 @@ TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
     };
     AddLocationRows(2);
     for (const Case& c : cases) {
-        ClearGames();
+        Data.Games.Clear();
         const int games = static_cast<int>(c.games.size());
-        TeamCount = 2 * games;
-        GamesPerRound = games;
-        RoundCount = 1;
+        Data.Games.TeamCount = 2 * games;
+        Data.Games.GamesPerRound = games;
+        Data.Games.RoundCount = 1;
         for (int g = 1; g <= games; ++g) {
-            InitGame(Games(1, g), 2 * g - 1, 2 * g);
-            SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
-            SetDate(1, g, std::get<0>(c.games[g - 1]));
-            SetTime(1, g, std::get<1>(c.games[g - 1]));
-            SetLocation(1, g, std::get<2>(c.games[g - 1]));
-            Games(1, g).DoubleBooked = true; // a mark of before goes
+            GameStore::InitGame(Data.Games(1, g), 2 * g - 1, 2 * g);
+            Data.Games.SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
+            Data.Games.SetDate(1, g, std::get<0>(c.games[g - 1]));
+            Data.Games.SetTime(1, g, std::get<1>(c.games[g - 1]));
+            Data.Games.SetLocation(1, g, std::get<2>(c.games[g - 1]));
+            Data.Games(1, g).DoubleBooked = true; // a mark of before goes
         }
-        MarkDoubleBookings();
+        MarkDoubleBookings(Data);
         std::vector<bool> marked;
         for (int g = 1; g <= games; ++g)
-            marked.push_back(Games(1, g).DoubleBooked);
+            marked.push_back(Data.Games(1, g).DoubleBooked);
         EXPECT_EQ(marked, c.marked) << c.name;
     }
 
     // Without locations in the table nothing is checked, so nothing is marked.
     Data.LocationsData.EmptyTable();
-    MarkDoubleBookings();
-    EXPECT_FALSE(Games(1, 1).DoubleBooked);
+    MarkDoubleBookings(Data);
+    EXPECT_FALSE(Data.Games(1, 1).DoubleBooked);
 }
 
 TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
@@ -420,15 +423,15 @@ TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
     PairLeague(1); // a bye and a real game
     AddLocationRows(1);
     for (int g = 1; g <= 2; ++g) {
-        SetLocation(1, g, 1);
-        SetDate(1, g, 40000);
-        SetTime(1, g, 0.75);
+        Data.Games.SetLocation(1, g, 1);
+        Data.Games.SetDate(1, g, 40000);
+        Data.Games.SetTime(1, g, 0.75);
     }
     for (const bool skipByes : { true, false }) {
-        GenerateSettings.SkipByes = skipByes;
-        MarkDoubleBookings();
-        EXPECT_EQ(Games(1, 1).DoubleBooked, !skipByes);
-        EXPECT_EQ(Games(1, 2).DoubleBooked, !skipByes);
+        Data.Games.GenerateSettings.SkipByes = skipByes;
+        MarkDoubleBookings(Data);
+        EXPECT_EQ(Data.Games(1, 1).DoubleBooked, !skipByes);
+        EXPECT_EQ(Data.Games(1, 2).DoubleBooked, !skipByes);
     }
 }
 
@@ -438,10 +441,10 @@ TEST_F(LocationAssignment, DoubleBookingCheckPassesOverSkippedByes)
     PairLeague(1); // a bye and a real game
     AddLocationRows(1);
     for (int g = 1; g <= 2; ++g) {
-        SetStatus(1, g, gsManual);
-        SetLocation(1, g, 1);
-        SetDate(1, g, 40000);
-        SetTime(1, g, 0.75);
+        Data.Games.SetStatus(1, g, gsManual);
+        Data.Games.SetLocation(1, g, 1);
+        Data.Games.SetDate(1, g, 40000);
+        Data.Games.SetTime(1, g, 0.75);
     }
     Assign(ltManual, true);
     EXPECT_EQ(Summary.DoubleBookings(), 0);
@@ -453,21 +456,21 @@ TEST_F(LocationAssignment, DoubleBookingCheckPassesOverSkippedByes)
 TEST_F(LocationAssignment, CountLocationsCountsEveryGameWithAKnownLocation)
 {
     AddTeamRows(4);
-    TeamCount = 4;
-    GamesPerRound = 2;
-    RoundCount = 3;
+    Data.Games.TeamCount = 4;
+    Data.Games.GamesPerRound = 2;
+    Data.Games.RoundCount = 3;
     const int pairs[3][2][2]
         = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 1, 4 }, { 2, 3 } } };
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
+            GameStore::InitGame(Data.Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
     const Keys keys = AddLocationRows(2, 5);
-    SetLocation(1, 1, keys[0]);
-    SetLocation(1, 2, keys[1]);
-    SetLocation(2, 1, keys[1]);
-    SetStatus(2, 1, gsCancelled); // counted all the same
-    SetLocation(2, 2, 1); // no location has the key 1
-    SetLocation(3, 1, keys[0]);
+    Data.Games.SetLocation(1, 1, keys[0]);
+    Data.Games.SetLocation(1, 2, keys[1]);
+    Data.Games.SetLocation(2, 1, keys[1]);
+    Data.Games.SetStatus(2, 1, gsCancelled); // counted all the same
+    Data.Games.SetLocation(2, 2, 1); // no location has the key 1
+    Data.Games.SetLocation(3, 1, keys[0]);
 
     EXPECT_THROW(Summary.CountLocations(2), Exception);
     TTeamTotals& totals = Summary.CreateTotals();
@@ -495,14 +498,14 @@ TEST_F(LocationAssignment, ProgressWindowAndBusyCursorFrameThePass)
     PairLeague(3);
     AddLocationRows(1);
     for (int g = 1; g <= 2; ++g) {
-        SetDate(1, g, 40000);
-        SetTime(1, g, 0.75);
+        Data.Games.SetDate(1, g, 40000);
+        Data.Games.SetTime(1, g, 0.75);
     }
     TCursorLog cursor(User.Recorder);
     Strings shown;
     Summary.OnShowProgress = [&] { shown.push_back(std::to_string(cursor.Events.size())); };
-    GenerateSettings.LocationType = ltInOrder;
-    GenerateSettings.SkipByes = false;
+    Data.Games.GenerateSettings.LocationType = ltInOrder;
+    Data.Games.GenerateSettings.SkipByes = false;
     Summary.AssignLocations({ User.Recorder, User.Events, cursor });
     EXPECT_EQ(shown, Strings { "0" });
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@2" }));
@@ -520,7 +523,7 @@ TEST_F(LocationAssignment, AFailedPassRestoresTheCursorAndFreesTheTotals)
     AddTeamRows(2);
     AddLocationRows(2);
     TCursorLog cursor(User.Recorder);
-    GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = ltFair;
     EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), ERangeError);
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@1" }));
     EXPECT_EQ(Summary.Totals(), nullptr);
@@ -602,7 +605,7 @@ protected:
     // and times that meet now and then, and some games changed by hand.
     Keys BuildLeague(const TLeagueCase& c, unsigned seed)
     {
-        ClearGames();
+        Data.Games.Clear();
         Data.ResetDocument();
         AddTeamRows(c.Teams);
         PairLeague(c.Rounds);
@@ -616,15 +619,15 @@ protected:
         for (int team = 1; team <= c.Teams && !keys.empty(); ++team)
             if (draw.Below(4) != 0)
                 AddPreference(team, keys[draw.Below(static_cast<int>(keys.size()))]);
-        for (int r = 1; r <= RoundCount; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                SetDate(r, g, draw.Below(20) == 0 ? 0 : 40000 + 3 * r + draw.Below(2));
-                SetTime(r, g, draw.Below(10) == 0 ? 0 : 0.5 + draw.Below(3) / 24.0);
+        for (int r = 1; r <= Data.Games.RoundCount; ++r) {
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+                Data.Games.SetDate(r, g, draw.Below(20) == 0 ? 0 : 40000 + 3 * r + draw.Below(2));
+                Data.Games.SetTime(r, g, draw.Below(10) == 0 ? 0 : 0.5 + draw.Below(3) / 24.0);
                 const int hand = draw.Below(12);
                 if (hand < 3) {
-                    SetStatus(r, g, static_cast<TGameStatus>(hand + 1));
+                    Data.Games.SetStatus(r, g, static_cast<TGameStatus>(hand + 1));
                     const int pick = draw.Below(static_cast<int>(keys.size()) + 2);
-                    SetLocation(r, g,
+                    Data.Games.SetLocation(r, g,
                         pick < static_cast<int>(keys.size())
                             ? keys[pick]
                             : pick - 1 - static_cast<int>(keys.size()));
@@ -650,9 +653,10 @@ protected:
 
     void ExpectAgreement(const std::string& label)
     {
-        const auto saved = std::make_unique<TGameStore>(Games);
-        const TOutcome expected = Run([this] { return ReferenceAssignLocations(User.Ports()); });
-        Games = *saved;
+        const auto saved = std::make_unique<GameStore>(Data.Games);
+        const TOutcome expected
+            = Run([this] { return ReferenceAssignLocations(Data, User.Ports()); });
+        Data.Games = *saved;
         const TOutcome got = Run([this] {
             Summary.AssignLocations(User.Ports());
             return Summary.DoubleBookings();
@@ -670,9 +674,9 @@ TEST_F(LocationReference, EveryMethodAgreesWithTheRuleStepByStep)
         for (const TLocationType method : { ltManual, ltHome, ltShared, ltFair, ltInOrder }) {
             for (const bool skipByes : { false, true }) {
                 BuildLeague(c, seed++);
-                GenerateSettings.LocationType = method;
-                GenerateSettings.SkipByes = skipByes;
-                SharedPairCount = seed % 3;
+                Data.Games.GenerateSettings.LocationType = method;
+                Data.Games.GenerateSettings.SkipByes = skipByes;
+                Data.Games.SharedPairCount = seed % 3;
                 ExpectAgreement(std::to_string(c.Teams) + " teams, " + std::to_string(c.Rounds)
                     + " rounds, " + std::to_string(c.Locations) + " locations, method "
                     + std::to_string(method) + (skipByes ? ", skip byes" : ""));
@@ -692,12 +696,12 @@ TEST_F(LocationReference, FairAgreesOnStoresThatDoNotMatchTheTeamsTable)
                 Data.TeamsData.SetRecNo(3);
                 Data.TeamsData.Delete();
             } else if (variant == 1) {
-                SetAwayTeam(4, 2, GetHomeTeam(4, 2));
+                Data.Games.SetAwayTeam(4, 2, Data.Games.GetHomeTeam(4, 2));
             } else {
                 AddTeamRows(2);
             }
-            GenerateSettings.LocationType = ltFair;
-            GenerateSettings.SkipByes = skipByes;
+            Data.Games.GenerateSettings.LocationType = ltFair;
+            Data.Games.GenerateSettings.SkipByes = skipByes;
             ExpectAgreement("variant " + std::to_string(variant));
         }
     }

@@ -87,7 +87,7 @@ TEST_F(CalendarEditing, PickedDatesReachTheRowAndItsPeriodAndThePostRebuildsTheD
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, EncodeDate(2004, 3, 13));
     Data.CalendarData.Post();
     EXPECT_EQ(Data.DatesData.RecordCount(), 2);
-    EXPECT_EQ(GameTimes()->Total(), 4);
+    EXPECT_EQ(Data.GameTimes()->Total(), 4);
 
     // An empty cell offers the day after the next period's date.
     Data.CalendarData.Edit();
@@ -136,7 +136,7 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
         Editing.SetPeriodDate(false, to);
         EXPECT_ANY_THROW(Data.CalendarData.Post());
         ASSERT_FALSE(User.Prompts.Errors().empty());
-        EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to));
+        EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to, Data.Formats));
         EXPECT_NE(User.Prompts.Errors().back().find(DateToText(march1, TallivorandaData->Formats)),
             std::string::npos)
             << "names the period";

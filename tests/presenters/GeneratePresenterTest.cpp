@@ -16,7 +16,7 @@ protected:
 TEST_F(GenerateDialogRules, AutomaticRoundsFollowAutoAndSkipByes)
 {
     Teams(5);
-    GenerateSettings.Rounds = 8;
+    Data.Games.GenerateSettings.Rounds = 8;
     Saturdays(10, 4);
     Dialog.Show();
     EXPECT_EQ(Dialog.Request().Rounds, 14);
@@ -35,7 +35,7 @@ TEST_F(GenerateDialogRules, AutomaticRoundsFollowAutoAndSkipByes)
 TEST_F(GenerateDialogRules, SkipByesNeedsAByeTeam)
 {
     Teams(4);
-    GenerateSettings.SkipByes = true;
+    Data.Games.GenerateSettings.SkipByes = true;
     Dialog.Show();
     EXPECT_FALSE(Dialog.SkipByesEnabled());
     EXPECT_FALSE(Dialog.Request().SkipByes);
@@ -70,7 +70,8 @@ TEST_F(GenerateDialogRules, MethodsWithoutTheirDetailsWarn)
     EXPECT_EQ(User.Prompts.HelpContexts(), (std::vector<int> { 43, 46, 44 }));
     EXPECT_EQ(Dialog.Accept().LocationMethod, ltManual);
     EXPECT_EQ(Dialog.Accept().TimeMethod, ttFair);
-    EXPECT_EQ(GenerateSettings.TimeType, ttManual) << "only generating writes the settings";
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttManual)
+        << "only generating writes the settings";
 }
 
 TEST_F(GenerateDialogRules, AHandModifiedGameWarnsWhenShown)
@@ -78,9 +79,9 @@ TEST_F(GenerateDialogRules, AHandModifiedGameWarnsWhenShown)
     Teams(4);
     Dialog.Show();
     EXPECT_TRUE(User.Prompts.Notices().empty()) << "no schedule yet";
-    TEngineObjects engine;
+    TEngineObjects engine { Data };
     ASSERT_TRUE(GenerateSchedule(engine, Dialog.Accept(), {}, User.Ports()).Succeeded());
-    SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, gsCancelled);
     Dialog.Show();
     EXPECT_EQ(User.Prompts.Notices(),
         Strings { "Some games have been manually modified. These will be "

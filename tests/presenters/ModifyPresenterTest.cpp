@@ -29,7 +29,7 @@ protected:
         Data.TeamsData.Delete();
         ThreeWednesdayRounds();
         Engine.TimeSummary->MarkClashes();
-        GamesToTable();
+        GamesToTable(Data);
         Data.SetModified(false);
     }
     // Puts the table's cursor on the game's row.
@@ -61,14 +61,14 @@ protected:
     }
     int TeamID(int position) { return ModifyPresenter::TeamKeyAt(position); }
 
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
     ModifyPresenter Logic { User.Ports() };
 };
 
 TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntered)
 {
-    SetDate(2, 1, 0);
-    SetTime(2, 1, 0);
+    Data.Games.SetDate(2, 1, 0);
+    Data.Games.SetTime(2, 1, 0);
     Logic.LoadCombos();
     Logic.GetValues(2, 1);
     EXPECT_FALSE(Logic.DateChecked);
@@ -89,7 +89,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1)) << "a chosen date stays";
     ASSERT_TRUE(Logic.FormCloseQuery(false, ""));
     SetGameValues(2, 1, Logic.Edit());
-    EXPECT_EQ(GetDate(2, 1), EncodeDate(2004, 6, 1));
+    EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 6, 1));
 
     Logic.chkDateClick(true);
     Logic.DateTimePickerEnter();
@@ -98,19 +98,19 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     EXPECT_TRUE(Logic.PickerBlank);
     EXPECT_EQ(Logic.PickerDate, 0);
     SetGameValues(2, 1, Logic.Edit());
-    EXPECT_EQ(GetDate(2, 1), 0);
-    EXPECT_EQ(GetTime(2, 1), 0);
+    EXPECT_EQ(Data.Games.GetDate(2, 1), 0);
+    EXPECT_EQ(Data.Games.GetTime(2, 1), 0);
 }
 
 TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
 {
-    SetStatus(1, 2, gsCancelled);
+    Data.Games.SetStatus(1, 2, gsCancelled);
     for (const auto& [status, shown] :
         { std::pair { gsAuto, gsManual }, std::pair { gsManual, gsManual },
             std::pair { gsCancelled, gsCancelled }, std::pair { gsDeleted, gsDeleted } }) {
         SCOPED_TRACE(StatusNames[status]);
-        const TGame before = Games(1, 1);
-        SetStatus(1, 1, status);
+        const TGame before = Data.Games(1, 1);
+        Data.Games.SetStatus(1, 1, status);
         Logic.LoadCombos();
         Logic.GetValues(1, 1);
         EXPECT_EQ(Logic.StatusIndex, shown);
@@ -119,12 +119,12 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
         EXPECT_EQ(Logic.TimeText, "17:00");
         ASSERT_TRUE(Logic.FormCloseQuery(false, Logic.TimeText));
         SetGameValues(1, 1, Logic.Edit());
-        EXPECT_EQ(GetDate(1, 1), before.Date);
-        EXPECT_EQ(GetTime(1, 1), before.Time);
-        EXPECT_EQ(GetLocation(1, 1), before.Location);
-        EXPECT_EQ(GetHomeTeam(1, 1), before.HomeTeam);
-        EXPECT_EQ(GetAwayTeam(1, 1), before.AwayTeam);
-        EXPECT_EQ(GetStatus(1, 1), shown);
+        EXPECT_EQ(Data.Games.GetDate(1, 1), before.Date);
+        EXPECT_EQ(Data.Games.GetTime(1, 1), before.Time);
+        EXPECT_EQ(Data.Games.GetLocation(1, 1), before.Location);
+        EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), before.HomeTeam);
+        EXPECT_EQ(Data.Games.GetAwayTeam(1, 1), before.AwayTeam);
+        EXPECT_EQ(Data.Games.GetStatus(1, 1), shown);
     }
     EXPECT_EQ(Logic.TimeItems, std::vector<std::string>({ "", "17:00", "18:30" }));
     EXPECT_EQ(
@@ -210,21 +210,21 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
     EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Backspace));
     EXPECT_EQ(Logic.LocationKey, 0);
     SetGameValues(2, 2, Logic.Edit());
-    EXPECT_EQ(GetHomeTeam(2, 2), 3);
-    EXPECT_EQ(GetAwayTeam(2, 2), 0);
-    EXPECT_EQ(GetLocation(2, 2), 0);
+    EXPECT_EQ(Data.Games.GetHomeTeam(2, 2), 3);
+    EXPECT_EQ(Data.Games.GetAwayTeam(2, 2), 0);
+    EXPECT_EQ(Data.Games.GetLocation(2, 2), 0);
 
     // A team number beyond the table has no key; a game without locations keeps its key.
-    SetHomeTeam(3, 1, 9);
-    SetLocation(3, 1, -1);
+    Data.Games.SetHomeTeam(3, 1, 9);
+    Data.Games.SetLocation(3, 1, -1);
     Data.LocationsData.EmptyTable();
     Logic.LoadCombos();
     EXPECT_FALSE(Logic.LocationEnabled);
     Logic.GetValues(3, 1);
     EXPECT_EQ(Logic.HomeTeamKey, -1);
     SetGameValues(3, 1, Logic.Edit());
-    EXPECT_EQ(GetLocation(3, 1), -1);
-    EXPECT_EQ(GetHomeTeam(3, 1), 0);
+    EXPECT_EQ(Data.Games.GetLocation(3, 1), -1);
+    EXPECT_EQ(Data.Games.GetHomeTeam(3, 1), 0);
 }
 
 TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurrentRow)
@@ -249,7 +249,7 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
     EXPECT_EQ(shownRound, 2);
     EXPECT_EQ(shownGame, 1);
     EXPECT_FALSE(Data.Modified);
-    EXPECT_EQ(GetStatus(2, 1), gsAuto);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsAuto);
 
     // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
     // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
@@ -260,8 +260,8 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
             return dialog.FormCloseQuery(false, "5:00pm");
         }));
     EXPECT_TRUE(Data.Modified);
-    EXPECT_EQ(GetDate(2, 1), EncodeDate(2004, 5, 5));
-    EXPECT_EQ(GetStatus(2, 1), gsCancelled);
+    EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 5, 5));
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsCancelled);
     EXPECT_EQ(table.OrderBy(), "Location;Date;IntTime");
     EXPECT_TRUE(table.Filtered());
     EXPECT_EQ(table.RecordCount(), 3);
@@ -282,7 +282,7 @@ TEST_F(ModifyGame, NothingIsShownWithoutAGameToModify)
     Data.ScheduleData.SetFiltered(true);
     EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog)) << "no current row";
     Data.ScheduleData.SetFiltered(false);
-    GamesPerRound = 0;
+    Data.Games.GamesPerRound = 0;
     EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog));
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(Data.Modified);

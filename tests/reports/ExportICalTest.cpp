@@ -128,7 +128,7 @@ TEST_F(ExportICal, TextIsEscapedAndLinesFoldedWithoutSplittingCharacters)
 
     RenameAlpha(Awkward);
     TallivorandaData->ScheduleName = LongName;
-    GamesToTable();
+    GamesToTable(Data);
     std::istringstream lines(Ics());
     for (std::string physical; std::getline(lines, physical);) {
         ASSERT_TRUE(physical.ends_with('\r')) << physical;
@@ -150,7 +150,7 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
     const std::string awkward = Awkward;
     RenameAlpha(awkward);
     TallivorandaData->ScheduleName = LongName;
-    GamesToTable();
+    GamesToTable(Data);
     TScheduleFilter filter(Data);
     TFilter team;
     team.TeamText = awkward;

@@ -23,27 +23,27 @@ class Export : public DocumentFixture {
 protected:
     Export()
     {
-        ClearGames();
+        Data.Games.Clear();
         AddTeams({ "Red", "Gold", "Blue", "Green" });
         AddLocations({ "North Park", "South Park" });
-        TeamCount = 4;
-        GamesPerRound = 2;
-        RoundCount = 1;
+        Data.Games.TeamCount = 4;
+        Data.Games.GamesPerRound = 2;
+        Data.Games.RoundCount = 1;
         Game(1, 1, 1, 2, Saturday, 17, 1);
         Game(1, 2, 3, 4, Saturday, 18.5, 2, gsManual);
         Game(2, 1, 2, 3, Saturday + 7, 17, 2);
         Game(2, 2, 4, 1, Saturday + 7, 18.5, 1);
     }
-    ~Export() override { ClearGames(); }
+    ~Export() override { Data.Games.Clear(); }
 
     void Game(int round, int game, int home, int away, TDateTime date, double hour, int location,
         TGameStatus status = gsAuto)
     {
-        InitGame(Games(round, game), home, away);
-        SetDate(round, game, date);
-        SetTime(round, game, hour / 24);
-        SetLocation(round, game, location);
-        SetStatus(round, game, status);
+        GameStore::InitGame(Data.Games(round, game), home, away);
+        Data.Games.SetDate(round, game, date);
+        Data.Games.SetTime(round, game, hour / 24);
+        Data.Games.SetLocation(round, game, location);
+        Data.Games.SetStatus(round, game, status);
     }
 
     std::string Text(char separator)
@@ -63,7 +63,7 @@ protected:
     void GamesToTableIfNeeded()
     {
         if (Data.ScheduleData.IsEmpty())
-            GamesToTable();
+            GamesToTable(Data);
     }
 
     std::vector<TField*> ExportColumnsOf()
@@ -85,7 +85,7 @@ TEST_F(Export, CsvOfTheWorkedExample)
 
 TEST_F(Export, HtmlOfTheWorkedExample)
 {
-    SetStatus(1, 2, gsCancelled);
+    Data.Games.SetStatus(1, 2, gsCancelled);
     TallivorandaData->ScheduleName = "Spring League";
     EXPECT_EQ(Html(),
         "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
@@ -164,11 +164,11 @@ TEST_F(Export, TheHeaderHasAsManyFieldsAsEveryLine)
 
 TEST_F(Export, BlankDateDeletedAndClashingGames)
 {
-    SetDate(1, 1, 0);
-    SetStatus(1, 2, gsDeleted);
-    RoundCount = 2;
-    SetStatus(2, 1, gsManual);
-    SetHomeClash(2, 1, true); // the status column reads "!M"
+    Data.Games.SetDate(1, 1, 0);
+    Data.Games.SetStatus(1, 2, gsDeleted);
+    Data.Games.RoundCount = 2;
+    Data.Games.SetStatus(2, 1, gsManual);
+    Data.Games.SetHomeClash(2, 1, true); // the status column reads "!M"
     EXPECT_EQ(Text(','),
         "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "1,1,,,17:00,North Park,Red,Gold,Auto\r\n"
@@ -183,8 +183,8 @@ TEST_F(Export, BlankDateDeletedAndClashingGames)
 
 TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
 {
-    RoundCount = 2;
-    GamesToTable();
+    Data.Games.RoundCount = 2;
+    GamesToTable(Data);
     TMemDataSet& table = Data.ScheduleData;
     table.SetOrderBy("HomeTeam");
     TScheduleFilter filter(Data);
@@ -208,7 +208,7 @@ TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
 
 TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
 {
-    GamesToTable();
+    GamesToTable(Data);
     Data.ScheduleData.Last();
     const fs::path path = fs::temp_directory_path() / "no-such-folder-7f3a" / "out.csv";
     EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Exception);
@@ -264,7 +264,7 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
     const fs::path csv = folder.PathOf("schedule.csv");
     const fs::path fields = folder.PathOf("fields.txt");
     const fs::path script = folder.PathOf("read.py");
-    GamesToTable();
+    GamesToTable(Data);
     TExportText(Data).ExportCSV(csv.string());
     std::ofstream(script) << "import csv, sys\n"
                              "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
@@ -307,7 +307,7 @@ TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
         Data.TeamsData.Next();
     }
     Data.SchedRoundNo->DisplayLabel = "=Round";
-    GamesToTable();
+    GamesToTable(Data);
 
     // Off: exactly the file the exporter has always written.
     EXPECT_EQ(Text(','),

@@ -116,11 +116,11 @@ TEST(OverviewFile, RichTextEscapesAndKeepsTheHeadingsBold)
 
 class OverviewReport : public DocumentFixture {
 protected:
-    OverviewReport() { ClearGames(); }
+    OverviewReport() { Data.Games.Clear(); }
     ~OverviewReport() override
     {
         Data.Periods().FreeEditPeriod();
-        ClearGames();
+        Data.Games.Clear();
     }
 };
 
@@ -143,23 +143,23 @@ TEST_F(OverviewReport, WholeReport)
     Data.PeriodToRecord(p);
     Data.CalendarData.Post();
 
-    TeamCount = 2;
-    GamesPerRound = 1;
-    RoundCount = 2;
-    InitGame(Games(1, 1), 1, 2);
-    Games(1, 1).Date = EncodeDate(2004, 3, 6);
-    Games(1, 1).Time = EncodeTime(17, 0, 0, 0);
-    Games(1, 1).Location = 1;
-    InitGame(Games(2, 1), 2, 1);
-    Games(2, 1).Date = EncodeDate(2004, 3, 13);
-    Games(2, 1).Time = EncodeTime(17, 0, 0, 0);
-    Games(2, 1).Location = -1;
-    GamesToTable();
-    GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
+    Data.Games.TeamCount = 2;
+    Data.Games.GamesPerRound = 1;
+    Data.Games.RoundCount = 2;
+    GameStore::InitGame(Data.Games(1, 1), 1, 2);
+    Data.Games(1, 1).Date = EncodeDate(2004, 3, 6);
+    Data.Games(1, 1).Time = EncodeTime(17, 0, 0, 0);
+    Data.Games(1, 1).Location = 1;
+    GameStore::InitGame(Data.Games(2, 1), 2, 1);
+    Data.Games(2, 1).Date = EncodeDate(2004, 3, 13);
+    Data.Games(2, 1).Time = EncodeTime(17, 0, 0, 0);
+    Data.Games(2, 1).Location = -1;
+    GamesToTable(Data);
+    Data.Games.GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
 
-    VenueAssigner locations;
-    TimeAssigner times;
-    const TReportLines report = BuildOverview(locations, times);
+    VenueAssigner locations { Data };
+    TimeAssigner times { Data };
+    const TReportLines report = BuildOverview(Data, locations, times);
     std::ostringstream text;
     WriteOverviewText(text, report);
     const Strings expected {
@@ -239,10 +239,10 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
 {
     AddTeams({ "Ann", "Bob" });
     AddTimes({ "17:00", "6:30pm" });
-    SetTimeFormat();
-    VenueAssigner locations;
-    TimeAssigner times;
-    const TReportLines report = BuildOverview(locations, times);
+    SetTimeFormat(Data);
+    VenueAssigner locations { Data };
+    TimeAssigner times { Data };
+    const TReportLines report = BuildOverview(Data, locations, times);
     Strings text;
     for (const TReportLine& line : report)
         text.push_back(line.Text);

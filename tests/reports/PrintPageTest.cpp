@@ -340,8 +340,8 @@ TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
     EXPECT_TRUE(tiny.Pages[0].empty());
 
     // An empty schedule prints nothing.
-    ClearGames();
-    GamesToTable();
+    Data.Games.Clear();
+    GamesToTable(Data);
     ASSERT_EQ(Data.ScheduleData.RecordCount(), 0);
     const TRecordingDocument empty = Print(FourRows);
     EXPECT_EQ(empty.Pages.size(), 1u);

@@ -27,13 +27,12 @@ class ReportFixture : public DocumentFixture {
 protected:
     ReportFixture()
     {
-        ClearGames();
         AddTeams({ "Alpha", "Beta", "Gamma", "--bye--" });
         AddLocations({ "North Field", "Park" });
         AddTimes({ "17:00", "19:00" });
-        TeamCount = 4;
-        GamesPerRound = 2;
-        RoundCount = 6;
+        Data.Games.TeamCount = 4;
+        Data.Games.GamesPerRound = 2;
+        Data.Games.RoundCount = 6;
         const TDateTime t17 = EncodeTime(17, 0, 0, 0);
         Game(1, 1, 2, 1, Day(2), t17, 2, gsCancelled).HomeClash = true;
         Game(1, 2, 4, 3, Day(2), t17, 0, gsDeleted);
@@ -47,16 +46,15 @@ protected:
         Game(5, 2, 2, 3, Day(3), EncodeTime(19, 0, 0, 0), 0);
         Game(6, 1, 1, 2, 0, t17, 0);
         Game(6, 2, 4, 3, 0, t17, 0);
-        GamesToTable();
+        GamesToTable(Data);
     }
-    ~ReportFixture() override { ClearGames(); }
 
     static TDateTime Day(int n) { return EncodeDate(2004, 3, n); }
 
     TGame& Game(int round, int game, int home, int away, TDateTime date, TDateTime time,
         int location, TGameStatus status = gsAuto)
     {
-        TGame& g = Games(round, game);
+        TGame& g = Data.Games(round, game);
         g = TGame {};
         g.HomeTeam = static_cast<uint8_t>(home);
         g.AwayTeam = static_cast<uint8_t>(away);

@@ -34,7 +34,7 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
     table.SetRecNo(2);
     const int rows = table.RecordCount();
 
-    const TSummaryGrid grid = ScheduleSummaryGrid();
+    const TSummaryGrid grid = ScheduleSummaryGrid(Data);
 
     ASSERT_EQ(grid.Rows(), 6);
     ASSERT_EQ(grid.Columns(), 7);
@@ -62,15 +62,15 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
 
 TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
 {
-    EXPECT_EQ(ScheduleSummaryGridKey(3), 3);
-    EXPECT_EQ(ScheduleSummaryGridKey(5), -1) << "the All teams row";
-    EXPECT_EQ(ScheduleSummaryGridKey(0), -1);
+    EXPECT_EQ(ScheduleSummaryGridKey(Data, 3), 3);
+    EXPECT_EQ(ScheduleSummaryGridKey(Data, 5), -1) << "the All teams row";
+    EXPECT_EQ(ScheduleSummaryGridKey(Data, 0), -1);
 }
 
 TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
 {
-    VenueAssigner locations;
-    const TSummaryGrid grid = LocationSummaryGrid(locations);
+    VenueAssigner locations { Data };
+    const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "North Field", "Park" }));
     EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "2" }));
@@ -81,9 +81,9 @@ TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
     EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 12, 12 }));
     EXPECT_EQ(locations.Totals(), nullptr);
 
-    EXPECT_EQ(LocationSummaryGridKey(2), 2);
-    EXPECT_EQ(LocationSummaryGridKey(0), -1);
-    EXPECT_EQ(LocationSummaryGridKey(3), -1);
+    EXPECT_EQ(LocationSummaryGridKey(Data, 2), 2);
+    EXPECT_EQ(LocationSummaryGridKey(Data, 0), -1);
+    EXPECT_EQ(LocationSummaryGridKey(Data, 3), -1);
 }
 
 TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
@@ -91,8 +91,8 @@ TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
     Data.LocationsData.Last();
     Data.LocationsData.Delete();
     Data.LocationsData.Delete();
-    VenueAssigner locations;
-    const TSummaryGrid grid = LocationSummaryGrid(locations);
+    VenueAssigner locations { Data };
+    const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Columns(), 2);
     for (int r = 0; r < grid.Rows(); ++r)
         EXPECT_EQ(grid.Cell(1, r), "") << r;
@@ -103,8 +103,8 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
 {
     // The 18:00 game is at no playing time. The undated games have no day to count; Alpha's
     // and Beta's is counted under No Date, a bye's is no game to place.
-    TimeAssigner times;
-    const TSummaryGrid grid = TimeSummaryGrid(times);
+    TimeAssigner times { Data };
+    const TSummaryGrid grid = TimeSummaryGrid(Data, times);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time", "No Date" }));
     EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "1", "1", "1" }));
@@ -114,8 +114,8 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
     EXPECT_EQ(grid.ColWidths, (std::vector<int> { 10, 9, 9, 9, 9 }));
     EXPECT_EQ(times.Totals(), nullptr);
 
-    EXPECT_EQ(TimeSummaryGridKey(1), 1);
-    EXPECT_EQ(TimeSummaryGridKey(3), -1) << "Any Time";
+    EXPECT_EQ(TimeSummaryGridKey(Data, 1), 1);
+    EXPECT_EQ(TimeSummaryGridKey(Data, 3), -1) << "Any Time";
 }
 
 // The columns are titled as the grid writes the games' times: one typed time with "pm" puts
@@ -139,16 +139,16 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
             Data.TimesData.Post();
             Data.TimesData.Next();
         }
-        SetTimeFormat();
-        TimeAssigner times;
-        EXPECT_EQ(TrimmedRow(TimeSummaryGrid(times), 0), c.titles) << c.typed[0];
+        SetTimeFormat(Data);
+        TimeAssigner times { Data };
+        EXPECT_EQ(TrimmedRow(TimeSummaryGrid(Data, times), 0), c.titles) << c.typed[0];
     }
 }
 
 TEST_F(Summaries, GridLinesForTheCommandLine)
 {
-    TimeAssigner times;
-    EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(times)),
+    TimeAssigner times { Data };
+    EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(Data, times)),
         (Strings { "              17:00    19:00 Any Time  No Date",
             "Alpha             2        1        1        1",
             "Beta              2        1        1        1",
@@ -157,7 +157,7 @@ TEST_F(Summaries, GridLinesForTheCommandLine)
             "All Teams         4        2        2        1" }));
 
     // With every game dated, the summary is as it always was.
-    Games(6, 1).Date = Day(6);
-    EXPECT_EQ(
-        SummaryGridLines(TimeSummaryGrid(times)).front(), "              17:00    19:00 Any Time");
+    Data.Games(6, 1).Date = Day(6);
+    EXPECT_EQ(SummaryGridLines(TimeSummaryGrid(Data, times)).front(),
+        "              17:00    19:00 Any Time");
 }

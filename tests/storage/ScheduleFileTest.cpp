@@ -77,7 +77,7 @@ protected:
         RecordPeriod();
         for (int t = 1; t <= std::min(teams, 6); ++t)
             AddPreference(t, (t - 1) % 3 + 1);
-        GenerateRequest request = StoredGenerateRequest();
+        GenerateRequest request = StoredGenerateRequest(Data);
         request.LocationMethod = locations;
         request.TimeMethod = ttFair;
         GenerateSchedule(m_engine, request, {}, User.Ports());
@@ -85,7 +85,7 @@ protected:
 
 private:
     TTempFolder m_folder { "tallivoranda-schedule" };
-    TEngineObjects m_engine;
+    TEngineObjects m_engine { Data };
 };
 
 TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
@@ -95,10 +95,10 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     LoadSchedule(ExampleFile.string());
 
     EXPECT_EQ(TallivorandaData->ScheduleName, "Spring League");
-    EXPECT_EQ(GenerateSettings.Rounds, 3);
-    EXPECT_TRUE(GenerateSettings.AutoRounds);
-    EXPECT_EQ(GenerateSettings.LocationType, ltFair);
-    EXPECT_EQ(GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 3);
+    EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
     EXPECT_EQ(
@@ -112,10 +112,10 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_EQ(period.GameCounts(7, 2), 1);
     EXPECT_EQ(period.GameCounts(6, 2), -1) << "counts no line names stay unset";
     EXPECT_EQ(Data.DatesData.RecordCount(), 8) << "the playing dates were rebuilt";
-    EXPECT_EQ(RoundCount, 3);
-    EXPECT_EQ(Games(2, 1).HomeTeam, 4);
-    EXPECT_EQ(Games(2, 1).Date, EncodeDate(2004, 3, 13));
-    EXPECT_EQ(Games(3, 2).Location, 2);
+    EXPECT_EQ(Data.Games.RoundCount, 3);
+    EXPECT_EQ(Data.Games(2, 1).HomeTeam, 4);
+    EXPECT_EQ(Data.Games(2, 1).Date, EncodeDate(2004, 3, 13));
+    EXPECT_EQ(Data.Games(3, 2).Location, 2);
     EXPECT_TRUE(Data.Modified) << "appending rows marks the schedule; the caller clears it";
 
     EXPECT_EQ(Saved(), bytes);
@@ -130,12 +130,12 @@ TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
     };
     for (const Case& c : { Case { 4, 6, 1, ltFair }, Case { 5, 10, 1, ltHome },
              Case { 17, 20, 4, ltShared }, Case { 254, 40, 64, ltInOrder } }) {
-        ResetScheduleDocument();
+        ResetScheduleDocument(Data);
         Generate(c.teams, c.weeks, c.perSaturday, c.locations);
-        ASSERT_GT(RoundCount, 0) << c.teams;
+        ASSERT_GT(Data.Games.RoundCount, 0) << c.teams;
         const std::string first = Saved("first.tvd");
         EXPECT_EQ(RoundTrip(first), first) << c.teams << " teams";
-        EXPECT_EQ(TeamCount, c.teams + c.teams % 2);
+        EXPECT_EQ(Data.Games.TeamCount, c.teams + c.teams % 2);
     }
 }
 
@@ -164,38 +164,38 @@ TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
     EXPECT_EQ(RoundTrip(never), never);
 
     // The generate dialog opened and cancelled: the counts are set, no round was generated.
-    GamesPerRound = 2;
-    TeamCount = 4;
-    RoundCount = 0;
+    Data.Games.GamesPerRound = 2;
+    Data.Games.TeamCount = 4;
+    Data.Games.RoundCount = 0;
     const std::string cancelled = Saved();
     EXPECT_TRUE(cancelled.ends_with("[Schedule]\r\n0\r\n2\r\n4\r\n"
                                     "0,0,,,0,0\r\n0,0,,,0,0\r\n0,0,,,0,0\r\n"
                                     "0,0,,,0,0\r\n0,0,,,0,0\r\n0,0,,,0,0\r\n"));
     EXPECT_EQ(RoundTrip(cancelled), cancelled);
-    EXPECT_EQ(StoredRounds(), 3);
+    EXPECT_EQ(Data.Games.StoredRounds(), 3);
 }
 
 TEST_F(ScheduleFile, StoredRoundsAreWholeCycles)
 {
     LoadSchedule(ExampleFile.string());
-    RoundCount = 4;
+    Data.Games.RoundCount = 4;
     const std::string four = Saved();
     const std::string schedule = four.substr(four.find("[Schedule]"));
     EXPECT_EQ(std::count(schedule.begin(), schedule.end(), '\n'), 4 + 12);
     EXPECT_TRUE(schedule.ends_with("0,0,,,0,0\r\n")) << "the rounds past 3 are cleared games";
 
     // Fewer than two teams: no game lines and no division by zero.
-    TeamCount = 1;
-    GamesPerRound = 0;
+    Data.Games.TeamCount = 1;
+    Data.Games.GamesPerRound = 0;
     EXPECT_TRUE(Saved().ends_with("[Schedule]\r\n4\r\n0\r\n1\r\n"));
 }
 
 TEST_F(ScheduleFile, LocationsOfGamesAreWrittenAsPositions)
 {
     LoadSchedule(ExampleFile.string());
-    Games(1, 1).Location = 0;
-    Games(1, 2).Location = 99; // a key no longer in the table
-    Games(2, 1).Location = -1; // the home team has no location
+    Data.Games(1, 1).Location = 0;
+    Data.Games(1, 2).Location = 99; // a key no longer in the table
+    Data.Games(2, 1).Location = -1; // the home team has no location
     const std::string bytes = Saved();
     EXPECT_NE(bytes.find("1,4,731646,17:00,0,0\r\n2,3,731646,18:30,0,0\r\n4,2,731653,17:00,0,0"),
         std::string::npos);
@@ -206,8 +206,8 @@ TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
     std::string v6 = Replaced(Example(), "\r\n7\r\n", "\r\n6\r\n");
     v6 = Replaced(v6, "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n[Teams]");
     LoadSchedule(Write("v6.tvd", v6));
-    EXPECT_EQ(GenerateSettings.LocationType, ltFair);
-    EXPECT_EQ(GenerateSettings.TimeType, ttManual);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttManual);
     EXPECT_EQ(Saved(), Example().replace(Example().find("1\r\n[Teams]"), 1, "0"));
 }
 
@@ -224,7 +224,7 @@ TEST_F(ScheduleFile, AmPmTimesAreWrittenInTheirFormatAndReadBack)
         "1,4,731646,17:00,1,0", "1,4,731646,05:00pm,1,0");
     LoadSchedule(Write("ampm.tvd", ampm));
     EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm");
-    EXPECT_DOUBLE_EQ(Games(1, 1).Time, EncodeTime(17, 0, 0, 0));
+    EXPECT_DOUBLE_EQ(Data.Games(1, 1).Time, EncodeTime(17, 0, 0, 0));
     const std::string saved = Saved();
     EXPECT_NE(saved.find("1,4,731646,05:00pm,1,0"), std::string::npos);
     EXPECT_NE(saved.find("\r\n06:30pm\r\n7,2,1"), std::string::npos) << "calendar slot times too";
@@ -314,7 +314,7 @@ TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
     EXPECT_THROW(LoadSchedule(PathOf("missing.tvd"), [&] { reset = true; }), EInOutError);
     EXPECT_FALSE(reset);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
-    EXPECT_EQ(RoundCount, 3);
+    EXPECT_EQ(Data.Games.RoundCount, 3);
     EXPECT_FALSE(Data.Modified);
     EXPECT_EQ(DataFile, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Values.h"
 #include "document/ScheduleDocument.h"
+#include "support/CurrentDocument.h"
 #include "support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ class DocumentFixture : public ::testing::Test {
 protected:
     TFakeUser User;
     ScheduleDocument Data { User.Ports() };
+    TCurrentDocument Current { Data };
 
     void AddRow(TMemDataSet& table, TField& field, const std::string& value)
     {

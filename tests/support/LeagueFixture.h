@@ -9,16 +9,11 @@
 #include <string>
 
 // A document that the test fills with a small league: numbered teams, a calendar period of
-// Saturdays, or a finished three-round schedule. The game store and the period being edited are
-// program-wide, so each test starts and ends without them.
+// Saturdays, or a finished three-round schedule. The period being edited is program-wide, so
+// each test starts and ends without it.
 class LeagueFixture : public DocumentFixture {
 protected:
-    LeagueFixture() { ClearGames(); }
-    ~LeagueFixture() override
-    {
-        Data.Periods().FreeEditPeriod();
-        ClearGames();
-    }
+    ~LeagueFixture() override { Data.Periods().FreeEditPeriod(); }
 
     // count teams "Team 1", "Team 2" ... as they are typed in.
     void NumberedTeams(int count)
@@ -71,17 +66,18 @@ protected:
     {
         AddLocations({ "North", "South" });
         AddTimes({ "17:00", "18:30" });
-        TeamCount = 4;
-        GamesPerRound = 2;
-        RoundCount = 3;
+        Data.Games.TeamCount = 4;
+        Data.Games.GamesPerRound = 2;
+        Data.Games.RoundCount = 3;
         const int pairs[3][2][2]
             = { { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } };
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
-                InitGame(Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
-                SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
-                SetTime(r, g, EncodeTime(17, 0, 0, 0));
-                SetLocation(r, g, g);
+                GameStore::InitGame(
+                    Data.Games(r, g), pairs[r - 1][g - 1][0], pairs[r - 1][g - 1][1]);
+                Data.Games.SetDate(r, g, EncodeDate(2004, 5, 5) + 7 * (r - 1));
+                Data.Games.SetTime(r, g, EncodeTime(17, 0, 0, 0));
+                Data.Games.SetLocation(r, g, g);
             }
         }
         Data.SetScheduleExists(true);

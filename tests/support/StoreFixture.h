@@ -1,7 +1,6 @@
 #pragma once
 
 #include "document/GameStore.h"
-#include "document/NameSource.h"
 #include "support/NumberedName.h"
 
 #include <gtest/gtest.h>
@@ -9,23 +8,15 @@
 #include <string>
 #include <vector>
 
-// Starts every test with an empty store and default settings, and names teams from a list
+// A store of the test's own, empty with default settings, whose teams are named from a list
 // standing in for the teams table.
 class StoreFixture : public ::testing::Test {
 protected:
+    GameStore Store;
+
     void SetUp() override
     {
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
-        SharedPairCount = 0;
-        SetNameSources([this](int team) { return NameOf(team); }, {});
-    }
-
-    void TearDown() override
-    {
-        SetNameSources({}, {});
-        ClearGames();
-        GenerateSettings = TGenerateSettings {};
+        Store.SetNameSources([this](int team) { return NameOf(team); }, {});
     }
 
     // The teams table: count teams named "T1", "T2" ..., and the bye team last when byeTeam.
@@ -36,8 +27,8 @@ protected:
             m_teamNames.push_back(NumberedName('T', t));
         if (byeTeam)
             m_teamNames.push_back(ByeTeamName);
-        TeamCount = static_cast<int>(m_teamNames.size());
-        GamesPerRound = TeamCount / 2;
+        Store.TeamCount = static_cast<int>(m_teamNames.size());
+        Store.GamesPerRound = Store.TeamCount / 2;
     }
 
     std::vector<std::string> m_teamNames;

@@ -256,8 +256,8 @@ TEST_F(DatesWindow, AToDateBeforeTheFromDateIsRefusedNamingThePeriod)
 
     QTest::mouseClick(Form.btnOK, Qt::LeftButton);
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
-    EXPECT_EQ(
-        User.Prompts.Errors().back(), PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1)));
+    EXPECT_EQ(User.Prompts.Errors().back(),
+        PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1), Data.Formats));
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 27));
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 3, 27));
@@ -302,7 +302,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_FALSE(Form.BitBtn->isVisible());
     EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 0) << "back in the first column";
     Form.DBNavigator->BtnClick(nbPost);
-    EXPECT_EQ(GameTimes()->Total(), 16);
+    EXPECT_EQ(Data.GameTimes()->Total(), 16);
     EXPECT_EQ(Data.DatesData.RecordCount(), 4);
 
     // Cancel leaves the period as it was, counts typed and Reset pressed notwithstanding.
@@ -319,7 +319,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 1), 2);
     EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 2), 2);
-    EXPECT_EQ(GameTimes()->Total(), 16);
+    EXPECT_EQ(Data.GameTimes()->Total(), 16);
     Form.accept();
 }
 
@@ -488,7 +488,7 @@ class DatesCommand : public DocumentFixture {
 protected:
     DatesCommand()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->show();
@@ -499,7 +499,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     // Runs the command; the steps act on the dates window while it is open.
@@ -532,10 +532,10 @@ protected:
     int LateGamesOnTheFirstDay()
     {
         int games = 0;
-        for (int round = 1; round <= RoundCount; ++round)
-            for (int game = 1; game <= GamesPerRound; ++game)
-                if (Games(round, game).Date == FirstDay
-                    && Games(round, game).Time == EncodeTime(18, 30, 0, 0))
+        for (int round = 1; round <= Data.Games.RoundCount; ++round)
+            for (int game = 1; game <= Data.Games.GamesPerRound; ++game)
+                if (Data.Games(round, game).Date == FirstDay
+                    && Data.Games(round, game).Time == EncodeTime(18, 30, 0, 0))
                     ++games;
         return games;
     }

@@ -14,7 +14,7 @@
 
 class DesktopProgram : public DocumentFixture {
 protected:
-    ~DesktopProgram() override { ClearGames(); }
+    ~DesktopProgram() override { Data.Games.Clear(); }
 
     TTemporarySettings Settings;
 };

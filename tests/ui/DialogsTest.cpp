@@ -123,8 +123,8 @@ TEST_F(GenerateDialogTest, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
 {
     Teams(5);
     Saturdays(10, 4); // 40 game places, 3 games a round
-    ASSERT_EQ(GameTimes()->Total(), 40);
-    GenerateSettings.Rounds = 8;
+    ASSERT_EQ(Data.GameTimes()->Total(), 40);
+    Data.Games.GenerateSettings.Rounds = 8;
     Show();
     const QColor normal = Control<QComboBox>(Form, "cbxTimeType")->palette().color(QPalette::Base);
     const QColor buttonFace = Form.palette().color(QPalette::Button);
@@ -152,7 +152,7 @@ TEST_F(GenerateDialogTest, AutomaticRoundsAreGreyedAndUseUpTheCalendar)
 TEST_F(GenerateDialogTest, SkipByesIsDisabledAndOffWithoutAByeTeam)
 {
     Teams(4);
-    GenerateSettings.SkipByes = true;
+    Data.Games.GenerateSettings.SkipByes = true;
     Show();
     auto* skipByes = Control<QCheckBox>(Form, "chkSkipByes");
     EXPECT_FALSE(skipByes->isEnabled());
@@ -166,7 +166,7 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
     Teams(5);
     for (const bool ok : { false, true }) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        GenerateSettings = TGenerateSettings();
+        Data.Games.GenerateSettings = TGenerateSettings();
         const auto before = static_cast<std::ptrdiff_t>(User.Prompts.Notices().size());
         QTimer::singleShot(0, &Form, [&] {
             Click(Control<QCheckBox>(Form, "chkAutoRounds"));
@@ -191,8 +191,8 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
         EXPECT_EQ(std::vector<int>(contexts.begin() + before, contexts.end()),
             std::vector<int>({ 44, 43 }));
         // Only generating writes the document's settings.
-        EXPECT_EQ(GenerateSettings.Rounds, TGenerateSettings().Rounds);
-        EXPECT_EQ(GenerateSettings.TimeType, TGenerateSettings().TimeType);
+        EXPECT_EQ(Data.Games.GenerateSettings.Rounds, TGenerateSettings().Rounds);
+        EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TGenerateSettings().TimeType);
         if (!request)
             continue;
         EXPECT_FALSE(request->AutoRounds);
@@ -214,7 +214,7 @@ TEST_F(GenerateDialogTest, NumbersInTheLocalesOwnDigitsReachTheRequest)
         SCOPED_TRACE(locale.name().toStdString());
         TDefaultLocale inUse(locale);
         GenerateDialog form;
-        GenerateSettings = TGenerateSettings();
+        Data.Games.GenerateSettings = TGenerateSettings();
         form.FormShow(Logic);
         form.show();
         Click(Control<QCheckBox>(form, "chkAutoRounds"));

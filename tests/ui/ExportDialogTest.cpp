@@ -42,12 +42,12 @@ void ChooseType(ExportDialog& dialog, int type)
 
 class ExportDialogTest : public DocumentFixture {
 protected:
-    ExportDialogTest() { ClearGames(); }
+    ExportDialogTest() { Data.Games.Clear(); }
     ~ExportDialogTest() override
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     void OpenExample()

@@ -46,7 +46,7 @@ class FilterAndSummaries : public DocumentFixture {
 protected:
     FilterAndSummaries()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
@@ -56,7 +56,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     QAction* Action(const char* name)
@@ -82,12 +82,12 @@ protected:
     }
 
     // The number of counted games of the team, home or away, in the game store.
-    static int GamesOfTeam(int team)
+    int GamesOfTeam(int team)
     {
         int count = 0;
-        for (int r = 1; r <= RoundCount; ++r) {
-            for (int g = 1; g <= GamesPerRound; ++g) {
-                const TGame& game = Games(r, g);
+        for (int r = 1; r <= Data.Games.RoundCount; ++r) {
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+                const TGame& game = Data.Games(r, g);
                 count += game.HomeTeam == team || game.AwayTeam == team;
             }
         }
@@ -103,7 +103,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     ASSERT_TRUE(Data.ScheduleExists);
     ASSERT_TRUE(Action("ActionFilter")->isEnabled());
     const int allGames = GridRows();
-    ASSERT_EQ(allGames, RoundCount * GamesPerRound);
+    ASSERT_EQ(allGames, Data.Games.RoundCount * Data.Games.GamesPerRound);
 
     FilterWindow& filter = *Window->FilterForm;
     Action("ActionFilter")->trigger();
@@ -112,7 +112,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     EXPECT_FALSE(filter.isModal());
     // Shown with no box ticked: the dates of the first and last slot are proposed, nothing is
     // filtered yet.
-    const TGameTimeList& dates = *GameTimes();
+    const TGameTimeList& dates = *Data.GameTimes();
     ASSERT_GT(dates.Count(), 0);
     EXPECT_EQ(filter.DateFrom->date(), QDate(1899, 12, 30).addDays(int(dates.Items(0).Date)));
     EXPECT_EQ(filter.DateTo->date(),
@@ -158,10 +158,10 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
 // shows the double-booked games alone.
 TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
 {
-    TGame& second = Games(1, 2);
-    second.Location = Games(1, 1).Location;
-    second.Date = Games(1, 1).Date;
-    second.Time = Games(1, 1).Time;
+    TGame& second = Data.Games(1, 2);
+    second.Location = Data.Games(1, 1).Location;
+    second.Date = Data.Games(1, 1).Date;
+    second.Time = Data.Games(1, 1).Time;
     Window->RefreshGrid();
     const TDataSetModel& model = *Window->grdSchedule->Model();
     const int column = model.ColumnOfField(Data.SchedLocation);
@@ -199,7 +199,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
     EXPECT_EQ(
         shown, (std::set<std::pair<std::string, std::string>> { { "1", "1" }, { "1", "2" } }));
     filter.chkDoubleBooked->setChecked(false);
-    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
+    EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
     filter.hide();
 }
 
@@ -214,7 +214,7 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
     Window->RefreshGrid();
     EXPECT_FALSE(filter.isVisible());
     EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
+    EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 
     filter.show();
     filter.chkTeam->setChecked(true);
@@ -282,10 +282,10 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(summary.windowTitle(), "Schedule Summary");
     QTableWidget& grid = *summary.grdSummary;
-    ASSERT_EQ(grid.rowCount(), TeamCount + 1);
+    ASSERT_EQ(grid.rowCount(), Data.Games.TeamCount + 1);
     ASSERT_EQ(grid.columnCount(), 7);
     EXPECT_EQ(grid.horizontalHeaderItem(1)->text(), "Home");
-    EXPECT_EQ(grid.item(TeamCount, 0)->text(), "All teams");
+    EXPECT_EQ(grid.item(Data.Games.TeamCount, 0)->text(), "All teams");
     for (int c = 1; c <= 6; ++c)
         EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth()) << c;
 
@@ -297,19 +297,19 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
     EXPECT_EQ(GridRows(), GamesOfTeam(2));
 
     // Enter on the "All teams" row hides the filter window, which shows every game again.
-    PressEnterOn(grid, TeamCount, 2);
+    PressEnterOn(grid, Data.Games.TeamCount, 2);
     EXPECT_FALSE(filter.isVisible());
     EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(GridRows(), RoundCount * GamesPerRound);
+    EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 
 TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
 {
     Action("ActionSummariseLocation")->trigger();
     QTableWidget& locations = *Window->LocationSummaryForm->grdSummary;
-    ASSERT_EQ(locations.rowCount(), TeamCount + 1);
+    ASSERT_EQ(locations.rowCount(), Data.Games.TeamCount + 1);
     ASSERT_GE(locations.columnCount(), 2);
-    EXPECT_EQ(locations.item(TeamCount, 0)->text(), "All Teams");
+    EXPECT_EQ(locations.item(Data.Games.TeamCount, 0)->text(), "All Teams");
     // Grown to its grid beside the main window, the window still lies wholly on screen.
     const QWidget& form = *Window->LocationSummaryForm;
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()))
@@ -326,10 +326,10 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     EXPECT_EQ(GridRows(), CellNumber(locations, 0, 1));
 
     // A cell of the "All Teams" row filters on the location alone.
-    PressEnterOn(locations, TeamCount, 1);
+    PressEnterOn(locations, Data.Games.TeamCount, 1);
     EXPECT_FALSE(filter.chkTeam->isChecked());
     EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
-    EXPECT_EQ(GridRows(), CellNumber(locations, TeamCount, 1));
+    EXPECT_EQ(GridRows(), CellNumber(locations, Data.Games.TeamCount, 1));
     ASSERT_GT(GridRows(), 0);
     Data.ScheduleData.First();
     while (!Data.ScheduleData.Eof()) {
@@ -354,23 +354,23 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 {
     Action("ActionSummariseSchedule")->trigger();
     QTableWidget& grid = *Window->frmSummary->grdSummary;
-    const int allHome = CellNumber(grid, TeamCount, 1);
+    const int allHome = CellNumber(grid, Data.Games.TeamCount, 1);
     ASSERT_GT(allHome, 0);
 
     // A cancelled game counts for nothing; rewriting the rows redraws the summary.
-    for (int g = 1; g <= GamesPerRound; ++g)
-        Games(1, g).Status = gsCancelled;
+    for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+        Data.Games(1, g).Status = gsCancelled;
     Window->RefreshGrid();
-    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - GamesPerRound);
+    EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - Data.Games.GamesPerRound);
 
     // A hidden summary is not redrawn, and is up to date again when shown.
     Window->frmSummary->hide();
-    for (int g = 1; g <= GamesPerRound; ++g)
-        Games(2, g).Status = gsCancelled;
+    for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
+        Data.Games(2, g).Status = gsCancelled;
     Window->RefreshGrid();
-    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - GamesPerRound);
+    EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - Data.Games.GamesPerRound);
     Action("ActionSummariseSchedule")->trigger();
-    EXPECT_EQ(CellNumber(grid, TeamCount, 1), allHome - 2 * GamesPerRound);
+    EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - 2 * Data.Games.GamesPerRound);
 
     // A reset hides every summary.
     Window->ResetSchedule();
@@ -421,14 +421,14 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
 {
     // Team 1 at home in every game of the first three rounds (by date): a streak.
     for (int r = 1; r <= 3; ++r) {
-        for (int g = 1; g <= GamesPerRound; ++g) {
-            TGame& game = Games(r, g);
+        for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+            TGame& game = Data.Games(r, g);
             if (game.AwayTeam == 1)
                 std::swap(game.HomeTeam, game.AwayTeam);
         }
     }
     // Fewer games for some teams, so that the Games column differs.
-    Games(4, 1).Status = gsDeleted;
+    Data.Games(4, 1).Status = gsDeleted;
     Window->RefreshGrid();
 
     Action("ActionSummariseSchedule")->trigger();
@@ -441,12 +441,12 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     EXPECT_FALSE(grid.item(1, 0)->font().bold());
 
     const auto expectOrdered = [&](int column, bool descending) {
-        for (int row = 1; row < TeamCount; ++row) {
+        for (int row = 1; row < Data.Games.TeamCount; ++row) {
             const int before = CellNumber(grid, row - 1, column);
             const int after = CellNumber(grid, row, column);
             EXPECT_TRUE(descending ? before >= after : before <= after) << row;
         }
-        EXPECT_EQ(grid.item(TeamCount, 0)->text(), "All teams");
+        EXPECT_EQ(grid.item(Data.Games.TeamCount, 0)->text(), "All teams");
     };
     QHeaderView* header = grid.horizontalHeader();
     const auto clickTitle = [&](int column) {
@@ -455,7 +455,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     };
     clickTitle(3);
     expectOrdered(3, false);
-    EXPECT_LT(CellNumber(grid, 0, 3), CellNumber(grid, TeamCount - 1, 3));
+    EXPECT_LT(CellNumber(grid, 0, 3), CellNumber(grid, Data.Games.TeamCount - 1, 3));
     clickTitle(3);
     expectOrdered(3, true);
 

@@ -56,7 +56,7 @@ class GenerateAsTool : public DocumentFixture, public ::testing::WithParamInterf
 protected:
     GenerateAsTool()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
     }
@@ -64,7 +64,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     // Answers the generate dialog with the choices once it shows, then OK.

@@ -264,7 +264,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 {
     const TTemporarySettings settings;
     Help.TopicName = nullptr;
-    ClearGames();
+    Data.Games.Clear();
     {
         MainWindow window(User.Ports());
         window.CreateWindows();
@@ -287,7 +287,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
 {
     const TTemporarySettings settings;
-    ClearGames();
+    Data.Games.Clear();
     {
         MainWindow window(User.Ports());
         window.CreateWindows();

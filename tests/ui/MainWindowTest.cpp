@@ -51,7 +51,7 @@ class MainWindowTest : public DocumentFixture {
 protected:
     MainWindowTest()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         // Qt's model tester watches the grid's model through every test.
@@ -64,7 +64,7 @@ protected:
         Data.SetModified(false);
         Tester.reset();
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
         EXPECT_TRUE(ModelLog.Messages().isEmpty()) << ModelLog.Messages().join('\n').toStdString();
     }
 
@@ -143,8 +143,9 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
         Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Spring League 2027");
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_FALSE(Data.Modified);
-    ASSERT_GT(RoundCount, 0);
-    EXPECT_EQ(Window->grdSchedule->Model()->rowCount(), RoundCount * GamesPerRound);
+    ASSERT_GT(Data.Games.RoundCount, 0);
+    EXPECT_EQ(
+        Window->grdSchedule->Model()->rowCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
     Window->UpdateActions();
     EXPECT_TRUE(Action("ActionModify")->isEnabled());
     ASSERT_NE(Window->RecentFileList(), nullptr);
@@ -366,7 +367,7 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
             original = FileBytes(league);
             Window->OpenSchedule(league);
         } else {
-            ResetScheduleDocument();
+            ResetScheduleDocument(Data);
             AddTeams({ "Ajax", "Borussia" });
         }
         Window->frmName->edtName->setText(QStringLiteral("Autumn Cup"));
@@ -508,7 +509,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
     if (!commandLine)
         Show();
     Window->OpenSchedule(league);
-    ResetScheduleDocument();
+    ResetScheduleDocument(Data);
     AddTeams({ "Ajax", "Borussia" });
     Data.SetModified(true);
     ASSERT_TRUE(QDir(QFileInfo(league).path()).removeRecursively());

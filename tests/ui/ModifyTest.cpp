@@ -79,7 +79,7 @@ protected:
     {
         AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
         ThreeWednesdayRounds();
-        GamesToTable();
+        GamesToTable(Data);
         Data.SetModified(false);
     }
 
@@ -98,13 +98,13 @@ protected:
             });
     }
 
-    TEngineObjects Engine;
+    TEngineObjects Engine { Data };
     ModifyDialog Form;
 };
 
 TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
 {
-    SetDate(2, 1, 0);
+    Data.Games.SetDate(2, 1, 0);
     const bool modified = Modify(2, 1, [&] {
         EXPECT_EQ(Form.windowTitle(), "Modify Round 2, Game 1");
         EXPECT_TRUE(Form.chkDate->hasFocus());
@@ -130,9 +130,9 @@ TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNo
         Click(Form.btnOK);
     });
     EXPECT_TRUE(modified);
-    EXPECT_EQ(GetDate(2, 1), 0);
-    EXPECT_EQ(GetTime(2, 1), EncodeTime(17, 0, 0, 0));
-    EXPECT_EQ(GetStatus(2, 1), gsManual);
+    EXPECT_EQ(Data.Games.GetDate(2, 1), 0);
+    EXPECT_EQ(Data.Games.GetTime(2, 1), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsManual);
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.SchedDay->AsString(), "") << "the row is rewritten from the store";
     EXPECT_EQ(Data.SchedStatus->AsString(), "M");
@@ -152,14 +152,14 @@ TEST_F(ModifyDialogTest, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
         Click(Form.btnOK);
     });
     EXPECT_TRUE(modified);
-    EXPECT_EQ(GetTime(1, 1), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(Data.Games.GetTime(1, 1), EncodeTime(17, 0, 0, 0));
     EXPECT_EQ(Data.SchedTime->AsString(), "17:00");
 
     EXPECT_TRUE(Modify(1, 1, [&] {
         TypeTime(Form, QString());
         QTest::keyClick(Form.cboTime->lineEdit(), Qt::Key_Return);
     })) << "Enter is OK";
-    EXPECT_EQ(GetTime(1, 1), 0) << "a blank time box stores no time";
+    EXPECT_EQ(Data.Games.GetTime(1, 1), 0) << "a blank time box stores no time";
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
 }
 
@@ -183,7 +183,7 @@ TEST_F(ModifyDialogTest, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIs
         Click(Form.btnOK);
     });
     EXPECT_TRUE(modified);
-    EXPECT_EQ(GetAwayTeam(1, 1), 3);
+    EXPECT_EQ(Data.Games.GetAwayTeam(1, 1), 3);
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
     EXPECT_EQ(Data.SchedStatus->AsString(), "!M");
     ASSERT_TRUE(Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { 1, 2 }));
@@ -211,16 +211,16 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
         Click(Form.btnOK);
     });
     EXPECT_TRUE(modified);
-    EXPECT_EQ(GetLocation(1, 2), 0);
-    EXPECT_EQ(GetHomeTeam(1, 2), 2);
-    EXPECT_EQ(GetStatus(1, 2), gsCancelled);
+    EXPECT_EQ(Data.Games.GetLocation(1, 2), 0);
+    EXPECT_EQ(Data.Games.GetHomeTeam(1, 2), 2);
+    EXPECT_EQ(Data.Games.GetStatus(1, 2), gsCancelled);
     EXPECT_EQ(Data.SchedLocation->AsString(), "");
     EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Borussia");
 }
 
 TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 {
-    const TGame before = Games(3, 2);
+    const TGame before = Data.Games(3, 2);
     const std::string row = Data.SchedStatus->AsString();
     for (const bool escape : { false, true }) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
@@ -235,7 +235,7 @@ TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
                 Click(Form.btnCancel);
         }));
     }
-    const TGame& after = Games(3, 2);
+    const TGame& after = Data.Games(3, 2);
     EXPECT_EQ(after.Date, before.Date);
     EXPECT_EQ(after.Time, before.Time);
     EXPECT_EQ(after.Location, before.Location);
@@ -246,7 +246,7 @@ TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 
 TEST_F(ModifyDialogTest, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
 {
-    SetLocation(2, 2, -1);
+    Data.Games.SetLocation(2, 2, -1);
     Data.LocationsData.EmptyTable();
     EXPECT_TRUE(Modify(2, 2, [&] {
         EXPECT_FALSE(Form.cboLocation->isEnabled());
@@ -254,7 +254,7 @@ TEST_F(ModifyDialogTest, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
         EXPECT_TRUE(Form.lblHomeTeam->isEnabled());
         Click(Form.btnOK);
     }));
-    EXPECT_EQ(GetLocation(2, 2), -1);
+    EXPECT_EQ(Data.Games.GetLocation(2, 2), -1);
 }
 
 TEST_F(ModifyDialogTest, NothingIsCutAndEveryControlCarriesTheHelpContext)
@@ -282,7 +282,7 @@ class ModifyFromTheGrid : public DocumentFixture {
 protected:
     ModifyFromTheGrid()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->show();
@@ -293,7 +293,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     std::string CurrentGame()
@@ -341,8 +341,8 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
 
     EXPECT_EQ(caption.toStdString(),
         "Modify Round " + std::to_string(round) + ", Game " + std::to_string(number));
-    EXPECT_EQ(GetStatus(round, number), gsCancelled);
-    EXPECT_EQ(GetTime(round, number), EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(Data.Games.GetStatus(round, number), gsCancelled);
+    EXPECT_EQ(Data.Games.GetTime(round, number), EncodeTime(17, 0, 0, 0));
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(table.OrderBy(), order);
     EXPECT_TRUE(table.Filtered());

@@ -70,7 +70,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     // Runs the Options command, doing the steps in the dialog and then pressing the button.

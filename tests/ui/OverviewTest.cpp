@@ -61,7 +61,7 @@ class Overview : public DocumentFixture {
 protected:
     Overview()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
@@ -74,7 +74,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     QString ShownText() const { return Form->RichEdit->toPlainText(); }

@@ -56,7 +56,7 @@ class Printing : public DocumentFixture {
 protected:
     Printing()
     {
-        ClearGames();
+        Data.Games.Clear();
         Window = std::make_unique<MainWindow>(User.Ports());
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
@@ -68,7 +68,7 @@ protected:
     {
         Data.SetModified(false);
         Window.reset();
-        ClearGames();
+        Data.Games.Clear();
     }
 
     void Trigger(const char* name)

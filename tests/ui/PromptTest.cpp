@@ -143,11 +143,11 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
-    ClearGames();
     TFakeUser fake;
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
+    const TCurrentDocument current(data);
     {
         MainWindow window(ports);
         window.CreateWindows();
@@ -177,18 +177,17 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         EXPECT_EQ(user.Pending(), 0u);
         data.SetModified(false);
     }
-    ClearGames();
 }
 
 // The controls over the schedule's tables ask and report through the document's prompt: with the
 // program's Qt prompt, the real boxes.
 TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
 {
-    ClearGames();
     TFakeUser fake;
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
+    const TCurrentDocument current(data);
     for (const char* name : { "Ajax", "Borussia" }) {
         data.TeamsData.Append();
         data.FTeam->SetAsString(name);
@@ -219,5 +218,4 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     data.TimesData.Cancel();
     EXPECT_EQ(user.Pending(), 0u);
     EXPECT_TRUE(fake.Prompts.Errors().empty());
-    ClearGames();
 }
