@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ScheduleDocument;
 class TField;
 
 // The "Options" dialog: which schedule columns show and under which titles, the date style with
@@ -27,13 +28,13 @@ public:
 
     // Takes the date style from the settings store into the program-wide date display format,
     // restores its place ("Options") and fills the list.
-    explicit OptionsDialog(QWidget* parent = nullptr);
+    explicit OptionsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
     // Puts the date display format back into the settings store and stores its place.
     ~OptionsDialog() override;
 
     // The schedule table's fields in the list's order: Status, Round, Game, Day, Date, Time,
     // Location, Home Team, Away Team.
-    static std::array<TField*, 9> Fields();
+    std::array<TField*, 9> Fields() const;
 
     // Set by OK: a column's visibility or title changed; the XP-styles flag changed.
     bool TitlesChanged() const { return m_titlesChanged; }
@@ -57,6 +58,7 @@ private:
     void UpdateSample();
     void btnOKClick();
 
+    ScheduleDocument& m_data;
     bool m_titlesChanged = false;
     bool m_xpStyleChanged = false;
 };

@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBNavigator.h"
 #include "ui/DataLink.h"
@@ -145,11 +146,12 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
     const TTemporarySettings settings;
     ClearGames();
     TFakeUser fake;
+    TNoHelp help;
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
     {
-        MainWindow window(ports);
+        MainWindow window(data, help, ports);
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
