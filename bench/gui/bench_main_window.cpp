@@ -9,6 +9,7 @@
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
+#include "help/HelpController.h"
 #include "ui/DBGrid.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
@@ -48,7 +49,7 @@ struct TSession {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
         Path = Settings.filePath(QStringLiteral("largest.tvd"));
         WriteLargestSchedule(Data, Path.toStdString());
-        Window = std::make_unique<MainWindow>(Quiet.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, Quiet.Ports());
         Window->CreateWindows();
         Window->show();
         QApplication::processEvents();
@@ -89,6 +90,8 @@ struct TSession {
     QString Path;
     TQuietPorts Quiet;
     ScheduleDocument Data { Quiet.Ports() };
+    // Without a help collection: no step shows help.
+    HelpController Help { Settings.filePath(QStringLiteral("no-help.qhc")) };
     std::unique_ptr<MainWindow> Window;
 };
 

@@ -47,18 +47,19 @@ int main(int argc, char* argv[])
     // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
 
-    TQtPorts ports;
+    // The context help first: the prompts' Help buttons show their topics in it.
+    HelpController help;
+    TQtPorts ports(help);
 
     int result = 0;
     {
-        HelpController help;
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         ScheduleDocument data(ports.Ports());
         TallivorandaData = &data;
         ApplyLocaleFormats(data.Formats);
         {
-            MainWindow window(ports.Ports());
+            MainWindow window(data, help, ports.Ports());
             window.CreateWindows();
             window.CommandLine = app.arguments().mid(1);
             window.show();

@@ -13,8 +13,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-HelpController* TheHelpController = nullptr;
-
 namespace {
 
 constexpr const char* CollectionName = "Tallivoranda.qhc";
@@ -97,7 +95,6 @@ QString UsableCollection(const QString& collectionFile)
 HelpController::HelpController(const QString& collectionFile)
     : m_collectionFile(collectionFile.isEmpty() ? FindCollection() : collectionFile)
 {
-    TheHelpController = this;
     if (qApp)
         qApp->installEventFilter(this);
 }
@@ -107,8 +104,6 @@ HelpController::~HelpController()
     if (qApp)
         qApp->removeEventFilter(this);
     delete m_window.data();
-    if (TheHelpController == this)
-        TheHelpController = nullptr;
 }
 
 THelpWindow* HelpController::Window() const

@@ -9,8 +9,9 @@
 
 class THelpWindow;
 
-// The program's context help, one for the whole run. Help requests (F1 in any window, the Help
-// buttons of message boxes, the Help menu) name a help context number or the contents; the
+// The program's context help, one for the whole run: the program's main makes it and hands it to
+// the main window and to the Help buttons of the message boxes. Help requests (F1 in any window,
+// the Help buttons of message boxes, the Help menu) name a help context number or the contents; the
 // topic-name function turns the number into a page of the help collection, which the help window
 // shows. Without a help collection every request shows nothing and reports no error.
 class HelpController : public QObject {
@@ -18,7 +19,8 @@ class HelpController : public QObject {
 
 public:
     // The collection file to show; empty finds the one that came with the program
-    // (FindCollection). Sets TheHelpController and watches F1 in every window of the application.
+    // (FindCollection); a file that does not exist gives a context help that shows nothing.
+    // Watches F1 in every window of the application.
     explicit HelpController(const QString& collectionFile = QString());
     ~HelpController() override;
 
@@ -62,6 +64,3 @@ private:
     QPointer<THelpWindow> m_window;
     bool m_missing = false; // tried once and found nothing to show
 };
-
-// The one context help of the run; null when none exists (some tests).
-extern HelpController* TheHelpController;

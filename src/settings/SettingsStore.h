@@ -99,5 +99,8 @@ private:
 };
 
 // The one settings store; the main window creates it, sets this pointer and clears it before
-// freeing the store. Every other window reaches its record through it.
+// freeing the store. Every other window reaches its record through it. It is the GUI's one
+// program-wide object: the help window is made by the context help, which the program's main
+// makes before the main window and its store, and a window made on its own (without a main
+// window, as the tests make them) keeps no place while the pointer is null.
 extern SettingsStore* TheSettingsStore;

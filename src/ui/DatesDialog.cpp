@@ -65,7 +65,8 @@ int GridWidth(const TDBGrid& grid)
 
 } // namespace
 
-DatesDialog::DatesDialog(IPrompt& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
+DatesDialog::DatesDialog(
+    ScheduleDocument& document, IPrompt& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
     , DBNavigator(new TDBNavigator)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -75,8 +76,9 @@ DatesDialog::DatesDialog(IPrompt& prompt, PlayingDaysDialog* playingDays, QWidge
     , grdDates(new TDBGrid)
     , DateTimePicker(new QDateEdit(grdCalendar->viewport()))
     , BitBtn(new QToolButton(grdCalendar->viewport()))
-    , m_editing(*TallivorandaData)
-    , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(prompt, this))
+    , m_data(document)
+    , m_editing(document)
+    , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(document, prompt, this))
     , m_prompt(prompt)
 {
     FormCreate();
@@ -87,12 +89,12 @@ DatesDialog::~DatesDialog()
     disconnect(qApp, nullptr, this, nullptr);
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
-    TallivorandaData->Periods().FreeEditPeriod();
+    m_data.Periods().FreeEditPeriod();
 }
 
 void DatesDialog::FormCreate()
 {
-    TallivorandaData->Periods().CreateEditPeriod();
+    m_data.Periods().CreateEditPeriod();
     setObjectName(QStringLiteral("CalendarForm"));
     setWindowTitle(QStringLiteral("Dates"));
     setProperty("helpContext", HelpContext);
@@ -112,7 +114,7 @@ void DatesDialog::FormCreate()
     btnOK->setFocusPolicy(Qt::ClickFocus);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    DBNavigator->SetDataSource(&TallivorandaData->CalendarSource);
+    DBNavigator->SetDataSource(&m_data.CalendarSource);
     connect(DBNavigator, &TDBNavigator::Click, this, &DatesDialog::DBNavigatorClick);
     // A date being picked reaches its row before a navigator button acts on the table.
     for (int button = nbFirst; button <= nbCancel; ++button)
@@ -124,12 +126,12 @@ void DatesDialog::FormCreate()
 
     // Dates are picked and game days chosen in the dialog: the grid itself only browses, and
     // its keys are the window's (grdCalendarKeyDown).
-    grdCalendar->SetDataSource(&TallivorandaData->CalendarSource);
+    grdCalendar->SetDataSource(&m_data.CalendarSource);
     grdCalendar->SetReadOnly(true);
     grdCalendar->installEventFilter(this);
     grdCalendar->viewport()->installEventFilter(this);
 
-    grdDates->SetDataSource(&TallivorandaData->DatesSource);
+    grdDates->SetDataSource(&m_data.DatesSource);
     grdDates->SetReadOnly(true);
     grdDates->setFocusPolicy(Qt::ClickFocus);
     QPalette buttonFace = grdDates->palette();
@@ -236,8 +238,7 @@ void DatesDialog::SizeGrids()
         dayWidth = std::max(
             dayWidth, text.horizontalAdvance(QString::fromUtf8(DayNames[day])) + CellPadding);
     // A date late in a long month, as the list shows it.
-    const std::string sample
-        = FormatDateTime(TallivorandaData->Formats.Date, EncodeDate(2028, 9, 28));
+    const std::string sample = FormatDateTime(m_data.Formats.Date, EncodeDate(2028, 9, 28));
     const int datesWidth = std::max(
         DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
     grdDates->SetColumns(
@@ -271,7 +272,7 @@ void DatesDialog::FormShow()
     // The date style may have changed since the last showing.
     SizeGrids();
     grdCalendar->setFocus(Qt::OtherFocusReason);
-    if (TallivorandaData->CalendarData.RecordCount() == 0)
+    if (m_data.CalendarData.RecordCount() == 0)
         AddPeriod();
     grdCalendarDrawColumnCell();
 }
@@ -285,7 +286,7 @@ void DatesDialog::DBNavigatorClick(TNavigateBtn button)
 {
     // The navigator's own row is dropped when the period is added; a refused insert (a full
     // calendar) has said so already.
-    if (button == nbInsert && TallivorandaData->CalendarData.State() == TDataSetState::Insert)
+    if (button == nbInsert && m_data.CalendarData.State() == TDataSetState::Insert)
         AddPeriod();
 }
 
@@ -295,7 +296,7 @@ void DatesDialog::grdCalendarDrawColumnCell()
         return;
     m_placing = true;
     const QModelIndex current = grdCalendar->currentIndex();
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     if (!current.isValid() || tallies.CalendarData.RowCount() == 0
         || current.row() != grdCalendar->Model()->CurrentRow()) {
         DateTimePicker->hide();
@@ -330,7 +331,7 @@ void DatesDialog::grdCalendarDrawColumnCell()
 
 void DatesDialog::DateTimePickerExit()
 {
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
         || m_pickerColumn > ToDateColumn || tallies.CalendarID->AsInteger() != m_pickerID)
         return;
@@ -344,7 +345,7 @@ void DatesDialog::DateTimePickerExit()
 
 void DatesDialog::BitBtnClick()
 {
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     if (tallies.CalendarData.RowCount() == 0)
         return;
     m_editing.BeginGameDays();
@@ -384,7 +385,7 @@ bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
         return true;
     case Qt::Key_Delete: {
         // The grid only browses, so deleting, confirmed, is done here.
-        TMemDataSet& calendar = TallivorandaData->CalendarData;
+        TMemDataSet& calendar = m_data.CalendarData;
         if (modifiers != Qt::ControlModifier || calendar.RowCount() == 0)
             return false;
         if (m_prompt.ConfirmOkCancel(DeleteRecordQuestion))
@@ -408,7 +409,7 @@ bool DatesDialog::eventFilter(QObject* watched, QEvent* event)
 
 void DatesDialog::FormCloseQuery()
 {
-    TMemDataSet& calendar = TallivorandaData->CalendarData;
+    TMemDataSet& calendar = m_data.CalendarData;
     if (Pending(calendar) && !RunShowingErrors(&m_prompt, [&calendar] { calendar.Post(); }))
         // Closing is always allowed: a row the table refuses goes.
         RunShowingErrors(&m_prompt, [&calendar] { calendar.Cancel(); });

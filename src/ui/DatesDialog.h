@@ -12,6 +12,7 @@ class QSplitter;
 class QToolButton;
 class TDBGrid;
 class PlayingDaysDialog;
+class ScheduleDocument;
 
 // The dates window: the calendar periods, one row each with its from-date, to-date and game
 // days, and beside them the playing dates they give. A date picker lies over the current date
@@ -29,8 +30,8 @@ public:
 
     // The playing-days dialog is the program's; without one the window makes its own.
     // The prompt asks before a period is deleted and shows the errors of the calendar's edits.
-    explicit DatesDialog(
-        IPrompt& prompt, PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
+    DatesDialog(ScheduleDocument& document, IPrompt& prompt,
+        PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
     // Stores the window's place.
     ~DatesDialog() override;
 
@@ -78,6 +79,7 @@ private:
     // The picker or one of its parts.
     bool InPicker(const QWidget* widget) const;
 
+    ScheduleDocument& m_data;
     DatesPresenter m_editing;
     PlayingDaysDialog* m_playingDays;
     // The calendar row (its CalendarID) and column the picker was last placed over.

@@ -161,7 +161,7 @@ void MainWindow::ActionExportExecute()
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
 
     TBusyScope busy(m_ports.BusyCursor);
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     const std::string file = path.toStdString();
     switch (type) {
     case ExportDialog::etICal: {

@@ -60,7 +60,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-FilterWindow::FilterWindow(IClock& clock, QWidget* parent)
+FilterWindow::FilterWindow(ScheduleDocument& document, IClock& clock, QWidget* parent)
     : QDialog(parent)
     , chkFromDate(NewCheck("chkFromDate", "From date:"))
     , DateFrom(NewPicker("DateFrom"))
@@ -69,15 +69,14 @@ FilterWindow::FilterWindow(IClock& clock, QWidget* parent)
     , chkHideBlankDates(
           Named(new QCheckBox(QStringLiteral(" Hide blank dates")), "chkHideBlankDates"))
     , chkTime(NewCheck("chkTime", "Time:"))
-    , cboTime(NewLookup("cboTime", TallivorandaData->TimesSource, "TimeID", "TimeValue"))
+    , cboTime(NewLookup("cboTime", document.TimesSource, "TimeID", "TimeValue"))
     , chkLocation(NewCheck("chkLocation", "Location:"))
-    , cboLocation(NewLookup(
-          "cboLocation", TallivorandaData->LocationsSource, "LocationID", "LocationValue"))
+    , cboLocation(NewLookup("cboLocation", document.LocationsSource, "LocationID", "LocationValue"))
     , chkTeam(NewCheck("chkTeam", "Team:"))
-    , cboTeam(NewLookup("cboTeam", TallivorandaData->TeamsSource, "TeamID", "TeamValue"))
+    , cboTeam(NewLookup("cboTeam", document.TeamsSource, "TeamID", "TeamValue"))
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
-    , m_filter(*TallivorandaData)
+    , m_filter(document)
     , m_clock(clock)
 {
     setObjectName(QStringLiteral("FilterForm"));

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class ScheduleDocument;
 class TDBLookupComboBox;
 
 // The "Filters" window: a small window beside the main one whose seven check boxes and their
@@ -24,7 +25,7 @@ public:
 
     // Installs the filter's test in the schedule table and restores its place ("Filter").
     // The clock gives the dates' start when there are no playing dates.
-    explicit FilterWindow(IClock& clock, QWidget* parent = nullptr);
+    FilterWindow(ScheduleDocument& document, IClock& clock, QWidget* parent = nullptr);
     // Stores its place.
     ~FilterWindow() override;
 

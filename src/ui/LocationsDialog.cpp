@@ -3,7 +3,7 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-LocationsDialog::LocationsDialog(QWidget* parent)
+LocationsDialog::LocationsDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("LocationForm"));
@@ -12,6 +12,5 @@ LocationsDialog::LocationsDialog(QWidget* parent)
     resize(410, 300);
     // The key column stays hidden: only the name is shown and edited.
     TablesGrid->SetColumns({ { "LocationValue", "Locations", 348 } });
-    Bind(TallivorandaData->LocationsSource, "LocationValue", "LocationID",
-        QStringLiteral("Locations"));
+    Bind(document.LocationsSource, "LocationValue", "LocationID", QStringLiteral("Locations"));
 }

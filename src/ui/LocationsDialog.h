@@ -2,6 +2,8 @@
 
 #include "ui/TablesDialog.h"
 
+class ScheduleDocument;
+
 // The editor of the locations list.
 class LocationsDialog : public TablesDialog {
     Q_OBJECT
@@ -9,5 +11,5 @@ class LocationsDialog : public TablesDialog {
 public:
     static constexpr int HelpContext = 44;
 
-    explicit LocationsDialog(QWidget* parent = nullptr);
+    explicit LocationsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };

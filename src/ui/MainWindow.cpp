@@ -88,9 +88,8 @@ int WidestName(TMemDataSet& table, const char* fieldName, const QFontMetrics& me
 // day name in the Day column, any date in the Date column (a week of days in every month gives
 // every month name and day name that the date display format may show), the names of the
 // locations and the teams.
-int WidestContent(const std::string& fieldName, const QFontMetrics& metrics)
+int WidestContent(ScheduleDocument& data, const std::string& fieldName, const QFontMetrics& metrics)
 {
-    ScheduleDocument& data = *TallivorandaData;
     int widest = 0;
     if (fieldName == "Location") {
         widest = WidestName(data.LocationsData, "LocationValue", metrics);
@@ -128,8 +127,11 @@ static void InitResources()
     Q_INIT_RESOURCE(ui);
 }
 
-MainWindow::MainWindow(const TPorts& ports, QWidget* parent)
+MainWindow::MainWindow(
+    ScheduleDocument& document, HelpController& help, const TPorts& ports, QWidget* parent)
     : QMainWindow(parent)
+    , m_data(document)
+    , m_help(help)
     , m_ports(ports)
 {
     InitResources();
@@ -143,12 +145,10 @@ MainWindow::MainWindow(const TPorts& ports, QWidget* parent)
     setMinimumSize(MinimumWidth, MinimumHeight);
     // Every help request (F1, the Help buttons of message boxes, the Help menu) goes to the
     // context help, which shows the topic page of its help context.
-    if (TheHelpController) {
-        TheHelpController->TopicName = HelpTopicName;
-        TheHelpController->Owner = this;
-    }
+    m_help.TopicName = HelpTopicName;
+    m_help.Owner = this;
 
-    m_registry = std::make_unique<SettingsStore>(*TallivorandaData);
+    m_registry = std::make_unique<SettingsStore>(m_data);
     TheSettingsStore = m_registry.get();
     m_engine = std::make_unique<TEngineObjects>(*TallivorandaData);
     m_trace = std::make_unique<TTraceFile>(
@@ -176,8 +176,7 @@ MainWindow::~MainWindow()
         delete m_windows.takeLast();
     // The help window is a child of this one and would otherwise go after the store has
     // written the settings, its place never kept.
-    if (TheHelpController)
-        TheHelpController->FreeWindow();
+    m_help.FreeWindow();
     m_mruFiles.reset();
 
     StoreColumnWidths();
@@ -193,25 +192,25 @@ void MainWindow::CreateWindows()
 {
     if (!m_windows.isEmpty())
         return;
-    TimeForm = new TimesDialog(this);
-    TeamForm = new TeamsDialog(this);
-    LocationForm = new LocationsDialog(this);
+    TimeForm = new TimesDialog(m_data, this);
+    TeamForm = new TeamsDialog(m_data, this);
+    LocationForm = new LocationsDialog(m_data, this);
     frmAbout = new AboutDialog(this);
-    frmModify = new ModifyDialog(this);
+    frmModify = new ModifyDialog(m_data, this);
     frmName = new NameDialog(this);
-    dlgDates = new PlayingDaysDialog(m_ports.Prompt, this);
+    dlgDates = new PlayingDaysDialog(m_data, m_ports.Prompt, this);
     frmProgress = new ProgressWindow(this);
     frmSummary = new SummaryWindow(this);
-    OptionsForm = new OptionsDialog(this);
+    OptionsForm = new OptionsDialog(m_data, this);
     frmGenerate = new GenerateDialog(this);
-    FilterForm = new FilterWindow(m_ports.Clock, this);
-    TeamPreferencesForm = new TeamPreferencesDialog(this);
-    CalendarForm = new DatesDialog(m_ports.Prompt, dlgDates, this);
+    FilterForm = new FilterWindow(m_data, m_ports.Clock, this);
+    TeamPreferencesForm = new TeamPreferencesDialog(m_data, this);
+    CalendarForm = new DatesDialog(m_data, m_ports.Prompt, dlgDates, this);
     TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
     LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(
         *m_engine->LocationSummary, *m_engine->TimeSummary, m_ports.Prompt, this);
-    frmPrint = new PrintDialog(this);
+    frmPrint = new PrintDialog(m_data, this);
     PreviewForm = new PreviewDialog(*frmPrint, m_ports.Clock, this);
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
              frmSummary, TimeSummaryForm, LocationSummaryForm })
@@ -257,14 +256,14 @@ void MainWindow::CreateGrid()
 {
     grdSchedule = new TDBGrid(this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
-    grdSchedule->SetDataSource(&TallivorandaData->ScheduleSource);
+    grdSchedule->SetDataSource(&m_data.ScheduleSource);
     grdSchedule->SetReadOnly(true);
     grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSchedule->horizontalHeader()->setSectionsClickable(true);
     grdSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
     grdSchedule->installEventFilter(this);
-    ShowDoubleBookings(*grdSchedule->Model());
+    ShowDoubleBookings(*grdSchedule->Model(), m_data);
     // Every refill of the rows (open, generate, details changed) may bring longer names.
     connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &MainWindow::FitColumns);
     connect(grdSchedule, &TDBGrid::DblClick, this, &MainWindow::ModifyGame);
@@ -287,10 +286,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::UpdateActions()
 {
-    if (!TallivorandaData)
-        return;
-    const bool teams = TallivorandaData->TeamsData.RecordCount() > 0;
-    const bool schedule = TallivorandaData->ScheduleExists;
+    const bool teams = m_data.TeamsData.RecordCount() > 0;
+    const bool schedule = m_data.ScheduleExists;
     for (QAction* action : { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes,
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
         action->setEnabled(teams && m_handledActions.contains(action));
@@ -301,7 +298,7 @@ void MainWindow::UpdateActions()
 
 void MainWindow::UpdateCaption()
 {
-    std::string& name = TallivorandaData->ScheduleName;
+    std::string& name = m_data.ScheduleName;
     if (frmName)
         name = frmName->edtName->text().trimmed().toStdString();
     QString caption = ProductCaption + QStringLiteral(" - ") + ScheduleFileName();
@@ -314,9 +311,9 @@ void MainWindow::EditName()
 {
     frmName->exec();
     const std::string name = frmName->edtName->text().trimmed().toStdString();
-    if (name != TallivorandaData->ScheduleName) {
-        TallivorandaData->ScheduleName = name;
-        TallivorandaData->SetModified(true);
+    if (name != m_data.ScheduleName) {
+        m_data.ScheduleName = name;
+        m_data.SetModified(true);
     }
 }
 
@@ -327,7 +324,7 @@ int MainWindow::ColumnPixels(int column) const
         return 0;
     const QFontMetrics cells(grdSchedule->font());
     const int text = std::max(field->EffectiveDisplayWidth() * cells.averageCharWidth(),
-        WidestContent(field->FieldName(), cells));
+        WidestContent(m_data, field->FieldName(), cells));
     // The header measures its title in its own font and style.
     return std::max(
         text + CellMargin(*grdSchedule), grdSchedule->horizontalHeader()->sectionSizeHint(column));
@@ -335,7 +332,7 @@ int MainWindow::ColumnPixels(int column) const
 
 void MainWindow::ApplyColumns()
 {
-    TMemDataSet& table = TallivorandaData->ScheduleData;
+    TMemDataSet& table = m_data.ScheduleData;
     std::vector<TDBColumn> columns;
     for (const char* name : ScheduleColumns) {
         TField* field = table.FindField(name);
@@ -375,7 +372,7 @@ void MainWindow::grdScheduleTitleClick(int column)
 {
     const TField* field = grdSchedule->Model()->ColumnField(column);
     if (field)
-        TallivorandaData->ScheduleData.SetOrderBy(ScheduleOrderForField(field->FieldName()));
+        m_data.ScheduleData.SetOrderBy(ScheduleOrderForField(field->FieldName()));
 }
 
 void MainWindow::ApplyMenuStyle()
@@ -403,7 +400,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::FormShow()
 {
-    TallivorandaData->SetScheduleExists(false);
+    m_data.SetScheduleExists(false);
 
     m_mruFiles = std::make_unique<RecentFiles>(mnuReopen);
     m_mruFiles->SetMaximum(4);

@@ -19,12 +19,14 @@ class FilterWindow;
 class LocationSummaryWindow;
 class TimeSummaryWindow;
 class RecentFiles;
+class ScheduleDocument;
 class OptionsDialog;
 class ExportDialog;
 class SettingsStore;
 class TTraceFile;
 class AboutDialog;
 class GenerateDialog;
+class HelpController;
 class ModifyDialog;
 class NameDialog;
 class OverviewWindow;
@@ -48,8 +50,11 @@ class MainWindow : public QMainWindow {
 
 public:
     // Creates the settings store first, so that every window created later finds its place.
-    // The ports are the program's (or a test's); they outlive the window.
-    explicit MainWindow(const TPorts& ports, QWidget* parent = nullptr);
+    // The document it shows and edits, the context help and the ports are the program's (or a
+    // test's); they outlive the window, which hands the document on to every window it creates
+    // and sends the Help menu's requests to the context help.
+    MainWindow(ScheduleDocument& document, HelpController& help, const TPorts& ports,
+        QWidget* parent = nullptr);
     // The other windows go first, in the reverse order of their creation, so that each stores
     // its place before the settings store writes every setting.
     ~MainWindow() override;
@@ -239,6 +244,8 @@ private:
     QString DialogStartPath() const;
     void SetScheduleFile(const QString& folder, const QString& fileName);
 
+    ScheduleDocument& m_data;
+    HelpController& m_help;
     std::unique_ptr<SettingsStore> m_registry;
     std::unique_ptr<TEngineObjects> m_engine;
     std::unique_ptr<TTraceFile> m_trace;

@@ -144,10 +144,7 @@ void MainWindow::CreateActions()
     handle(ActionPrint, &MainWindow::ActionPrintExecute);
     handle(ActionPrintPreview, &MainWindow::ActionPrintPreviewExecute);
     handle(ActionHomePage, &MainWindow::ActionHomePageExecute);
-    handle(ActionContents, [] {
-        if (TheHelpController)
-            TheHelpController->ShowContents();
-    });
+    handle(ActionContents, [this] { m_help.ShowContents(); });
     handle(ActionAbout, &MainWindow::ActionAboutExecute);
     handle(ActionFilter, [this] { ShowWindow(FilterForm); });
     handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
@@ -262,7 +259,7 @@ void MainWindow::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
     const TPorts ports = Ports();
-    GeneratePresenter presenter(*TallivorandaData, ports.Prompt);
+    GeneratePresenter presenter(m_data, ports.Prompt);
     const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
     GenerateScheduleDocument(
         *m_engine, request,
@@ -324,8 +321,7 @@ void MainWindow::ModifyGame()
 // the help is missing.
 void MainWindow::ActionHomePageExecute()
 {
-    if (!TheHelpController
-        || !TheHelpController->ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
+    if (!m_help.ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
         frmAbout->exec();
 }
 
@@ -336,7 +332,7 @@ void MainWindow::ActionAboutExecute()
 
 void MainWindow::ApplyDetailChanges()
 {
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     // The dates window reports its own change: the playing dates or times it left differ from
     // those it found.
     const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();

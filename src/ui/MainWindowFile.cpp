@@ -73,7 +73,7 @@ void MainWindow::ResetSchedule()
 
 bool MainWindow::QuerySave()
 {
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
         return true;
     const Answer answer = m_ports.Prompt.WarningYesNoCancel(SaveChangesQuestion);
@@ -111,7 +111,7 @@ void MainWindow::OpenSchedule(const QString& path)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
     if (frmName)
-        frmName->edtName->setText(QString::fromStdString(TallivorandaData->ScheduleName));
+        frmName->edtName->setText(QString::fromStdString(m_data.ScheduleName));
     UpdateCaption();
     RebuildGrid();
 }

@@ -22,10 +22,17 @@ namespace {
 // back afterwards, also when printing fails.
 class TScheduleDisabled {
 public:
-    TScheduleDisabled() { TallivorandaData->ScheduleDisable(); }
-    ~TScheduleDisabled() { TallivorandaData->ScheduleEnable(); }
+    explicit TScheduleDisabled(ScheduleDocument& data)
+        : m_data(data)
+    {
+        m_data.ScheduleDisable();
+    }
+    ~TScheduleDisabled() { m_data.ScheduleEnable(); }
     TScheduleDisabled(const TScheduleDisabled&) = delete;
     TScheduleDisabled& operator=(const TScheduleDisabled&) = delete;
+
+private:
+    ScheduleDocument& m_data;
 };
 
 // The highest page number the print dialog offers; a range with no upper end is all pages.
@@ -70,7 +77,7 @@ void MainWindow::DoPrint()
         last = printer.toPage() > 0 ? printer.toPage() : INT_MAX;
     }
 
-    TScheduleDisabled disabled;
+    TScheduleDisabled disabled(m_data);
     StoreColumnWidths();
     TBusyScope busy(m_ports.BusyCursor);
     TScheduleFilter& filter = FilterForm->Filter();
@@ -78,7 +85,7 @@ void MainWindow::DoPrint()
     page.Filter = &filter;
     page.PageNumbers = frmPrint->PageNumbers();
     page.PrintDate = m_ports.Clock.Now();
-    const std::string& name = TallivorandaData->ScheduleName;
+    const std::string& name = m_data.ScheduleName;
     printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
     printer.setCreator(QStringLiteral("Tallivoranda"));
     TQtPrintDocument document(printer);
@@ -98,7 +105,7 @@ void MainWindow::ActionPrintPreviewExecute()
 {
     if (!frmPrint || !PreviewForm || !FilterForm || !RunPrintWindow(*frmPrint, AskPrintWindow))
         return;
-    TScheduleDisabled disabled;
+    TScheduleDisabled disabled(m_data);
     StoreColumnWidths();
     TScheduleFilter& filter = FilterForm->Filter();
     frmPrint->Page.Filter = &filter;

@@ -57,7 +57,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-ModifyDialog::ModifyDialog(QWidget* parent)
+ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
     , lblDate(NewLabel("lblDate", "Date"))
     , DateTimePicker(Named(new QDateEdit, "DateTimePicker"))
@@ -66,14 +66,11 @@ ModifyDialog::ModifyDialog(QWidget* parent)
     , cboTime(Named(new QComboBox, "cboTime"))
     , lblLocation(NewLabel("lblLocation", "Location"))
     , cboLocation(
-          NewLookup("cboLocation", TallivorandaData ? &TallivorandaData->LocationsSource : nullptr,
-              "LocationID", "LocationValue"))
+          NewLookup("cboLocation", &document.LocationsSource, "LocationID", "LocationValue"))
     , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
-    , cboHomeTeam(NewLookup("cboHomeTeam",
-          TallivorandaData ? &TallivorandaData->TeamsSource : nullptr, "TeamID", "TeamValue"))
+    , cboHomeTeam(NewLookup("cboHomeTeam", &document.TeamsSource, "TeamID", "TeamValue"))
     , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
-    , cboAwayTeam(NewLookup("cboAwayTeam",
-          TallivorandaData ? &TallivorandaData->TeamsSource : nullptr, "TeamID", "TeamValue"))
+    , cboAwayTeam(NewLookup("cboAwayTeam", &document.TeamsSource, "TeamID", "TeamValue"))
     , lblStatus(NewLabel("lblStatus", "Status"))
     , cboStatus(Named(new QComboBox, "cboStatus"))
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class TDBLookupComboBox;
 class ModifyPresenter;
+class ScheduleDocument;
 
 // The dialog in which the user changes one game by hand: date (or none), time of day, location,
 // teams and status. Every rule lives in ModifyPresenter; the window mirrors the logic's state
@@ -18,7 +19,7 @@ class ModifyDialog : public QDialog {
 
 public:
     // Restores its place ("Modify"); a fixed-size dialog, so only the position.
-    explicit ModifyDialog(QWidget* parent = nullptr);
+    explicit ModifyDialog(ScheduleDocument& document, QWidget* parent = nullptr);
     // Stores its place.
     ~ModifyDialog() override;
 

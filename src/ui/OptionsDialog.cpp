@@ -27,7 +27,7 @@ constexpr int TitleColumnWidth = 180;
 
 } // namespace
 
-OptionsDialog::OptionsDialog(QWidget* parent)
+OptionsDialog::OptionsDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
     , listTitles(new QTableWidget(9, 1))
     , lblDateFormat(new QLabel(QStringLiteral("Date Style")))
@@ -37,6 +37,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     , chkXPStyles(new QCheckBox(QStringLiteral("Use XP style menus")))
     , btnOK(new QPushButton(QStringLiteral("&OK")))
     , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
+    , m_data(document)
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Options"));
@@ -106,7 +107,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    std::string& dateFormat = TallivorandaData->Formats.Date;
+    std::string& dateFormat = m_data.Formats.Date;
     if (TheSettingsStore)
         dateFormat = TheSettingsStore->DateStyle;
     cboDateFormat->setCurrentText(FromUtf8(dateFormat));
@@ -119,14 +120,14 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 OptionsDialog::~OptionsDialog()
 {
     if (TheSettingsStore) {
-        TheSettingsStore->DateStyle = TallivorandaData->Formats.Date;
+        TheSettingsStore->DateStyle = m_data.Formats.Date;
         TheSettingsStore->StoreWindow(*this, SettingsName);
     }
 }
 
-std::array<TField*, 9> OptionsDialog::Fields()
+std::array<TField*, 9> OptionsDialog::Fields() const
 {
-    ScheduleDocument& tallies = *TallivorandaData;
+    ScheduleDocument& tallies = m_data;
     return { tallies.SchedStatus, tallies.SchedRoundNo, tallies.SchedGameNo, tallies.SchedDay,
         tallies.SchedDate, tallies.SchedTime, tallies.SchedLocation, tallies.SchedHomeTeam,
         tallies.SchedAwayTeam };
@@ -143,7 +144,7 @@ void OptionsDialog::FormShow()
 {
     m_titlesChanged = false;
     m_xpStyleChanged = false;
-    cboDateFormat->setCurrentText(FromUtf8(TallivorandaData->Formats.Date));
+    cboDateFormat->setCurrentText(FromUtf8(m_data.Formats.Date));
     UpdateSample();
     chkXPStyles->setChecked(TheSettingsStore->XPStyleMenus);
     // What was edited before a Cancel is gone.
@@ -172,8 +173,8 @@ void OptionsDialog::btnOKClick()
     // A title still being typed counts: leaving the current item commits its editor.
     listTitles->setCurrentItem(nullptr);
     const std::string format = cboDateFormat->currentText().toStdString();
-    if (format != TallivorandaData->Formats.Date)
-        TallivorandaData->Formats.Date = format;
+    if (format != m_data.Formats.Date)
+        m_data.Formats.Date = format;
     if (chkXPStyles->isChecked() != TheSettingsStore->XPStyleMenus) {
         TheSettingsStore->XPStyleMenus = chkXPStyles->isChecked();
         m_xpStyleChanged = true;

@@ -10,12 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ScheduleDocument;
 class TField;
 
 // The "Options" dialog: which schedule columns show and under which titles, the date style with
 // a live sample, and the menu look. The main window shows it modally and, after OK, reads the
 // two flags to know what to apply. Cancel leaves everything as it was; the next showing starts
-// again from the fields and the program-wide values.
+// again from the document's fields and date display format and the settings store's menu look.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 
@@ -25,15 +26,15 @@ public:
     static constexpr std::array<const char*, 9> DateFormats { "dd/mm/yy", "d/m/yy", "dd-mmm-yyyy",
         "mm/dd/yy", "m/d/yy", "mmm-dd-yyyy", "yy/mm/dd", "yy/m/d", "yyyy-mmm-dd" };
 
-    // Takes the date style from the settings store into the program-wide date display format,
-    // restores its place ("Options") and fills the list.
-    explicit OptionsDialog(QWidget* parent = nullptr);
+    // Works on the document's schedule fields and date display format. Takes the date style from
+    // the settings store into that format, restores its place ("Options") and fills the list.
+    explicit OptionsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
     // Puts the date display format back into the settings store and stores its place.
     ~OptionsDialog() override;
 
     // The schedule table's fields in the list's order: Status, Round, Game, Day, Date, Time,
     // Location, Home Team, Away Team.
-    static std::array<TField*, 9> Fields();
+    std::array<TField*, 9> Fields() const;
 
     // Set by OK: a column's visibility or title changed; the XP-styles flag changed.
     bool TitlesChanged() const { return m_titlesChanged; }
@@ -57,6 +58,7 @@ private:
     void UpdateSample();
     void btnOKClick();
 
+    ScheduleDocument& m_data;
     bool m_titlesChanged = false;
     bool m_xpStyleChanged = false;
 };

@@ -117,7 +117,7 @@ private:
     mutable QPersistentModelIndex m_index;
 };
 
-PlayingDaysDialog::PlayingDaysDialog(IPrompt& prompt, QWidget* parent)
+PlayingDaysDialog::PlayingDaysDialog(ScheduleDocument& document, IPrompt& prompt, QWidget* parent)
     : QDialog(parent)
     , lblNumberOfGames(new QLabel(QStringLiteral("Number of Games")))
     , grdGameCount(new TCountGrid)
@@ -126,6 +126,7 @@ PlayingDaysDialog::PlayingDaysDialog(IPrompt& prompt, QWidget* parent)
     , btnReset(new QPushButton(QStringLiteral("&Reset")))
     , m_grid(static_cast<TCountGrid*>(grdGameCount))
     , m_delegate(new TCountDelegate(this))
+    , m_data(document)
     , m_prompt(prompt)
 {
     FormCreate();
@@ -195,8 +196,7 @@ void PlayingDaysDialog::FormCreate()
 
 bool PlayingDaysDialog::FormShow(TPeriod& period)
 {
-    auto logic = std::make_unique<PlayingDaysPresenter>(
-        period, TallivorandaData->TimesData, *TallivorandaData->FTime);
+    auto logic = std::make_unique<PlayingDaysPresenter>(period, m_data.TimesData, *m_data.FTime);
     try {
         logic->Show();
     } catch (const Exception& error) {

@@ -11,6 +11,7 @@ class QPushButton;
 class QTableWidget;
 class TPeriod;
 class PlayingDaysPresenter;
+class ScheduleDocument;
 
 // The playing-days dialog: how many games can be played on each day of the week at each
 // playing time of one period, the "Any Time" row first. Its rules live in PlayingDaysPresenter;
@@ -25,7 +26,7 @@ class PlayingDaysDialog : public QDialog {
 public:
     static constexpr int HelpContext = 432;
 
-    explicit PlayingDaysDialog(IPrompt& prompt, QWidget* parent = nullptr);
+    PlayingDaysDialog(ScheduleDocument& document, IPrompt& prompt, QWidget* parent = nullptr);
     // Stores the window's place.
     ~PlayingDaysDialog() override;
 
@@ -71,5 +72,6 @@ private:
     TCountDelegate* m_delegate;
     std::unique_ptr<PlayingDaysPresenter> m_logic;
     TPeriod* m_period = nullptr;
+    ScheduleDocument& m_data;
     IPrompt& m_prompt;
 };

@@ -25,9 +25,9 @@ constexpr const char* SettingsName = "Print";
 
 } // namespace
 
-PrintDialog::PrintDialog(QWidget* parent)
+PrintDialog::PrintDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
-    , Page(*TallivorandaData, PrintUtils)
+    , Page(document, PrintUtils)
     , rbSchedule(new QRadioButton(QStringLiteral("Schedule")))
     , rbTeamSheets(new QRadioButton(QStringLiteral("Team Sheets")))
     , lstTeams(new QListWidget)
@@ -36,6 +36,7 @@ PrintDialog::PrintDialog(QWidget* parent)
     , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
     , btnFont(new QPushButton(QStringLiteral("&Font...")))
     , btnSetup(new QPushButton(QStringLiteral("&Setup...")))
+    , m_data(document)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("frmPrint"));
@@ -119,7 +120,7 @@ void PrintDialog::FillTeams()
     lstTeams->setEnabled(sheets);
     if (!sheets)
         return;
-    TDetailLookups& teams = TallivorandaData->TeamsLookup;
+    TDetailLookups& teams = m_data.TeamsLookup;
     for (int team = 1; team <= teams.Count(); ++team)
         lstTeams->addItem(QString::fromStdString(teams.NameAt(team)));
     lstTeams->item(0)->setSelected(true);

@@ -13,6 +13,7 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class ScheduleDocument;
 
 // The "Print" window: what to print (the schedule, or team sheets for chosen teams), the font
 // and the page set-up. It owns the printer and the objects that draw the pages, which the main
@@ -24,7 +25,7 @@ public:
     static constexpr int HelpContext = 33;
     // Restores its place ("Print"); the font starts as Times New Roman 10 (on systems without
     // it, the font configuration's metric-compatible stand-in).
-    explicit PrintDialog(QWidget* parent = nullptr);
+    explicit PrintDialog(ScheduleDocument& document, QWidget* parent = nullptr);
     // Stores its place.
     ~PrintDialog() override;
 
@@ -67,5 +68,6 @@ protected:
 private:
     void BuildTeamList();
 
+    ScheduleDocument& m_data;
     std::unique_ptr<QPrinter> m_printer;
 };

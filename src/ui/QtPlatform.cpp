@@ -44,10 +44,9 @@ QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
 
 } // namespace
 
-void TQtPrompt::ShowContextHelp(int helpContext)
+std::function<void(int helpContext)> ContextHelpHandler(HelpController& help)
 {
-    if (TheHelpController)
-        TheHelpController->HelpRequest(QStringLiteral("context"), helpContext);
+    return [&help](int helpContext) { help.HelpRequest(QStringLiteral("context"), helpContext); };
 }
 
 Answer TQtPrompt::WarningYesNoCancel(const std::string& text)

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class HelpController;
+
 // The core's prompts, busy cursor and pending-event processing, done with Qt.
 
 // Message boxes over the active window: "Warning" with Yes, No and Cancel (Yes the default),
@@ -12,10 +14,8 @@
 // count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
 class TQtPrompt final : public IPrompt {
 public:
-    // Shows the help topic of a context number: the context help's, when there is one; nothing
-    // is shown while it is empty.
-    std::function<void(int helpContext)> HelpHandler = ShowContextHelp;
-    static void ShowContextHelp(int helpContext);
+    // Shows the help topic of a context number; nothing is shown while it is empty.
+    std::function<void(int helpContext)> HelpHandler;
 
     Answer WarningYesNoCancel(const std::string& text) override;
     bool WarningOkCancel(const std::string& text) override;
@@ -43,13 +43,18 @@ public:
     void ProcessPendingEvents() override;
 };
 
+// The handler of the Help buttons that shows the topic of a context number in the context help,
+// which must outlive the handler.
+std::function<void(int helpContext)> ContextHelpHandler(HelpController& help);
+
 // The program's ports: the Qt prompt, busy cursor and event processing, the system's clock, and
 // no progress until the main window puts its progress window in (MainWindow::Ports). The
-// program's main owns the one set, made after the application object, and hands it to the
-// document and the main window.
+// program's main owns the one set, made after the application object and the context help, and
+// hands it to the document and the main window. The prompt's Help buttons show the topics in
+// the context help, which outlives the ports.
 class TQtPorts {
 public:
-    TQtPorts() = default;
+    explicit TQtPorts(HelpController& help) { m_prompt.HelpHandler = ContextHelpHandler(help); }
     TQtPorts(const TQtPorts&) = delete;
     TQtPorts& operator=(const TQtPorts&) = delete;
 

@@ -8,10 +8,9 @@
 #include <QBrush>
 #include <QColor>
 
-void ShowDoubleBookings(TDataSetModel& model)
+void ShowDoubleBookings(TDataSetModel& model, ScheduleDocument& data)
 {
-    model.CellDecoration = [&model](int recNo, const TField& field, int role) -> QVariant {
-        ScheduleDocument& data = *TallivorandaData;
+    model.CellDecoration = [&model, &data](int recNo, const TField& field, int role) -> QVariant {
         if (&field != data.SchedLocation || (role != Qt::BackgroundRole && role != Qt::ToolTipRole))
             return {};
         // The row finds its game by its numbers; a row of no game of the store has no mark.

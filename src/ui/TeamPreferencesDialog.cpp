@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-TeamPreferencesDialog::TeamPreferencesDialog(QWidget* parent)
+TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
+    , m_data(document)
 {
     setObjectName(QStringLiteral("TeamPreferencesForm"));
     setWindowTitle(QStringLiteral("Team Locations"));
@@ -18,13 +19,13 @@ TeamPreferencesDialog::TeamPreferencesDialog(QWidget* parent)
     TablesGrid->SetAlwaysShowEditor(true);
     // The titles are the lookup fields' labels; the key columns stay hidden.
     TablesGrid->SetColumns({ { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
-    BindControls(TallivorandaData->PreferencesSource);
+    BindControls(document.PreferencesSource);
     RestorePlace(QStringLiteral("TeamPreferences"), true);
 }
 
 void TeamPreferencesDialog::btnOKClick()
 {
-    if (!PostPending() || !PostPendingOf(TallivorandaData->PreferencesData))
+    if (!PostPending() || !PostPendingOf(m_data.PreferencesData))
         return;
     accept();
 }

@@ -2,6 +2,8 @@
 
 #include "ui/TablesDialog.h"
 
+class ScheduleDocument;
+
 // The editor of the team locations: each row pairs a team with its location, both chosen from
 // drop-down lists of names. It edits the document's table through its grid only; its ds stays
 // the window's own empty table, so closing the window does not post a pending row: only OK
@@ -12,10 +14,13 @@ class TeamPreferencesDialog : public TablesDialog {
 public:
     static constexpr int HelpContext = 46;
 
-    explicit TeamPreferencesDialog(QWidget* parent = nullptr);
+    explicit TeamPreferencesDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 
 public slots:
     // Posts the team location being edited or added and closes with the OK result; a refused
     // row keeps the window open.
     void btnOKClick() override;
+
+private:
+    ScheduleDocument& m_data;
 };

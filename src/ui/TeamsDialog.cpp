@@ -3,7 +3,7 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-TeamsDialog::TeamsDialog(QWidget* parent)
+TeamsDialog::TeamsDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("TeamForm"));
@@ -12,5 +12,5 @@ TeamsDialog::TeamsDialog(QWidget* parent)
     resize(320, 320);
     // The key column stays hidden: only the name is shown and edited.
     TablesGrid->SetColumns({ { "TeamValue", "Teams", 259 } });
-    Bind(TallivorandaData->TeamsSource, "TeamValue", "TeamID", QStringLiteral("Teams"));
+    Bind(document.TeamsSource, "TeamValue", "TeamID", QStringLiteral("Teams"));
 }

@@ -2,6 +2,8 @@
 
 #include "ui/TablesDialog.h"
 
+class ScheduleDocument;
+
 // The editor of the teams list. The document's rules ask before adding or deleting a team
 // while a schedule exists, as that deletes the games.
 class TeamsDialog : public TablesDialog {
@@ -10,5 +12,5 @@ class TeamsDialog : public TablesDialog {
 public:
     static constexpr int HelpContext = 42;
 
-    explicit TeamsDialog(QWidget* parent = nullptr);
+    explicit TeamsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };

@@ -3,7 +3,7 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
-TimesDialog::TimesDialog(QWidget* parent)
+TimesDialog::TimesDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
     setObjectName(QStringLiteral("TimeForm"));
@@ -12,5 +12,5 @@ TimesDialog::TimesDialog(QWidget* parent)
     resize(320, 260);
     // The key column stays hidden: only the name is shown and edited.
     TablesGrid->SetColumns({ { "TimeValue", "Time", 160 } });
-    Bind(TallivorandaData->TimesSource, "TimeValue", "TimeID", QStringLiteral("Times"));
+    Bind(document.TimesSource, "TimeValue", "TimeID", QStringLiteral("Times"));
 }

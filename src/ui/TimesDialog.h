@@ -2,6 +2,8 @@
 
 #include "ui/TablesDialog.h"
 
+class ScheduleDocument;
+
 // The editor of the playing times; a time must read as a time of day (17:00, 5:00pm).
 class TimesDialog : public TablesDialog {
     Q_OBJECT
@@ -9,5 +11,5 @@ class TimesDialog : public TablesDialog {
 public:
     static constexpr int HelpContext = 45;
 
-    explicit TimesDialog(QWidget* parent = nullptr);
+    explicit TimesDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };

@@ -5,6 +5,7 @@
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 #include "support/qt/InstalledStore.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DatesDialog.h"
@@ -116,7 +117,7 @@ protected:
     // 17:00 with that many games on Saturdays (-1: none set).
     void AddPeriodRow(TDateTime from, TDateTime to, int saturdays = -1)
     {
-        TPeriod& p = *TallivorandaData->Periods().EditPeriod();
+        TPeriod& p = *Data.Periods().EditPeriod();
         p.Clear();
         p.FromDate = from;
         p.ToDate = to;
@@ -136,7 +137,7 @@ protected:
         return Form.grdCalendar->Model()->index(row, column);
     }
 
-    DatesDialog Form { User.Prompts };
+    DatesDialog Form { Data, User.Prompts };
 };
 
 TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
@@ -325,8 +326,8 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
 
 class PlayingDaysDialogTest : public DocumentFixture {
 protected:
-    PlayingDaysDialogTest() { TallivorandaData->Periods().CreateEditPeriod(); }
-    ~PlayingDaysDialogTest() override { TallivorandaData->Periods().FreeEditPeriod(); }
+    PlayingDaysDialogTest() { Data.Periods().CreateEditPeriod(); }
+    ~PlayingDaysDialogTest() override { Data.Periods().FreeEditPeriod(); }
 
     // Shows the counts of Period without the dialog's own event loop.
     void ShowPeriod()
@@ -336,7 +337,7 @@ protected:
     }
 
     TPeriod Period;
-    PlayingDaysDialog Dialog { User.Prompts };
+    PlayingDaysDialog Dialog { Data, User.Prompts };
 };
 
 TEST_F(PlayingDaysDialogTest, ShowsTheDaysAcrossAndTheTimesDownAnyTimeFirst)
@@ -470,7 +471,7 @@ TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
     store.Window("Calendar") = { 120, 80, 400, 640 };
     store.Window("Dates") = { 60, 40, 330, 450 };
     {
-        DatesDialog form(installed.User.Prompts);
+        DatesDialog form(installed.Data, installed.User.Prompts);
         EXPECT_EQ(form.pos(), QPoint(80, 120));
         EXPECT_EQ(form.size(), QSize(640, 400));
         EXPECT_EQ(form.PlayingDays()->pos(), QPoint(40, 60));
@@ -489,7 +490,7 @@ protected:
     DatesCommand()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -541,6 +542,7 @@ protected:
     }
 
     TTemporarySettings Settings;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
     const TDateTime FirstDay = Date(2027, 3, 6);
 };

@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 
@@ -22,7 +23,8 @@ protected:
 TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
 {
     QApplication::setWindowIcon(QIcon());
-    MainWindow window(User.Ports());
+    TNoHelp help;
+    MainWindow window(Data, help, User.Ports());
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/tallivoranda.svg")));
     const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();
     ASSERT_FALSE(icon.isNull());

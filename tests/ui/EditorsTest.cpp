@@ -59,10 +59,10 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         std::vector<std::pair<const char*, int>> Columns;
     };
     TCase cases[] = {
-        { std::make_unique<TeamsDialog>(), "Teams", 42, { { "Teams", 259 } } },
-        { std::make_unique<LocationsDialog>(), "Locations", 44, { { "Locations", 348 } } },
-        { std::make_unique<TimesDialog>(), "Times", 45, { { "Time", 160 } } },
-        { std::make_unique<TeamPreferencesDialog>(), "Team Locations", 46,
+        { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
+        { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
+        { std::make_unique<TimesDialog>(Data), "Times", 45, { { "Time", 160 } } },
+        { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
             { { "Team", 170 }, { "Location", 170 } } },
     };
     for (TCase& c : cases) {
@@ -79,11 +79,11 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
         EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
     }
-    TeamsDialog teams;
+    TeamsDialog teams(Data);
     EXPECT_EQ(teams.ds, &Data.TeamsData);
     EXPECT_EQ(teams.minimumWidth(),
         teams.btnOK->geometry().translated(teams.pnlTop->pos()).right() + 1 + 16);
-    TeamPreferencesDialog preferences;
+    TeamPreferencesDialog preferences(Data);
     EXPECT_NE(preferences.ds, &Data.PreferencesData);
     EXPECT_EQ(preferences.size(), QSize(515, 252));
     EXPECT_GE(preferences.minimumWidth(), 265);
@@ -93,7 +93,7 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
 TEST_F(Editors, ATeamBeingTypedIsKeptWhenTheWindowIsClosed)
 {
     AddTeams({ "Ants" });
-    TeamsDialog form;
+    TeamsDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.TablesGrid, Qt::Key_Down); // appends a row after the last
     Type(form, QStringLiteral("Bees"));
@@ -111,7 +111,7 @@ TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
 {
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Hall" });
-    TeamsDialog teams;
+    TeamsDialog teams(Data);
     ShowEditor(teams);
     const QRect cell = teams.TablesGrid->visualRect(teams.TablesGrid->Model()->index(1, 0));
     QTest::mouseDClick(teams.TablesGrid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -119,7 +119,7 @@ TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
     EXPECT_EQ(teams.result(), QDialog::Accepted);
 
     AddPreference(1, 1);
-    TeamPreferencesDialog preferences;
+    TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
     const QRect row
         = preferences.TablesGrid->visualRect(preferences.TablesGrid->Model()->index(0, 0));
@@ -131,7 +131,7 @@ TEST_F(Editors, TheTeamLocationsEditorPostsOnlyOnOk)
 {
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Hall", "Park" });
-    TeamPreferencesDialog form;
+    TeamPreferencesDialog form(Data);
     ShowEditor(form);
     form.Navigator->BtnClick(nbInsert);
     Data.TeamIDPref->SetAsInteger(2);
@@ -160,7 +160,7 @@ TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
         Data.SetScheduleExists(true);
         User.Prompts.Script({ ok });
         const std::size_t asked = User.Prompts.Warnings().size();
-        TeamsDialog form;
+        TeamsDialog form(Data);
         ShowEditor(form);
 
         QTest::keyClick(form.TablesGrid, Qt::Key_Insert);
@@ -194,9 +194,9 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
     AddLocations({ "Oval", "Park" });
     AddTimes({ "17:00", "18:00" });
     TCase cases[] = {
-        { std::make_unique<TeamsDialog>(), Data.TeamsData },
-        { std::make_unique<LocationsDialog>(), Data.LocationsData },
-        { std::make_unique<TimesDialog>(), Data.TimesData },
+        { std::make_unique<TeamsDialog>(Data), Data.TeamsData },
+        { std::make_unique<LocationsDialog>(Data), Data.LocationsData },
+        { std::make_unique<TimesDialog>(Data), Data.TimesData },
     };
     for (TCase& c : cases) {
         TablesDialog& form = *c.Form;
@@ -219,7 +219,7 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
 TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
 {
     AddTimes({ "17:00" });
-    TimesDialog form;
+    TimesDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.TablesGrid, Qt::Key_Down);
     Type(form, QStringLiteral("abc"));
@@ -248,7 +248,7 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
 TEST_F(Editors, MidnightIsRefusedTypedOrPasted)
 {
     AddTimes({ "17:00" });
-    TimesDialog form;
+    TimesDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.TablesGrid, Qt::Key_Down);
     Type(form, QStringLiteral("0:00"));
@@ -274,7 +274,7 @@ TEST_F(Editors, MidnightIsRefusedTypedOrPasted)
 TEST_F(Editors, PastingAListAppendsOneRowPerName)
 {
     AddTeams({ "Ants" });
-    TeamsDialog form;
+    TeamsDialog form(Data);
     ShowEditor(form);
     QGuiApplication::clipboard()->setText(QStringLiteral("Bees\r\n\nCats\n"));
     QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
@@ -303,7 +303,7 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
 
     // The team locations are chosen from lists, not pasted.
     AddLocations({ "Hall" });
-    TeamPreferencesDialog preferences;
+    TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
     QTest::keyClick(preferences.TablesGrid, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Data.PreferencesData.RecordCount(), 0);
@@ -314,7 +314,7 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
 TEST_F(Editors, APastedNameCarriesNoControlCharacters)
 {
     AddTeams({ "Ants" });
-    TeamsDialog form;
+    TeamsDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.TablesGrid, Qt::Key_Down);
     Type(form, QStringLiteral("R"));
@@ -330,7 +330,7 @@ TEST_F(Editors, APastedNameCarriesNoControlCharacters)
 // pasted list says how many of its names were cut to it.
 TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)
 {
-    TeamsDialog form;
+    TeamsDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.TablesGrid, Qt::Key_Down);
     Type(form, QStringLiteral("A"));
@@ -364,7 +364,7 @@ TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)
 // A pasted time the check refuses stops there with its message; the times before it stay.
 TEST_F(Editors, PastingTimesStopsAtARefusedOne)
 {
-    TimesDialog form;
+    TimesDialog form(Data);
     ShowEditor(form);
     QGuiApplication::clipboard()->setText(QStringLiteral("17:00\n2:30pm\n25:00\n18:30\n"));
     QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
@@ -384,7 +384,7 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     AddLocations({ "Oakfield Recreation Ground and Pavilion", "Hall" });
     AddPreference(1, 1);
     AddPreference(2, 2);
-    TeamPreferencesDialog preferences;
+    TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
     TDBGrid& grid = *preferences.TablesGrid;
     const QString venue = QStringLiteral("Oakfield Recreation Ground and Pavilion");
@@ -408,7 +408,7 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());
     preferences.close();
 
-    TeamsDialog teams;
+    TeamsDialog teams(Data);
     ShowEditor(teams);
     const int narrow = teams.TablesGrid->viewport()->width();
     teams.resize(teams.width() + 150, teams.height());

@@ -3,6 +3,7 @@
 #include "reports/ExportICal.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 
@@ -52,7 +53,7 @@ protected:
 
     void OpenExample()
     {
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         ASSERT_TRUE(QFile::copy(Example, copy));
@@ -78,6 +79,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
     int OpenedWithType = -1;
     QString OpenedWithSuffix, OpenedWithName;

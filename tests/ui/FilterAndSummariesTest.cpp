@@ -5,6 +5,7 @@
 #include "document/GameStore.h"
 #include "document/GameTime.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
@@ -47,7 +48,7 @@ protected:
     FilterAndSummaries()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Window->UpdateActions();
@@ -95,6 +96,7 @@ protected:
     }
 
     TTemporarySettings Settings;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 

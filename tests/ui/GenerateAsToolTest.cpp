@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
@@ -57,7 +58,7 @@ protected:
     GenerateAsTool()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
     }
     ~GenerateAsTool() override
@@ -92,6 +93,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 

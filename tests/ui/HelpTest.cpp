@@ -19,12 +19,15 @@
 #include <QHelpEngineCore>
 #include <QHelpSearchEngine>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -107,7 +110,7 @@ protected:
 TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 {
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
-    GeneratePresenter logic(*TallivorandaData, User.Prompts);
+    GeneratePresenter logic(Data, User.Prompts);
     GenerateDialog form;
     form.FormShow(logic);
     ShowActive(form);
@@ -119,18 +122,18 @@ TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
 
 TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
 {
-    TallivorandaData->Periods().CreateEditPeriod();
+    Data.Periods().CreateEditPeriod();
     {
         AddTimes({ "17:00" });
         TPeriod period;
-        PlayingDaysDialog dialog(User.Prompts);
+        PlayingDaysDialog dialog(Data, User.Prompts);
         ASSERT_TRUE(dialog.FormShow(period));
         ShowActive(dialog);
         PressF1(dialog);
         EXPECT_EQ(ShownPage(), QStringLiteral("PlayingDays.htm"));
         dialog.reject();
     }
-    TallivorandaData->Periods().FreeEditPeriod();
+    Data.Periods().FreeEditPeriod();
 }
 
 TEST_F(ContextHelp, AWidgetTakesTheContextOfTheNearestHolderAndAMenuThatOfItsCommand)
@@ -266,12 +269,12 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
     Help.TopicName = nullptr;
     Data.Games.Clear();
     {
-        MainWindow window(User.Ports());
+        MainWindow window(Data, Help, User.Ports());
         window.CreateWindows();
         ShowActive(window);
         PressF1(window);
         EXPECT_EQ(ShownPage(), QStringLiteral("Introduction.htm"));
-        TQtPrompt().HelpHandler(43); // the Help button of a box with that context
+        ContextHelpHandler(Help)(43); // the Help button of a box with that context
         EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
         ASSERT_TRUE(window.ActionHomePage->isEnabled());
         window.ActionHomePage->trigger();
@@ -289,7 +292,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
     const TTemporarySettings settings;
     Data.Games.Clear();
     {
-        MainWindow window(User.Ports());
+        MainWindow window(Data, Help, User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
@@ -302,11 +305,30 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
         EXPECT_EQ(stored.value(QStringLiteral("Setting/HelpHeight")).toInt(), 500);
     }
     {
-        MainWindow window(User.Ports());
+        MainWindow window(Data, Help, User.Ports());
         window.CreateWindows();
         ShowActive(window);
         window.ActionContents->trigger();
         ASSERT_NE(Help.Window(), nullptr);
         EXPECT_EQ(Help.Window()->size(), QSize(700, 500));
     }
+}
+
+// The Help button of the program's message boxes shows its topic in the context help that the
+// program's ports were made with, and leaves the box open.
+TEST_F(ContextHelp, TheProgramsPromptsShowHelpInTheContextHelpOfTheirPorts)
+{
+    TQtPorts ports(Help);
+    QTimer user;
+    int steps = 0;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || steps == 2)
+            return;
+        box->button(steps++ == 0 ? QMessageBox::Help : QMessageBox::Ok)->click();
+    });
+    user.start(10);
+    ports.Ports().Prompt.WarningOk("Dates have not been entered yet.", 43);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(ShownPage(), QStringLiteral("DatesTimes.htm"));
 }

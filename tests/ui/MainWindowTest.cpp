@@ -6,11 +6,19 @@
 #include "document/GameStore.h"
 #include "settings/RecentFiles.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
+#include "ui/DatesDialog.h"
+#include "ui/LocationsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/NameDialog.h"
+#include "ui/OptionsDialog.h"
+#include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
+#include "ui/TeamPreferencesDialog.h"
+#include "ui/TeamsDialog.h"
+#include "ui/TimesDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +30,10 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -52,7 +62,7 @@ protected:
     MainWindowTest()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         // Qt's model tester watches the grid's model through every test.
         Tester = std::make_unique<QAbstractItemModelTester>(
@@ -99,6 +109,7 @@ protected:
     TTemporarySettings Settings;
     QTemporaryDir Files;
     TModelTesterLog ModelLog;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
     std::unique_ptr<QAbstractItemModelTester> Tester;
 };
@@ -201,12 +212,11 @@ TEST_F(MainWindowTest, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     const int date = model.ColumnOfField(Data.SchedDate);
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
-    const std::string longDate
-        = FormatDateTime(TallivorandaData->Formats.Date, EncodeDate(2027, 9, 28));
+    const std::string longDate = FormatDateTime(Data.Formats.Date, EncodeDate(2027, 9, 28));
     EXPECT_GE(
         header.sectionSize(date), metrics.horizontalAdvance(QString::fromStdString(longDate)));
     // A time with an am/pm marker is wider than the seven average characters of its column.
-    TallivorandaData->Formats.Time = "HH:MMam/pm";
+    Data.Formats.Time = "HH:MMam/pm";
     Window->ApplyColumns();
     const int time = model.ColumnOfField(Data.SchedTime);
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
@@ -357,7 +367,7 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
         SCOPED_TRACE(c.Name);
         // One main window at a time: it owns the one settings store.
         Window.reset();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Show();
         QByteArray original;
@@ -610,7 +620,7 @@ TEST_F(MainWindowTest, StoredNumbersOutOfRangeGiveTheDesign)
         settings.setValue(QStringLiteral("Fields/wLocation"), 2147483647);
     }
     Data.SchedLocation->DisplayWidth = 20;
-    Window = std::make_unique<MainWindow>(User.Ports());
+    Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
     Window->CreateWindows();
     Show();
     Window->OpenSchedule(Example);
@@ -651,4 +661,46 @@ TEST_F(MainWindowTest, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceH
     EXPECT_EQ(lines[0], "Tallivoranda");
     EXPECT_EQ(lines[1], std::string("Version ") + Version::Text);
     EXPECT_EQ(lines[2], std::string(42, '-'));
+}
+
+// The main window and every window it creates work on the document they were given, also while
+// another document is the one that the core's layers still reach program-wide.
+class WindowsOfADocument : public DocumentFixture {
+protected:
+    WindowsOfADocument() { AddTeams({ "Ajax", "Borussia" }); }
+
+    ScheduleDocument Other { User.Ports() };
+    TCurrentDocument OtherIsCurrent { Other };
+};
+
+TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
+{
+    const TTemporarySettings settings;
+    TNoHelp help;
+    MainWindow window(Data, help, User.Ports());
+    window.CreateWindows();
+    const struct {
+        const char* name;
+        TDBGrid* grid;
+        TMemDataSet& table;
+    } grids[] = {
+        { "schedule", window.grdSchedule, Data.ScheduleData },
+        { "teams", window.TeamForm->TablesGrid, Data.TeamsData },
+        { "locations", window.LocationForm->TablesGrid, Data.LocationsData },
+        { "times", window.TimeForm->TablesGrid, Data.TimesData },
+        { "team locations", window.TeamPreferencesForm->TablesGrid, Data.PreferencesData },
+        { "calendar", window.CalendarForm->grdCalendar, Data.CalendarData },
+        { "playing dates", window.CalendarForm->grdDates, Data.DatesData },
+    };
+    for (const auto& [name, grid, table] : grids)
+        EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
+
+    // Only the window's document has teams.
+    window.UpdateActions();
+    EXPECT_TRUE(window.ActionTeams->isEnabled());
+    window.frmPrint->rbTeamSheets->setChecked(true);
+    window.frmPrint->FillTeams();
+    ASSERT_EQ(window.frmPrint->lstTeams->count(), 3);
+    EXPECT_EQ(window.frmPrint->lstTeams->item(1)->text(), "Ajax");
+    EXPECT_EQ(window.OptionsForm->Fields()[0], Data.SchedStatus);
 }

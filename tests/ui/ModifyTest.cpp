@@ -6,6 +6,7 @@
 #include "presenters/ModifyPresenter.h"
 #include "support/LeagueFixture.h"
 #include "support/TestClock.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
@@ -99,7 +100,7 @@ protected:
     }
 
     TEngineObjects Engine { Data };
-    ModifyDialog Form;
+    ModifyDialog Form { Data };
 };
 
 TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNoDate)
@@ -283,7 +284,7 @@ protected:
     ModifyFromTheGrid()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -307,6 +308,7 @@ protected:
     }
 
     TTemporarySettings Settings;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 
@@ -350,8 +352,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     EXPECT_EQ(CurrentGame(), game);
     EXPECT_EQ(grid.currentIndex().row(), table.RecNo() - 1);
     EXPECT_TRUE(Data.SchedStatus->AsString().ends_with("C"));
-    EXPECT_EQ(
-        Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0), TallivorandaData->Formats));
+    EXPECT_EQ(Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0), Data.Formats));
     EXPECT_EQ(grid.model()->index(table.RecNo() - 1, 0).data().toString().back(), u'C')
         << "the grid shows the new row";
 }

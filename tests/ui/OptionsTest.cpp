@@ -3,6 +3,7 @@
 #include "document/GameStore.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSetModel.h"
@@ -62,7 +63,7 @@ class Options : public DocumentFixture {
 protected:
     Options()
     {
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Form = Window->OptionsForm;
     }
@@ -96,6 +97,7 @@ protected:
     QTableWidgetItem* Item(int row) const { return Form->listTitles->item(row, 0); }
 
     TTemporarySettings Settings;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
     OptionsDialog* Form = nullptr;
 };
@@ -131,7 +133,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     EXPECT_FALSE(Form->XPStyleChanged());
     EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
     EXPECT_EQ(Window->grdSchedule->Model()->ColumnOfField(Data.SchedGameNo), -1);
-    EXPECT_EQ(TallivorandaData->Formats.Date, "yyyy-mmm-dd");
+    EXPECT_EQ(Data.Formats.Date, "yyyy-mmm-dd");
     EXPECT_EQ(FirstDateCell().toStdString(), FormatDateTime("yyyy-mmm-dd", firstDate));
     EXPECT_NE(FirstDateCell(), oldDate);
 
@@ -145,7 +147,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
         },
         Form->btnCancel);
     EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
-    EXPECT_EQ(TallivorandaData->Formats.Date, "yyyy-mmm-dd");
+    EXPECT_EQ(Data.Formats.Date, "yyyy-mmm-dd");
     EXPECT_TRUE(TheSettingsStore->XPStyleMenus);
     RunOptions(
         [&] {
@@ -165,13 +167,13 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
 
 TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)
 {
-    EXPECT_EQ(TallivorandaData->Formats.Date, TheSettingsStore->DateStyle);
-    EXPECT_EQ(Form->cboDateFormat->currentText().toStdString(), TallivorandaData->Formats.Date);
+    EXPECT_EQ(Data.Formats.Date, TheSettingsStore->DateStyle);
+    EXPECT_EQ(Form->cboDateFormat->currentText().toStdString(), Data.Formats.Date);
     // Any text is accepted; the sample shows what the formatter makes of it.
     RunOptions([&] { Form->cboDateFormat->setCurrentText(QStringLiteral("d.m.yyyy (ddd)")); },
         Form->btnOK);
     EXPECT_EQ(Form->edtDateSample->text(), "29.2.2000 (Tue)");
-    EXPECT_EQ(TallivorandaData->Formats.Date, "d.m.yyyy (ddd)");
+    EXPECT_EQ(Data.Formats.Date, "d.m.yyyy (ddd)");
     Window.reset();
     QSettings settings(QStringLiteral("Vostrel"), QStringLiteral("Tallivoranda"));
     EXPECT_EQ(settings.value(QStringLiteral("Options/Date Style")).toString(), "d.m.yyyy (ddd)");

@@ -3,6 +3,7 @@
 #include "document/GameStore.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
@@ -62,7 +63,7 @@ protected:
     Overview()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
         Form = Window->frmOverview;
@@ -90,6 +91,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
     OverviewWindow* Form = nullptr;
 };
@@ -143,12 +145,12 @@ TEST_F(Overview, TheCommandShowsTheReportBuiltFromTheScheduleInAFixedPitchFont)
 TEST_F(Overview, RefreshingTheSummariesRebuildsTheReportOnlyWhileItIsVisible)
 {
     Form->show();
-    TallivorandaData->ScheduleName = "Autumn Cup";
+    Data.ScheduleName = "Autumn Cup";
     Window->RefreshSummaries();
     EXPECT_TRUE(ShownText().startsWith(QStringLiteral("\nAutumn Cup\n")));
 
     Form->hide();
-    TallivorandaData->ScheduleName = "Winter Cup";
+    Data.ScheduleName = "Winter Cup";
     Window->RefreshSummaries();
     EXPECT_FALSE(ShownText().contains(QStringLiteral("Winter Cup")));
     Form->show();
@@ -222,7 +224,7 @@ TEST_F(Overview, APageSetUpThatChangesThePageWidthRebuildsTheReport)
     EXPECT_EQ(Form->CharsPerLine(), 84);
 
     double before = Form->PageWidth();
-    TallivorandaData->ScheduleName = "Autumn Cup";
+    Data.ScheduleName = "Autumn Cup";
     Form->Printer().setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
     Form->PageSetupDone(before);
     EXPECT_FALSE(ShownText().contains(QStringLiteral("Autumn Cup")));

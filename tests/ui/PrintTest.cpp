@@ -1,6 +1,7 @@
 #include "document/GameStore.h"
 #include "print/QtPrint.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 #include "ui/PreviewDialog.h"
@@ -57,7 +58,7 @@ protected:
     Printing()
     {
         Data.Games.Clear();
-        Window = std::make_unique<MainWindow>(User.Ports());
+        Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         const QString copy = Files.filePath(QStringLiteral("league.tvd"));
         QFile::copy(Example, copy);
@@ -93,6 +94,7 @@ protected:
 
     TTemporarySettings Settings;
     QTemporaryDir Files;
+    TNoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 

@@ -1,5 +1,6 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
+#include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
 #include "ui/DBNavigator.h"
 #include "ui/DataLink.h"
@@ -144,12 +145,13 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
     const TTemporarySettings settings;
     TFakeUser fake;
+    TNoHelp help;
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
     const TCurrentDocument current(data);
     {
-        MainWindow window(ports);
+        MainWindow window(data, help, ports);
         window.CreateWindows();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

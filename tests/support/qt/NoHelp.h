@@ -1,0 +1,15 @@
+#pragma once
+
+#include "help/HelpController.h"
+
+#include <QString>
+
+// A context help without a help collection, for the main windows of tests that do not look at
+// the help: every request shows nothing, and Home Page falls back to the About box.
+class TNoHelp : public HelpController {
+public:
+    TNoHelp()
+        : HelpController(QStringLiteral(":/no-help/Tallivoranda.qhc"))
+    {
+    }
+};
