@@ -34,7 +34,6 @@ class TLeague {
 public:
     TLeague(int teams, int rounds, int locations, int days, int perCell)
     {
-        TallivorandaData = &m_data;
         for (int t = 1; t <= teams; ++t)
             AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
         m_data.BalanceByeTeam();
@@ -65,12 +64,6 @@ public:
         Settings.TimeType = ttFair;
         Settings.LocationType = ltFair;
         Settings.DaysBetweenGames = 2;
-    }
-
-    ~TLeague()
-    {
-        if (TallivorandaData == &m_data)
-            TallivorandaData = nullptr;
     }
 
     void Generate()
@@ -130,10 +123,10 @@ void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
 const char* const ColumnFields[]
     = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
 
-void ClickEveryTitle()
+void ClickEveryTitle(ScheduleDocument& data)
 {
     for (const char* field : ColumnFields)
-        TallivorandaData->ScheduleData.SetOrderBy(ScheduleOrderForField(field));
+        data.ScheduleData.SetOrderBy(ScheduleOrderForField(field));
 }
 
 // Generate and the schedule table, the table keeping no orders or, after the user has clicked
@@ -143,12 +136,11 @@ void Document(benchmark::State& state, bool clicked)
     auto league = Largest();
     if (clicked) {
         league->GenerateDocument();
-        ClickEveryTitle();
+        ClickEveryTitle(league->Data());
     }
     for (auto _ : state)
         league->GenerateDocument();
-    state.counters["orders"]
-        = static_cast<double>(TallivorandaData->ScheduleData.IndexNames().size());
+    state.counters["orders"] = static_cast<double>(league->Data().ScheduleData.IndexNames().size());
 }
 
 // One click on a column title of the largest schedule's grid, the table written afresh since
@@ -157,8 +149,8 @@ void TitleClick(benchmark::State& state)
 {
     auto league = Largest();
     league->GenerateDocument();
-    ClickEveryTitle();
-    TMemDataSet& table = TallivorandaData->ScheduleData;
+    ClickEveryTitle(league->Data());
+    TMemDataSet& table = league->Data().ScheduleData;
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -22,18 +22,12 @@ class TLargestSchedule {
 public:
     TLargestSchedule()
     {
-        TallivorandaData = &m_data;
         bench::EnterLargestLeague(m_data);
         GenerateSchedule(m_engine, bench::NinetyNineFairRounds(m_data), {}, m_quiet.Ports());
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
-        SaveSchedule(Path);
+        SaveSchedule(m_data, Path);
     }
-    ~TLargestSchedule()
-    {
-        std::filesystem::remove(Path);
-        if (TallivorandaData == &m_data)
-            TallivorandaData = nullptr;
-    }
+    ~TLargestSchedule() { std::filesystem::remove(Path); }
 
     TQuietPorts m_quiet;
 
@@ -41,6 +35,7 @@ private:
     ScheduleDocument m_data { m_quiet.Ports() };
 
 public:
+    ScheduleDocument& Data() { return m_data; }
     std::string Path;
     TEngineObjects m_engine { m_data };
 };
@@ -55,7 +50,7 @@ void BM_SaveLargest(benchmark::State& state)
 {
     TLargestSchedule& schedule = Largest();
     for (auto _ : state)
-        SaveSchedule(schedule.Path);
+        SaveSchedule(schedule.Data(), schedule.Path);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(schedule.Path));
 }
 BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
@@ -64,8 +59,8 @@ void BM_LoadLargest(benchmark::State& state)
 {
     TLargestSchedule& schedule = Largest();
     for (auto _ : state)
-        LoadSchedule(schedule.Path);
-    state.counters["rounds"] = TallivorandaData->Games.StoredRounds();
+        LoadSchedule(schedule.Data(), schedule.Path);
+    state.counters["rounds"] = schedule.Data().Games.StoredRounds();
 }
 BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 
@@ -74,8 +69,9 @@ void BM_OpenLargest(benchmark::State& state)
 {
     TLargestSchedule& schedule = Largest();
     for (auto _ : state) {
-        OpenScheduleDocument(schedule.Path);
-        RebuildScheduleTable(*schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
+        OpenScheduleDocument(schedule.Data(), schedule.Path);
+        RebuildScheduleTable(
+            schedule.Data(), *schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
     }
 }
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
@@ -86,15 +82,16 @@ BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 void GenerateLargest(benchmark::State& state, bool clicked)
 {
     TLargestSchedule& schedule = Largest();
-    OpenScheduleDocument(schedule.Path);
-    RebuildScheduleTable(*schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
-    TMemDataSet& table = TallivorandaData->ScheduleData;
+    OpenScheduleDocument(schedule.Data(), schedule.Path);
+    RebuildScheduleTable(
+        schedule.Data(), *schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
+    TMemDataSet& table = schedule.Data().ScheduleData;
     if (clicked)
         for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
                  "HomeTeam", "AwayTeam" })
             table.SetOrderBy(ScheduleOrderForField(field));
     for (auto _ : state)
-        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest(*TallivorandaData), {},
+        GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest(schedule.Data()), {},
             schedule.m_quiet.Ports());
     state.counters["orders"] = static_cast<double>(table.IndexNames().size());
     table.SetOrderBy("");

@@ -51,7 +51,6 @@ struct TProgram {
     {
         fs::create_directories(Folder);
         Data.Periods().CreateEditPeriod();
-        TallivorandaData = &Data;
     }
 
     // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run
@@ -97,8 +96,8 @@ std::string ReadBytes(const std::string& path)
 
 void Open(TProgram& program, const std::string& path)
 {
-    OpenScheduleDocument(path);
-    RebuildScheduleTable(*program.Engine.TimeSummary, program.Ports().BusyCursor);
+    OpenScheduleDocument(program.Data, path);
+    RebuildScheduleTable(program.Data, *program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 
 // The grid is rebuilt by Open; the reports read it and the store.
@@ -119,9 +118,9 @@ void Reports(TProgram& program)
 // Saves, opens the save and saves again: the two saves must be the same bytes.
 void SaveTwice(TProgram& program, const char* step)
 {
-    SaveSchedule(program.PathOf("first.tvd"));
+    SaveSchedule(program.Data, program.PathOf("first.tvd"));
     Open(program, program.PathOf("first.tvd"));
-    SaveSchedule(program.PathOf("second.tvd"));
+    SaveSchedule(program.Data, program.PathOf("second.tvd"));
     if (ReadBytes(program.PathOf("first.tvd")) != ReadBytes(program.PathOf("second.tvd")))
         Finding(std::string("a save does not open to the same bytes ") + step);
 }
@@ -130,7 +129,7 @@ void Generate(TProgram& program)
 {
     GenerateSchedule(program.Engine, StoredGenerateRequest(program.Data), {}, program.Ports())
         .RethrowError();
-    RebuildScheduleTable(*program.Engine.TimeSummary, program.Ports().BusyCursor);
+    RebuildScheduleTable(program.Data, *program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
     bench::EnterLargestLeague(data);
     TEngineObjects engine(data);
     GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(data), {}, data.Ports());
-    SaveScheduleDocument(path);
+    SaveScheduleDocument(data, path);
     data.SetModified(false);
 }
 
@@ -44,7 +44,6 @@ void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 struct TSession {
     TSession()
     {
-        TallivorandaData = &Data;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
         Path = Settings.filePath(QStringLiteral("largest.tvd"));
@@ -58,7 +57,6 @@ struct TSession {
     {
         Data.SetModified(false);
         Window.reset();
-        TallivorandaData = nullptr;
     }
 
     void Open()

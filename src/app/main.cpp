@@ -56,7 +56,6 @@ int main(int argc, char* argv[])
         // The data module first, then the main window, then every other window once; they go
         // in the reverse order.
         ScheduleDocument data(ports.Ports());
-        TallivorandaData = &data;
         ApplyLocaleFormats(data.Formats);
         {
             MainWindow window(data, help, ports.Ports());
@@ -65,7 +64,6 @@ int main(int argc, char* argv[])
             window.show();
             result = app.exec();
         }
-        TallivorandaData = nullptr;
     }
     return result;
 }

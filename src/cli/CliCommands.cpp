@@ -71,10 +71,10 @@ GenerateRequest RequestFromOptions(
         } else if (name == "--locations") {
             request.LocationMethod
                 = static_cast<TLocationType>(MethodIndex(name, value, LocationMethods));
-            WarnOfMissingDetails(request.LocationMethod, prompt);
+            WarnOfMissingDetails(data, request.LocationMethod, prompt);
         } else if (name == "--times") {
             request.TimeMethod = static_cast<TTimeType>(MethodIndex(name, value, TimeMethods));
-            WarnOfMissingDetails(request.TimeMethod, prompt);
+            WarnOfMissingDetails(data, request.TimeMethod, prompt);
         } else if (name == "--skip-byes" || name == "--no-skip-byes") {
             // Byes are skipped only where there is a bye team.
             if (data.HasByeTeam())
@@ -127,15 +127,15 @@ int RunGenerate(const std::vector<std::string>& args)
         // schedule as if it had worked.
         if (session.Data.TeamsData.RecordCount() == 0)
             throw Exception(NoTeamsToGenerateMessage);
-        if (const std::string problem = GenerateRefusal(); !problem.empty())
+        if (const std::string problem = GenerateRefusal(session.Data); !problem.empty())
             throw Exception(problem);
         GenerateRequest request = StoredGenerateRequest(session.Data);
         const TPorts ports = session.Ports();
-        WarnOfModifiedGames(ports.Prompt);
+        WarnOfModifiedGames(session.Data, ports.Prompt);
         request = RequestFromOptions(request, arguments, session.Data, ports.Prompt);
         GenerateScheduleDocument(session.Engine, request, {}, ports).RethrowError();
         session.Output.Flush();
-        SaveScheduleDocument(files.Out);
+        SaveScheduleDocument(session.Data, files.Out);
         return 0;
     });
 }
@@ -147,7 +147,7 @@ int RunSave(const std::vector<std::string>& args)
     return RunGuarded([&] {
         TSession session;
         session.Open(files.In);
-        SaveScheduleDocument(files.Out);
+        SaveScheduleDocument(session.Data, files.Out);
         return 0;
     });
 }
@@ -168,12 +168,12 @@ int RunInfo(const std::vector<std::string>& args)
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'
                   << "Times: " << data.TimesData.RecordCount() << '\n'
                   << "Playing dates: " << data.DatesData.RecordCount() << '\n'
-                  << "Rounds: " << TallivorandaData->Games.RoundCount << '\n'
+                  << "Rounds: " << data.Games.RoundCount << '\n'
                   << "Games: " << data.ScheduleData.RecordCount() << '\n';
         // Only a schedule with games left out of the calendar gets the line.
-        if (const int undated = TallivorandaData->Games.CountUndatedGames(); undated > 0)
+        if (const int undated = data.Games.CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';
-        std::cout << "Clashes: " << CountClashes(TallivorandaData->Games) << '\n'
+        std::cout << "Clashes: " << CountClashes(data.Games) << '\n'
                   << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
                   << '\n';
         return 0;

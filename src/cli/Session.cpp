@@ -8,10 +8,7 @@
 #include <iostream>
 
 TSession::TSession()
-    : m_previousDocument(TallivorandaData)
 {
-    // The commands that are not given the document yet find it through the program's pointer.
-    TallivorandaData = &Data;
     Data.Periods().CreateEditPeriod();
     Data.ResetDocument();
 }
@@ -20,14 +17,12 @@ TSession::~TSession()
 {
     Output.Flush();
     Data.Periods().FreeEditPeriod();
-    if (TallivorandaData == &Data)
-        TallivorandaData = m_previousDocument;
 }
 
 void TSession::Open(const std::string& path)
 {
-    OpenScheduleDocument(path);
-    RebuildScheduleTable(*Engine.TimeSummary, m_cursor);
+    OpenScheduleDocument(Data, path);
+    RebuildScheduleTable(Data, *Engine.TimeSummary, m_cursor);
 }
 
 int RunGuarded(const std::function<int()>& body)

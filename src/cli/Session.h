@@ -30,7 +30,6 @@ private:
     TQuietPorts::TEvents m_events;
     TQuietPorts::TCursor m_cursor;
     TSystemClock m_clock;
-    ScheduleDocument* m_previousDocument;
 
 public:
     ScheduleDocument Data { Ports() };

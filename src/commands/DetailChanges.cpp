@@ -14,20 +14,21 @@ namespace {
 
 // The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
 // its games then get none. Generating refuses that; a pass run here at least says so.
-void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
+void AssignTimesWarningOfMidnight(
+    ScheduleDocument& data, TimeAssigner& times, const TWorkPorts& ports)
 {
     // RefreshScheduleTable below rewrites the table's rows in place, and every order the grid
     // keeps places a rewritten row after its equals. So that equal keys come out as they always
     // have, the table holds the games with their new times, before the rounds are ordered, when
     // that happens; it is written unfiltered and gets its date order over those rows.
-    times.StableRoundTies = ScheduleHasRoundOrder();
-    times.BeforeOrderingRounds = [] {
-        TMemDataSet& table = TallivorandaData->ScheduleData;
+    times.StableRoundTies = ScheduleHasRoundOrder(data);
+    times.BeforeOrderingRounds = [&data] {
+        TMemDataSet& table = data.ScheduleData;
         const bool filtered = table.Filtered();
         if (filtered)
             table.SetFiltered(false);
-        GamesToTable(*TallivorandaData);
-        AddScheduleRoundOrder(false);
+        GamesToTable(data);
+        AddScheduleRoundOrder(data, false);
         if (filtered)
             table.SetFiltered(true);
     };
@@ -40,7 +41,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
     }
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
-    if (const std::string problem = MidnightPlayingTimeProblem(*TallivorandaData); !problem.empty())
+    if (const std::string problem = MidnightPlayingTimeProblem(data); !problem.empty())
         ports.Progress.AddWarning(problem);
 }
 
@@ -48,7 +49,7 @@ void AssignTimesWarningOfMidnight(TimeAssigner& times, const TWorkPorts& ports)
 
 bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPorts& ports)
 {
-    ScheduleDocument& data = *TallivorandaData;
+    ScheduleDocument& data = engine.Data;
     if (data.TeamsChanged || data.LocationsChanged)
         data.RefreshPreferences();
     // The display of times follows the list at once, schedule or not: otherwise the first save
@@ -66,10 +67,10 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
             started = true;
             ports.Progress.ClearMessages();
         };
-        const TLocationType method = TallivorandaData->Games.GenerateSettings.LocationType;
+        const TLocationType method = data.Games.GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(*engine.TimeSummary, ports);
+            AssignTimesWarningOfMidnight(data, *engine.TimeSummary, ports);
         }
         if (data.LocationsChanged
             && (method == ltManual || method == ltFair || method == ltInOrder)) {
@@ -83,16 +84,16 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
         }
         if (datesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(*engine.TimeSummary, ports);
+            AssignTimesWarningOfMidnight(data, *engine.TimeSummary, ports);
         }
     }
 
     if (data.ScheduleExists) {
-        RefreshScheduleTable(*engine.TimeSummary, ports.BusyCursor);
+        RefreshScheduleTable(data, *engine.TimeSummary, ports.BusyCursor);
         return true;
     }
     data.BalanceByeTeam();
-    TallivorandaData->Games.Clear();
-    RebuildScheduleTable(*engine.TimeSummary, ports.BusyCursor);
+    data.Games.Clear();
+    RebuildScheduleTable(data, *engine.TimeSummary, ports.BusyCursor);
     return false;
 }

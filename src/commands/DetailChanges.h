@@ -4,8 +4,8 @@ struct TEngineObjects;
 struct TWorkPorts;
 
 // What the main window does after a detail editor, the dates window or the options dialog
-// closed, without the window: acts on the data module's change flags (team locations looked
-// up again, the time or location assignment run again while a schedule exists) and brings
+// closed, without the window: acts on the change flags of the engine's document (team locations
+// looked up again, the time or location assignment run again while a schedule exists) and brings
 // the game store and the schedule table up to date.
 //
 // datesChanged: the dates window reports that playing dates or times changed.

@@ -17,20 +17,19 @@ const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
 
 } // namespace
 
-void OpenScheduleDocument(const std::string& path, const std::function<void()>& resetWindows)
+void OpenScheduleDocument(
+    ScheduleDocument& data, const std::string& path, const std::function<void()>& resetWindows)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    LoadSchedule(path, resetWindows);
+    LoadSchedule(data, path, resetWindows);
     data.SetModified(false);
     data.ClearChangeFlags();
-    data.SetScheduleExists(
-        TallivorandaData->Games.RoundCount > 0 && TallivorandaData->Games.GamesPerRound > 0);
+    data.SetScheduleExists(data.Games.RoundCount > 0 && data.Games.GamesPerRound > 0);
 }
 
-void SaveScheduleDocument(const std::string& path)
+void SaveScheduleDocument(ScheduleDocument& data, const std::string& path)
 {
-    SaveSchedule(path);
-    TallivorandaData->SetModified(false);
+    SaveSchedule(data, path);
+    data.SetModified(false);
 }
 
 namespace {
@@ -45,29 +44,30 @@ GenerateResult Stopped(GenerateStop stop, std::string reason = {})
 
 } // namespace
 
-std::string GenerateRefusal()
+std::string GenerateRefusal(ScheduleDocument& data)
 {
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
-    return MidnightPlayingTimeProblem(*TallivorandaData);
+    return MidnightPlayingTimeProblem(data);
 }
 
 GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress,
     const TWorkPorts& ports)
 {
+    ScheduleDocument& data = engine.Data;
     TimeAssigner& times = *engine.TimeSummary;
     if (!request) {
-        RebuildScheduleTable(times, ports.BusyCursor);
+        RebuildScheduleTable(data, times, ports.BusyCursor);
         return Stopped(GenerateStop::Cancelled);
     }
-    if (std::string problem = GenerateRefusal(); !problem.empty())
+    if (std::string problem = GenerateRefusal(data); !problem.empty())
         return Stopped(GenerateStop::Refused, std::move(problem));
     // The table is written afresh below. Its date order, once made, places each row after its
     // equals, so the Fair method keeps a round's equal keys in game order; the first time, the
     // games take the order the table's sort makes, and the order is made over no rows so that
     // the rows written next are placed into it in that order.
-    TMemDataSet& table = TallivorandaData->ScheduleData;
-    const bool kept = ScheduleHasRoundOrder();
+    TMemDataSet& table = data.ScheduleData;
+    const bool kept = ScheduleHasRoundOrder(data);
     bool ordered = false;
     times.StableRoundTies = kept;
     times.BeforeOrderingRounds = [&ordered] { ordered = true; };
@@ -77,11 +77,11 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
     if (!result.Succeeded()) {
         // A pass failing after the rounds were ordered afresh leaves the table with its new
         // date order and the games the store holds, not with the games of the last schedule.
-        if (ordered && !kept && table.Active() && TallivorandaData->Games.RoundCount > 0
-            && TallivorandaData->Games.GamesPerRound > 0) {
+        if (ordered && !kept && table.Active() && data.Games.RoundCount > 0
+            && data.Games.GamesPerRound > 0) {
             try {
-                AddScheduleRoundOrder(true);
-                GamesToTable(*TallivorandaData);
+                AddScheduleRoundOrder(data, true);
+                GamesToTable(data);
             } catch (...) {
                 // The generation's own error is the one to report.
             }
@@ -89,21 +89,21 @@ GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
         return result;
     }
     if (ordered && !kept)
-        AddScheduleRoundOrder(true);
-    RebuildScheduleTable(times, ports.BusyCursor);
-    result.Clashes = CountClashes(TallivorandaData->Games);
+        AddScheduleRoundOrder(data, true);
+    RebuildScheduleTable(data, times, ports.BusyCursor);
+    result.Clashes = CountClashes(data.Games);
     result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
     return result;
 }
 
-bool ScheduleHasRoundOrder()
+bool ScheduleHasRoundOrder(ScheduleDocument& data)
 {
-    return TallivorandaData->ScheduleData.HasIndex(RoundOrderName);
+    return data.ScheduleData.HasIndex(RoundOrderName);
 }
 
-void AddScheduleRoundOrder(bool overNoRows)
+void AddScheduleRoundOrder(ScheduleDocument& data, bool overNoRows)
 {
-    TMemDataSet& table = TallivorandaData->ScheduleData;
+    TMemDataSet& table = data.ScheduleData;
     if (table.HasIndex(RoundOrderName))
         return;
     if (overNoRows)
@@ -111,19 +111,18 @@ void AddScheduleRoundOrder(bool overNoRows)
     table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
-void RebuildScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
+void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
-    MarkDoubleBookings(*TallivorandaData);
+    MarkDoubleBookings(data);
     TBusyScope busy(cursor);
-    GamesToTable(*TallivorandaData);
+    GamesToTable(data);
 }
 
-void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
+void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor)
 {
     times.MarkClashes();
-    MarkDoubleBookings(*TallivorandaData);
-    ScheduleDocument& data = *TallivorandaData;
+    MarkDoubleBookings(data);
     TMemDataSet& table = data.ScheduleData;
     TBusyScope busy(cursor);
     // The rows are rewritten by position, so they are walked in the order GamesToTable wrote
@@ -142,10 +141,10 @@ void RefreshScheduleTable(TimeAssigner& times, IBusyCursor& cursor)
         table.SetFiltered(false);
         table.SetOrderBy("");
         table.First();
-        for (int r = 1; r <= TallivorandaData->Games.RoundCount && !table.Eof(); ++r) {
-            for (int g = 1; g <= TallivorandaData->Games.GamesPerRound && !table.Eof(); ++g) {
+        for (int r = 1; r <= data.Games.RoundCount && !table.Eof(); ++r) {
+            for (int g = 1; g <= data.Games.GamesPerRound && !table.Eof(); ++g) {
                 table.Edit();
-                GameToRow(*TallivorandaData, r, g);
+                GameToRow(data, r, g);
                 table.Post();
                 table.Next();
             }

@@ -13,67 +13,62 @@
 
 #include <algorithm>
 
-std::optional<std::pair<int, int>> GameToModify()
+std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
-    if (data.TeamsData.RecordCount() == 0 || TallivorandaData->Games.GamesPerRound == 0
-        || !table.Active() || table.RecNo() == 0)
+    if (data.TeamsData.RecordCount() == 0 || data.Games.GamesPerRound == 0 || !table.Active()
+        || table.RecNo() == 0)
         return std::nullopt;
     const int round = data.SchedRoundNo->AsInteger();
     const int game = data.SchedGameNo->AsInteger();
-    if (round < 1 || round > TallivorandaData->Games.RoundCount || game < 1
-        || game > TallivorandaData->Games.GamesPerRound)
+    if (round < 1 || round > data.Games.RoundCount || game < 1 || game > data.Games.GamesPerRound)
         return std::nullopt;
     return std::pair(round, game);
 }
 
-void SetGameValues(int round, int game, const GameEdit& edit)
+void SetGameValues(GameStore& games, int round, int game, const GameEdit& edit)
 {
-    TallivorandaData->Games.SetDate(round, game, edit.Date);
-    TallivorandaData->Games.SetTime(round, game, edit.Time);
-    TallivorandaData->Games.SetLocation(round, game, edit.Location);
-    TallivorandaData->Games.SetHomeTeam(round, game, edit.HomeTeam);
-    TallivorandaData->Games.SetAwayTeam(round, game, edit.AwayTeam);
-    TallivorandaData->Games.SetStatus(round, game, edit.Status);
+    games.SetDate(round, game, edit.Date);
+    games.SetTime(round, game, edit.Time);
+    games.SetLocation(round, game, edit.Location);
+    games.SetHomeTeam(round, game, edit.HomeTeam);
+    games.SetAwayTeam(round, game, edit.AwayTeam);
+    games.SetStatus(round, game, edit.Status);
 }
 
-void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit)
+void ModifyGameDocument(
+    ScheduleDocument& data, TimeAssigner& times, int round, int game, const GameEdit& edit)
 {
-    ScheduleDocument& data = *TallivorandaData;
-    SetGameValues(round, game, edit);
+    SetGameValues(data.Games, round, game, edit);
     data.SetModified(true);
 
     // A new date or team can make or end a clash with the game of the round before as well as
     // the round after, or a double booking anywhere, so every game whose marks moved is
     // rewritten with the modified one: the double-booking mark is no text of the row, but
     // rewriting the row redraws it in the grid.
-    const auto marks = [](int r, int g) {
-        return std::pair(
-            TallivorandaData->Games.HasClash(r, g), TallivorandaData->Games(r, g).DoubleBooked);
+    const auto marks = [&data](int r, int g) {
+        return std::pair(data.Games.HasClash(r, g), data.Games(r, g).DoubleBooked);
     };
     std::vector<std::pair<bool, bool>> before;
-    before.reserve(static_cast<std::size_t>(TallivorandaData->Games.RoundCount)
-        * TallivorandaData->Games.GamesPerRound);
-    for (int r = 1; r <= TallivorandaData->Games.RoundCount; ++r)
-        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g)
+    before.reserve(static_cast<std::size_t>(data.Games.RoundCount) * data.Games.GamesPerRound);
+    for (int r = 1; r <= data.Games.RoundCount; ++r)
+        for (int g = 1; g <= data.Games.GamesPerRound; ++g)
             before.push_back(marks(r, g));
     times.MarkClashes();
-    MarkDoubleBookings(*TallivorandaData);
+    MarkDoubleBookings(data);
     std::vector<std::pair<int, int>> rows { { round, game } };
     auto flags = before.begin();
-    for (int r = 1; r <= TallivorandaData->Games.RoundCount; ++r) {
-        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g, ++flags) {
+    for (int r = 1; r <= data.Games.RoundCount; ++r) {
+        for (int g = 1; g <= data.Games.GamesPerRound; ++g, ++flags) {
             if (marks(r, g) != *flags && !(r == round && g == game))
                 rows.emplace_back(r, g);
         }
     }
-    RewriteGameRows(rows);
+    RewriteGameRows(data, rows);
 }
 
-void RewriteGameRows(const std::vector<std::pair<int, int>>& games)
+void RewriteGameRows(ScheduleDocument& data, const std::vector<std::pair<int, int>>& games)
 {
-    ScheduleDocument& data = *TallivorandaData;
     TMemDataSet& table = data.ScheduleData;
     if (games.empty() || !table.Active())
         return;
@@ -102,7 +97,7 @@ void RewriteGameRows(const std::vector<std::pair<int, int>>& games)
             if (!table.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }))
                 continue;
             table.Edit();
-            GameToRow(*TallivorandaData, round, game);
+            GameToRow(data, round, game);
             table.Post();
         }
     } catch (...) {

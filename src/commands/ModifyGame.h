@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class ScheduleDocument;
 class TimeAssigner;
 
 // What the modify dialog's OK writes into one game of the store.
@@ -22,19 +23,20 @@ struct GameEdit {
 
 // The round and game of the schedule table's current row, when Modify can work on it: there
 // are teams and games per round, and the row stands for a game of the schedule.
-std::optional<std::pair<int, int>> GameToModify();
+std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data);
 
 // Writes the edit into the store, in the order date, time, location, home team, away team,
 // status.
-void SetGameValues(int round, int game, const GameEdit& edit);
+void SetGameValues(GameStore& games, int round, int game, const GameEdit& edit);
 
 // Modifies a game as the program's Modify command does once its dialog is accepted: the edit
 // goes into the store, the document is marked modified, the clash flags are marked again and
 // the rows whose text changed are rewritten (RewriteGameRows).
-void ModifyGameDocument(TimeAssigner& times, int round, int game, const GameEdit& edit);
+void ModifyGameDocument(
+    ScheduleDocument& data, TimeAssigner& times, int round, int game, const GameEdit& edit);
 
 // Rewrites the schedule table's rows of the games (round, game) from the store in place. The
 // table keeps its order and filter, and its current row stays on the game it showed (when that
 // game still passes the filter). Rows hidden by the filter are rewritten too, so that a
 // changed filter or an export shows them as they are now.
-void RewriteGameRows(const std::vector<std::pair<int, int>>& games);
+void RewriteGameRows(ScheduleDocument& data, const std::vector<std::pair<int, int>>& games);

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-ScheduleDocument* TallivorandaData = nullptr;
-
 void TDataSource::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled)

@@ -214,11 +214,6 @@ private:
     bool m_renamingTime = false;
 };
 
-// The program's document, for the commands and windows that are not given it yet: whoever
-// creates the document points this at it (the program and the command-line tool at start-up).
-// The document, the engine and the reports never read it; they take the document they work on.
-extern ScheduleDocument* TallivorandaData;
-
 // Empties the current schedule: the game store, every table, the slot and period lists and the
 // generation settings (ResetDocument).
 void ResetScheduleDocument(ScheduleDocument& data);

@@ -14,9 +14,9 @@ TPeriod& DatesPresenter::EditPeriod() const
     return *m_data.Periods().EditPeriod();
 }
 
-int32_t DatesPresenter::SlotCheckSum()
+int32_t DatesPresenter::SlotCheckSum() const
 {
-    const TGameTimeList* slots = TallivorandaData->GameTimes();
+    const TGameTimeList* slots = m_data.GameTimes();
     return slots ? slots->CheckSum() : 0;
 }
 

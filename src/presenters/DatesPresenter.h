@@ -47,7 +47,7 @@ public:
     TPeriod& EditPeriod() const;
 
     // The slot list's checksum, 0 without a list.
-    static int32_t SlotCheckSum();
+    int32_t SlotCheckSum() const;
 
 private:
     ScheduleDocument& m_data;

@@ -12,14 +12,14 @@ namespace {
 const char* const NotEnteredHelp
     = " have not been entered yet.\nClick on Help for more information.";
 
-bool HasModifiedGames()
+bool HasModifiedGames(const GameStore& games)
 {
-    TGameCounter counter(TallivorandaData->Games);
-    counter.SkipByes = TallivorandaData->Games.GenerateSettings.SkipByes;
+    TGameCounter counter(games);
+    counter.SkipByes = games.GenerateSettings.SkipByes;
     counter.AutoOnly = false;
     bool end = counter.First();
     while (!end) {
-        if (TallivorandaData->Games.GetStatus(counter.Round(), counter.Game()) != gsAuto)
+        if (games.GetStatus(counter.Round(), counter.Game()) != gsAuto)
             return true;
         end = counter.Next();
     }
@@ -28,25 +28,23 @@ bool HasModifiedGames()
 
 } // namespace
 
-void WarnOfModifiedGames(IPrompt& prompt)
+void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt)
 {
-    if (HasModifiedGames())
+    if (HasModifiedGames(data.Games))
         prompt.WarningOk("Some games have been manually modified. These will be deleted \n"
                          "if you regenerate the schedule.",
             0);
 }
 
-void WarnOfMissingDetails(TTimeType method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, TTimeType method, IPrompt& prompt)
 {
-    if ((method == ttFair || method == ttInOrder)
-        && TallivorandaData->CalendarData.RecordCount() == 0)
+    if ((method == ttFair || method == ttInOrder) && data.CalendarData.RecordCount() == 0)
         prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
             GeneratePresenter::TimesHelpContext);
 }
 
-void WarnOfMissingDetails(TLocationType method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, TLocationType method, IPrompt& prompt)
 {
-    ScheduleDocument& data = *TallivorandaData;
     if ((method == ltHome || method == ltShared) && data.PreferencesData.RecordCount() == 0)
         prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
@@ -63,23 +61,23 @@ GeneratePresenter::GeneratePresenter(ScheduleDocument& data, IPrompt& prompt)
 
 void GeneratePresenter::Show()
 {
-    if (const std::string problem = GenerateRefusal(); !problem.empty())
+    if (const std::string problem = GenerateRefusal(m_data); !problem.empty())
         throw Exception(problem);
-    m_request = StoredGenerateRequest(*TallivorandaData);
+    m_request = StoredGenerateRequest(m_data);
     m_skipByesEnabled = m_data.HasByeTeam();
     UpdateAutoRounds();
-    WarnOfModifiedGames(m_prompt);
+    WarnOfModifiedGames(m_data, m_prompt);
 }
 
 void GeneratePresenter::UpdateAutoRounds()
 {
-    if (TallivorandaData->Games.GamesPerRound == 0)
+    if (m_data.Games.GamesPerRound == 0)
         return;
     m_roundsEnabled = !m_request.AutoRounds;
     m_roundsGreyed = m_request.AutoRounds;
     m_request.Rounds = m_request.AutoRounds
-        ? AutomaticRounds(*TallivorandaData, m_request.SkipByes)
-        : GenerateRequest::ClampRounds(TallivorandaData->Games.GenerateSettings.Rounds);
+        ? AutomaticRounds(m_data, m_request.SkipByes)
+        : GenerateRequest::ClampRounds(m_data.Games.GenerateSettings.Rounds);
 }
 
 void GeneratePresenter::SetAutoRounds(bool checked)
@@ -113,11 +111,11 @@ std::string GeneratePresenter::DaysBetweenGamesEntered(const std::string& text)
 void GeneratePresenter::SetTimeMethod(int index)
 {
     m_request.TimeMethod = static_cast<TTimeType>(index);
-    WarnOfMissingDetails(m_request.TimeMethod, m_prompt);
+    WarnOfMissingDetails(m_data, m_request.TimeMethod, m_prompt);
 }
 
 void GeneratePresenter::SetLocationMethod(int index)
 {
     m_request.LocationMethod = static_cast<TLocationType>(index);
-    WarnOfMissingDetails(m_request.LocationMethod, m_prompt);
+    WarnOfMissingDetails(m_data, m_request.LocationMethod, m_prompt);
 }

@@ -13,14 +13,14 @@
 
 void ModifyPresenter::LoadCombos()
 {
-    TimeItems = TallivorandaData->TimesLookup.FillCombo();
+    TimeItems = m_data.TimesLookup.FillCombo();
     StatusItems.assign(StatusNames.begin(), StatusNames.end());
-    LocationEnabled = TallivorandaData->LocationsLookup.Count() > 0;
+    LocationEnabled = m_data.LocationsLookup.Count() > 0;
 }
 
 void ModifyPresenter::GetValues(int round, int game)
 {
-    const TDateTime date = TallivorandaData->Games.GetDate(round, game);
+    const TDateTime date = m_data.Games.GetDate(round, game);
     DateChecked = date > 0;
     if (DateChecked) {
         PickerMinDate = MinDate;
@@ -32,14 +32,14 @@ void ModifyPresenter::GetValues(int round, int game)
         PickerDate = 0;
     }
 
-    Time = TallivorandaData->Games.GetTime(round, game);
-    TimeText = TimeToText(Time, TallivorandaData->Formats);
+    Time = m_data.Games.GetTime(round, game);
+    TimeText = TimeToText(Time, m_data.Formats);
 
-    LocationKey = TallivorandaData->Games.GetLocation(round, game);
-    HomeTeamKey = TeamKeyAt(TallivorandaData->Games.GetHomeTeam(round, game));
-    AwayTeamKey = TeamKeyAt(TallivorandaData->Games.GetAwayTeam(round, game));
+    LocationKey = m_data.Games.GetLocation(round, game);
+    HomeTeamKey = TeamKeyAt(m_data.Games.GetHomeTeam(round, game));
+    AwayTeamKey = TeamKeyAt(m_data.Games.GetAwayTeam(round, game));
 
-    const TGameStatus status = TallivorandaData->Games.GetStatus(round, game);
+    const TGameStatus status = m_data.Games.GetStatus(round, game);
     StatusIndex = status == gsAuto ? gsManual : status;
 }
 
@@ -126,20 +126,21 @@ GameEdit ModifyPresenter::Edit() const
     return edit;
 }
 
-int ModifyPresenter::TeamKeyAt(int position)
+int ModifyPresenter::TeamKeyAt(int position) const
 {
-    return TallivorandaData->TeamsLookup.KeyAt(position);
+    return m_data.TeamsLookup.KeyAt(position);
 }
 
-int ModifyPresenter::TeamPositionOfKey(int key)
+int ModifyPresenter::TeamPositionOfKey(int key) const
 {
-    return TallivorandaData->TeamsLookup.PositionOfKey(key);
+    return m_data.TeamsLookup.PositionOfKey(key);
 }
 
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog)
 {
-    const std::optional<std::pair<int, int>> target = GameToModify();
+    ScheduleDocument& data = dialog.Document();
+    const std::optional<std::pair<int, int>> target = GameToModify(data);
     if (!target)
         return false;
     const auto [round, game] = *target;
@@ -147,6 +148,6 @@ bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     dialog.GetValues(round, game);
     if (!showDialog(dialog, round, game))
         return false;
-    ModifyGameDocument(times, round, game, dialog.Edit());
+    ModifyGameDocument(data, times, round, game, dialog.Edit());
     return true;
 }

@@ -10,6 +10,8 @@
 
 class TimeAssigner;
 
+class ScheduleDocument;
+
 // The modify dialog's rules without the window: what is read from a game of the store, how the
 // date box and the date picker follow each other, how a typed time is read, and what goes back
 // into the store on OK. The window shows these values in its controls and hands each user
@@ -21,9 +23,11 @@ class ModifyPresenter {
 public:
     static constexpr int HelpContext = 102;
 
-    // The prompt shows the dialog's errors; the clock gives the picker today's date.
-    explicit ModifyPresenter(const TPorts& ports)
-        : m_ports(ports)
+    // The game comes from the document's store; the prompt shows the dialog's errors; the
+    // clock gives the picker today's date.
+    ModifyPresenter(ScheduleDocument& data, const TPorts& ports)
+        : m_data(data)
+        , m_ports(ports)
     {
     }
 
@@ -83,20 +87,23 @@ public:
     GameEdit Edit() const;
 
     // The TeamID of the team at a position of the teams table, -1 outside the table.
-    static int TeamKeyAt(int position);
+    int TeamKeyAt(int position) const;
     // The position of the team with the TeamID, 0 when there is none.
-    static int TeamPositionOfKey(int key);
+    int TeamPositionOfKey(int key) const;
+
+    ScheduleDocument& Document() const { return m_data; }
 
 private:
     bool TeamsDiffer();
 
+    ScheduleDocument& m_data;
     TPorts m_ports;
 };
 
 // Modifies the game of the schedule table's current row as the program's Modify command does:
 // nothing happens without a game to modify (GameToModify); otherwise the dialog's lists and the
-// game's values are loaded and showDialog shows the dialog for that round and game (true for
-// OK). On OK the edit goes into the document (ModifyGameDocument). Returns true when the game
-// was modified.
+// game's values are loaded from the dialog's document and showDialog shows the dialog for that
+// round and game (true for OK). On OK the edit goes into the document (ModifyGameDocument). Returns
+// true when the game was modified.
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog);

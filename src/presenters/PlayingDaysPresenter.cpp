@@ -22,10 +22,11 @@ int32_t CountOf(const std::string& text)
 } // namespace
 
 PlayingDaysPresenter::PlayingDaysPresenter(
-    const TPeriod& period, TMemDataSet& times, TField& timeField)
+    const TPeriod& period, TMemDataSet& times, TField& timeField, const DisplayFormats& formats)
     : m_work(period)
     , m_times(times)
     , m_timeField(timeField)
+    , m_formats(formats)
 {
 }
 
@@ -101,9 +102,8 @@ void PlayingDaysPresenter::FillGrid()
         m_cells[0][day] = DayNames[day];
     for (int row = 1; row < RowCount(); ++row) {
         const int timeIndex = row - 1;
-        m_cells[row][0] = timeIndex == 0
-            ? AnyTimeTitle
-            : TimeToText(m_work.Times(timeIndex), TallivorandaData->Formats);
+        m_cells[row][0]
+            = timeIndex == 0 ? AnyTimeTitle : TimeToText(m_work.Times(timeIndex), m_formats);
         for (int day = 1; day <= 7; ++day) {
             const int32_t count = m_work.GameCounts(day, timeIndex);
             m_cells[row][day] = count == -1 ? std::string() : std::to_string(count);

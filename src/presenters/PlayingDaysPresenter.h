@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Values.h"
 #include "document/DatePeriod.h"
 
 #include <string>
@@ -21,8 +22,10 @@ public:
     static constexpr int ColCount = 8;
     static constexpr const char* AnyTimeTitle = "Any Time";
 
-    // The playing times come from the times table, in its order, read through its time field.
-    PlayingDaysPresenter(const TPeriod& period, TMemDataSet& times, TField& timeField);
+    // The playing times come from the times table, in its order, read through its time field,
+    // and show in the document's time format.
+    PlayingDaysPresenter(const TPeriod& period, TMemDataSet& times, TField& timeField,
+        const DisplayFormats& formats);
 
     // A period without times takes those of the times table; then the grid is filled from the
     // period, or reset when the table has no times. Raises EConvertError when a time of the table
@@ -59,5 +62,6 @@ private:
     TPeriod m_work;
     TMemDataSet& m_times;
     TField& m_timeField;
+    const DisplayFormats& m_formats;
     std::vector<std::vector<std::string>> m_cells; // [row][col]
 };

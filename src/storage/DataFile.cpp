@@ -12,8 +12,6 @@
 #include <fstream>
 #include <sstream>
 
-TDataFile* DataFile = nullptr;
-
 namespace {
 
 std::string SystemError()

@@ -16,7 +16,7 @@ class EInvalidSchedule : public Exception {
 
 // The lines of one schedule file with typed writes and reads over them. Every value stands on
 // a line of its own; a few records pack numbers into one comma line. One object lives for one
-// save or one load; the steps of the other modules reach it through DataFile.
+// save or one load; the steps of the other modules are handed it.
 //
 // Files are written as UTF-8 without a byte-order mark, CR LF after every line. A line that is
 // not valid UTF-8 is read as Windows-1252, so files from older Windows systems open.
@@ -75,18 +75,6 @@ private:
 
     std::string m_block;
     std::string m_controlsPlace;
-};
-
-// The file of the save or load in progress; null between them.
-extern TDataFile* DataFile;
-
-// Points DataFile at a file for one save or load and clears it again, on failure too.
-class TDataFileScope {
-public:
-    explicit TDataFileScope(TDataFile& file) { DataFile = &file; }
-    ~TDataFileScope() { DataFile = nullptr; }
-    TDataFileScope(const TDataFileScope&) = delete;
-    TDataFileScope& operator=(const TDataFileScope&) = delete;
 };
 
 // The product name that opens every schedule file.

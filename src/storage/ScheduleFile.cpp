@@ -15,40 +15,38 @@
 
 namespace {
 
-[[noreturn]] void BadGameLine(int round, int game, const std::string& what)
+[[noreturn]] void BadGameLine(const TDataFile& file, int round, int game, const std::string& what)
 {
     throw EInvalidSchedule("Error in schedule file.\r\nGame " + std::to_string(game) + " of round "
-        + std::to_string(round) + ": " + what + DataFile->WhereLastLine() + ".");
+        + std::to_string(round) + ": " + what + file.WhereLastLine() + ".");
 }
 
-[[noreturn]] void BadCount(const std::string& what)
+[[noreturn]] void BadCount(const TDataFile& file, const std::string& what)
 {
-    throw EInvalidSchedule("Error in schedule file.\r\n" + what + DataFile->WhereLastLine() + ".");
+    throw EInvalidSchedule("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
 }
 
 } // namespace
 
-void WriteIdentification()
+void WriteIdentification(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.WriteString(FileSignature);
     file.WriteSection("Identification");
     file.WriteInteger(ScheduleFileVersion);
-    file.WriteString(TallivorandaData->ScheduleName);
+    file.WriteString(data.ScheduleName);
     file.WriteSeparator();
-    file.WriteInteger(TallivorandaData->Games.GenerateSettings.Rounds);
-    file.WriteBoolean(TallivorandaData->Games.GenerateSettings.AutoRounds);
+    file.WriteInteger(data.Games.GenerateSettings.Rounds);
+    file.WriteBoolean(data.Games.GenerateSettings.AutoRounds);
     file.WriteSeparator();
     file.WriteSeparator();
-    file.WriteInteger(TallivorandaData->Games.GenerateSettings.DaysBetweenGames);
-    file.WriteBoolean(TallivorandaData->Games.GenerateSettings.SkipByes);
-    file.WriteInteger(TallivorandaData->Games.GenerateSettings.LocationType);
-    file.WriteInteger(TallivorandaData->Games.GenerateSettings.TimeType);
+    file.WriteInteger(data.Games.GenerateSettings.DaysBetweenGames);
+    file.WriteBoolean(data.Games.GenerateSettings.SkipByes);
+    file.WriteInteger(data.Games.GenerateSettings.LocationType);
+    file.WriteInteger(data.Games.GenerateSettings.TimeType);
 }
 
-void ReadIdentification()
+void ReadIdentification(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.ReadString();
     file.ReadSection("Identification");
     const int version = file.ReadInteger();
@@ -58,36 +56,35 @@ void ReadIdentification()
     if (version > ScheduleFileVersion)
         throw EInvalidSchedule(
             "Schedule file was created\r\nusing a later version of Tallivoranda");
-    TallivorandaData->ScheduleName = file.ReadString();
+    data.ScheduleName = file.ReadString();
     file.SkipLine();
-    TallivorandaData->Games.GenerateSettings.Rounds = file.ReadInteger();
-    TallivorandaData->Games.GenerateSettings.AutoRounds = file.ReadBoolean();
+    data.Games.GenerateSettings.Rounds = file.ReadInteger();
+    data.Games.GenerateSettings.AutoRounds = file.ReadBoolean();
     file.SkipLine();
     file.SkipLine();
-    TallivorandaData->Games.GenerateSettings.DaysBetweenGames = file.ReadInteger();
-    TallivorandaData->Games.GenerateSettings.SkipByes = file.ReadBoolean();
+    data.Games.GenerateSettings.DaysBetweenGames = file.ReadInteger();
+    data.Games.GenerateSettings.SkipByes = file.ReadBoolean();
     // The method numbers are kept as read, like the file's other settings; the generate
     // dialog's lists hold them to their ranges.
-    TallivorandaData->Games.GenerateSettings.LocationType
-        = static_cast<TLocationType>(file.ReadInteger());
+    data.Games.GenerateSettings.LocationType = static_cast<TLocationType>(file.ReadInteger());
     if (version > 6)
-        TallivorandaData->Games.GenerateSettings.TimeType
-            = static_cast<TTimeType>(file.ReadInteger());
+        data.Games.GenerateSettings.TimeType = static_cast<TTimeType>(file.ReadInteger());
 }
 
-std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition)
+std::string GameToText(
+    ScheduleDocument& data, int round, int game, const std::function<int(int)>& locationPosition)
 {
-    const TGame& g = TallivorandaData->Games(round, game);
+    const TGame& g = data.Games(round, game);
     const std::string& sep = FieldSeparator;
     return std::to_string(g.HomeTeam) + sep + std::to_string(g.AwayTeam) + sep
-        + DateToDayNumber(g.Date) + sep + TimeToText(g.Time, TallivorandaData->Formats) + sep
+        + DateToDayNumber(g.Date) + sep + TimeToText(g.Time, data.Formats) + sep
         + std::to_string(g.Location == 0 ? 0 : locationPosition(g.Location)) + sep
         + std::to_string(static_cast<int>(g.Status));
 }
 
-void TextToGame(int round, int game, const std::string& text)
+void TextToGame(
+    TDataFile& file, ScheduleDocument& data, int round, int game, const std::string& text)
 {
-    TDataFile& file = *DataFile;
     TStringRecord record { text };
     const int home = file.DecodeInteger(NextField(record));
     const int away = file.DecodeInteger(NextField(record));
@@ -99,18 +96,18 @@ void TextToGame(int round, int game, const std::string& text)
     // The record holds 8-bit team numbers and four statuses: a line outside them is refused
     // rather than stored wrapped. The rounds of the schedule pair real teams; only the rounds
     // stored past them (whole cycles, or a generation that was cancelled) hold cleared games.
-    const int firstTeam = round <= TallivorandaData->Games.RoundCount ? 1 : 0;
+    const int firstTeam = round <= data.Games.RoundCount ? 1 : 0;
     for (const int team : { home, away })
-        if (team < firstTeam || team > TallivorandaData->Games.TeamCount)
-            BadGameLine(round, game,
+        if (team < firstTeam || team > data.Games.TeamCount)
+            BadGameLine(file, round, game,
                 "team number " + std::to_string(team) + " is not " + std::to_string(firstTeam)
-                    + " to " + std::to_string(TallivorandaData->Games.TeamCount));
+                    + " to " + std::to_string(data.Games.TeamCount));
     if (location < 0)
-        BadGameLine(round, game, "location " + std::to_string(location) + " is negative");
+        BadGameLine(file, round, game, "location " + std::to_string(location) + " is negative");
     if (status < gsAuto || status > gsDeleted)
-        BadGameLine(round, game, "status " + std::to_string(status) + " is not 0 to 3");
+        BadGameLine(file, round, game, "status " + std::to_string(status) + " is not 0 to 3");
 
-    TGame& g = TallivorandaData->Games(round, game);
+    TGame& g = data.Games(round, game);
     g.HomeTeam = static_cast<uint8_t>(home);
     g.AwayTeam = static_cast<uint8_t>(away);
     g.Date = date;
@@ -121,16 +118,14 @@ void TextToGame(int round, int game, const std::string& text)
     g.AwayClash = false;
 }
 
-void SaveGames()
+void SaveGames(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.WriteSection("Schedule");
-    file.WriteInteger(TallivorandaData->Games.RoundCount);
-    file.WriteInteger(TallivorandaData->Games.GamesPerRound);
-    file.WriteInteger(TallivorandaData->Games.TeamCount);
+    file.WriteInteger(data.Games.RoundCount);
+    file.WriteInteger(data.Games.GamesPerRound);
+    file.WriteInteger(data.Games.TeamCount);
 
     // Location keys to positions, once: the same answer as a search of the table per game.
-    ScheduleDocument& data = *TallivorandaData;
     std::unordered_map<int, int> positions;
     const int locations = data.LocationsData.RecordCount();
     for (int row = 1; row <= locations; ++row) {
@@ -143,90 +138,92 @@ void SaveGames()
         return found == positions.end() ? 0 : found->second;
     };
 
-    const int rounds = TallivorandaData->Games.StoredRounds();
+    const int rounds = data.Games.StoredRounds();
     file.Lines.reserve(file.Lines.size()
         + static_cast<std::size_t>(std::max(rounds, 0))
-            * static_cast<std::size_t>(std::max(TallivorandaData->Games.GamesPerRound, 0)));
+            * static_cast<std::size_t>(std::max(data.Games.GamesPerRound, 0)));
     for (int r = 1; r <= rounds; ++r)
-        for (int g = 1; g <= TallivorandaData->Games.GamesPerRound; ++g)
-            file.WriteString(GameToText(r, g, position));
+        for (int g = 1; g <= data.Games.GamesPerRound; ++g)
+            file.WriteString(GameToText(data, r, g, position));
 }
 
-void LoadGames()
+void LoadGames(TDataFile& file, ScheduleDocument& data)
 {
-    TDataFile& file = *DataFile;
     file.ReadSection("Schedule");
     // Each count is checked as it is read, before anything is stored: the store's capacity is
     // fixed, and every pass over the rounds trusts the three counts.
     const int roundCount = file.ReadInteger();
     if (roundCount < 0 || roundCount > MaxRoundsSetting)
-        BadCount("The schedule has " + std::to_string(roundCount)
-            + " rounds; a schedule holds 0 to " + std::to_string(MaxRoundsSetting));
+        BadCount(file,
+            "The schedule has " + std::to_string(roundCount) + " rounds; a schedule holds 0 to "
+                + std::to_string(MaxRoundsSetting));
     const int gamesPerRound = file.ReadInteger();
     if (gamesPerRound < 0 || gamesPerRound > MaxGamesPerRound)
-        BadCount(std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "
-            + std::to_string(MaxGamesPerRound));
+        BadCount(file,
+            std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "
+                + std::to_string(MaxGamesPerRound));
     const int teamCount = file.ReadInteger();
     if (teamCount < 0 || teamCount > MaxTeams)
-        BadCount("The schedule was made for " + std::to_string(teamCount)
-            + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
+        BadCount(file,
+            "The schedule was made for " + std::to_string(teamCount)
+                + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
     // Generated rounds pair the teams of the list read above, half of them per game. Without
     // rounds the counts may be left over from a cancelled generation and are kept as they are.
     if (roundCount > 0) {
-        const int listed = TallivorandaData->TeamsData.RecordCount();
+        const int listed = data.TeamsData.RecordCount();
         if (teamCount < 2)
-            BadCount(std::to_string(roundCount) + " rounds need at least 2 teams, not "
-                + std::to_string(teamCount));
+            BadCount(file,
+                std::to_string(roundCount) + " rounds need at least 2 teams, not "
+                    + std::to_string(teamCount));
         if (teamCount != listed)
-            BadCount("The schedule was made for " + std::to_string(teamCount)
-                + " teams, but the [Teams] block lists " + std::to_string(listed));
+            BadCount(file,
+                "The schedule was made for " + std::to_string(teamCount)
+                    + " teams, but the [Teams] block lists " + std::to_string(listed));
         if (gamesPerRound != teamCount / 2)
-            BadCount(std::to_string(teamCount) + " teams play " + std::to_string(teamCount / 2)
-                + " games per round, not " + std::to_string(gamesPerRound));
+            BadCount(file,
+                std::to_string(teamCount) + " teams play " + std::to_string(teamCount / 2)
+                    + " games per round, not " + std::to_string(gamesPerRound));
     }
 
-    TallivorandaData->Games.RoundCount = roundCount;
-    TallivorandaData->Games.GamesPerRound = gamesPerRound;
-    TallivorandaData->Games.TeamCount = teamCount;
-    const int rounds = TallivorandaData->Games.StoredRounds();
+    data.Games.RoundCount = roundCount;
+    data.Games.GamesPerRound = gamesPerRound;
+    data.Games.TeamCount = teamCount;
+    const int rounds = data.Games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
         for (int g = 1; g <= gamesPerRound; ++g)
-            TextToGame(r, g, file.ReadString());
+            TextToGame(file, data, r, g, file.ReadString());
 }
 
-void SaveSchedule(const std::string& path)
+void SaveSchedule(ScheduleDocument& data, const std::string& path)
 {
     TDataFile file;
-    TDataFileScope scope(file);
-    WriteIdentification();
-    ScheduleDocument& data = *TallivorandaData;
+    WriteIdentification(file, data);
     SaveLists(file, data);
     CalendarToList(file, data);
     SavePreferences(file, data);
-    SaveGames();
+    SaveGames(file, data);
     file.SaveToFile(path);
     data.SetModified(false);
 }
 
-void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows)
+void LoadSchedule(
+    ScheduleDocument& data, const std::string& path, const std::function<void()>& resetWindows)
 {
     TDataFile file;
-    TDataFileScope scope(file);
     // Read whole before the schedule is touched, so that a file that cannot be read or is none
     // leaves it alone.
     file.LoadFromFile(path);
-    ScheduleDocument& data = *TallivorandaData;
     // The file is read into the live schedule; until its last line has been read, the schedule
     // it replaces is kept aside and comes back whole when anything fails.
     TScheduleSnapshot previous(data);
     try {
         ResetScheduleDocument(data);
-        ReadIdentification();
+        ReadIdentification(file, data);
         LoadLists(file, data);
         SetTimeFormat(data);
         CalendarFromList(file, data);
         LoadPreferences(file, data);
-        LoadGames();
+        LoadGames(file, data);
     } catch (...) {
         previous.Restore();
         throw;

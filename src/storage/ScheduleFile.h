@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+class ScheduleDocument;
+class TDataFile;
+
 // Saving and opening whole schedules: the order of the blocks in the file, the identification
 // block with the generation settings, and the games of the store. The program and the
 // command-line tool come here through the shared commands (commands/DocumentCommands.h).
@@ -12,7 +15,7 @@ constexpr int ScheduleFileVersion = 7;
 constexpr int OldestScheduleFileVersion = 5;
 
 // Writes the current schedule to the path and clears Modified.
-void SaveSchedule(const std::string& path);
+void SaveSchedule(ScheduleDocument& data, const std::string& path);
 
 // Reads a schedule from the path in place of the current one: ResetScheduleDocument, then the
 // blocks in order. All or nothing: a failure at any line puts the current schedule back exactly
@@ -20,15 +23,18 @@ void SaveSchedule(const std::string& path);
 // resetWindows (the program hides its report windows there) runs only after a successful read.
 // Control characters in the file are read as blanks; a warning then names the first line.
 // What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
-void LoadSchedule(const std::string& path, const std::function<void()>& resetWindows = {});
+void LoadSchedule(ScheduleDocument& data, const std::string& path,
+    const std::function<void()>& resetWindows = {});
 
 // The blocks written and read by the main window and the game store.
-void WriteIdentification();
-void ReadIdentification();
-void SaveGames();
-void LoadGames();
+void WriteIdentification(TDataFile& file, ScheduleDocument& data);
+void ReadIdentification(TDataFile& file, ScheduleDocument& data);
+void SaveGames(TDataFile& file, ScheduleDocument& data);
+void LoadGames(TDataFile& file, ScheduleDocument& data);
 
 // One game line of the schedule block: home, away, day number, time, location position, status.
 // locationPosition maps the game's location key to its position in the Locations table.
-std::string GameToText(int round, int game, const std::function<int(int)>& locationPosition);
-void TextToGame(int round, int game, const std::string& text);
+std::string GameToText(
+    ScheduleDocument& data, int round, int game, const std::function<int(int)>& locationPosition);
+void TextToGame(
+    TDataFile& file, ScheduleDocument& data, int round, int game, const std::string& text);

@@ -76,6 +76,7 @@ FilterWindow::FilterWindow(ScheduleDocument& document, IClock& clock, QWidget* p
     , cboTeam(NewLookup("cboTeam", document.TeamsSource, "TeamID", "TeamValue"))
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
+    , m_data(document)
     , m_filter(document)
     , m_clock(clock)
 {
@@ -216,7 +217,7 @@ void FilterWindow::FormShow()
     m_quiet = true;
     // Dates the user set are kept from one showing to the next; the earliest date means none
     // was set, and the schedule's first and last playing dates are proposed.
-    const TGameTimeList* dates = TallivorandaData->GameTimes();
+    const TGameTimeList* dates = m_data.GameTimes();
     if (dates && dates->Count() > 0) {
         if (FromQDate(DateFrom->date()) <= DateOf(MinDate))
             DateFrom->setDate(ToQDate(dates->Items(0).Date));

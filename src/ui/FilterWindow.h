@@ -70,6 +70,7 @@ private:
     void Changed();
     void UntickAll();
 
+    ScheduleDocument& m_data;
     TScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;

@@ -150,7 +150,7 @@ MainWindow::MainWindow(
 
     m_registry = std::make_unique<SettingsStore>(m_data);
     TheSettingsStore = m_registry.get();
-    m_engine = std::make_unique<TEngineObjects>(*TallivorandaData);
+    m_engine = std::make_unique<TEngineObjects>(m_data);
     m_trace = std::make_unique<TTraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
 
@@ -200,16 +200,16 @@ void MainWindow::CreateWindows()
     frmName = new NameDialog(this);
     dlgDates = new PlayingDaysDialog(m_data, m_ports.Prompt, this);
     frmProgress = new ProgressWindow(this);
-    frmSummary = new SummaryWindow(this);
+    frmSummary = new SummaryWindow(m_data, this);
     OptionsForm = new OptionsDialog(m_data, this);
     frmGenerate = new GenerateDialog(this);
     FilterForm = new FilterWindow(m_data, m_ports.Clock, this);
     TeamPreferencesForm = new TeamPreferencesDialog(m_data, this);
     CalendarForm = new DatesDialog(m_data, m_ports.Prompt, dlgDates, this);
-    TimeSummaryForm = new TimeSummaryWindow(*m_engine->TimeSummary, this);
-    LocationSummaryForm = new LocationSummaryWindow(*m_engine->LocationSummary, this);
+    TimeSummaryForm = new TimeSummaryWindow(m_data, *m_engine->TimeSummary, this);
+    LocationSummaryForm = new LocationSummaryWindow(m_data, *m_engine->LocationSummary, this);
     frmOverview = new OverviewWindow(
-        *m_engine->LocationSummary, *m_engine->TimeSummary, m_ports.Prompt, this);
+        m_data, *m_engine->LocationSummary, *m_engine->TimeSummary, m_ports.Prompt, this);
     frmPrint = new PrintDialog(m_data, this);
     PreviewForm = new PreviewDialog(*frmPrint, m_ports.Clock, this);
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {

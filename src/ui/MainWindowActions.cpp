@@ -304,9 +304,9 @@ void MainWindow::ActionOptionsExecute()
 void MainWindow::ModifyGame()
 {
     UpdateActions();
-    if (!ActionGenerate->isEnabled() || TallivorandaData->Games.GamesPerRound == 0)
+    if (!ActionGenerate->isEnabled() || m_data.Games.GamesPerRound == 0)
         return;
-    ModifyPresenter logic(Ports());
+    ModifyPresenter logic(m_data, Ports());
     const bool modified = ModifyCurrentGame(
         *m_engine->TimeSummary, logic, [this](ModifyPresenter& dialog, int round, int game) {
             frmModify->setWindowTitle(
@@ -351,14 +351,14 @@ void MainWindow::ApplyDetailChanges()
 void MainWindow::RebuildGrid()
 {
     HideFilter(FilterForm);
-    RebuildScheduleTable(*m_engine->TimeSummary, m_ports.BusyCursor);
+    RebuildScheduleTable(m_data, *m_engine->TimeSummary, m_ports.BusyCursor);
     RefreshSummaries();
 }
 
 void MainWindow::RefreshGrid()
 {
     HideFilter(FilterForm);
-    RefreshScheduleTable(*m_engine->TimeSummary, m_ports.BusyCursor);
+    RefreshScheduleTable(m_data, *m_engine->TimeSummary, m_ports.BusyCursor);
     RefreshSummaries();
 }
 

@@ -68,7 +68,7 @@ void MainWindow::ResetWindows()
 void MainWindow::ResetSchedule()
 {
     ResetWindows();
-    ResetScheduleDocument(*TallivorandaData);
+    ResetScheduleDocument(m_data);
 }
 
 bool MainWindow::QuerySave()
@@ -106,7 +106,7 @@ void MainWindow::OpenSchedule(const QString& path)
     const QString folder = file.path();
     const QString fileName = file.fileName();
     const QString fullPath = JoinPath(folder, fileName);
-    OpenScheduleDocument(fullPath.toStdString(), [this] { ResetWindows(); });
+    OpenScheduleDocument(m_data, fullPath.toStdString(), [this] { ResetWindows(); });
     if (m_mruFiles)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
@@ -119,7 +119,7 @@ void MainWindow::OpenSchedule(const QString& path)
 void MainWindow::SaveSchedule(const QString& folder, const QString& fileName)
 {
     const QString path = JoinPath(folder, fileName);
-    SaveScheduleDocument(path.toStdString());
+    SaveScheduleDocument(m_data, path.toStdString());
     if (m_mruFiles)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(path));
 }

@@ -92,12 +92,13 @@ TPageRect PrinterPageRect(const QPrinter& printer)
 
 } // namespace
 
-OverviewWindow::OverviewWindow(
-    VenueAssigner& locations, TimeAssigner& times, IPrompt& prompt, QWidget* parent)
+OverviewWindow::OverviewWindow(ScheduleDocument& document, VenueAssigner& locations,
+    TimeAssigner& times, IPrompt& prompt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ToolBar(new QToolBar)
     , RichEdit(new QTextEdit)
     , PopupMenu(new QMenu(this))
+    , m_data(document)
     , m_locations(locations)
     , m_times(times)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -178,7 +179,7 @@ void OverviewWindow::Build()
 {
     RichEdit->setEnabled(false);
     const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
-    m_lines = BuildOverview(*TallivorandaData, m_locations, m_times, CharsPerLine());
+    m_lines = BuildOverview(m_data, m_locations, m_times, CharsPerLine());
     FillDocument(*RichEdit->document(), m_lines);
     RichEdit->moveCursor(QTextCursor::Start);
     RichEdit->ensureCursorVisible();

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class ScheduleDocument;
+
 class QAction;
 class QMenu;
 class QPrinter;
@@ -30,8 +32,8 @@ public:
 
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
-    OverviewWindow(
-        VenueAssigner& locations, TimeAssigner& times, IPrompt& prompt, QWidget* parent = nullptr);
+    OverviewWindow(ScheduleDocument& document, VenueAssigner& locations, TimeAssigner& times,
+        IPrompt& prompt, QWidget* parent = nullptr);
     // Stores its place and size.
     ~OverviewWindow() override;
 
@@ -81,6 +83,7 @@ private:
     // The report as a document in the given font, headings bold.
     std::unique_ptr<QTextDocument> MakeDocument(const QFont& font) const;
 
+    ScheduleDocument& m_data;
     VenueAssigner& m_locations;
     TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;

@@ -196,7 +196,8 @@ void PlayingDaysDialog::FormCreate()
 
 bool PlayingDaysDialog::FormShow(TPeriod& period)
 {
-    auto logic = std::make_unique<PlayingDaysPresenter>(period, m_data.TimesData, *m_data.FTime);
+    auto logic = std::make_unique<PlayingDaysPresenter>(
+        period, m_data.TimesData, *m_data.FTime, m_data.Formats);
     try {
         logic->Show();
     } catch (const Exception& error) {

@@ -35,22 +35,23 @@ constexpr int MaxFitHeight = 600;
 constexpr int SummaryRowRole = Qt::UserRole + 1;
 
 // The team filter of a location or time cell: the row's team, none on the "All Teams" row.
-void SetTeamOfRow(FilterWindow& filter, int row)
+void SetTeamOfRow(ScheduleDocument& data, FilterWindow& filter, int row)
 {
     filter.cboTeam->SetKeyValue(TVariant(-1));
     filter.chkTeam->setChecked(false);
-    if (row >= 1 && row <= TallivorandaData->Games.TeamCount) {
-        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(*TallivorandaData, row)));
+    if (row >= 1 && row <= data.Games.TeamCount) {
+        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(data, row)));
         filter.chkTeam->setChecked(true);
     }
 }
 
 } // namespace
 
-SummaryGridWindow::SummaryGridWindow(
-    const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent)
+SummaryGridWindow::SummaryGridWindow(ScheduleDocument& document, const QString& caption,
+    const QString& settingsName, int labelPixels, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , grdSummary(new QTableWidget)
+    , m_data(document)
     , m_settingsName(settingsName)
     , m_labelPixels(labelPixels)
 {
@@ -219,8 +220,8 @@ bool SummaryGridWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-SummaryWindow::SummaryWindow(QWidget* parent)
-    : SummaryGridWindow(QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
+SummaryWindow::SummaryWindow(ScheduleDocument& document, QWidget* parent)
+    : SummaryGridWindow(document, QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
         SummaryLabelColumnPixels, parent)
 {
     setObjectName(QStringLiteral("frmSummary"));
@@ -276,7 +277,7 @@ void SummaryWindow::Filled(const TSummaryGrid& grid)
     const QColor warning(Qt::darkRed);
     for (int tableRow = 0; tableRow < grdSummary->rowCount(); ++tableRow) {
         const int row = SummaryRow(tableRow);
-        if (row < 1 || row > TallivorandaData->Games.TeamCount)
+        if (row < 1 || row > m_data.Games.TeamCount)
             continue;
         const bool clashes = FromUtf8(grid.Cell(clashesColumn, row)).trimmed().toInt() > 0;
         const bool streaks = FromUtf8(grid.Cell(streaksColumn, row)).trimmed().toInt() > 0;
@@ -299,13 +300,13 @@ void SummaryWindow::Filled(const TSummaryGrid& grid)
 
 TSummaryGrid SummaryWindow::Build()
 {
-    return ScheduleSummaryGrid(*TallivorandaData);
+    return ScheduleSummaryGrid(m_data);
 }
 
 void SummaryWindow::Choose(int row, int)
 {
-    if (row <= TallivorandaData->Games.TeamCount) {
-        const int key = ScheduleSummaryGridKey(*TallivorandaData, row);
+    if (row <= m_data.Games.TeamCount) {
+        const int key = ScheduleSummaryGridKey(m_data, row);
         FilterForm->Choose([&] {
             FilterForm->cboTeam->SetKeyValue(TVariant(key));
             FilterForm->chkTeam->setChecked(true);
@@ -315,9 +316,10 @@ void SummaryWindow::Choose(int row, int)
     }
 }
 
-LocationSummaryWindow::LocationSummaryWindow(VenueAssigner& locations, QWidget* parent)
+LocationSummaryWindow::LocationSummaryWindow(
+    ScheduleDocument& document, VenueAssigner& locations, QWidget* parent)
     : SummaryGridWindow(
-        QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
+        document, QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
     , m_locations(locations)
 {
     setObjectName(QStringLiteral("LocationSummaryForm"));
@@ -327,21 +329,22 @@ LocationSummaryWindow::LocationSummaryWindow(VenueAssigner& locations, QWidget* 
 
 TSummaryGrid LocationSummaryWindow::Build()
 {
-    return LocationSummaryGrid(*TallivorandaData, m_locations);
+    return LocationSummaryGrid(m_data, m_locations);
 }
 
 void LocationSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
-        SetTeamOfRow(*FilterForm, row);
-        FilterForm->cboLocation->SetKeyValue(
-            TVariant(LocationSummaryGridKey(*TallivorandaData, column)));
+        SetTeamOfRow(m_data, *FilterForm, row);
+        FilterForm->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(m_data, column)));
         FilterForm->chkLocation->setChecked(true);
     });
 }
 
-TimeSummaryWindow::TimeSummaryWindow(TimeAssigner& times, QWidget* parent)
-    : SummaryGridWindow(QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
+TimeSummaryWindow::TimeSummaryWindow(
+    ScheduleDocument& document, TimeAssigner& times, QWidget* parent)
+    : SummaryGridWindow(
+        document, QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
     , m_times(times)
 {
     setObjectName(QStringLiteral("TimeSummaryForm"));
@@ -351,14 +354,14 @@ TimeSummaryWindow::TimeSummaryWindow(TimeAssigner& times, QWidget* parent)
 
 TSummaryGrid TimeSummaryWindow::Build()
 {
-    return TimeSummaryGrid(*TallivorandaData, m_times);
+    return TimeSummaryGrid(m_data, m_times);
 }
 
 void TimeSummaryWindow::Choose(int row, int column)
 {
     FilterForm->Choose([&] {
-        SetTeamOfRow(*FilterForm, row);
-        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(*TallivorandaData, column)));
+        SetTeamOfRow(m_data, *FilterForm, row);
+        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(m_data, column)));
         FilterForm->chkTime->setChecked(true);
     });
 }

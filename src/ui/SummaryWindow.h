@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class ScheduleDocument;
+
 class QTableWidget;
 class FilterWindow;
 class VenueAssigner;
@@ -36,8 +38,8 @@ public:
 protected:
     // Restores its place and size under settingsName; labelPixels is the width of the label
     // column until the user changes it, 0 for the width the grid gives it.
-    SummaryGridWindow(
-        const QString& caption, const QString& settingsName, int labelPixels, QWidget* parent);
+    SummaryGridWindow(ScheduleDocument& document, const QString& caption,
+        const QString& settingsName, int labelPixels, QWidget* parent);
 
     virtual TSummaryGrid Build() = 0;
     // Filters by the cell at the summary's own row and column.
@@ -49,6 +51,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The document the summary counts.
+    ScheduleDocument& m_data;
 
 private:
     void FitToGrid();
@@ -67,7 +72,7 @@ class SummaryWindow : public SummaryGridWindow {
 public:
     static constexpr int HelpContext = 103;
 
-    explicit SummaryWindow(QWidget* parent = nullptr);
+    explicit SummaryWindow(ScheduleDocument& document, QWidget* parent = nullptr);
 
     // Orders the team rows by the column, the "All teams" row staying last; a second click on
     // the same column turns the order round. Column -1 is the teams table's order.
@@ -95,7 +100,8 @@ class LocationSummaryWindow : public SummaryGridWindow {
 public:
     static constexpr int HelpContext = 112;
 
-    LocationSummaryWindow(VenueAssigner& locations, QWidget* parent = nullptr);
+    LocationSummaryWindow(
+        ScheduleDocument& document, VenueAssigner& locations, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;
@@ -113,7 +119,7 @@ class TimeSummaryWindow : public SummaryGridWindow {
 public:
     static constexpr int HelpContext = 113;
 
-    TimeSummaryWindow(TimeAssigner& times, QWidget* parent = nullptr);
+    TimeSummaryWindow(ScheduleDocument& document, TimeAssigner& times, QWidget* parent = nullptr);
 
 protected:
     TSummaryGrid Build() override;

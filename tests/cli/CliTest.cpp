@@ -73,8 +73,8 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     // The same in this process, through the commands the main window runs for Open, Generate
     // and Save.
     TEngineObjects engine { Data };
-    OpenScheduleDocument(in);
-    RebuildScheduleTable(*engine.TimeSummary, User.Cursor);
+    OpenScheduleDocument(Data, in);
+    RebuildScheduleTable(Data, *engine.TimeSummary, User.Cursor);
     GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = ttInOrder;
     // Home games at shared grounds in the same round: double bookings to warn about.
@@ -83,7 +83,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     request.Rounds = 12;
     request.DaysBetweenGames = 6;
     ASSERT_TRUE(GenerateScheduleDocument(engine, request, {}, User.Ports()).Succeeded());
-    SaveScheduleDocument(PathOf("program.tvd"));
+    SaveScheduleDocument(Data, PathOf("program.tvd"));
 
     EXPECT_EQ(ReadBytes(PathOf("cli.tvd")), ReadBytes(PathOf("program.tvd")));
     EXPECT_EQ(run.Out, User.Recorder.Text());

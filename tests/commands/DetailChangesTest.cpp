@@ -23,7 +23,7 @@ protected:
         request.TimeMethod = ttInOrder;
         request.LocationMethod = ltInOrder;
         GenerateSchedule(Engine, request, {}, User.Ports());
-        RebuildScheduleTable(*Engine.TimeSummary, User.Cursor);
+        RebuildScheduleTable(Data, *Engine.TimeSummary, User.Cursor);
         Data.ClearChangeFlags();
     }
     // Every row of the schedule table, as "round.game home-away", in natural order.
@@ -100,11 +100,11 @@ TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
         Data.ScheduleExists = schedule;
         AddTimes({ "2:30pm" });
         ApplyDetailChanges(Engine, false, User.Ports());
-        EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm") << schedule;
+        EXPECT_EQ(Data.Formats.Time, "HH:MMam/pm") << schedule;
         Data.TimesData.Last();
         Data.TimesData.Delete();
         ApplyDetailChanges(Engine, false, User.Ports());
-        EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MM") << schedule;
+        EXPECT_EQ(Data.Formats.Time, "HH:MM") << schedule;
     }
 }
 

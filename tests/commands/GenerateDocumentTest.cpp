@@ -91,7 +91,7 @@ protected:
             rounds[Data.SchedRoundNo->AsInteger()].push_back(
                 Data.Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
         SetStore(after);
-        RebuildScheduleTable(*Engine.TimeSummary, User.Cursor);
+        RebuildScheduleTable(Data, *Engine.TimeSummary, User.Cursor);
         table.SetOrderBy(order);
         table.SetFiltered(filtered);
         return rounds;
@@ -213,7 +213,7 @@ TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
     const GenerateResult result
         = GenerateScheduleDocument(Engine, StoredGenerateRequest(Data), {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Refused);
-    EXPECT_EQ(result.Reason, GenerateRefusal());
+    EXPECT_EQ(result.Reason, GenerateRefusal(Data));
     EXPECT_NE(result.Reason, "");
     EXPECT_FALSE(Data.ScheduleExists);
     EXPECT_TRUE(User.Recorder.Lines().empty());

@@ -47,7 +47,6 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
 {
     AddTeams({ "A", "B" });
     auto other = std::make_unique<ScheduleDocument>(User.Ports());
-    EXPECT_EQ(TallivorandaData, &Data) << "a new document leaves the program's pointer alone";
     EXPECT_EQ(Data.Games.TeamName(1), "A");
     EXPECT_EQ(other->Games.TeamName(1), "");
     EXPECT_NE(Data.GameTimes(), other->GameTimes());
@@ -74,7 +73,6 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
     EXPECT_EQ(Data.GameTimes(), slots);
     EXPECT_EQ(Data.Games.TeamName(2), "B");
-    EXPECT_EQ(TallivorandaData, &Data);
 }
 
 TEST_F(DataModule, ListEditsSetTheirOwnChangeFlag)
@@ -493,8 +491,7 @@ TEST_F(Calendar, TypedYearsFoldIntoTheAcceptedRange)
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), 1);
     Data.CalendarData.Edit();
     Data.CalendarToDate->SetAsDateTime(Date(1905, 3, 20));
-    EXPECT_EQ(Data.CalendarToDate->DisplayText(),
-        DateToText(Date(2005, 3, 20), TallivorandaData->Formats));
+    EXPECT_EQ(Data.CalendarToDate->DisplayText(), DateToText(Date(2005, 3, 20), Data.Formats));
     Data.CalendarData.Post();
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2005, 3, 20));
 }

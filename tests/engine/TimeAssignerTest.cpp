@@ -620,7 +620,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
 {
     Strings times;
     for (int k = 1; k <= 100; ++k)
-        times.push_back(TimeToText(Time(k / 6, (k % 6) * 10), TallivorandaData->Formats));
+        times.push_back(TimeToText(Time(k / 6, (k % 6) * 10), Data.Formats));
     AddTimeRows(times);
     std::vector<int> counts(101, 1);
     counts[0] = -1;

@@ -137,8 +137,8 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
         EXPECT_ANY_THROW(Data.CalendarData.Post());
         ASSERT_FALSE(User.Prompts.Errors().empty());
         EXPECT_EQ(User.Prompts.Errors().back(), PeriodBackwardsMessage(march1, to, Data.Formats));
-        EXPECT_NE(User.Prompts.Errors().back().find(DateToText(march1, TallivorandaData->Formats)),
-            std::string::npos)
+        EXPECT_NE(
+            User.Prompts.Errors().back().find(DateToText(march1, Data.Formats)), std::string::npos)
             << "names the period";
         Data.CalendarData.Cancel();
         EXPECT_EQ(RowText(), before);

@@ -59,10 +59,10 @@ protected:
         }
         return {};
     }
-    int TeamID(int position) { return ModifyPresenter::TeamKeyAt(position); }
+    int TeamID(int position) { return Logic.TeamKeyAt(position); }
 
     TEngineObjects Engine { Data };
-    ModifyPresenter Logic { User.Ports() };
+    ModifyPresenter Logic { Data, User.Ports() };
 };
 
 TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntered)
@@ -88,7 +88,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     Logic.DateTimePickerClick();
     EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1)) << "a chosen date stays";
     ASSERT_TRUE(Logic.FormCloseQuery(false, ""));
-    SetGameValues(2, 1, Logic.Edit());
+    SetGameValues(Data.Games, 2, 1, Logic.Edit());
     EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 6, 1));
 
     Logic.chkDateClick(true);
@@ -97,7 +97,7 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     Logic.chkDateClick(false);
     EXPECT_TRUE(Logic.PickerBlank);
     EXPECT_EQ(Logic.PickerDate, 0);
-    SetGameValues(2, 1, Logic.Edit());
+    SetGameValues(Data.Games, 2, 1, Logic.Edit());
     EXPECT_EQ(Data.Games.GetDate(2, 1), 0);
     EXPECT_EQ(Data.Games.GetTime(2, 1), 0);
 }
@@ -118,7 +118,7 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
         EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 5, 5));
         EXPECT_EQ(Logic.TimeText, "17:00");
         ASSERT_TRUE(Logic.FormCloseQuery(false, Logic.TimeText));
-        SetGameValues(1, 1, Logic.Edit());
+        SetGameValues(Data.Games, 1, 1, Logic.Edit());
         EXPECT_EQ(Data.Games.GetDate(1, 1), before.Date);
         EXPECT_EQ(Data.Games.GetTime(1, 1), before.Time);
         EXPECT_EQ(Data.Games.GetLocation(1, 1), before.Location);
@@ -209,7 +209,7 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
     EXPECT_EQ(Logic.LocationKey, 2);
     EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Backspace));
     EXPECT_EQ(Logic.LocationKey, 0);
-    SetGameValues(2, 2, Logic.Edit());
+    SetGameValues(Data.Games, 2, 2, Logic.Edit());
     EXPECT_EQ(Data.Games.GetHomeTeam(2, 2), 3);
     EXPECT_EQ(Data.Games.GetAwayTeam(2, 2), 0);
     EXPECT_EQ(Data.Games.GetLocation(2, 2), 0);
@@ -222,7 +222,7 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
     EXPECT_FALSE(Logic.LocationEnabled);
     Logic.GetValues(3, 1);
     EXPECT_EQ(Logic.HomeTeamKey, -1);
-    SetGameValues(3, 1, Logic.Edit());
+    SetGameValues(Data.Games, 3, 1, Logic.Edit());
     EXPECT_EQ(Data.Games.GetLocation(3, 1), -1);
     EXPECT_EQ(Data.Games.GetHomeTeam(3, 1), 0);
 }

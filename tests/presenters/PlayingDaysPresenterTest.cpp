@@ -9,7 +9,7 @@ class PlayingDays : public DocumentFixture {
 protected:
     PlayingDaysPresenter Logic(const TPeriod& period)
     {
-        return PlayingDaysPresenter(period, Data.TimesData, *Data.FTime);
+        return PlayingDaysPresenter(period, Data.TimesData, *Data.FTime, Data.Formats);
     }
     // One grid row as its cells joined by "|".
     static std::string Row(const PlayingDaysPresenter& logic, int row)

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 class ExportICal : public ReportFixture {
 protected:
-    ExportICal() { TallivorandaData->ScheduleName = "Spring League"; }
+    ExportICal() { Data.ScheduleName = "Spring League"; }
 
     std::string Ics(int minutes = TExportICal::DefaultDurationMinutes)
     {
@@ -127,7 +127,7 @@ TEST_F(ExportICal, TextIsEscapedAndLinesFoldedWithoutSplittingCharacters)
         FoldICalLine(std::string(75, 'z')), std::vector<std::string> { std::string(75, 'z') });
 
     RenameAlpha(Awkward);
-    TallivorandaData->ScheduleName = LongName;
+    Data.ScheduleName = LongName;
     GamesToTable(Data);
     std::istringstream lines(Ics());
     for (std::string physical; std::getline(lines, physical);) {
@@ -149,7 +149,7 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
 {
     const std::string awkward = Awkward;
     RenameAlpha(awkward);
-    TallivorandaData->ScheduleName = LongName;
+    Data.ScheduleName = LongName;
     GamesToTable(Data);
     TScheduleFilter filter(Data);
     TFilter team;

@@ -86,7 +86,7 @@ TEST_F(Export, CsvOfTheWorkedExample)
 TEST_F(Export, HtmlOfTheWorkedExample)
 {
     Data.Games.SetStatus(1, 2, gsCancelled);
-    TallivorandaData->ScheduleName = "Spring League";
+    Data.ScheduleName = "Spring League";
     EXPECT_EQ(Html(),
         "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
         "<title>Spring League</title>\r\n"
@@ -223,7 +223,7 @@ TEST_F(Export, TheHtmlPageDeclaresUtf8BeforeAnyName)
     std::string name;
     for (int i = 0; i < 300; ++i)
         name += "Ærø ";
-    TallivorandaData->ScheduleName = name;
+    Data.ScheduleName = name;
     const std::string html = Html();
     const std::size_t charset = html.find("<meta charset=\"utf-8\">\r\n");
     ASSERT_NE(charset, std::string::npos) << html.substr(0, 200);
@@ -239,7 +239,7 @@ TEST_F(Export, HtmlSpecialCharactersBecomeEntities)
     Data.TeamsData.Edit();
     Data.FTeam->SetAsString("<b>Tom & \"Jerry\"</b>");
     Data.TeamsData.Post();
-    TallivorandaData->ScheduleName = "Cats & Dogs";
+    Data.ScheduleName = "Cats & Dogs";
     const std::string html = Html();
     EXPECT_NE(html.find("<title>Cats &amp; Dogs</title>"), std::string::npos);
     EXPECT_NE(html.find("<center>Cats &amp; Dogs</center>"), std::string::npos);

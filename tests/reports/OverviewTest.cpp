@@ -126,7 +126,7 @@ protected:
 
 TEST_F(OverviewReport, WholeReport)
 {
-    TallivorandaData->ScheduleName = "Spring League";
+    Data.ScheduleName = "Spring League";
     AddTeams({ "Ann", "Bob" });
     AddLocations({ "Park" });
     AddTimes({ "17:00" });

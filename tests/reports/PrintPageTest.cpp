@@ -93,11 +93,11 @@ class PrintPage : public ReportFixture {
 protected:
     PrintPage()
     {
-        m_savedName = TallivorandaData->ScheduleName;
-        TallivorandaData->ScheduleName = "Spring League";
+        m_savedName = Data.ScheduleName;
+        Data.ScheduleName = "Spring League";
         Page.Filter = &Filter;
     }
-    ~PrintPage() override { TallivorandaData->ScheduleName = m_savedName; }
+    ~PrintPage() override { Data.ScheduleName = m_savedName; }
 
     TRecordingDocument Print(
         int height, int first = 1, int last = INT_MAX, const std::vector<std::string>& teams = {})
@@ -356,8 +356,7 @@ TEST_F(PrintPage, PageNumbersAndTheDateWhenAskedFor)
     const TRecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 3u);
     EXPECT_TRUE(document.Printed(document.Pages[1], "Page 2 of 3"));
-    EXPECT_TRUE(
-        document.Printed(document.Pages[1], DateToText(Page.PrintDate, TallivorandaData->Formats)));
+    EXPECT_TRUE(document.Printed(document.Pages[1], DateToText(Page.PrintDate, Data.Formats)));
 
     Page.PageNumbers = false;
     const TRecordingDocument plain = Print(FourRows);

@@ -33,19 +33,19 @@ protected:
     // Saves the current schedule and returns the file's bytes.
     std::string Saved(const std::string& name = "saved.tvd")
     {
-        SaveSchedule(PathOf(name));
+        SaveSchedule(Data, PathOf(name));
         return ReadBytes(PathOf(name));
     }
     // Loads the bytes and saves them again.
     std::string RoundTrip(const std::string& bytes)
     {
-        LoadSchedule(Write("in.tvd", bytes));
+        LoadSchedule(Data, Write("in.tvd", bytes));
         return Saved("out.tvd");
     }
     std::string LoadError(const std::string& bytes)
     {
         try {
-            LoadSchedule(Write("bad.tvd", bytes));
+            LoadSchedule(Data, Write("bad.tvd", bytes));
         } catch (const EAbort&) {
             return "(silent abort)";
         } catch (const Exception& e) {
@@ -92,9 +92,9 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
 {
     const std::string bytes = Example();
     ASSERT_NE(bytes.find("\r\n"), std::string::npos) << "the example keeps its CR LF line ends";
-    LoadSchedule(ExampleFile.string());
+    LoadSchedule(Data, ExampleFile.string());
 
-    EXPECT_EQ(TallivorandaData->ScheduleName, "Spring League");
+    EXPECT_EQ(Data.ScheduleName, "Spring League");
     EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 3);
     EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
@@ -141,7 +141,7 @@ TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
 
 TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
 {
-    TallivorandaData->ScheduleName = "  Vårserien, division 1  ";
+    Data.ScheduleName = "  Vårserien, division 1  ";
     AddTeams({ "Smith, Jones & Co", "  padded  ", "Åsa IF", "Ölme BK", "Ĳssel 🏆" });
     Data.TeamsData.Append();
     Data.TeamsData.Post(); // a team without a name
@@ -151,9 +151,9 @@ TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
     EXPECT_NE(first.find("\r\n \r\n"), std::string::npos) << "a name without a value is a blank";
     const std::string again = RoundTrip(first);
     EXPECT_EQ(again, first);
-    EXPECT_EQ(TallivorandaData->ScheduleName, "  Vårserien, division 1  ");
+    EXPECT_EQ(Data.ScheduleName, "  Vårserien, division 1  ");
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(5), " ");
-    EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm");
+    EXPECT_EQ(Data.Formats.Time, "HH:MMam/pm");
 }
 
 TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
@@ -177,7 +177,7 @@ TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
 
 TEST_F(ScheduleFile, StoredRoundsAreWholeCycles)
 {
-    LoadSchedule(ExampleFile.string());
+    LoadSchedule(Data, ExampleFile.string());
     Data.Games.RoundCount = 4;
     const std::string four = Saved();
     const std::string schedule = four.substr(four.find("[Schedule]"));
@@ -192,7 +192,7 @@ TEST_F(ScheduleFile, StoredRoundsAreWholeCycles)
 
 TEST_F(ScheduleFile, LocationsOfGamesAreWrittenAsPositions)
 {
-    LoadSchedule(ExampleFile.string());
+    LoadSchedule(Data, ExampleFile.string());
     Data.Games(1, 1).Location = 0;
     Data.Games(1, 2).Location = 99; // a key no longer in the table
     Data.Games(2, 1).Location = -1; // the home team has no location
@@ -205,7 +205,7 @@ TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
 {
     std::string v6 = Replaced(Example(), "\r\n7\r\n", "\r\n6\r\n");
     v6 = Replaced(v6, "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n[Teams]");
-    LoadSchedule(Write("v6.tvd", v6));
+    LoadSchedule(Data, Write("v6.tvd", v6));
     EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttManual);
     EXPECT_EQ(Saved(), Example().replace(Example().find("1\r\n[Teams]"), 1, "0"));
@@ -213,7 +213,7 @@ TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
 
 TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)
 {
-    LoadSchedule(Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
+    LoadSchedule(Data, Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
     EXPECT_EQ(Column(Data.PreferencesData, *Data.TeamPref), (std::vector<std::string> { "Blue" }));
 }
 
@@ -222,8 +222,8 @@ TEST_F(ScheduleFile, AmPmTimesAreWrittenInTheirFormatAndReadBack)
     const std::string ampm = Replaced(
         Replaced(Example(), "17:00\r\n18:30\r\n[Calendar]", "5:00pm\r\n6:30pm\r\n[Calendar]"),
         "1,4,731646,17:00,1,0", "1,4,731646,05:00pm,1,0");
-    LoadSchedule(Write("ampm.tvd", ampm));
-    EXPECT_EQ(TallivorandaData->Formats.Time, "HH:MMam/pm");
+    LoadSchedule(Data, Write("ampm.tvd", ampm));
+    EXPECT_EQ(Data.Formats.Time, "HH:MMam/pm");
     EXPECT_DOUBLE_EQ(Data.Games(1, 1).Time, EncodeTime(17, 0, 0, 0));
     const std::string saved = Saved();
     EXPECT_NE(saved.find("1,4,731646,05:00pm,1,0"), std::string::npos);
@@ -306,22 +306,21 @@ TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
 
 TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
 {
-    LoadSchedule(ExampleFile.string());
+    LoadSchedule(Data, ExampleFile.string());
     Data.SetModified(false);
     bool reset = false;
     const std::string path = Write("notes.txt", "tallivoranda notes\r\n");
-    EXPECT_THROW(LoadSchedule(path, [&] { reset = true; }), EInvalidSchedule);
-    EXPECT_THROW(LoadSchedule(PathOf("missing.tvd"), [&] { reset = true; }), EInOutError);
+    EXPECT_THROW(LoadSchedule(Data, path, [&] { reset = true; }), EInvalidSchedule);
+    EXPECT_THROW(LoadSchedule(Data, PathOf("missing.tvd"), [&] { reset = true; }), EInOutError);
     EXPECT_FALSE(reset);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
     EXPECT_EQ(Data.Games.RoundCount, 3);
     EXPECT_FALSE(Data.Modified);
-    EXPECT_EQ(DataFile, nullptr);
 }
 
 TEST_F(ScheduleFile, AWindows1252FileOpens)
 {
-    LoadSchedule(Write("old.tvd", Replaced(Example(), "Green", "Gr\xF6n")));
+    LoadSchedule(Data, Write("old.tvd", Replaced(Example(), "Green", "Gr\xF6n")));
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(2), "Grön");
     EXPECT_NE(Saved().find("\r\nGrön\r\n"), std::string::npos) << "written back as UTF-8";
 }
@@ -330,7 +329,7 @@ TEST_F(ScheduleFile, EachLineIsDecodedOnItsOwn)
 {
     // A UTF-8 file to which an older program added one line in Windows-1252.
     const std::string bytes = Replaced(Replaced(Example(), "Red", "Røde"), "Green", "Gr\xF6n");
-    LoadSchedule(Write("mixed.tvd", bytes));
+    LoadSchedule(Data, Write("mixed.tvd", bytes));
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Røde", "Blue", "Grön", "Gold" }));
     EXPECT_EQ(Saved(), Replaced(bytes, "Gr\xF6n", "Grön"));
@@ -349,7 +348,7 @@ TEST_F(ScheduleFile, BrokenFilesAreRefusedWithTheirMessages)
     for (const auto& [name, message] : BrokenSchedules()) {
         std::string error = "(loaded)";
         try {
-            LoadSchedule((BrokenSchedulesFolder / name).string());
+            LoadSchedule(Data, (BrokenSchedulesFolder / name).string());
         } catch (const Exception& e) {
             error = e.Message();
         }
@@ -368,9 +367,9 @@ TEST_F(ScheduleFile, EveryGoodFileSavesAndOpensAgainToTheSameBytes)
                 files.push_back(entry.path());
     ASSERT_GE(files.size(), 3u);
     for (const fs::path& file : files) {
-        LoadSchedule(file.string());
+        LoadSchedule(Data, file.string());
         const std::string first = Saved("first.tvd");
-        LoadSchedule(PathOf("first.tvd"));
+        LoadSchedule(Data, PathOf("first.tvd"));
         EXPECT_EQ(Saved("second.tvd"), first) << file;
     }
 }
@@ -394,8 +393,8 @@ TEST_F(ScheduleFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsNamed)
 {
     std::string bytes = Replaced(Example(), "Spring League\r\n", "Spring\x1B]0;owned\aLeague\r\n");
     bytes = Replaced(bytes, "Blue\r\n", std::string("Bl\0ue\tFC\x7F\r\n", 11));
-    LoadSchedule(Write("controls.tvd", bytes));
-    EXPECT_EQ(TallivorandaData->ScheduleName, "Spring ]0;owned League");
+    LoadSchedule(Data, Write("controls.tvd", bytes));
+    EXPECT_EQ(Data.ScheduleName, "Spring ]0;owned League");
     EXPECT_EQ(Data.TeamsLookup.NameAt(2), "Bl ue FC ");
     EXPECT_EQ(User.Prompts.Notices(),
         (std::vector<std::string> { "The schedule file holds control characters, which were "
@@ -405,6 +404,6 @@ TEST_F(ScheduleFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsNamed)
             "Bl ue FC \r\n"));
 
     // A file without them opens without a word.
-    LoadSchedule(ExampleFile.string());
+    LoadSchedule(Data, ExampleFile.string());
     EXPECT_EQ(User.Prompts.Notices().size(), 1u);
 }

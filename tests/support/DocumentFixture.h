@@ -3,7 +3,6 @@
 #include "base/DateTime.h"
 #include "base/Values.h"
 #include "document/ScheduleDocument.h"
-#include "support/CurrentDocument.h"
 #include "support/ProgressRecorder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@ class DocumentFixture : public ::testing::Test {
 protected:
     TFakeUser User;
     ScheduleDocument Data { User.Ports() };
-    TCurrentDocument Current { Data };
 
     void AddRow(TMemDataSet& table, TField& field, const std::string& value)
     {

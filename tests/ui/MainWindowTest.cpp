@@ -664,13 +664,12 @@ TEST_F(MainWindowTest, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceH
 }
 
 // The main window and every window it creates work on the document they were given, also while
-// another document is the one that the core's layers still reach program-wide.
+// another document exists.
 class WindowsOfADocument : public DocumentFixture {
 protected:
     WindowsOfADocument() { AddTeams({ "Ajax", "Borussia" }); }
 
     ScheduleDocument Other { User.Ports() };
-    TCurrentDocument OtherIsCurrent { Other };
 };
 
 TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)

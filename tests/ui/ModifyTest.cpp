@@ -91,7 +91,7 @@ protected:
         EXPECT_TRUE(
             Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
         WhenShown(Form, user);
-        ModifyPresenter logic(User.Ports());
+        ModifyPresenter logic(Data, User.Ports());
         return ModifyCurrentGame(
             *Engine.TimeSummary, logic, [this](ModifyPresenter& dialog, int r, int g) {
                 Form.setWindowTitle(QStringLiteral("Modify Round %1, Game %2").arg(r).arg(g));

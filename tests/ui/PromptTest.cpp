@@ -149,7 +149,6 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
-    const TCurrentDocument current(data);
     {
         MainWindow window(data, help, ports);
         window.CreateWindows();
@@ -189,7 +188,6 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     TQtPrompt prompt;
     const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
-    const TCurrentDocument current(data);
     for (const char* name : { "Ajax", "Borussia" }) {
         data.TeamsData.Append();
         data.FTeam->SetAsString(name);

@@ -2,7 +2,6 @@
 
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
-#include "support/CurrentDocument.h"
 #include "support/ProgressRecorder.h"
 
 #include <QSettings>
@@ -22,6 +21,5 @@ public:
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
     TFakeUser User;
     ScheduleDocument Data { User.Ports() };
-    TCurrentDocument Current { Data };
     SettingsStore Store { Data, Settings };
 };
