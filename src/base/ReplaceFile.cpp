@@ -112,7 +112,8 @@ int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs
     const TCreateFileFunction& createFile)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937 random { std::random_device {}() };
+    // Seeded afresh for each file: no generator state outlives the call.
+    std::mt19937 random { std::random_device {}() };
     std::uniform_int_distribution<std::size_t> letter(0, sizeof letters - 2);
     for (int n = 0; n < MaxTemporaryNames; ++n) {
         // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
