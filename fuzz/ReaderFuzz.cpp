@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
 
     try {
         Open(program, input);
-    } catch (const Exception&) {
+    } catch (const Error&) {
         return 0; // refused with a message: what a broken file must give
     }
     try {
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
             Reports(program);
             SaveTwice(program, "after generating");
         }
-    } catch (const Exception& e) {
+    } catch (const Error& e) {
         Finding("a file that opened failed afterwards: " + e.Message());
     }
     return 0;

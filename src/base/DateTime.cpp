@@ -61,7 +61,7 @@ TDateTime EncodeDate(int year, int month, int day)
 {
     TDateTime result = 0;
     if (!TryEncodeDate(year, month, day, result))
-        throw EConvertError("Invalid argument to date encode");
+        throw ConversionError("Invalid argument to date encode");
     return result;
 }
 
@@ -89,7 +89,7 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec)
 {
     TDateTime result = 0;
     if (!TryEncodeTime(hour, min, sec, msec, result))
-        throw EConvertError("Invalid argument to time encode");
+        throw ConversionError("Invalid argument to time encode");
     return result;
 }
 

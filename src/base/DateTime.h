@@ -14,12 +14,12 @@ constexpr int DateDelta = 693594;
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
-// Raises EConvertError for a date that does not exist (year 1..9999).
+// Raises ConversionError for a date that does not exist (year 1..9999).
 TDateTime EncodeDate(int year, int month, int day);
 bool TryEncodeDate(int year, int month, int day, TDateTime& result);
 void DecodeDate(TDateTime date, int& year, int& month, int& day);
 
-// Raises EConvertError for hour > 23, min > 59, sec > 59, msec > 999.
+// Raises ConversionError for hour > 23, min > 59, sec > 59, msec > 999.
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& result);
 void DecodeTime(TDateTime time, int& hour, int& min, int& sec, int& msec);

@@ -4,9 +4,9 @@
 #include <string>
 
 // Every failure of the core is an exception that carries its user-facing message.
-class Exception : public std::runtime_error {
+class Error : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message)
+    explicit Error(const std::string& message)
         : std::runtime_error(message)
     {
     }
@@ -15,45 +15,45 @@ public:
 
 // The silent abort: a handler cancels the operation that called it. The GUI swallows it
 // without showing anything.
-class EAbort : public Exception {
+class OperationCancelled : public Error {
 public:
-    EAbort()
-        : Exception("Operation aborted")
+    OperationCancelled()
+        : Error("Operation aborted")
     {
     }
 };
 
 // Text that should be a number or a date but is not.
-class EConvertError : public Exception {
-    using Exception::Exception;
+class ConversionError : public Error {
+    using Error::Error;
 };
 
 // An index outside a fixed-size store or table.
-class ERangeError : public Exception {
+class RangeError : public Error {
 public:
-    explicit ERangeError(const std::string& message = "Range check error")
-        : Exception(message)
+    explicit RangeError(const std::string& message = "Range check error")
+        : Error(message)
     {
     }
 };
 
 // A list index past the end (reading a line past the end of a file, for instance).
-class EListError : public Exception {
-    using Exception::Exception;
+class IndexError : public Error {
+    using Error::Error;
 };
 
 // A file that cannot be opened, read or written; the message names the file and the reason.
-class EInOutError : public Exception {
-    using Exception::Exception;
+class FileError : public Error {
+    using Error::Error;
 };
 
 // Dataset errors raised by the in-memory tables ("Field 'x' not found", ...).
-class EDatabaseError : public Exception {
-    using Exception::Exception;
+class TableError : public Error {
+    using Error::Error;
 };
 
 // Throws the silent abort.
 [[noreturn]] inline void Abort()
 {
-    throw EAbort();
+    throw OperationCancelled();
 }

@@ -24,7 +24,7 @@ constexpr int MaxTemporaryNames = 100;
 
 [[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason)
 {
-    throw EInOutError(std::string(what) + " file \"" + path + "\". " + reason);
+    throw FileError(std::string(what) + " file \"" + path + "\". " + reason);
 }
 
 std::string Reason(int error)

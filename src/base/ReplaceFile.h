@@ -11,7 +11,7 @@ using TCreateFileFunction = std::function<int(const char* path, int flags, unsig
 // open(2) itself: how the program creates them.
 int OpenFile(const char* path, int flags, unsigned mode);
 
-// Replaces the contents of the file at path by the bytes. Raises EInOutError naming the path
+// Replaces the contents of the file at path by the bytes. Raises FileError naming the path
 // and the system's reason.
 //
 // A regular file is replaced all or nothing: the bytes go to a new file of a unique hidden name

@@ -88,7 +88,7 @@ int StrToIntOrZero(const std::string& text)
         return 0;
     int value = 0;
     if (!TryStrToInt(text, value))
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw ConversionError("'" + text + "' is not a valid integer value");
     return value;
 }
 

@@ -32,7 +32,7 @@ bool TryStrToInt(const std::string& text, int64_t& value);
 bool TryStrToInt(const std::string& text, int32_t& value);
 
 // 0 for blank text; otherwise the text as TryStrToInt reads it into 32 bits. Anything else
-// raises EConvertError "'<text>' is not a valid integer value".
+// raises ConversionError "'<text>' is not a valid integer value".
 int StrToIntOrZero(const std::string& text);
 
 // A line of the schedule file being split into fields. Position is 1-based (in bytes) and
@@ -60,7 +60,7 @@ std::string DateToText(TDateTime date, const DisplayFormats& formats);
 // The schedule file's form of a date: its whole days counted from 1 January of year 1 as day 1
 // (30 December 1899 is 693594), as decimal text; empty for 0.
 std::string DateToDayNumber(TDateTime date);
-// The inverse: 0 for blank text; raises EConvertError for text that is not an integer.
+// The inverse: 0 for blank text; raises ConversionError for text that is not an integer.
 TDateTime DayNumberToDate(const std::string& text);
 
 // Moves the date into the hundred years from firstYear (FirstYear..LastYear unless given)

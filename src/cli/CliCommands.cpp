@@ -30,7 +30,7 @@ int MethodIndex(
     std::string list;
     for (const std::string& name : names)
         list += (list.empty() ? "" : ", ") + name;
-    throw EUsage("option " + option + " takes one of " + list + ", not '" + value + "'");
+    throw UsageError("option " + option + " takes one of " + list + ", not '" + value + "'");
 }
 
 int RoundsOption(const std::string& text)
@@ -52,9 +52,9 @@ struct TInOut {
 TInOut InAndOut(const TArguments& arguments, const std::string& command)
 {
     if (arguments.Positional.size() != 1)
-        throw EUsage(command + " takes one schedule file");
+        throw UsageError(command + " takes one schedule file");
     if (!arguments.Has("-o"))
-        throw EUsage(command + " needs -o OUT.tvd");
+        throw UsageError(command + " needs -o OUT.tvd");
     return { arguments.Positional[0], arguments.Value("-o") };
 }
 
@@ -106,9 +106,9 @@ void CheckOptions(const TArguments& arguments)
         DaysBetweenOption(arguments.Value("--days-between"));
     // --rounds unticks Auto: with both, one of them would be ignored whatever their order.
     if (arguments.Has("--rounds") && arguments.Has("--auto"))
-        throw EUsage("options --rounds and --auto exclude each other");
+        throw UsageError("options --rounds and --auto exclude each other");
     if (arguments.Has("--skip-byes") && arguments.Has("--no-skip-byes"))
-        throw EUsage("options --skip-byes and --no-skip-byes exclude each other");
+        throw UsageError("options --skip-byes and --no-skip-byes exclude each other");
 }
 
 } // namespace
@@ -126,9 +126,9 @@ int RunGenerate(const std::vector<std::string>& args)
         // The window offers no Generate without teams; pairing nothing would save an empty
         // schedule as if it had worked.
         if (session.Data.TeamsData.RecordCount() == 0)
-            throw Exception(NoTeamsToGenerateMessage);
+            throw Error(NoTeamsToGenerateMessage);
         if (const std::string problem = GenerateRefusal(session.Data); !problem.empty())
-            throw Exception(problem);
+            throw Error(problem);
         GenerateRequest request = StoredGenerateRequest(session.Data);
         const TPorts ports = session.Ports();
         WarnOfModifiedGames(session.Data, ports.Prompt);
@@ -156,7 +156,7 @@ int RunInfo(const std::vector<std::string>& args)
 {
     const TArguments arguments = ParseCommandLine(args, {}, {});
     if (arguments.Positional.size() != 1)
-        throw EUsage("info takes one schedule file");
+        throw UsageError("info takes one schedule file");
     return RunGuarded([&] {
         TSession session;
         session.Open(arguments.Positional[0]);

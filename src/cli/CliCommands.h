@@ -5,7 +5,7 @@
 
 // The commands of tallivoranda-cli. Each takes the arguments after the command's name and
 // returns the exit status: 0 done, 1 a bad or unreadable file (the message on standard error);
-// wrong usage throws EUsage.
+// wrong usage throws UsageError.
 int RunGenerate(const std::vector<std::string>& args);
 int RunSave(const std::vector<std::string>& args);
 int RunInfo(const std::vector<std::string>& args);

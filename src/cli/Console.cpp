@@ -104,14 +104,14 @@ TArguments ParseArguments(const std::vector<std::string>& args,
         if (isIn(valueOptions, name)) {
             if (!hasValue) {
                 if (i + 1 >= args.size())
-                    throw EUsage("option " + name + " needs a value");
+                    throw UsageError("option " + name + " needs a value");
                 value = args[++i];
             }
             result.Options.emplace_back(name, value);
         } else if (isIn(flagOptions, name) && !hasValue) {
             result.Options.emplace_back(name, std::string());
         } else {
-            throw EUsage("unknown option " + arg);
+            throw UsageError("unknown option " + arg);
         }
     }
     return result;
@@ -121,6 +121,6 @@ int IntegerOption(const std::string& name, const std::string& text)
 {
     int value = 0;
     if (!TryStrToInt(text, value))
-        throw EUsage("option " + name + " needs a whole number, not '" + text + "'");
+        throw UsageError("option " + name + " needs a whole number, not '" + text + "'");
     return value;
 }

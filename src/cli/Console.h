@@ -7,7 +7,7 @@
 #include <vector>
 
 // Wrong use of the command line: the message and the usage text go to standard error, exit 2.
-class EUsage : public std::runtime_error {
+class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 

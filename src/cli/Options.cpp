@@ -16,12 +16,12 @@ TArguments ParseCommandLine(const std::vector<std::string>& args,
     std::vector<std::string> seen;
     for (const auto& [name, value] : arguments.Options) {
         if (isIn(seen, name) && !isIn(repeatable, name))
-            throw EUsage("option " + name + " is given more than once");
+            throw UsageError("option " + name + " is given more than once");
         seen.push_back(name);
         if (!isIn(valueOptions, name))
             continue;
         if (Trim(value).empty() || isIn(valueOptions, value) || isIn(flagOptions, value))
-            throw EUsage("option " + name + " needs a value");
+            throw UsageError("option " + name + " needs a value");
     }
     return arguments;
 }
@@ -31,9 +31,9 @@ int RangedOption(
 {
     int64_t value = 0;
     if (!TryStrToInt(text, value))
-        throw EUsage("option " + name + " needs a whole number, not '" + text + "'");
+        throw UsageError("option " + name + " needs a whole number, not '" + text + "'");
     if (value < min || value > max)
-        throw EUsage(name + " needs " + std::to_string(min) + " to " + std::to_string(max) + " "
+        throw UsageError(name + " needs " + std::to_string(min) + " to " + std::to_string(max) + " "
             + unit + ", not '" + text + "'");
     return static_cast<int>(value);
 }

@@ -66,7 +66,7 @@ TDateTime DateOption(const std::string& name, const std::string& text)
     const bool local
         = !iso && std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &day, &month, &year, &tail) == 3;
     if ((!iso && !local) || !TryEncodeDate(year, month, day, date))
-        throw EUsage(
+        throw UsageError(
             "option " + name + " needs a date as YYYY-MM-DD or DD/MM/YYYY, not '" + text + "'");
     return date;
 }
@@ -88,8 +88,9 @@ std::string SortField(const std::string& value)
     for (const TSortColumn& column : SortColumns)
         if (Lower(column.Field) == wanted || Lower(column.Title) == wanted)
             return column.Field;
-    throw EUsage("--sort takes a column of the schedule (Round, Game, Day, Date, Time, Location, "
-                 "Home Team, Away Team, Status), not '"
+    throw UsageError(
+        "--sort takes a column of the schedule (Round, Game, Day, Date, Time, Location, "
+        "Home Team, Away Team, Status), not '"
         + value + "'");
 }
 
@@ -99,8 +100,8 @@ std::string TimeOption(const std::string& text)
 {
     TDateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
-        throw EUsage("option --time needs a time of day other than midnight (17:00, 5:00pm), "
-                     "not '"
+        throw UsageError("option --time needs a time of day other than midnight (17:00, 5:00pm), "
+                         "not '"
             + text + "'");
     return text;
 }
@@ -141,7 +142,7 @@ FilterControls FilterOptions(const TArguments& arguments)
         controls.ToDate = DateOption("--to", arguments.Value("--to"));
     }
     if (controls.FromDateChecked && controls.ToDateChecked && controls.FromDate > controls.ToDate)
-        throw EUsage("option --from needs a date no later than --to's");
+        throw UsageError("option --from needs a date no later than --to's");
     controls.HideBlankDatesChecked = arguments.Has("--hide-blank-dates");
     controls.TeamChecked = arguments.Has("--team");
     controls.TeamText = arguments.Value("--team");
@@ -162,9 +163,9 @@ int RunExport(const std::vector<std::string>& args)
             "--duration", "--date-style" },
         { "--hide-blank-dates", "--guard-formulas" });
     if (arguments.Positional.size() != 1)
-        throw EUsage("export takes one schedule file");
+        throw UsageError("export takes one schedule file");
     if (!arguments.Has("-o"))
-        throw EUsage("export needs -o OUT.csv, OUT.tsv, OUT.htm or OUT.ics");
+        throw UsageError("export needs -o OUT.csv, OUT.tsv, OUT.htm or OUT.ics");
     const std::string out = arguments.Value("-o");
     const std::string named = FormatOfExtension(out);
     std::string format = Lower(arguments.Value("--format", named));
@@ -173,19 +174,20 @@ int RunExport(const std::vector<std::string>& args)
     if (format == "ical")
         format = "ics";
     if (format != "csv" && format != "tsv" && format != "htm" && format != "ics")
-        throw EUsage("the export format is csv, tsv, htm or ics (from -o's extension or --format)");
+        throw UsageError(
+            "the export format is csv, tsv, htm or ics (from -o's extension or --format)");
     // A file named .ics holding CSV would fail in every program that opens it by its name.
     if (!named.empty() && format != named)
-        throw EUsage("-o names a ." + Extension(out) + " file but --format asks for " + format);
+        throw UsageError("-o names a ." + Extension(out) + " file but --format asks for " + format);
     if (arguments.Has("--guard-formulas") && format != "csv" && format != "tsv")
-        throw EUsage("--guard-formulas is for the csv and tsv formats");
+        throw UsageError("--guard-formulas is for the csv and tsv formats");
     if (arguments.Has("--date-style") && format != "htm")
-        throw EUsage("--date-style is for the htm format: csv and tsv write the short date "
-                     "DD/MM/YYYY, ics its own");
+        throw UsageError("--date-style is for the htm format: csv and tsv write the short date "
+                         "DD/MM/YYYY, ics its own");
     int duration = TExportICal::DefaultDurationMinutes;
     if (arguments.Has("--duration")) {
         if (format != "ics")
-            throw EUsage("--duration is for the ics format");
+            throw UsageError("--duration is for the ics format");
         duration = RangedOption("--duration", arguments.Value("--duration"), 1,
             TExportICal::MaxDurationMinutes, "minutes");
     }
@@ -225,13 +227,13 @@ int RunOverview(const std::vector<std::string>& args)
 {
     const TArguments arguments = ParseCommandLine(args, { "-o", "--width", "--date-style" }, {});
     if (arguments.Positional.size() != 1)
-        throw EUsage("overview takes one schedule file");
+        throw UsageError("overview takes one schedule file");
     const int width = arguments.Has("--width") ? RangedOption("--width", arguments.Value("--width"),
                           MinOverviewWidth, MaxOverviewWidth, "characters per line")
                                                : DefaultCharsPerLine;
     const std::string out = arguments.Value("-o");
     if (!out.empty() && Extension(out) != "txt" && Extension(out) != "rtf")
-        throw EUsage("the overview is written as .txt or .rtf");
+        throw UsageError("the overview is written as .txt or .rtf");
     return RunGuarded([&] {
         TSession session;
         ApplyDateStyle(session, arguments);
@@ -257,9 +259,9 @@ int RunSummary(const std::vector<std::string>& args)
 {
     const TArguments arguments = ParseCommandLine(args, {}, { "--locations", "--times" });
     if (arguments.Positional.size() != 1)
-        throw EUsage("summary takes one schedule file");
+        throw UsageError("summary takes one schedule file");
     if (arguments.Has("--locations") && arguments.Has("--times"))
-        throw EUsage("summary shows one of --locations and --times");
+        throw UsageError("summary shows one of --locations and --times");
     return RunGuarded([&] {
         TSession session;
         session.Open(arguments.Positional[0]);
@@ -278,8 +280,8 @@ int RunPrint(const std::vector<std::string>& args)
 #ifndef TALLIVORANDA_CLI_PRINT
     (void)args;
     return RunGuarded([]() -> int {
-        throw Exception("print is not available: this tallivoranda-cli was built without Qt "
-                        "(TALLIVORANDA_CORE_ONLY), which draws the pages.");
+        throw Error("print is not available: this tallivoranda-cli was built without Qt "
+                    "(TALLIVORANDA_CORE_ONLY), which draws the pages.");
     });
 #else
     const TArguments arguments = ParseCommandLine(args,
@@ -287,10 +289,10 @@ int RunPrint(const std::vector<std::string>& args)
             "--sort", "--date-style" },
         { "--team-sheets", "--landscape", "--page-numbers", "--hide-blank-dates" }, { "--team" });
     if (arguments.Positional.size() != 1)
-        throw EUsage("print takes one schedule file");
+        throw UsageError("print takes one schedule file");
     const std::string out = arguments.Value("-o");
     if (out.empty() || Extension(out) != "pdf")
-        throw EUsage("print needs -o OUT.pdf");
+        throw UsageError("print needs -o OUT.pdf");
     TPdfPrintOptions options;
     options.Font.Family = arguments.Value("--font", options.Font.Family);
     if (arguments.Has("--size"))
@@ -298,7 +300,7 @@ int RunPrint(const std::vector<std::string>& args)
             "--size", arguments.Value("--size"), MinPrintFontSize, MaxPrintFontSize, "points");
     const std::string paper = Lower(arguments.Value("--paper", "a4"));
     if (paper != "a4" && paper != "letter")
-        throw EUsage("--paper takes A4 or Letter, not '" + arguments.Value("--paper") + "'");
+        throw UsageError("--paper takes A4 or Letter, not '" + arguments.Value("--paper") + "'");
     options.Letter = paper == "letter";
     options.Landscape = arguments.Has("--landscape");
     options.PageNumbers = arguments.Has("--page-numbers");
@@ -312,7 +314,7 @@ int RunPrint(const std::vector<std::string>& args)
         if (name == "--team")
             teams.push_back(value);
     if (!sheets && teams.size() > 1)
-        throw EUsage("more than one --team needs --team-sheets");
+        throw UsageError("more than one --team needs --team-sheets");
     FilterControls controls = FilterOptions(arguments);
     const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
     if (sheets) {
@@ -332,7 +334,7 @@ int RunPrint(const std::vector<std::string>& args)
                 all.push_back(lookup.NameAt(team));
             for (const std::string& team : teams)
                 if (std::find(all.begin(), all.end(), team) == all.end())
-                    throw Exception("The schedule has no team named '" + team + "'.");
+                    throw Error("The schedule has no team named '" + team + "'.");
             if (teams.empty())
                 teams = all;
         } else {

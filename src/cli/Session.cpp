@@ -29,10 +29,10 @@ int RunGuarded(const std::function<int()>& body)
 {
     try {
         return body();
-    } catch (const EAbort&) {
+    } catch (const OperationCancelled&) {
         // The message box has been shown already.
         return 1;
-    } catch (const Exception& e) {
+    } catch (const Error& e) {
         ShowText(e.Message());
         return 1;
     } catch (const std::bad_alloc&) {

@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     }
     try {
         return found->second(args);
-    } catch (const EUsage& e) {
+    } catch (const UsageError& e) {
         std::cerr << "tallivoranda-cli " << command << ": " << e.what() << '\n'
                   << UsageText(command);
         return 2;

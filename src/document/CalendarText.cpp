@@ -37,7 +37,7 @@ void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
     }
     try {
         calendar.SetBookmark(bookmark);
-    } catch (const Exception&) {
+    } catch (const Error&) {
         calendar.First();
     }
     calendar.EnableControls();

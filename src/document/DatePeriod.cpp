@@ -9,18 +9,18 @@ namespace {
 void CheckDay(int day)
 {
     if (day < 1 || day > 7)
-        throw ERangeError();
+        throw RangeError();
 }
 
 void CheckTimeIndex(int timeIndex)
 {
     if (timeIndex < 0 || timeIndex > TPeriod::MaxTimes)
-        throw ERangeError();
+        throw RangeError();
 }
 
 [[noreturn]] void ListIndexError(int index)
 {
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    throw IndexError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 } // namespace
@@ -172,7 +172,7 @@ std::string DaysToMask(TDays days)
 TDays MaskToDays(const std::string& text)
 {
     if (Utf8Length(text) < 7)
-        throw ERangeError();
+        throw RangeError();
     TDays days;
     std::size_t start = 0;
     for (int day = 1; day <= 7; ++day) {

@@ -15,7 +15,7 @@ public:
 
     // False for day numbers outside 1..7.
     bool Contains(int day) const { return day >= 1 && day <= 7 && (m_bits & Bit(day)) != 0; }
-    // Raise ERangeError for day numbers outside 1..7.
+    // Raise RangeError for day numbers outside 1..7.
     void Include(int day);
     void Exclude(int day);
 
@@ -45,15 +45,15 @@ public:
     void Assign(const TPeriod& source) { *this = source; }
 
     // Games on a day of the week (1..7) at a time index (0 = "Any Time", 1..TimeCount the
-    // playing times); -1 = not set. Raise ERangeError outside 1..7 or 0..MaxTimes.
+    // playing times); -1 = not set. Raise RangeError outside 1..7 or 0..MaxTimes.
     int32_t& GameCounts(int day, int timeIndex);
     int32_t GameCounts(int day, int timeIndex) const;
 
-    // Time of day of a time index; index 0 stays 0. Raises ERangeError outside 0..MaxTimes.
+    // Time of day of a time index; index 0 stays 0. Raises RangeError outside 0..MaxTimes.
     TDateTime& Times(int timeIndex);
     TDateTime Times(int timeIndex) const;
 
-    // Raises ERangeError for a count outside 0..MaxTimes and leaves TimeCount alone.
+    // Raises RangeError for a count outside 0..MaxTimes and leaves TimeCount alone.
     void SetTimeCount(int count);
 
     bool operator==(const TPeriod&) const = default;
@@ -84,7 +84,7 @@ public:
     void Assign(const TPeriodList& source);
 
     int Count() const { return static_cast<int>(m_items.size()); }
-    // Raises EListError "List index out of bounds (i)" outside 0..Count - 1.
+    // Raises IndexError "List index out of bounds (i)" outside 0..Count - 1.
     TPeriod* Items(int index) const;
 
     // 0-based index of the first period with that ID; -1 when none.
@@ -95,7 +95,7 @@ public:
     // cleared period is filed instead, so that the row still has one.
     bool AddEditPeriod(int32_t id);
 
-    // Takes the period out of the list and frees it. Raises EListError outside the list.
+    // Takes the period out of the list and frees it. Raises IndexError outside the list.
     void Delete(int index);
 
     // The period being edited in the dates window, outside the list; nullptr while no one
@@ -116,6 +116,6 @@ std::string DayCode(int day, TDays days);
 std::string DaysToCodes(TDays days);
 // Seven characters, the first letter of a day in the set or "-": "-M-W---".
 std::string DaysToMask(TDays days);
-// The days whose character in the first seven is not "-". Raises ERangeError for a text of
+// The days whose character in the first seven is not "-". Raises RangeError for a text of
 // fewer than seven characters.
 TDays MaskToDays(const std::string& text);

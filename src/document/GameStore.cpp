@@ -44,7 +44,7 @@ int GameStore::StoredRounds() const
 
 void GameStore::OutOfRange()
 {
-    throw ERangeError();
+    throw RangeError();
 }
 
 void GameStore::SwapRounds(int round1, int round2)

@@ -78,7 +78,7 @@ using TNameLookup = std::function<std::string(int)>;
 // document owns one; the passes reach it through the reference they are given.
 //
 // Rounds 1..MaxStoredRounds of games 1..MaxGamesPerRound sit in one block allocated once (about
-// 1.4 MB, on the heap); every index outside that capacity raises ERangeError. The accessors by
+// 1.4 MB, on the heap); every index outside that capacity raises RangeError. The accessors by
 // 1-based round and game number stay inline: the passes call them in their innermost loops.
 // Callers keep within StoredRounds and GamesPerRound; only the capacity is checked.
 class GameStore {
@@ -127,7 +127,7 @@ public:
         return g.HomeClash || g.AwayClash || g.HomeTwice || g.AwayTwice;
     }
 
-    // The team setters refuse a team number outside 0..MaxTeams with ERangeError.
+    // The team setters refuse a team number outside 0..MaxTeams with RangeError.
     void SetHomeTeam(int round, int game, int team)
     {
         (*this)(round, game).HomeTeam = CheckedTeam(team);

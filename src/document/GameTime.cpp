@@ -191,5 +191,5 @@ const std::string& TGameTimeList::Keys(int index) const
 void TGameTimeList::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
-        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+        throw IndexError("List index out of bounds (" + std::to_string(index) + ")");
 }

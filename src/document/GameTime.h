@@ -56,7 +56,7 @@ public:
     // with count c serves c games; once all places are used current is EmptySlot.
     void Reset();
     void Next();
-    // Positions on the last slot. Raises EListError on an empty list.
+    // Positions on the last slot. Raises IndexError on an empty list.
     void Last();
 
     // abs() of the coder's state over every key and decimal count, read as signed 32 bits;
@@ -64,7 +64,7 @@ public:
     int32_t CheckSum() const;
 
     int Count() const { return static_cast<int>(m_entries.size()); }
-    // Raise EListError "List index out of bounds (i)" outside 0..Count - 1.
+    // Raise IndexError "List index out of bounds (i)" outside 0..Count - 1.
     const TCount& Items(int index) const;
     const std::string& Keys(int index) const;
 

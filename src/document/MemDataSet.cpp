@@ -181,7 +181,7 @@ void TMemDataSet::TImpl::Fire(const TDataSetNotifyEvent& event)
 void TMemDataSet::TImpl::CheckActive() const
 {
     if (State == TDataSetState::Inactive)
-        throw EDatabaseError(ClosedDataSet);
+        throw TableError(ClosedDataSet);
 }
 
 // ---- construction, definitions, field objects
@@ -202,7 +202,7 @@ TMemFieldDefs& TMemDataSet::FieldsDefinition()
 void TMemDataSet::SetFieldsDefinitionItems(const std::vector<std::string>& items)
 {
     if (Active())
-        throw EDatabaseError(OpenDataSet);
+        throw TableError(OpenDataSet);
     TMemFieldDefs defs;
     for (const std::string& item : items) {
         std::vector<std::string> parts = SplitFieldList(item);
@@ -232,13 +232,13 @@ TField& TMemDataSet::AddField(const std::string& name, TFieldType type, int size
 {
     TImpl& d = *m_impl;
     if (Active())
-        throw EDatabaseError(OpenDataSet);
+        throw TableError(OpenDataSet);
     if (d.DefaultFields) {
         d.FieldList.clear();
         d.DefaultFields = false;
     }
     if (FindField(name))
-        throw EDatabaseError("Duplicate field name '" + name + "'");
+        throw TableError("Duplicate field name '" + name + "'");
     d.FieldList.push_back(std::make_unique<TField>(*this, name, type, size));
     d.FieldList.back()->m_index = static_cast<int>(d.FieldList.size()) - 1;
     return *d.FieldList.back();
@@ -250,13 +250,13 @@ TField& TMemDataSet::AddLookupField(const std::string& name, int size, TMemDataS
 {
     TImpl& d = *m_impl;
     if (Active())
-        throw EDatabaseError(OpenDataSet);
+        throw TableError(OpenDataSet);
     if (d.DefaultFields) {
         d.FieldList.clear();
         d.DefaultFields = false;
     }
     if (FindField(name))
-        throw EDatabaseError("Duplicate field name '" + name + "'");
+        throw TableError("Duplicate field name '" + name + "'");
     d.FieldList.push_back(
         std::make_unique<TField>(*this, name, ftString, size, TFieldKind::Lookup));
     TField& field = *d.FieldList.back();
@@ -290,7 +290,7 @@ TField& TMemDataSet::FieldByName(const std::string& name)
 {
     if (TField* field = FindField(name))
         return *field;
-    throw EDatabaseError("Field '" + name + "' not found");
+    throw TableError("Field '" + name + "' not found");
 }
 
 TVariant TMemDataSet::FieldValues(const std::string& name)
@@ -320,11 +320,11 @@ void TMemDataSet::Open()
                     field->DataType() == ftString && field->Size() == 0 ? 20 : field->Size());
     for (int i = 0; i < d.Defs.Count(); ++i)
         if (!IsSupportedFieldType(d.Defs[i].DataType))
-            throw EDatabaseError("Field '" + d.Defs[i].Name + "' is of an unsupported type");
+            throw TableError("Field '" + d.Defs[i].Name + "' is of an unsupported type");
     d.BindFields();
     for (TRecord* record : d.Natural.ToVector()) {
         if (record->Cells.size() != static_cast<std::size_t>(d.Defs.Count()))
-            throw EMemDatasetError(5);
+            throw DataSetError(5);
         record->Lookups.resize(d.LookupFields.size());
     }
     d.ResolveIndexes();
@@ -533,7 +533,7 @@ void TMemDataSet::GotoBookmark(TBookmark bookmark)
     CheckBrowseMode();
     d.Fire(BeforeScroll);
     if (bookmark < 1 || bookmark > d.View().Count())
-        throw EDatabaseError("Record not found");
+        throw TableError("Record not found");
     d.Cursor = bookmark;
     d.BofFlag = d.EofFlag = false;
     d.Notify(TDataEvent::DataSetScroll);
@@ -557,7 +557,7 @@ void TMemDataSet::SetBookmark(const std::string& bookmark)
     TBookmark value = 0;
     if (bookmark.size() != sizeof value) {
         m_impl->CheckActive();
-        throw EDatabaseError("Record not found");
+        throw TableError("Record not found");
     }
     std::memcpy(&value, bookmark.data(), sizeof value);
     GotoBookmark(value);

@@ -49,9 +49,9 @@ inline bool VarIsNull(const TVariant& v)
 
 // Errors of the table engine itself, with their codes (9 "System index: Internal use only",
 // 10 "Index does not exist", ...).
-class EMemDatasetError : public EDatabaseError {
+class DataSetError : public TableError {
 public:
-    explicit EMemDatasetError(int code);
+    explicit DataSetError(int code);
     int Code() const { return m_code; }
     static std::string TextOf(int code);
 
@@ -130,7 +130,7 @@ public:
     // "" for null; numbers in decimal, booleans "True"/"False", dates "yyyy-mm-dd", times
     // "hh:nn:ss", date-times both (the time only when not midnight).
     std::string AsString() const;
-    int AsInteger() const; // 0 for null; EConvertError for text that is no integer
+    int AsInteger() const; // 0 for null; ConversionError for text that is no integer
     double AsFloat() const; // 0 for null
     TDateTime AsDateTime() const; // 0 for null; time fields give ms / 86400000.0
     bool AsBoolean() const;
@@ -141,7 +141,7 @@ public:
     std::string StoredText(std::string text) const;
 
     // Writing a value: only in the edit or insert state (or the internal states), else
-    // EDatabaseError "Dataset not in edit or insert mode". OnValidate runs first (an abort keeps
+    // TableError "Dataset not in edit or insert mode". OnValidate runs first (an abort keeps
     // the old value). Text is UTF-8: CR and LF become blanks and the text is cut to Size
     // characters. An empty text stores an empty value for a string field and null otherwise.
     // Stored records are never written through a field: a filter callback, or a view reading
@@ -324,8 +324,8 @@ public:
 
     // Orders. OrderBy selects (creating once) the order "@ORDERBY_" + the list with "_" for
     // ";"; a closed table applies it when it opens; a failure keeps the previous text. Selecting
-    // "@FILTER_INDEX" or "@RANGE_INDEX" is EMemDatasetError 9; an unknown name selects the
-    // natural order and is EMemDatasetError 10.
+    // "@FILTER_INDEX" or "@RANGE_INDEX" is DataSetError 9; an unknown name selects the
+    // natural order and is DataSetError 10.
     const std::string& OrderBy() const;
     void SetOrderBy(const std::string& fieldList);
     const std::string& IndexName() const;
@@ -352,7 +352,7 @@ public:
     bool Locate(const std::string& keyFields, const std::vector<TVariant>& keyValues,
         TLocateOptions options = 0);
     bool Locate(const std::string& keyFields, const TVariant& keyValue, TLocateOptions options = 0);
-    // One result field (a ";" list is EMemDatasetError 1); null when no record has the key.
+    // One result field (a ";" list is DataSetError 1); null when no record has the key.
     TVariant Lookup(const std::string& keyFields, const std::vector<TVariant>& keyValues,
         const std::string& resultField);
     TVariant Lookup(

@@ -263,7 +263,7 @@ void TMemDataSet::Post()
     if (d.Editing())
         d.UpdateRecordViews();
     if (!d.Editing())
-        throw EDatabaseError("Dataset not in edit or insert mode");
+        throw TableError("Dataset not in edit or insert mode");
     d.PostInternal();
 }
 
@@ -283,13 +283,13 @@ void TMemDataSet::Delete()
         return;
     }
     if (d.View().Empty())
-        throw EDatabaseError("Cannot perform this operation on an empty dataset");
+        throw TableError("Cannot perform this operation on an empty dataset");
     d.Fire(BeforeDelete);
     d.Fire(BeforeScroll);
     TRecord* record
         = d.State == TDataSetState::Edit && d.EditRecord ? d.EditRecord : d.CurrentRecord();
     if (!record)
-        throw EDatabaseError("Cannot perform this operation on an empty dataset");
+        throw TableError("Cannot perform this operation on an empty dataset");
     const int row = d.Cursor >= 1 && d.View()[d.Cursor - 1] == record
         ? d.Cursor
         : d.FindInList(d.View(), d.ViewOrder(), record) + 1;

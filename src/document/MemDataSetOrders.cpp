@@ -219,7 +219,7 @@ std::vector<int> TMemDataSet::TImpl::ResolveFields(
     for (const std::string& name : SplitFieldList(fieldList)) {
         const int no = Defs.IndexOf(name);
         if (no < 0)
-            throw EDatabaseError("Field '" + name + "' not found");
+            throw TableError("Field '" + name + "' not found");
         nos.push_back(no);
         if (kinds)
             kinds->push_back(CompareKindOf(Defs[no]));
@@ -231,7 +231,7 @@ TMemIndexDef& TMemDataSet::TImpl::CreateIndex(const std::string& name, const std
     bool descending, bool caseInsensitive, bool isFilter)
 {
     if (Indexes.Find(name))
-        throw EDatabaseError("Duplicate index name '" + name + "'");
+        throw TableError("Duplicate index name '" + name + "'");
     auto order = std::make_unique<TMemIndexDef>();
     order->Name = name;
     order->Fields = fields;
@@ -416,7 +416,7 @@ void TMemDataSet::TImpl::RepositionOn(TRecord* record)
 void TMemDataSet::TImpl::SelectIndex(const std::string& name, bool force)
 {
     if (IsReservedIndexName(name))
-        throw EMemDatasetError(9);
+        throw DataSetError(9);
     if (State == TDataSetState::Inactive) {
         IndexName = name;
         return;
@@ -441,7 +441,7 @@ void TMemDataSet::TImpl::SelectIndex(const std::string& name, bool force)
     RepositionOn(current);
     Notify(TDataEvent::DataSetChange);
     if (!name.empty() && !target)
-        throw EMemDatasetError(10);
+        throw DataSetError(10);
 }
 
 void TMemDataSet::TImpl::OrderByOptions(bool& descending, bool& caseInsensitive) const
@@ -457,7 +457,7 @@ void TMemDataSet::TImpl::ApplyOrderBy()
     } else {
         for (const std::string& name : SplitFieldList(OrderByText))
             if (Defs.IndexOf(name) < 0)
-                throw EDatabaseError("Field '" + name + "' not found");
+                throw TableError("Field '" + name + "' not found");
         std::string orderName = OrderByPrefix + OrderByText;
         std::replace(orderName.begin(), orderName.end(), ';', '_');
         TMemIndexDef* order = Indexes.Find(orderName);
@@ -493,7 +493,7 @@ bool TMemDataSet::TImpl::TestFilter(TRecord* record)
     TTempStateScope filter(*this, TDataSetState::Filter);
     try {
         Owner.OnFilterRecord(Owner, accept);
-    } catch (const EAbort&) {
+    } catch (const OperationCancelled&) {
         // Silent, as everywhere; the record keeps the accept value set so far.
     } catch (const std::exception& error) {
         if (Owner.ErrorPrompt != nullptr)
@@ -536,8 +536,8 @@ int TMemDataSet::TImpl::Search(
         const int no = Defs.IndexOf(name);
         if (no < 0) {
             if (Owner.FindField(name))
-                throw EMemDatasetError(3);
-            throw EDatabaseError("Field '" + name + "' not found");
+                throw DataSetError(3);
+            throw TableError("Field '" + name + "' not found");
         }
         keys.push_back(no);
         kinds.push_back(CompareKindOf(Defs[no]));
@@ -633,7 +633,7 @@ void TMemDataSet::AddIndex(
     const std::string& name, const std::string& fields, bool descending, bool caseInsensitive)
 {
     if (IsReservedIndexName(name))
-        throw EMemDatasetError(9);
+        throw DataSetError(9);
     m_impl->CreateIndex(name, fields, descending, caseInsensitive, false);
 }
 
@@ -641,10 +641,10 @@ void TMemDataSet::DeleteIndex(const std::string& name)
 {
     TImpl& d = *m_impl;
     if (IsReservedIndexName(name))
-        throw EMemDatasetError(9);
+        throw DataSetError(9);
     TMemIndexDef* order = d.Indexes.Find(name);
     if (!order)
-        throw EMemDatasetError(10);
+        throw DataSetError(10);
     if (SameText(d.IndexName, order->Name))
         d.SelectIndex(std::string(), false);
     if (SameText(d.OrderByText, order->Fields) && order->Name.rfind(OrderByPrefix, 0) == 0)
@@ -743,9 +743,9 @@ TVariant TMemDataSet::Lookup(const std::string& keyFields, const std::vector<TVa
     d.CheckActive();
     CheckBrowseMode();
     if (resultField.find(';') != std::string::npos)
-        throw EMemDatasetError(1);
+        throw DataSetError(1);
     if (!FindField(resultField) && d.Defs.IndexOf(resultField) < 0)
-        throw EDatabaseError("Field '" + resultField + "' not found");
+        throw TableError("Field '" + resultField + "' not found");
     const int position = d.Search(keyFields, keyValues, 0);
     if (position == 0)
         return {};

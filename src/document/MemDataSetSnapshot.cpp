@@ -82,7 +82,7 @@ void TMemDataSet::RestoreSnapshot(const TMemDataSetSnapshot& s)
 {
     TImpl& d = *m_impl;
     if (s.FieldDefinitions != d.Defs.Count())
-        throw EMemDatasetError(5);
+        throw DataSetError(5);
 
     // Built whole before anything is replaced, so that a failure leaves the table as it is.
     std::vector<std::unique_ptr<TRecord>> records;

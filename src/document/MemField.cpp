@@ -55,7 +55,7 @@ int32_t ParseInt32(const std::string& text)
 {
     int32_t value = 0;
     if (!TryStrToInt(text, value))
-        throw EConvertError(Quoted(text) + " is not a valid integer value");
+        throw ConversionError(Quoted(text) + " is not a valid integer value");
     return value;
 }
 
@@ -68,7 +68,7 @@ double ParseFloat(const std::string& text)
     while (end && *end == ' ')
         ++end;
     if (text.empty() || end == begin || *end != '\0' || errno == ERANGE)
-        throw EConvertError(Quoted(text) + " is not a valid floating point value");
+        throw ConversionError(Quoted(text) + " is not a valid floating point value");
     return value;
 }
 
@@ -81,7 +81,7 @@ bool ParseBoolean(const std::string& text)
         return true;
     if (upper == "FALSE" || upper == "F" || upper == "NO" || upper == "N" || upper == "0")
         return false;
-    throw EConvertError(Quoted(text) + " is not a valid boolean value");
+    throw ConversionError(Quoted(text) + " is not a valid boolean value");
 }
 
 // Reads "yyyy-mm-dd", "hh:nn[:ss[.zzz]]" or both separated by a blank.
@@ -115,7 +115,7 @@ TDateTime ParseDateTime(int dataType, const std::string& text)
     const char* what = dataType == ftDate ? " is not a valid date"
         : dataType == ftTime              ? " is not a valid time"
                                           : " is not a valid date and time";
-    throw EConvertError(Quoted(text) + what);
+    throw ConversionError(Quoted(text) + what);
 }
 
 std::string FloatText(double value)
@@ -170,7 +170,7 @@ int32_t IntegerOf(const TVariant& value)
         const double rounded = std::nearbyint(*d); // to even, like the toolkit's rounding
         if (!(rounded >= std::numeric_limits<int32_t>::min()
                 && rounded <= std::numeric_limits<int32_t>::max()))
-            throw EConvertError(Quoted(FloatText(*d)) + " is not a valid integer value");
+            throw ConversionError(Quoted(FloatText(*d)) + " is not a valid integer value");
         return static_cast<int32_t>(rounded);
     }
     return ParseInt32(std::get<std::string>(value));
@@ -258,7 +258,7 @@ TCompareKind CompareKindOf(const TMemFieldDef& def)
     case TStoreKind::Float:
         return TCompareKind::Float;
     default:
-        throw EDatabaseError("Field '" + def.Name + "' is of an unsupported type");
+        throw TableError("Field '" + def.Name + "' is of an unsupported type");
     }
 }
 
@@ -362,15 +362,15 @@ std::string TextFromVariant(int dataType, const TVariant& value)
     }
 }
 
-// ---- EMemDatasetError
+// ---- DataSetError
 
-EMemDatasetError::EMemDatasetError(int code)
-    : EDatabaseError(TextOf(code))
+DataSetError::DataSetError(int code)
+    : TableError(TextOf(code))
     , m_code(code)
 {
 }
 
-std::string EMemDatasetError::TextOf(int code)
+std::string DataSetError::TextOf(int code)
 {
     switch (code) {
     case 1:
@@ -401,7 +401,7 @@ std::string EMemDatasetError::TextOf(int code)
 TMemFieldDef& TMemFieldDefs::Add(const std::string& name, int dataType, int size, bool required)
 {
     if (IndexOf(name) >= 0)
-        throw EDatabaseError("Duplicate field name '" + name + "'");
+        throw TableError("Duplicate field name '" + name + "'");
     m_items.push_back({ name, dataType, size, required });
     return m_items.back();
 }
@@ -597,10 +597,10 @@ void TMemDataSet::TImpl::BindFields()
         }
         const int no = Defs.IndexOf(field.FieldName());
         if (no < 0)
-            throw EDatabaseError("Field '" + field.FieldName() + "' not found");
+            throw TableError("Field '" + field.FieldName() + "' not found");
         const int defType = Defs[no].DataType;
         if (defType != field.DataType() && !(integral(defType) && integral(field.DataType())))
-            throw EDatabaseError("Type mismatch for field '" + field.FieldName()
+            throw TableError("Type mismatch for field '" + field.FieldName()
                 + "', expecting: " + TypeName(field.DataType()) + " actual: " + TypeName(defType));
         field.m_fieldNo = no;
         if (defType == ftString)
@@ -642,7 +642,7 @@ void TMemDataSet::TImpl::WriteField(TField& field, TVariant value)
     const bool writableState = state == TDataSetState::Edit || state == TDataSetState::Insert
         || state == TDataSetState::Filter || state == TDataSetState::CalcFields;
     if (!writableState || !record || (kind != TRowKind::Buffer && kind != TRowKind::Scratch))
-        throw EDatabaseError("Dataset not in edit or insert mode");
+        throw TableError("Dataset not in edit or insert mode");
     if (field.FieldKind() == TFieldKind::Lookup) {
         if (field.m_lookupNo >= 0 && field.m_lookupNo < static_cast<int>(record->Lookups.size()))
             record->Lookups[field.m_lookupNo]
@@ -650,7 +650,7 @@ void TMemDataSet::TImpl::WriteField(TField& field, TVariant value)
         return;
     }
     if (field.m_fieldNo < 0)
-        throw EDatabaseError("Field '" + field.FieldName() + "' not found");
+        throw TableError("Field '" + field.FieldName() + "' not found");
     const TMemFieldDef& def = Defs[field.m_fieldNo];
     TCell& cell = record->Cells[field.m_fieldNo];
     TCell fresh = CellFromVariant(def.DataType, def.Size, std::move(value));
@@ -711,6 +711,6 @@ TVariant TMemDataSet::TImpl::ReadByName(TRecord& record, const std::string& name
     }
     const int no = Defs.IndexOf(name);
     if (no < 0)
-        throw EDatabaseError("Field '" + name + "' not found");
+        throw TableError("Field '" + name + "' not found");
     return VariantFromCell(Defs[no].DataType, record.Cells[no]);
 }

@@ -558,7 +558,7 @@ void ScheduleDocument::ScheduleEnable()
 {
     try {
         ScheduleData.SetBookmark(ScheduleBookmark);
-    } catch (const Exception&) {
+    } catch (const Error&) {
         ScheduleData.First();
     }
     ScheduleData.EnableControls();

@@ -24,7 +24,7 @@ template <typename TVisit> void VisitRows(TMemDataSet& table, TVisit visit)
     const auto restore = [&] {
         try {
             table.SetBookmark(bookmark);
-        } catch (const Exception&) {
+        } catch (const Error&) {
             table.First();
         }
         table.EnableControls();

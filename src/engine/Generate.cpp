@@ -85,7 +85,7 @@ void GenerateResult::RethrowError() const
     if (Failure)
         std::rethrow_exception(Failure);
     if (Stop == GenerateStop::Refused || Stop == GenerateStop::Failed)
-        throw Exception(Reason);
+        throw Error(Reason);
 }
 
 TEngineObjects::TEngineObjects(ScheduleDocument& data)

@@ -6,7 +6,7 @@ TPairingSlots FillSlots(const GameStore& games)
 {
     const int n = games.TeamCount;
     if (n > MaxTeams || games.GamesPerRound + n / 2 > MaxTeams)
-        throw ERangeError();
+        throw RangeError();
     TPairingSlots slots;
     int j = 1;
     int k = games.GamesPerRound + 1;

@@ -51,7 +51,7 @@ TPairingSlots FillSharedSlots(ScheduleDocument& data)
     const int n = games.TeamCount;
     const int h = games.GamesPerRound;
     if (n > MaxTeams)
-        throw ERangeError();
+        throw RangeError();
     // By location, equal locations in the order the table's own sort by location gives them.
     std::vector<TTeamLocation> rows = ReadTeamLocations(data);
     CreationSort(rows, [](const TTeamLocation& a, const TTeamLocation& b) {

@@ -274,7 +274,7 @@ void StreakOptimiser::Optimise(IProgress& progress)
 {
     const int teams = m_games.TeamCount;
     if (teams > MaxTeams)
-        throw ERangeError();
+        throw RangeError();
     m_bestTotal = INT_MAX;
     m_bestSpread = 2147483647.0;
     m_evaluations = 0;

@@ -30,7 +30,7 @@ int32_t TTeamTotals::Value(int row, int column) const
 void TTeamTotals::Add(int row, int column, int32_t amount)
 {
     if (!Inside(row, column))
-        throw ERangeError();
+        throw RangeError();
     int32_t& cell = m_cells[static_cast<std::size_t>(row - 1) * m_columns + column - 1];
     const int64_t before = cell;
     const int64_t after = before + amount;

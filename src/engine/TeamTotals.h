@@ -19,7 +19,7 @@ public:
     // 0 outside the table.
     int32_t Value(int row, int column) const;
 
-    // Adds the signed amount to the cell. Raises ERangeError outside the table and then writes
+    // Adds the signed amount to the cell. Raises RangeError outside the table and then writes
     // nothing.
     void Add(int row, int column, int32_t amount);
 

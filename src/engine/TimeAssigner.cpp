@@ -269,7 +269,7 @@ public:
     // As TTeamTotals::Variance computes it.
     double Variance(int column) const { return Of(m_sums[column - 1], m_squares[column - 1]); }
 
-    // The variance the column would have after AddGame(game, +1, column). Raises ERangeError
+    // The variance the column would have after AddGame(game, +1, column). Raises RangeError
     // where that AddGame would.
     double VarianceWith(int column, int home, int away) const
     {
@@ -287,14 +287,14 @@ private:
     void CheckRow(int row) const
     {
         if (row < 1 || row > m_rows)
-            throw ERangeError();
+            throw RangeError();
     }
 
     void Add(int row, int column, int32_t amount)
     {
         CheckRow(row);
         if (column < 1 || column > m_columns)
-            throw ERangeError();
+            throw RangeError();
         int32_t& cell = m_cells[static_cast<std::size_t>(column - 1) * m_rows + row - 1];
         const int64_t before = cell;
         const int64_t after = before + amount;

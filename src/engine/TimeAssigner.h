@@ -66,7 +66,7 @@ public:
     void CountTimes(int lastRound);
 
     // Adds amount to the column in the rows of the game's two teams and in the all-teams row
-    // (the table's last row) of the handed-over totals, if any. Raises ERangeError outside the
+    // (the table's last row) of the handed-over totals, if any. Raises RangeError outside the
     // table.
     void AddGame(int round, int game, int amount, int column);
 

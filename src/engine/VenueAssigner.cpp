@@ -117,7 +117,7 @@ void VenueAssigner::FreeTotals()
 TTeamTotals& VenueAssigner::RequireTotals()
 {
     if (!m_totals)
-        throw Exception("The location totals have not been created.");
+        throw Error("The location totals have not been created.");
     return *m_totals;
 }
 

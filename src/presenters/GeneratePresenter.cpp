@@ -62,7 +62,7 @@ GeneratePresenter::GeneratePresenter(ScheduleDocument& data, IPrompt& prompt)
 void GeneratePresenter::Show()
 {
     if (const std::string problem = GenerateRefusal(m_data); !problem.empty())
-        throw Exception(problem);
+        throw Error(problem);
     m_request = StoredGenerateRequest(m_data);
     m_skipByesEnabled = m_data.HasByeTeam();
     UpdateAutoRounds();

@@ -70,7 +70,7 @@ void PlayingDaysPresenter::TakeTimes()
 {
     const int count = m_times.RecordCount();
     if (count > TPeriod::MaxTimes)
-        throw ERangeError("The playing days hold at most " + std::to_string(TPeriod::MaxTimes)
+        throw RangeError("The playing days hold at most " + std::to_string(TPeriod::MaxTimes)
             + " times: the times list has " + std::to_string(count) + ".");
     std::vector<TDateTime> parsed;
     for (int row = 1; row <= count; ++row) {
@@ -78,14 +78,14 @@ void PlayingDaysPresenter::TakeTimes()
         const auto* text = std::get_if<std::string>(&value);
         const std::string timeText = text ? *text : std::string();
         if (Trim(timeText).empty())
-            throw EConvertError("Time " + std::to_string(row)
+            throw ConversionError("Time " + std::to_string(row)
                 + " of the times list is blank: enter a time there or delete it.");
         TDateTime time = 0;
         if (!TryStrToTime(timeText, time))
-            throw EConvertError("'" + timeText + "' is not a valid time");
+            throw ConversionError("'" + timeText + "' is not a valid time");
         // Kept from an older file: at midnight the row would merge with "Any Time".
         if (time == 0)
-            throw EConvertError("Time " + std::to_string(row)
+            throw ConversionError("Time " + std::to_string(row)
                 + " of the times list is midnight (0:00), which a schedule cannot tell from no "
                   "time: change it there, for example to 23:59 or 0:01.");
         parsed.push_back(time);
@@ -128,7 +128,7 @@ void PlayingDaysPresenter::CheckCount(const std::string& text)
 {
     // StrToIntOrZero raises the conversion error for anything but a whole number.
     if (StrToIntOrZero(text) < 0)
-        throw EConvertError("'" + text + "' is not a valid number of games: enter 0 or more");
+        throw ConversionError("'" + text + "' is not a valid number of games: enter 0 or more");
 }
 
 void PlayingDaysPresenter::CheckCells() const

@@ -28,8 +28,8 @@ public:
         const DisplayFormats& formats);
 
     // A period without times takes those of the times table; then the grid is filled from the
-    // period, or reset when the table has no times. Raises EConvertError when a time of the table
-    // does not read as a time, and ERangeError when the table holds more times than a period can.
+    // period, or reset when the table has no times. Raises ConversionError when a time of the table
+    // does not read as a time, and RangeError when the table holds more times than a period can.
     void Show();
     // The times again from the times table, every count of a time row cleared; the "Any Time" row
     // keeps the counts it shows. Raises as Show, leaving the grid as it was.
@@ -41,7 +41,7 @@ public:
     // Only count cells (c >= 1, r >= 1) take text; the titles stay as they are.
     void SetCell(int col, int row, const std::string& text);
 
-    // Throws EConvertError unless the text is blank or a whole number of 0 or more.
+    // Throws ConversionError unless the text is blank or a whole number of 0 or more.
     static void CheckCount(const std::string& text);
     // CheckCount of every count cell; the first bad cell's message.
     void CheckCells() const;

@@ -89,7 +89,7 @@ TQtPrintDocument::TQtPrintDocument(QPagedPaintDevice& device)
     , m_canvas(m_painter)
 {
     if (!m_painter.begin(&device))
-        throw EInOutError("The schedule could not be printed: the printer is not ready.");
+        throw FileError("The schedule could not be printed: the printer is not ready.");
 }
 
 TQtPrintDocument::~TQtPrintDocument()
@@ -143,7 +143,7 @@ void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
         printing.PrintSheets(
             document, filter, teams, options.FirstPage, options.LastPage, options.Font);
         if (!document.End())
-            throw EInOutError("Cannot create file \"" + path + "\". The PDF could not be written.");
+            throw FileError("Cannot create file \"" + path + "\". The PDF could not be written.");
     }
     ReplaceFile(path, std::string_view(bytes.data().constData(), bytes.data().size()));
 }

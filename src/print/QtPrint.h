@@ -38,7 +38,7 @@ private:
 // page is the device's printable rectangle, whose corner is the painter's origin.
 class TQtPrintDocument : public IPrintDocument {
 public:
-    // Raises EInOutError when the device cannot be painted on (no printer, a file that cannot
+    // Raises FileError when the device cannot be painted on (no printer, a file that cannot
     // be created).
     explicit TQtPrintDocument(QPagedPaintDevice& device);
     ~TQtPrintDocument() override;

@@ -144,7 +144,7 @@ void TExportICal::Write(std::ostream& out)
 std::vector<std::string> TExportICal::BuildLines()
 {
     if (DurationMinutes < 1 || DurationMinutes > MaxDurationMinutes)
-        throw ERangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
+        throw RangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
             + " minutes, not " + std::to_string(DurationMinutes));
     const std::string name = Trim(m_data.ScheduleName);
     // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.

@@ -40,5 +40,5 @@ void ForEachScheduleRow(ScheduleDocument& data, const std::function<void()>& vis
 // Every line followed by CR LF, the last one included.
 void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines);
 // The same into a file, replacing it all or nothing (ReplaceFile); a file that cannot be
-// created or written raises EInOutError naming it and leaves the old file as it was.
+// created or written raises FileError naming it and leaves the old file as it was.
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);

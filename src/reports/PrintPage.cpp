@@ -157,7 +157,7 @@ TTeamFilterScope::~TTeamFilterScope()
 void CheckRowsPerPage(const TPrintUtils& utils)
 {
     if (utils.N < 2)
-        throw Exception(PageTooSmallMessage);
+        throw Error(PageTooSmallMessage);
 }
 
 TPage::TPage(ScheduleDocument& data, TPrintUtils& utils)

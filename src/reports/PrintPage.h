@@ -130,7 +130,7 @@ public:
     TPrinting(TPrintUtils& utils, TPage& page);
 
     // The range is 1-based and inclusive; pages past the last page are lowered to it, so a
-    // range beyond the end prints the last page. Raises Exception (PageTooSmallMessage) before
+    // range beyond the end prints the last page. Raises Error (PageTooSmallMessage) before
     // drawing anything when fewer than two rows fit on a page.
     void PrintPages(IPrintDocument& document, int firstPage, int lastPage, const TPrintFont& font);
     // The whole schedule when teams is empty; otherwise one sheet per team, each on a new page

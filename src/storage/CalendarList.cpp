@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void OutOfRange(const TDataFile& file, const std::string& what)
 {
-    throw ERangeError("Range check error: " + what + file.WhereLastLine());
+    throw RangeError("Range check error: " + what + file.WhereLastLine());
 }
 
 // The dates and times that a calendar may give a count, over all its periods: a few seasons
@@ -122,10 +122,10 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
     file.ReadSection("Calendar");
     const int periods = file.ReadInteger();
     if (periods < 0)
-        throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(periods)
+        throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(periods)
             + " is negative" + file.WhereLastLine() + ".");
     if (periods > TPeriodList::MaxPeriods)
-        throw EInvalidSchedule("The schedule file lists " + std::to_string(periods)
+        throw InvalidScheduleError("The schedule file lists " + std::to_string(periods)
             + " calendar periods; a schedule holds at most "
             + std::to_string(TPeriodList::MaxPeriods) + file.WhereLastLine() + ".");
     TPeriodList& list = data.Periods();
@@ -145,7 +145,7 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
         const std::string mask = file.ReadString();
         try {
             period.GameDays = MaskToDays(mask);
-        } catch (const ERangeError&) {
+        } catch (const RangeError&) {
             OutOfRange(file, "the playing days '" + mask + "' need seven characters");
         }
         const int timeCount = file.ReadInteger();
@@ -178,8 +178,8 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
         }
         cells += CountedCells(period);
         if (cells > MaxCalendarCells)
-            throw EInvalidSchedule("Error in schedule file.\r\nThe calendar sets game counts "
-                                   "for more than "
+            throw InvalidScheduleError("Error in schedule file.\r\nThe calendar sets game counts "
+                                       "for more than "
                 + std::to_string(MaxCalendarCells) + " dates and times" + file.WhereLastLine()
                 + ".");
         data.CalendarData.Append();

@@ -62,7 +62,7 @@ std::ifstream OpenForReading(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw EInOutError("Cannot open file \"" + path + "\". " + SystemError());
+        throw FileError("Cannot open file \"" + path + "\". " + SystemError());
     return in;
 }
 
@@ -72,7 +72,7 @@ void CheckSignature(std::istream& in, const std::string& path)
     std::string head(size, '\0');
     in.read(head.data(), static_cast<std::streamsize>(size));
     if (static_cast<std::size_t>(in.gcount()) != size || head != FileSignature)
-        throw EInvalidSchedule(path + " is not a valid schedule file");
+        throw InvalidScheduleError(path + " is not a valid schedule file");
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void TDataFile::LoadFromFile(const std::string& path)
     if (in.peek() != std::char_traits<char>::eof())
         bytes << in.rdbuf();
     if (in.bad())
-        throw EInOutError("Cannot read file \"" + path + "\". " + SystemError());
+        throw FileError("Cannot read file \"" + path + "\". " + SystemError());
     SetText(bytes.str());
 }
 
@@ -181,7 +181,7 @@ const std::string& TDataFile::NextLine()
     if (Position < 0 || static_cast<std::size_t>(Position) >= Lines.size()) {
         const std::string block
             = m_block.empty() ? std::string() : ", in the " + m_block + " block";
-        throw EListError("The schedule file ends too early: line " + std::to_string(Position + 1)
+        throw IndexError("The schedule file ends too early: line " + std::to_string(Position + 1)
             + " is missing" + block + ".");
     }
     std::string& line = Lines[static_cast<std::size_t>(Position++)];
@@ -203,7 +203,7 @@ void TDataFile::ReadSection(const std::string& name)
     const std::string expected = "[" + name + "]";
     if (Position >= 0 && static_cast<std::size_t>(Position) < Lines.size()
         && Lines[static_cast<std::size_t>(Position)] != expected)
-        throw EInvalidSchedule("Error in schedule file.\r\n" + expected + " section expected");
+        throw InvalidScheduleError("Error in schedule file.\r\n" + expected + " section expected");
     m_block = expected;
     NextLine();
 }
@@ -212,8 +212,8 @@ int TDataFile::DecodeInteger(const std::string& text) const
 {
     try {
         return StrToIntOrZero(text);
-    } catch (const EConvertError& e) {
-        throw EConvertError(e.Message() + WhereLastLine());
+    } catch (const ConversionError& e) {
+        throw ConversionError(e.Message() + WhereLastLine());
     }
 }
 
@@ -222,13 +222,13 @@ TDateTime TDataFile::DecodeDate(const std::string& text) const
     TDateTime date = 0;
     try {
         date = DayNumberToDate(text);
-    } catch (const EConvertError& e) {
-        throw EConvertError(e.Message() + WhereLastLine());
+    } catch (const ConversionError& e) {
+        throw ConversionError(e.Message() + WhereLastLine());
     }
     // Dates are held to the years the date pickers offer: outside them the slot keys stop
     // sorting by date and a period could span millennia.
     if (date != 0 && (date < MinDate || date >= MaxDate + 1))
-        throw EInvalidSchedule("Error in schedule file.\r\nThe day number " + Trim(text)
+        throw InvalidScheduleError("Error in schedule file.\r\nThe day number " + Trim(text)
             + " is not a date of the years " + std::to_string(FirstYear) + " to "
             + std::to_string(LastYear) + WhereLastLine() + ".");
     return date;

@@ -10,8 +10,8 @@
 #include <vector>
 
 // A schedule file that is not one, or whose contents break the format's rules.
-class EInvalidSchedule : public Exception {
-    using Exception::Exception;
+class InvalidScheduleError : public Error {
+    using Error::Error;
 };
 
 // The lines of one schedule file with typed writes and reads over them. Every value stands on
@@ -64,7 +64,7 @@ public:
     // " (line N, in the ... block)" for the line read last.
     std::string WhereLastLine() const;
 
-    // Decoders of one value, shared with the comma-line fields; they throw EConvertError with
+    // Decoders of one value, shared with the comma-line fields; they throw ConversionError with
     // the place in the file appended.
     int DecodeInteger(const std::string& text) const;
     TDateTime DecodeDate(const std::string& text) const;

@@ -12,7 +12,7 @@ namespace {
 void CheckCount(const TDataFile& file, int count)
 {
     if (count < 0)
-        throw EInvalidSchedule("Error in schedule file.\r\nThe count " + std::to_string(count)
+        throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(count)
             + " is negative" + file.WhereLastLine() + ".");
 }
 
@@ -20,7 +20,7 @@ void CheckCount(const TDataFile& file, int count)
 void CheckPosition(const TDataFile& file, const char* what, int position, int count)
 {
     if (position < 0 || position > count)
-        throw EInvalidSchedule("Error in schedule file.\r\n" + std::string(what) + " "
+        throw InvalidScheduleError("Error in schedule file.\r\n" + std::string(what) + " "
             + std::to_string(position) + " is not 0 to " + std::to_string(count)
             + file.WhereLastLine() + ".");
 }
@@ -44,7 +44,7 @@ void LoadList(
     CheckCount(file, count);
     // Team numbers are 8-bit: a longer list could never be scheduled.
     if (&table == &data.TeamsData && count > MaxTeams)
-        throw EInvalidSchedule("The schedule file lists " + std::to_string(count)
+        throw InvalidScheduleError("The schedule file lists " + std::to_string(count)
             + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
             + file.WhereLastLine() + ".");
     TField& field = table.FieldByName(fieldName);

@@ -17,13 +17,13 @@ namespace {
 
 [[noreturn]] void BadGameLine(const TDataFile& file, int round, int game, const std::string& what)
 {
-    throw EInvalidSchedule("Error in schedule file.\r\nGame " + std::to_string(game) + " of round "
-        + std::to_string(round) + ": " + what + file.WhereLastLine() + ".");
+    throw InvalidScheduleError("Error in schedule file.\r\nGame " + std::to_string(game)
+        + " of round " + std::to_string(round) + ": " + what + file.WhereLastLine() + ".");
 }
 
 [[noreturn]] void BadCount(const TDataFile& file, const std::string& what)
 {
-    throw EInvalidSchedule("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
+    throw InvalidScheduleError("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
 }
 
 } // namespace
@@ -51,10 +51,10 @@ void ReadIdentification(TDataFile& file, ScheduleDocument& data)
     file.ReadSection("Identification");
     const int version = file.ReadInteger();
     if (version < OldestScheduleFileVersion)
-        throw EInvalidSchedule(
+        throw InvalidScheduleError(
             "Schedule files created with version 4.x\r\nor earlier cannot be used");
     if (version > ScheduleFileVersion)
-        throw EInvalidSchedule(
+        throw InvalidScheduleError(
             "Schedule file was created\r\nusing a later version of Tallivoranda");
     data.ScheduleName = file.ReadString();
     file.SkipLine();

@@ -126,8 +126,8 @@ bool RunShowingErrors(IPrompt* prompt, const std::function<void()>& operation)
     try {
         operation();
         return true;
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
+    } catch (const OperationCancelled&) {
+    } catch (const Error& e) {
         if (prompt)
             prompt->ErrorBox(e.Message());
     } catch (const std::exception& e) {

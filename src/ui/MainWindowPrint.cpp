@@ -98,7 +98,7 @@ void MainWindow::DoPrint()
         throw;
     }
     if (!document.End())
-        throw EInOutError("The schedule could not be printed.");
+        throw FileError("The schedule could not be printed.");
 }
 
 void MainWindow::ActionPrintPreviewExecute()

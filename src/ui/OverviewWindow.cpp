@@ -212,7 +212,7 @@ void OverviewWindow::SaveAs()
         TheSettingsStore->ExportDirectory = QFileInfo(path).absolutePath();
     try {
         SaveToFile(path, plainText);
-    } catch (const Exception& error) {
+    } catch (const Error& error) {
         m_prompt.ErrorBox(error.Message());
     }
 }
@@ -277,7 +277,7 @@ void OverviewWindow::PrintTo(QPrinter& printer) const
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EInOutError("The overview could not be printed: the printer is not ready.");
+        throw FileError("The overview could not be printed: the printer is not ready.");
     painter.setPen(Qt::black);
     painter.translate(rect.Left, rect.Top);
     // Line by line rather than block by block: pagination moves a line that would cross the

@@ -52,7 +52,7 @@ public:
     // The save dialog; confirmed, it remembers the export folder and calls SaveToFile.
     void SaveAs();
     // Writes the report as plain text or as rich text with bold headings, replacing the file
-    // all or nothing; raises EInOutError when the file cannot be written.
+    // all or nothing; raises FileError when the file cannot be written.
     void SaveToFile(const QString& path, bool plainText) const;
     // The page set-up dialog; the report is rebuilt when the page width changed.
     void PrintSetup();

@@ -200,7 +200,7 @@ bool PlayingDaysDialog::FormShow(TPeriod& period)
         period, m_data.TimesData, *m_data.FTime, m_data.Formats);
     try {
         logic->Show();
-    } catch (const Exception& error) {
+    } catch (const Error& error) {
         m_prompt.ErrorBox(error.Message());
         return false;
     }
@@ -289,7 +289,7 @@ bool PlayingDaysDialog::grdGameCountSelectCell()
     try {
         PlayingDaysPresenter::CheckCount(CellText(current.row(), current.column()).toStdString());
         return true;
-    } catch (const Exception& error) {
+    } catch (const Error& error) {
         m_prompt.ErrorBox(error.Message());
     }
     // The editor may have been closed on the way (Tab closes it before moving): it opens again
@@ -316,7 +316,7 @@ void PlayingDaysDialog::btnResetClick()
     GridToLogic();
     try {
         m_logic->Reset();
-    } catch (const Exception& error) {
+    } catch (const Error& error) {
         m_prompt.ErrorBox(error.Message());
         return;
     }
@@ -343,7 +343,7 @@ void PlayingDaysDialog::done(int result)
             for (int col = 0; col < grdGameCount->columnCount(); ++col) {
                 try {
                     PlayingDaysPresenter::CheckCount(CellText(row, col).toStdString());
-                } catch (const Exception& error) {
+                } catch (const Error& error) {
                     grdGameCount->setCurrentCell(row, col);
                     m_prompt.ErrorBox(error.Message());
                     // After the editor's own handling of the key that closed the dialog, if any.

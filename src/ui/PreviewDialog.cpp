@@ -164,8 +164,8 @@ void PreviewDialog::RenderOrWarn()
 {
     try {
         Render();
-    } catch (const EAbort&) {
-    } catch (const Exception& error) {
+    } catch (const OperationCancelled&) {
+    } catch (const Error& error) {
         QMessageBox::warning(this, windowTitle(), QString::fromStdString(error.Message()));
     }
 }

@@ -41,7 +41,7 @@ public:
     std::function<void()> OnPrint;
 
     // Rebuilds the page image at the current zoom and draws the current page. Raises
-    // Exception when the page holds fewer than two rows.
+    // Error when the page holds fewer than two rows.
     void Render();
     void FirstPage();
     void PreviousPage();

@@ -24,7 +24,7 @@ TEST(DateTime, RoundTripsAcrossTheYears)
             EXPECT_EQ(dd, d);
         }
     }
-    EXPECT_THROW(EncodeDate(2001, 2, 29), EConvertError);
+    EXPECT_THROW(EncodeDate(2001, 2, 29), ConversionError);
 }
 
 TEST(DateTime, TimeIsMillisecondsOfTheDay)

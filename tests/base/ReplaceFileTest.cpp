@@ -103,7 +103,7 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAsItWas)
         const TFileSizeLimit nearlyFull(4096);
         ReplaceFile(old.string(), large);
         ADD_FAILURE() << "a write past the limit succeeded";
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.Message(), "Cannot write file \"" + old.string() + "\". File too large");
     }
     EXPECT_EQ(ReadBytes(old), "the overview of last week");
@@ -111,9 +111,9 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAsItWas)
 
     // A folder in the way, and a folder that does not exist.
     fs::create_directory(PathOf("folder.csv"));
-    EXPECT_THROW(ReplaceFile(PathOf("folder.csv").string(), "a"), EInOutError);
+    EXPECT_THROW(ReplaceFile(PathOf("folder.csv").string(), "a"), FileError);
     EXPECT_TRUE(fs::is_directory(PathOf("folder.csv")));
-    EXPECT_THROW(ReplaceFile(PathOf("missing/x.csv").string(), "a"), EInOutError);
+    EXPECT_THROW(ReplaceFile(PathOf("missing/x.csv").string(), "a"), FileError);
     EXPECT_EQ(
         Listing(m_folder.Path()), (std::vector<std::string> { "folder.csv", "overview.rtf" }));
 }
@@ -176,7 +176,7 @@ TEST_F(ReplaceFileTest, PipesAndDevicesAreWrittenToNeverReplaced)
     try {
         ReplaceFile(disk.string(), "a schedule");
         ADD_FAILURE() << "a block device was written to";
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.Message(),
             "Cannot write file \"" + disk.string()
                 + "\". It is a block device or a socket, not a file");
@@ -246,7 +246,7 @@ TEST_F(ReplaceFileTest, FilesANewFileCannotStandInForAreWrittenInPlace)
     try {
         ReplaceFile(PathOf("fresh.csv").string(), "a", refused);
         ADD_FAILURE() << "a new file was made in a refused folder";
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.Message(),
             "Cannot create file \"" + PathOf("fresh.csv").string() + "\". Permission denied");
     }
@@ -261,7 +261,7 @@ TEST_F(ReplaceFileTest, AFailedCopyLeavesAFileWrittenInPlaceAsItWas)
         const TFileSizeLimit nearlyFull(4096);
         ReplaceFile(target.string(), large);
         ADD_FAILURE() << "a write past the limit succeeded";
-    } catch (const EInOutError& e) {
+    } catch (const FileError& e) {
         EXPECT_EQ(e.Message(), "Cannot write file \"" + target.string() + "\". File too large");
     }
     EXPECT_EQ(ReadBytes(target), "old");

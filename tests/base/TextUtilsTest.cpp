@@ -90,11 +90,11 @@ TEST_F(TextUtils, IntegersTreatBlankAsZero)
         EXPECT_EQ(StrToIntOrZero(c.Text), c.Value) << c.Text;
 
     for (const char* text : { "abc", "12x", "1 2", "1.5", "+", "-", "+-3", "2147483648", "0x10" })
-        EXPECT_THROW(StrToIntOrZero(text), EConvertError) << text;
+        EXPECT_THROW(StrToIntOrZero(text), ConversionError) << text;
     try {
         StrToIntOrZero("x1");
         FAIL();
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
         EXPECT_EQ(e.Message(), "'x1' is not a valid integer value");
     }
 }
@@ -151,7 +151,7 @@ TEST_F(TextUtils, DatesAndDayNumbers)
     EXPECT_EQ(DayNumberToDate(" "), 0);
     EXPECT_EQ(DayNumberToDate("722815"), EncodeDate(1980, 1, 1));
     EXPECT_EQ(DayNumberToDate("1"), EncodeDate(1, 1, 1));
-    EXPECT_THROW(DayNumberToDate("6 March"), EConvertError);
+    EXPECT_THROW(DayNumberToDate("6 March"), ConversionError);
 }
 
 TEST_F(TextUtils, FixYearKeepsTheLastTwoDigits)

@@ -217,7 +217,7 @@ TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)
     EXPECT_NE(result.Reason, "");
     EXPECT_FALSE(Data.ScheduleExists);
     EXPECT_TRUE(User.Recorder.Lines().empty());
-    EXPECT_THROW(result.RethrowError(), Exception);
+    EXPECT_THROW(result.RethrowError(), Error);
 }
 
 TEST_F(GenerateOutcome, TheFinishedScheduleIsCounted)

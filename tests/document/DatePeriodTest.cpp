@@ -38,9 +38,9 @@ TEST(DatePeriodDays, SetOperationsAndRange)
     EXPECT_FALSE(days.Contains(1));
     EXPECT_EQ(days, DaysOf({ 7 }));
     EXPECT_EQ(sizeof(TDays), 1u);
-    EXPECT_THROW(days.Include(0), ERangeError);
-    EXPECT_THROW(days.Include(8), ERangeError);
-    EXPECT_THROW(days.Exclude(-1), ERangeError);
+    EXPECT_THROW(days.Include(0), RangeError);
+    EXPECT_THROW(days.Include(8), RangeError);
+    EXPECT_THROW(days.Exclude(-1), RangeError);
     EXPECT_EQ(days, DaysOf({ 7 }));
 }
 
@@ -79,9 +79,9 @@ TEST(DatePeriodDays, MaskReadsAnyMarkAmongTheFirstSeven)
     // Characters past the seventh are ignored; characters, not bytes, are counted.
     EXPECT_EQ(MaskToDays("-------SSS"), TDays());
     EXPECT_EQ(MaskToDays("\xC3\xA9-----\xC3\xA9"), DaysOf({ 1, 7 }));
-    EXPECT_THROW(MaskToDays("------"), ERangeError);
-    EXPECT_THROW(MaskToDays(""), ERangeError);
-    EXPECT_THROW(MaskToDays("\xC3\xA9\xC3\xA9\xC3\xA9"), ERangeError); // 6 bytes, 3 characters
+    EXPECT_THROW(MaskToDays("------"), RangeError);
+    EXPECT_THROW(MaskToDays(""), RangeError);
+    EXPECT_THROW(MaskToDays("\xC3\xA9\xC3\xA9\xC3\xA9"), RangeError); // 6 bytes, 3 characters
 }
 
 TEST_F(DatePeriod, ClearedPeriodAndAssign)
@@ -124,20 +124,20 @@ TEST_F(DatePeriod, ClearedPeriodAndAssign)
 TEST_F(DatePeriod, GridIndexesAreChecked)
 {
     TPeriod period;
-    EXPECT_THROW(period.GameCounts(0, 1), ERangeError);
-    EXPECT_THROW(period.GameCounts(8, 1), ERangeError);
-    EXPECT_THROW(period.GameCounts(1, -1), ERangeError);
-    EXPECT_THROW(period.GameCounts(1, 101), ERangeError);
-    EXPECT_THROW(period.Times(-1), ERangeError);
-    EXPECT_THROW(period.Times(101), ERangeError);
+    EXPECT_THROW(period.GameCounts(0, 1), RangeError);
+    EXPECT_THROW(period.GameCounts(8, 1), RangeError);
+    EXPECT_THROW(period.GameCounts(1, -1), RangeError);
+    EXPECT_THROW(period.GameCounts(1, 101), RangeError);
+    EXPECT_THROW(period.Times(-1), RangeError);
+    EXPECT_THROW(period.Times(101), RangeError);
     const TPeriod& constant = period;
-    EXPECT_THROW(constant.GameCounts(8, 0), ERangeError);
-    EXPECT_THROW(constant.Times(101), ERangeError);
+    EXPECT_THROW(constant.GameCounts(8, 0), RangeError);
+    EXPECT_THROW(constant.Times(101), RangeError);
 
     period.SetTimeCount(100);
     EXPECT_EQ(period.TimeCount, 100);
-    EXPECT_THROW(period.SetTimeCount(101), ERangeError);
-    EXPECT_THROW(period.SetTimeCount(-1), ERangeError);
+    EXPECT_THROW(period.SetTimeCount(101), RangeError);
+    EXPECT_THROW(period.SetTimeCount(-1), RangeError);
     EXPECT_EQ(period.TimeCount, 100);
 }
 
@@ -166,12 +166,12 @@ TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.IndexOfID(9), 0);
     EXPECT_EQ(list.IndexOfID(5), 1);
-    EXPECT_THROW(list.Delete(2), EListError);
-    EXPECT_THROW(list.Items(-1), EListError);
+    EXPECT_THROW(list.Delete(2), IndexError);
+    EXPECT_THROW(list.Items(-1), IndexError);
     try {
         list.Items(2);
         FAIL();
-    } catch (const EListError& e) {
+    } catch (const IndexError& e) {
         EXPECT_EQ(e.Message(), "List index out of bounds (2)");
     }
 }

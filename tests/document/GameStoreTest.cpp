@@ -67,20 +67,20 @@ TEST_F(GameStore, IndexesOutsideTheCapacityAreRangeErrors)
     EXPECT_EQ(MaxStoredRounds, 351);
     EXPECT_EQ(MaxGamesPerRound, 127);
 
-    EXPECT_THROW(Store.GetHomeTeam(0, 1), ERangeError);
-    EXPECT_THROW(Store.GetHomeTeam(1, 0), ERangeError);
-    EXPECT_THROW(Store.GetDate(MaxStoredRounds + 1, 1), ERangeError);
-    EXPECT_THROW(Store.SetStatus(1, MaxGamesPerRound + 1, gsManual), ERangeError);
-    EXPECT_THROW(Store.SwapRounds(1, MaxStoredRounds + 1), ERangeError);
+    EXPECT_THROW(Store.GetHomeTeam(0, 1), RangeError);
+    EXPECT_THROW(Store.GetHomeTeam(1, 0), RangeError);
+    EXPECT_THROW(Store.GetDate(MaxStoredRounds + 1, 1), RangeError);
+    EXPECT_THROW(Store.SetStatus(1, MaxGamesPerRound + 1, gsManual), RangeError);
+    EXPECT_THROW(Store.SwapRounds(1, MaxStoredRounds + 1), RangeError);
     Store.GamesPerRound = 2;
-    EXPECT_THROW(Store.FindTeamGame(0, 1), ERangeError);
+    EXPECT_THROW(Store.FindTeamGame(0, 1), RangeError);
 
-    EXPECT_THROW(Store.SetHomeTeam(1, 1, MaxTeams + 1), ERangeError);
-    EXPECT_THROW(Store.SetAwayTeam(1, 1, -1), ERangeError);
+    EXPECT_THROW(Store.SetHomeTeam(1, 1, MaxTeams + 1), RangeError);
+    EXPECT_THROW(Store.SetAwayTeam(1, 1, -1), RangeError);
     TGame game;
     ::GameStore::InitGame(game, 1, 2);
     game.Date = 5;
-    EXPECT_THROW(::GameStore::InitGame(game, 3, 255), ERangeError);
+    EXPECT_THROW(::GameStore::InitGame(game, 3, 255), RangeError);
     EXPECT_EQ(game.HomeTeam, 1); // a refused InitGame leaves the record alone
     EXPECT_EQ(game.Date, 5);
 }

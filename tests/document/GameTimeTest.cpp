@@ -78,8 +78,8 @@ TEST(GameTime, SlotsSortByDateThenTimeWithAnyTimeFirst)
     EXPECT_EQ(list.Items(0).Time, 0);
     EXPECT_EQ(list.Items(0).Count, 3);
     EXPECT_EQ(list.Items(3).Date, Sun);
-    EXPECT_THROW(list.Items(4), EListError);
-    EXPECT_THROW(list.Keys(-1), EListError);
+    EXPECT_THROW(list.Items(4), IndexError);
+    EXPECT_THROW(list.Keys(-1), IndexError);
 }
 
 TEST(GameTime, TotalFollowsAnySequenceOfAddItem)
@@ -182,7 +182,7 @@ TEST(GameTime, IterationOverAnEmptyListGivesTheEmptySlot)
     try {
         list.Last();
         FAIL();
-    } catch (const EListError& e) {
+    } catch (const IndexError& e) {
         EXPECT_EQ(e.Message(), "List index out of bounds (-1)");
     }
 }

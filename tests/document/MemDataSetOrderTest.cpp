@@ -109,7 +109,7 @@ TEST(MemDataSetOrder, UnknownOrderByFieldKeepsThePreviousOrder)
         AppendRow(*table, { { "RoundNo", 1 }, { "GameNo", game } });
     table->SetOrderBy("RoundNo;GameNo");
     EXPECT_EQ(MessageOf([&] { table->SetOrderBy("RoundNo;Nope"); }), "Field 'Nope' not found");
-    EXPECT_THROW(table->SetOrderBy("Nope"), EDatabaseError);
+    EXPECT_THROW(table->SetOrderBy("Nope"), TableError);
     EXPECT_EQ(table->OrderBy(), "RoundNo;GameNo");
     EXPECT_EQ(table->IndexName(), "@ORDERBY_RoundNo_GameNo");
     EXPECT_EQ(IntColumn(*table, "GameNo"), (std::vector<int> { 1, 2, 3 }));
@@ -194,7 +194,7 @@ TEST(MemDataSetOrder, SelectingOrdersByName)
     try {
         table->SetIndexName("@FILTER_INDEX");
         FAIL();
-    } catch (const EMemDatasetError& error) {
+    } catch (const DataSetError& error) {
         EXPECT_EQ(error.Code(), 9);
         EXPECT_STREQ(error.what(), "System index: Internal use only");
     }
@@ -202,13 +202,13 @@ TEST(MemDataSetOrder, SelectingOrdersByName)
     try {
         table->SetIndexName("Missing");
         FAIL();
-    } catch (const EMemDatasetError& error) {
+    } catch (const DataSetError& error) {
         EXPECT_EQ(error.Code(), 10);
         EXPECT_STREQ(error.what(), "Index does not exist");
     }
     EXPECT_EQ(table->IndexName(), "");
     EXPECT_EQ(IntColumn(*table, "A"), (std::vector<int> { 1, 2, 3 }));
-    EXPECT_EQ(EMemDatasetError::TextOf(2), "Undefined error");
+    EXPECT_EQ(DataSetError::TextOf(2), "Undefined error");
 }
 
 TEST(MemDataSetOrder, ReleaseAutoIndexesKeepsOnlyTheCurrentOrder)

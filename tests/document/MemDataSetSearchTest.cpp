@@ -46,7 +46,7 @@ TEST(MemDataSetSearch, LocateMissStaysWithoutAfterScroll)
     EXPECT_TRUE(table->Locate("Team", std::string("C")));
     EXPECT_EQ(log.Take(), (TStrings { "BeforeScroll", "AfterScroll" }));
     EXPECT_EQ(Game(*table), 4);
-    EXPECT_THROW(table->Locate("Nope", 1), EDatabaseError);
+    EXPECT_THROW(table->Locate("Nope", 1), TableError);
 }
 
 TEST(MemDataSetSearch, LocateFindsTheFirstMatchOfTheRuleThatApplies)
@@ -103,7 +103,7 @@ TEST(MemDataSetSearch, LookupReadsWithoutMoving)
     EXPECT_TRUE(VarIsNull(table->Lookup("GameNo", 9, "Team")));
     EXPECT_TRUE(log.Take().empty());
     EXPECT_EQ(table->RecNo(), 3);
-    EXPECT_THROW(table->Lookup("GameNo", 4, "Nope"), EDatabaseError);
+    EXPECT_THROW(table->Lookup("GameNo", 4, "Nope"), TableError);
 }
 
 class MemDataSetFilter : public ::testing::Test {
@@ -192,7 +192,7 @@ TEST_F(MemDataSetFilter, ErrorsInTheCallbackAreShownAndTheAcceptValueStays)
         const int game = t.FieldByName("GameNo").AsInteger();
         accept = game != 2;
         if (game == 2 || game == 3)
-            throw EDatabaseError("bad game " + std::to_string(game));
+            throw TableError("bad game " + std::to_string(game));
         if (game == 4) {
             accept = false;
             Abort();

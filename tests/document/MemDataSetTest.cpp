@@ -116,7 +116,7 @@ TEST(MemDataSetEdit, DeleteMakesTheFollowingRecordCurrent)
     try {
         table->Delete();
         FAIL();
-    } catch (const EDatabaseError& error) {
+    } catch (const TableError& error) {
         EXPECT_STREQ(error.what(), "Cannot perform this operation on an empty dataset");
     }
 }
@@ -157,30 +157,30 @@ TEST(MemDataSetEdit, HandlersCancelOperations)
     // A failing new-record handler leaves the table browsing without the record.
     table->OnNewRecord = [](TMemDataSet& t) {
         t.FieldByName("TeamValue").SetAsString("new");
-        throw EDatabaseError("no");
+        throw TableError("no");
     };
-    EXPECT_THROW(table->Append(), EDatabaseError);
+    EXPECT_THROW(table->Append(), TableError);
     EXPECT_EQ(table->State(), TDataSetState::Browse);
     EXPECT_EQ(table->RecordCount(), 1);
     EXPECT_EQ(table->AutoIncValue(), 1);
     table->OnNewRecord = nullptr;
 
     table->BeforeInsert = [](TMemDataSet&) { Abort(); };
-    EXPECT_THROW(table->Insert(), EAbort);
+    EXPECT_THROW(table->Insert(), OperationCancelled);
     EXPECT_EQ(table->State(), TDataSetState::Browse);
     table->BeforeInsert = nullptr;
 
     table->BeforePost = [](TMemDataSet&) { Abort(); };
     table->Edit();
     table->FieldByName("TeamValue").SetAsString("B");
-    EXPECT_THROW(table->Post(), EAbort);
+    EXPECT_THROW(table->Post(), OperationCancelled);
     EXPECT_EQ(table->State(), TDataSetState::Edit);
     table->Cancel();
     EXPECT_EQ(table->FieldByName("TeamValue").AsString(), "A");
     table->BeforePost = nullptr;
 
     table->BeforeDelete = [](TMemDataSet&) { Abort(); };
-    EXPECT_THROW(table->Delete(), EAbort);
+    EXPECT_THROW(table->Delete(), OperationCancelled);
     EXPECT_EQ(table->RecordCount(), 1);
 }
 
@@ -204,12 +204,12 @@ TEST(MemDataSetEdit, FinishingAPendingEditPostsOnlyChanges)
     EXPECT_GE(view.UpdateRecordCalls, 2);
     table->DetachObserver(&view);
 
-    EXPECT_THROW(table->Post(), EDatabaseError);
+    EXPECT_THROW(table->Post(), TableError);
     table->Close();
     try {
         table->First();
         FAIL();
-    } catch (const EDatabaseError& error) {
+    } catch (const TableError& error) {
         EXPECT_STREQ(error.what(), "Cannot perform this operation on a closed dataset");
     }
 }
@@ -264,7 +264,7 @@ TEST(MemDataSetBookmark, BookmarksArePositions)
     try {
         table->SetBookmark(mark);
         FAIL();
-    } catch (const EDatabaseError& error) {
+    } catch (const TableError& error) {
         EXPECT_STREQ(error.what(), "Record not found");
     }
     EXPECT_EQ(TMemDataSet::CompareBookmarks(2, 5), -1);
@@ -379,7 +379,7 @@ TEST(MemDataSetNotify, RowChangesNameTheRowsThatChange)
 
     // A new record that its handler refuses goes again.
     table->OnNewRecord = [](TMemDataSet&) { Abort(); };
-    EXPECT_THROW(table->Append(), EAbort);
+    EXPECT_THROW(table->Append(), OperationCancelled);
     EXPECT_EQ(view.Take(), (TStrings { "Inserted 2", "Removed 2" }));
     table->OnNewRecord = nullptr;
 

@@ -107,7 +107,7 @@ TEST(MemField, NumbersFromText)
     try {
         n.SetAsString("abc");
         FAIL();
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
     }
     EXPECT_EQ(n.AsInteger(), 42);
@@ -151,7 +151,7 @@ TEST(MemField, ValuesAreWrittenOnlyWhileEditing)
             Abort();
     };
     table->Edit();
-    EXPECT_THROW(s.SetAsString("bad"), EAbort);
+    EXPECT_THROW(s.SetAsString("bad"), OperationCancelled);
     EXPECT_EQ(proposed, "bad");
     EXPECT_EQ(s.AsString(), "old");
     EXPECT_FALSE(table->Modified());

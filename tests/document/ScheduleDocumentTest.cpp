@@ -98,7 +98,7 @@ TEST_F(DataModule, AddingATeamToAScheduleAsksFirst)
     Data.ScheduleExists = true;
 
     User.Prompts.Script({ false });
-    EXPECT_THROW(Data.TeamsData.Insert(), EAbort);
+    EXPECT_THROW(Data.TeamsData.Insert(), OperationCancelled);
     EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
     EXPECT_TRUE(Data.ScheduleExists);
@@ -136,7 +136,7 @@ TEST_F(DataModule, DeletingALocationAsksOnlyUnderSharedLocations)
 
     Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
-    EXPECT_THROW(Data.LocationsData.Delete(), EAbort);
+    EXPECT_THROW(Data.LocationsData.Delete(), OperationCancelled);
     EXPECT_EQ(Data.LocationsData.RecordCount(), 1);
     ASSERT_EQ(User.Prompts.Warnings().size(), 1u);
     EXPECT_EQ(User.Prompts.Warnings()[0],
@@ -152,7 +152,7 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = ltShared;
     User.Prompts.Script({ false });
-    EXPECT_THROW(Data.PreferencesData.Edit(), EAbort);
+    EXPECT_THROW(Data.PreferencesData.Edit(), OperationCancelled);
     EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
     EXPECT_EQ(User.Prompts.Warnings().back(),
         "Changing team locations when using shared "
@@ -181,7 +181,7 @@ TEST_F(DataModule, TypedTimesAreValidated)
             EXPECT_EQ(Data.FTime->AsString(), c.text);
             EXPECT_EQ(User.Prompts.Errors().size(), errors);
         } else {
-            EXPECT_THROW(Data.FTime->SetAsString(c.text), EAbort) << c.text;
+            EXPECT_THROW(Data.FTime->SetAsString(c.text), OperationCancelled) << c.text;
             ASSERT_EQ(User.Prompts.Errors().size(), errors + 1) << c.text;
             EXPECT_EQ(User.Prompts.Errors().back(), c.refusal);
             EXPECT_NE(Data.FTime->AsString(), c.text) << "the old value stays";
@@ -204,10 +204,10 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today());
 
         Data.TimesData.Append();
-        EXPECT_THROW(Data.FTime->SetAsString("abc"), EAbort);
+        EXPECT_THROW(Data.FTime->SetAsString("abc"), OperationCancelled);
         Data.TimesData.Cancel();
         second.TimesData.Append();
-        EXPECT_THROW(second.FTime->SetAsString("0:00"), EAbort);
+        EXPECT_THROW(second.FTime->SetAsString("0:00"), OperationCancelled);
         second.TimesData.Cancel();
 
         // The data-aware controls and the filter show a table's errors through its document.
@@ -311,7 +311,7 @@ TEST_F(DataModule, TheTeamsListRefusesMoreThanTheStoreHolds)
     EXPECT_EQ(Data.TeamsData.RecordCount(), 254);
     EXPECT_FALSE(Data.HasByeTeam());
 
-    EXPECT_THROW(Data.TeamsData.Append(), EAbort);
+    EXPECT_THROW(Data.TeamsData.Append(), OperationCancelled);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 254);
     EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
     ASSERT_FALSE(User.Prompts.Errors().empty());
@@ -501,7 +501,7 @@ TEST_F(Calendar, AHundredthPeriodIsRefusedBeforeAnythingChanges)
     for (int i = 0; i < TPeriodList::MaxPeriods; ++i)
         AddPeriod(Date(2004, 1, 1) + i * 7, Date(2004, 1, 1) + i * 7, 1);
     ASSERT_EQ(Data.Periods().Count(), 99);
-    EXPECT_THROW(Data.CalendarData.Append(), EAbort);
+    EXPECT_THROW(Data.CalendarData.Append(), OperationCancelled);
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CalendarData.RecordCount(), 99);
     EXPECT_EQ(User.Prompts.Errors().back(), CalendarFullMessage);

@@ -104,7 +104,8 @@ TEST_F(Lookups, PastedNamesLongerThanTheFieldAreCutAndCounted)
 TEST_F(Lookups, PastingStopsAtARefusedTime)
 {
     AddTimes({ "10:00" });
-    EXPECT_THROW(AppendLines(Data.TimesData, "TimeValue", "17:00\n5:00pm\n25:00\n18:30"), EAbort);
+    EXPECT_THROW(AppendLines(Data.TimesData, "TimeValue", "17:00\n5:00pm\n25:00\n18:30"),
+        OperationCancelled);
     EXPECT_EQ(Column(Data.TimesData, *Data.FTime),
         std::vector<std::string>({ "10:00", "17:00", "5:00pm" }));
     EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
@@ -118,7 +119,7 @@ TEST_F(Lookups, PastingTeamsUnderAScheduleAsksOnce)
     AddTeams({ "Alpha", "Beta" });
     Data.ScheduleExists = true;
     User.Prompts.Script({ false });
-    EXPECT_THROW(AppendLines(Data.TeamsData, "TeamValue", "Gamma\nDelta"), EAbort);
+    EXPECT_THROW(AppendLines(Data.TeamsData, "TeamValue", "Gamma\nDelta"), OperationCancelled);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
     EXPECT_TRUE(Data.ScheduleExists);
 

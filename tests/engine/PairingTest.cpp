@@ -188,7 +188,7 @@ TEST_F(Pairing, TooManyTeamsAreRefused)
     Store.TeamCount = MaxTeams + 2;
     Store.GamesPerRound = Store.TeamCount / 2;
     Store.RoundCount = 1;
-    EXPECT_THROW(PairAllRounds(Store), ERangeError);
+    EXPECT_THROW(PairAllRounds(Store), RangeError);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(TeamTotals, OutsideTheTable)
     EXPECT_EQ(totals.Variance(0), 0.0);
     EXPECT_EQ(totals.Variance(4), 0.0);
     for (auto [row, column] : { std::pair { 0, 1 }, { 5, 1 }, { 1, 0 }, { 1, 4 }, { -1, -1 } })
-        EXPECT_THROW(totals.Add(row, column, 1), ERangeError) << row << "," << column;
+        EXPECT_THROW(totals.Add(row, column, 1), RangeError) << row << "," << column;
     // Nothing was written anywhere.
     int sum = 0;
     for (int row = 1; row <= 4; ++row) {
@@ -75,7 +75,7 @@ TEST(TeamTotals, OutsideTheTable)
 
     TTeamTotals none(0, 0);
     EXPECT_EQ(none.Variance(1), 0.0);
-    EXPECT_THROW(none.Add(1, 1, 1), ERangeError);
+    EXPECT_THROW(none.Add(1, 1, 1), RangeError);
 }
 
 TEST(TeamTotals, KeptSumsMatchAWalkDownTheColumnBitForBit)

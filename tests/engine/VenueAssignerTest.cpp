@@ -472,7 +472,7 @@ TEST_F(LocationAssignment, CountLocationsCountsEveryGameWithAKnownLocation)
     Data.Games.SetLocation(2, 2, 1); // no location has the key 1
     Data.Games.SetLocation(3, 1, keys[0]);
 
-    EXPECT_THROW(Summary.CountLocations(2), Exception);
+    EXPECT_THROW(Summary.CountLocations(2), Error);
     TTeamTotals& totals = Summary.CreateTotals();
     EXPECT_EQ(totals.Rows(), 5);
     EXPECT_EQ(totals.Columns(), 2);
@@ -524,7 +524,7 @@ TEST_F(LocationAssignment, AFailedPassRestoresTheCursorAndFreesTheTotals)
     AddLocationRows(2);
     TCursorLog cursor(User.Recorder);
     Data.Games.GenerateSettings.LocationType = ltFair;
-    EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), ERangeError);
+    EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), RangeError);
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@1" }));
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
@@ -643,7 +643,7 @@ protected:
         User.Recorder.ClearMessages();
         try {
             outcome.DoubleBookings = pass();
-        } catch (const Exception& e) {
+        } catch (const Error& e) {
             outcome.Error = e.Message();
         }
         outcome.Locations = AllLocations();

@@ -96,6 +96,6 @@ TEST_F(GenerateDialogRules, AMidnightPlayingTimeRefusesTheDialog)
     Saturdays(4, 2);
     Data.Periods().Items(0)->Times(1) = 0;
     Data.BuildDates();
-    EXPECT_THROW(Dialog.Show(), Exception);
+    EXPECT_THROW(Dialog.Show(), Error);
     EXPECT_TRUE(User.Prompts.Notices().empty());
 }

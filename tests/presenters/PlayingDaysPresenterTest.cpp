@@ -93,7 +93,7 @@ TEST_F(PlayingDays, CountsAreBlankOrWholeNumbersOfZeroOrMore)
         try {
             PlayingDaysPresenter::CheckCount(text);
             ADD_FAILURE() << text << " accepted";
-        } catch (const EConvertError& error) {
+        } catch (const ConversionError& error) {
             EXPECT_EQ(error.Message(), message);
         }
     }
@@ -127,7 +127,7 @@ TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
     // A bad cell stores nothing.
     logic.SetCell(3, 1, "abc");
     TPeriod untouched = period;
-    EXPECT_THROW(logic.Store(untouched), EConvertError);
+    EXPECT_THROW(logic.Store(untouched), ConversionError);
     EXPECT_EQ(untouched, period);
 }
 
@@ -139,7 +139,7 @@ TEST_F(PlayingDays, ATimeTheGridCannotReadKeepsTheDialogShut)
     try {
         logic.Show();
         ADD_FAILURE() << "a blank time was taken";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Message(),
             "Time 2 of the times list is blank: enter a time there or "
             "delete it.");
@@ -158,7 +158,7 @@ TEST_F(PlayingDays, AMidnightTimeOfAnOlderFileKeepsTheDialogShut)
     try {
         logic.Show();
         ADD_FAILURE() << "midnight was taken";
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         EXPECT_EQ(error.Message(),
             "Time 2 of the times list is midnight (0:00), which a schedule cannot tell from no "
             "time: change it there, for example to 23:59 or 0:01.");

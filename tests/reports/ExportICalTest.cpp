@@ -138,8 +138,8 @@ TEST_F(ExportICal, TextIsEscapedAndLinesFoldedWithoutSplittingCharacters)
 
 TEST_F(ExportICal, ADurationOutsideOneMinuteToADayIsRefused)
 {
-    EXPECT_THROW(Ics(0), ERangeError);
-    EXPECT_THROW(Ics(TExportICal::MaxDurationMinutes + 1), ERangeError);
+    EXPECT_THROW(Ics(0), RangeError);
+    EXPECT_THROW(Ics(TExportICal::MaxDurationMinutes + 1), RangeError);
     EXPECT_NE(Ics(TExportICal::MaxDurationMinutes).find("DURATION:P1D"), std::string::npos);
 }
 

@@ -211,7 +211,7 @@ TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
     GamesToTable(Data);
     Data.ScheduleData.Last();
     const fs::path path = fs::temp_directory_path() / "no-such-folder-7f3a" / "out.csv";
-    EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Exception);
+    EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Error);
     EXPECT_EQ(Data.ScheduleData.RecNo(), 2);
     EXPECT_FALSE(Data.ScheduleData.ControlsDisabled());
 }

@@ -336,7 +336,7 @@ TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
 
     // A page holding one row is refused before anything is drawn.
     TRecordingDocument tiny(Width, 172 + 80 + 39);
-    EXPECT_THROW(Printing.PrintPages(tiny, 1, INT_MAX, TPrintFont {}), Exception);
+    EXPECT_THROW(Printing.PrintPages(tiny, 1, INT_MAX, TPrintFont {}), Error);
     EXPECT_TRUE(tiny.Pages[0].empty());
 
     // An empty schedule prints nothing.

@@ -21,7 +21,7 @@ std::string MessageOf(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const Exception& e) {
+    } catch (const Error& e) {
         return e.Message();
     }
     return "(no error)";
@@ -132,7 +132,7 @@ TEST(DataFile, ReadingPastTheEndNamesTheLineAndBlock)
     try {
         in.ReadString();
         FAIL() << "read past the end";
-    } catch (const EListError& e) {
+    } catch (const IndexError& e) {
         EXPECT_EQ(e.Message(),
             "The schedule file ends too early: line 4 is missing, in the [Times] block.");
     }
@@ -147,11 +147,11 @@ TEST(DataFile, SignatureCheck)
         try {
             TDataFile::CheckFile(bad.Path());
             ADD_FAILURE() << "accepted '" << bytes << "'";
-        } catch (const EInvalidSchedule& e) {
+        } catch (const InvalidScheduleError& e) {
             EXPECT_EQ(e.Message(), bad.Path() + " is not a valid schedule file");
         }
     }
-    EXPECT_THROW(TDataFile::CheckFile("/nonexistent/league.tvd"), EInOutError);
+    EXPECT_THROW(TDataFile::CheckFile("/nonexistent/league.tvd"), FileError);
 }
 
 TEST(DataFile, LoadingChecksTheSignatureOfWhatItReads)
@@ -169,7 +169,7 @@ TEST(DataFile, LoadingChecksTheSignatureOfWhatItReads)
             bad.Path() + " is not a valid schedule file")
             << bytes;
     }
-    EXPECT_THROW(file.LoadFromFile("/nonexistent/league.tvd"), EInOutError);
+    EXPECT_THROW(file.LoadFromFile("/nonexistent/league.tvd"), FileError);
 }
 
 TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
@@ -206,5 +206,5 @@ TEST(DataFile, SaveReplacesTheFileWhole)
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(bytes, "Tallivoranda\r\n");
     EXPECT_FALSE(std::filesystem::exists(target.Path() + ".part"));
-    EXPECT_THROW(out.SaveToFile("/nonexistent/folder/league.tvd"), EInOutError);
+    EXPECT_THROW(out.SaveToFile("/nonexistent/folder/league.tvd"), FileError);
 }

@@ -46,9 +46,9 @@ protected:
     {
         try {
             LoadSchedule(Data, Write("bad.tvd", bytes));
-        } catch (const EAbort&) {
+        } catch (const OperationCancelled&) {
             return "(silent abort)";
-        } catch (const Exception& e) {
+        } catch (const Error& e) {
             return e.Message();
         }
         return "(loaded)";
@@ -310,8 +310,8 @@ TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
     Data.SetModified(false);
     bool reset = false;
     const std::string path = Write("notes.txt", "tallivoranda notes\r\n");
-    EXPECT_THROW(LoadSchedule(Data, path, [&] { reset = true; }), EInvalidSchedule);
-    EXPECT_THROW(LoadSchedule(Data, PathOf("missing.tvd"), [&] { reset = true; }), EInOutError);
+    EXPECT_THROW(LoadSchedule(Data, path, [&] { reset = true; }), InvalidScheduleError);
+    EXPECT_THROW(LoadSchedule(Data, PathOf("missing.tvd"), [&] { reset = true; }), FileError);
     EXPECT_FALSE(reset);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
     EXPECT_EQ(Data.Games.RoundCount, 3);
@@ -349,7 +349,7 @@ TEST_F(ScheduleFile, BrokenFilesAreRefusedWithTheirMessages)
         std::string error = "(loaded)";
         try {
             LoadSchedule(Data, (BrokenSchedulesFolder / name).string());
-        } catch (const Exception& e) {
+        } catch (const Error& e) {
             error = e.Message();
         }
         EXPECT_EQ(error, message) << name;

@@ -254,8 +254,8 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
     // Attached again whatever happens; without a missed notification there is nothing to do.
     try {
         TDetachedGrid detached(Data.TeamsSource);
-        throw EAbort();
-    } catch (const EAbort&) {
+        throw OperationCancelled();
+    } catch (const OperationCancelled&) {
     }
     EXPECT_TRUE(Data.TeamsSource.Enabled());
     EXPECT_EQ(resets.count(), 1);
@@ -358,7 +358,7 @@ TEST_F(DataAware, RefusedTimeKeepsTheEditorOpenWithTheMessage)
     EXPECT_EQ(User.Prompts.Errors().size(), 2u);
     EXPECT_NE(Grid->Editor(), nullptr);
     EXPECT_EQ(Data.TimesData.RecordCount(), 1);
-    EXPECT_THROW(Data.TimesData.Post(), EAbort);
+    EXPECT_THROW(Data.TimesData.Post(), OperationCancelled);
     EXPECT_EQ(User.Prompts.Errors().size(), 3u);
     EXPECT_EQ(Data.FTime->AsString(), "17:00");
 

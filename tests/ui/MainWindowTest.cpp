@@ -305,7 +305,7 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     std::string message;
     try {
         Window->RecentFileList()->Click(*reopen);
-    } catch (const Exception& error) {
+    } catch (const Error& error) {
         message = error.Message();
     }
     EXPECT_NE(message.find("in the [Table] block"), std::string::npos) << message;

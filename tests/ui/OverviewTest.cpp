@@ -179,7 +179,7 @@ TEST_F(Overview, SavesTheReportAsRichTextWithBoldHeadingsOrAsPlainText)
 
     // A folder that is not there: an error the window reports, and no file.
     const QString missing = Files.filePath(QStringLiteral("gone/overview.txt"));
-    EXPECT_THROW(Form->SaveToFile(missing, true), EInOutError);
+    EXPECT_THROW(Form->SaveToFile(missing, true), FileError);
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
