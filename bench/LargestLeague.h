@@ -62,8 +62,8 @@ inline GenerateRequest NinetyNineFairRounds(ScheduleDocument& data)
     GenerateRequest request = StoredGenerateRequest(data);
     request.AutoRounds = false;
     request.Rounds = 99;
-    request.TimeMethod = ttFair;
-    request.LocationMethod = ltFair;
+    request.TimeMethod = TimeAssignment::Fair;
+    request.LocationMethod = LocationAssignment::Fair;
     return request;
 }
 

@@ -61,8 +61,8 @@ public:
 
         Settings.AutoRounds = false;
         Settings.Rounds = rounds;
-        Settings.TimeType = ttFair;
-        Settings.LocationType = ltFair;
+        Settings.TimeType = TimeAssignment::Fair;
+        Settings.LocationType = LocationAssignment::Fair;
         Settings.DaysBetweenGames = 2;
     }
 

@@ -79,7 +79,8 @@ void BM_AssignLocations(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.LocationType
+        = static_cast<LocationAssignment>(state.range(3));
     league.Data().Games.GenerateSettings.SkipByes = true;
     VenueAssigner summary(league.Data());
     for (auto _ : state) {
@@ -95,7 +96,8 @@ void BM_Reference(benchmark::State& state)
 {
     TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
-    league.Data().Games.GenerateSettings.LocationType = static_cast<TLocationType>(state.range(3));
+    league.Data().Games.GenerateSettings.LocationType
+        = static_cast<LocationAssignment>(state.range(3));
     league.Data().Games.GenerateSettings.SkipByes = true;
     int count = 0;
     for (auto _ : state) {
@@ -113,16 +115,16 @@ void BM_Reference(benchmark::State& state)
 // The largest case (253 real teams and the bye team, 99 rounds, Fair over 8 locations) and a
 // typical one (20 teams, double round robin); Home and In order at the largest case.
 BENCHMARK(BM_AssignLocations)
-    ->Args({ 253, 99, 8, ltFair })
-    ->Args({ 20, 38, 8, ltFair })
-    ->Args({ 253, 99, 8, ltInOrder })
-    ->Args({ 253, 99, 8, ltHome })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Fair) })
+    ->Args({ 20, 38, 8, static_cast<int64_t>(LocationAssignment::Fair) })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::InOrder) })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Home) })
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)
-    ->Args({ 253, 99, 8, ltFair })
-    ->Args({ 20, 38, 8, ltFair })
-    ->Args({ 253, 99, 8, ltInOrder })
-    ->Args({ 253, 99, 8, ltHome })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Fair) })
+    ->Args({ 20, 38, 8, static_cast<int64_t>(LocationAssignment::Fair) })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::InOrder) })
+    ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Home) })
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

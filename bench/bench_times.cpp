@@ -31,7 +31,7 @@ enum TCalendar : int { Saturdays = 0, EveryDay = 1 };
 // The document of the last league built; rebuilt only when the arguments change.
 class TLeague {
 public:
-    void Build(int teams, int rounds, int placesPerTime, TCalendar calendar, TTimeType method)
+    void Build(int teams, int rounds, int placesPerTime, TCalendar calendar, TimeAssignment method)
     {
         const std::vector<int> key = { teams, rounds, placesPerTime, calendar };
         if (!m_data || key != m_key) {
@@ -106,13 +106,13 @@ private:
 TLeague League;
 
 // Arguments: teams (the bye team comes with an odd number), rounds, places per time, calendar.
-void Build(benchmark::State& state, TTimeType method)
+void Build(benchmark::State& state, TimeAssignment method)
 {
     League.Build(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)), static_cast<TCalendar>(state.range(3)), method);
 }
 
-void BM_AssignTimes(benchmark::State& state, TTimeType method)
+void BM_AssignTimes(benchmark::State& state, TimeAssignment method)
 {
     Build(state, method);
     TimeAssigner summary(League.Data());
@@ -126,7 +126,7 @@ void BM_AssignTimes(benchmark::State& state, TTimeType method)
     state.counters["passes"] = summary.RepairPasses();
 }
 
-void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
+void BM_ReferenceAssignTimes(benchmark::State& state, TimeAssignment method)
 {
     Build(state, method);
     TReferenceTimeSummary reference(League.Data());
@@ -142,7 +142,7 @@ void BM_ReferenceAssignTimes(benchmark::State& state, TTimeType method)
 
 void BM_MarkClashes(benchmark::State& state)
 {
-    Build(state, ttFair);
+    Build(state, TimeAssignment::Fair);
     TimeAssigner summary(League.Data());
     summary.AssignTimes(League.Ports());
     for (auto _ : state)
@@ -151,7 +151,7 @@ void BM_MarkClashes(benchmark::State& state)
 
 void BM_ReferenceMarkClashes(benchmark::State& state)
 {
-    Build(state, ttFair);
+    Build(state, TimeAssignment::Fair);
     TimeAssigner summary(League.Data());
     summary.AssignTimes(League.Ports());
     TReferenceTimeSummary reference(League.Data());
@@ -162,7 +162,7 @@ void BM_ReferenceMarkClashes(benchmark::State& state)
 // The table work inside the Fair method's reordering.
 void BM_GamesToTable(benchmark::State& state)
 {
-    Build(state, ttFair);
+    Build(state, TimeAssignment::Fair);
     for (auto _ : state)
         GamesToTable(League.Data());
 }
@@ -176,17 +176,17 @@ void LargestAndTypical(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_AssignTimes, Fair, ttFair)
+BENCHMARK_CAPTURE(BM_AssignTimes, Fair, TimeAssignment::Fair)
     ->Apply(LargestAndTypical)
     ->Args({ 253, 99, 32, EveryDay });
-BENCHMARK_CAPTURE(BM_AssignTimes, InOrder, ttInOrder)->Apply(LargestAndTypical);
+BENCHMARK_CAPTURE(BM_AssignTimes, InOrder, TimeAssignment::InOrder)->Apply(LargestAndTypical);
 BENCHMARK(BM_MarkClashes)->Apply(LargestAndTypical);
 BENCHMARK(BM_GamesToTable)->Apply(LargestAndTypical);
-BENCHMARK_CAPTURE(BM_ReferenceAssignTimes, Fair, ttFair)
+BENCHMARK_CAPTURE(BM_ReferenceAssignTimes, Fair, TimeAssignment::Fair)
     ->Apply(LargestAndTypical)
     ->Args({ 253, 99, 32, EveryDay })
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_ReferenceAssignTimes, InOrder, ttInOrder)
+BENCHMARK_CAPTURE(BM_ReferenceAssignTimes, InOrder, TimeAssignment::InOrder)
     ->Apply(LargestAndTypical)
     ->Iterations(1);
 BENCHMARK(BM_ReferenceMarkClashes)->Apply(LargestAndTypical);

@@ -70,10 +70,10 @@ GenerateRequest RequestFromOptions(
             request.AutoRounds = true;
         } else if (name == "--locations") {
             request.LocationMethod
-                = static_cast<TLocationType>(MethodIndex(name, value, LocationMethods));
+                = static_cast<LocationAssignment>(MethodIndex(name, value, LocationMethods));
             WarnOfMissingDetails(data, request.LocationMethod, prompt);
         } else if (name == "--times") {
-            request.TimeMethod = static_cast<TTimeType>(MethodIndex(name, value, TimeMethods));
+            request.TimeMethod = static_cast<TimeAssignment>(MethodIndex(name, value, TimeMethods));
             WarnOfMissingDetails(data, request.TimeMethod, prompt);
         } else if (name == "--skip-byes" || name == "--no-skip-byes") {
             // Byes are skipped only where there is a bye team.

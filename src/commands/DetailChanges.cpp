@@ -67,17 +67,19 @@ bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPo
             started = true;
             ports.Progress.ClearMessages();
         };
-        const TLocationType method = data.Games.GenerateSettings.LocationType;
+        const LocationAssignment method = data.Games.GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
             AssignTimesWarningOfMidnight(data, *engine.TimeSummary, ports);
         }
         if (data.LocationsChanged
-            && (method == ltManual || method == ltFair || method == ltInOrder)) {
+            && (method == LocationAssignment::Manual || method == LocationAssignment::Fair
+                || method == LocationAssignment::InOrder)) {
             startPass();
             engine.LocationSummary->AssignLocations(ports);
         }
-        if (data.PreferencesChanged && (method == ltHome || method == ltShared)) {
+        if (data.PreferencesChanged
+            && (method == LocationAssignment::Home || method == LocationAssignment::Shared)) {
             startPass();
             FillSharedSlots(data);
             engine.LocationSummary->AssignLocations(ports);

@@ -18,7 +18,7 @@ struct GameEdit {
     int Location = 0; // a LocationID key; 0 for none
     int HomeTeam = 0; // positions of the teams table
     int AwayTeam = 0;
-    TGameStatus Status = gsManual;
+    GameStatus Status = GameStatus::Manual;
 };
 
 // The round and game of the schedule table's current row, when Modify can work on it: there

@@ -88,7 +88,7 @@ int GameStore::CountUndatedGames() const
 
 bool GameStore::IsAssignable(int round, int game) const
 {
-    return (*this)(round, game).Status == gsAuto
+    return (*this)(round, game).Status == GameStatus::Auto
         && !(GenerateSettings.SkipByes && IsByeGame(round, game));
 }
 
@@ -113,9 +113,9 @@ void GameStore::InitGame(TGame& game, int home, int away)
 
 std::string GameStore::StatusText(int round, int game) const
 {
-    const TGameStatus status = (*this)(round, game).Status;
+    const GameStatus status = (*this)(round, game).Status;
     // A status outside the four names (possible only from a damaged file) shows like Auto.
-    if (status == gsAuto || status > gsDeleted)
+    if (status == GameStatus::Auto || status > GameStatus::Deleted)
         return " ";
-    return Utf8Left(StatusNames[status], 1);
+    return Utf8Left(StatusNames[static_cast<std::size_t>(status)], 1);
 }

@@ -11,26 +11,27 @@
 // The games of a schedule by round and game number, with the counts and the generation settings
 // around them.
 
-enum TGameStatus : uint8_t {
-    gsAuto = 0,
-    gsManual = 1,
-    gsCancelled = 2,
-    gsDeleted = 3,
+enum class GameStatus : uint8_t {
+    Auto = 0,
+    Manual = 1,
+    Cancelled = 2,
+    Deleted = 3,
 };
 
-// The location methods, in the order of the generate dialog's list.
-enum TLocationType : uint8_t {
-    ltManual = 0,
-    ltHome = 1,
-    ltShared = 2,
-    ltFair = 3,
-    ltInOrder = 4,
+// The location methods, in the order of the generate dialog's list; the numbers are the file's.
+enum class LocationAssignment : uint8_t {
+    Manual = 0,
+    Home = 1,
+    Shared = 2,
+    Fair = 3,
+    InOrder = 4,
 };
 
-enum TTimeType : uint8_t {
-    ttManual = 0,
-    ttFair = 1,
-    ttInOrder = 2,
+// The time methods, in the order of the generate dialog's list; the numbers are the file's.
+enum class TimeAssignment : uint8_t {
+    Manual = 0,
+    Fair = 1,
+    InOrder = 2,
 };
 
 // One game. Teams are team numbers (0 = none); Location is a location key (0 = none, -1 = the
@@ -41,7 +42,7 @@ struct TGame {
     TDateTime Date = 0;
     TDateTime Time = 0; // time of day only
     int32_t Location = 0;
-    TGameStatus Status = gsAuto;
+    GameStatus Status = GameStatus::Auto;
     bool HomeClash = false; // the home team's next-round game is too close to this one
     bool AwayClash = false;
     // The home (away) team has another game to play at this same date and time, in any round.
@@ -55,8 +56,8 @@ struct TGenerateSettings {
     bool AutoRounds = true;
     int32_t Rounds = 0; // 0..99
     bool SkipByes = false;
-    TLocationType LocationType = ltManual;
-    TTimeType TimeType = ttManual;
+    LocationAssignment LocationType = LocationAssignment::Manual;
+    TimeAssignment TimeType = TimeAssignment::Manual;
     int32_t DaysBetweenGames = 0; // 0..6
 };
 
@@ -117,7 +118,7 @@ public:
         return g.Date + g.Time;
     }
     int GetLocation(int round, int game) const { return (*this)(round, game).Location; }
-    TGameStatus GetStatus(int round, int game) const { return (*this)(round, game).Status; }
+    GameStatus GetStatus(int round, int game) const { return (*this)(round, game).Status; }
     bool GetHomeClash(int round, int game) const { return (*this)(round, game).HomeClash; }
     bool GetAwayClash(int round, int game) const { return (*this)(round, game).AwayClash; }
     // Either clash flag or either team's second game at the same date and time: what "!" marks.
@@ -139,18 +140,15 @@ public:
     void SetDate(int round, int game, TDateTime date) { (*this)(round, game).Date = date; }
     void SetTime(int round, int game, TDateTime time) { (*this)(round, game).Time = time; }
     void SetLocation(int round, int game, int key) { (*this)(round, game).Location = key; }
-    void SetStatus(int round, int game, TGameStatus status)
-    {
-        (*this)(round, game).Status = status;
-    }
+    void SetStatus(int round, int game, GameStatus status) { (*this)(round, game).Status = status; }
     void SetHomeClash(int round, int game, bool flag) { (*this)(round, game).HomeClash = flag; }
     void SetAwayClash(int round, int game, bool flag) { (*this)(round, game).AwayClash = flag; }
 
     // Counted in summaries and streaks: Auto or Manual.
     bool IsCounted(int round, int game) const
     {
-        const TGameStatus status = (*this)(round, game).Status;
-        return status == gsAuto || status == gsManual;
+        const GameStatus status = (*this)(round, game).Status;
+        return status == GameStatus::Auto || status == GameStatus::Manual;
     }
     // Against the bye team, judged by the team names.
     bool IsByeGame(int round, int game) const;

@@ -306,7 +306,7 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
     const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         reason = "Adding or deleting a team";
-    if (Games.GenerateSettings.LocationType == ltShared) {
+    if (Games.GenerateSettings.LocationType == LocationAssignment::Shared) {
         if (name == "LocationsData")
             reason = "Deleting a location when using shared locations";
         else if (name == "PreferencesData")

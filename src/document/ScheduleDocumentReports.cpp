@@ -85,8 +85,8 @@ void ScheduleDocument::OptionList(std::vector<std::string>& lines)
     };
     add("Rounds:", std::to_string(s.Rounds));
     add("Auto:", YesNo(s.AutoRounds));
-    add("Locations:", NameOf(LocationTypeNames, s.LocationType));
-    add("Times:", NameOf(TimeTypeNames, s.TimeType));
+    add("Locations:", NameOf(LocationTypeNames, static_cast<int>(s.LocationType)));
+    add("Times:", NameOf(TimeTypeNames, static_cast<int>(s.TimeType)));
     add("Skip byes:", YesNo(s.SkipByes));
     add("Days between games:", std::to_string(s.DaysBetweenGames));
 }

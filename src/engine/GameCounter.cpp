@@ -27,7 +27,7 @@ bool TGameCounter::Eof() const
 
 bool TGameCounter::Skipped() const
 {
-    return (AutoOnly && m_games.GetStatus(m_round, m_game) != gsAuto)
+    return (AutoOnly && m_games.GetStatus(m_round, m_game) != GameStatus::Auto)
         || (SkipByes && m_games.IsByeGame(m_round, m_game));
 }
 

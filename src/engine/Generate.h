@@ -23,8 +23,8 @@ struct GenerateRequest {
     bool AutoRounds = true; // the rounds worked out from the calendar's game places
     int Rounds = 0; // the rounds to generate without AutoRounds, 0..99
     bool SkipByes = false;
-    TLocationType LocationMethod = ltManual;
-    TTimeType TimeMethod = ttManual;
+    LocationAssignment LocationMethod = LocationAssignment::Manual;
+    TimeAssignment TimeMethod = TimeAssignment::Manual;
     int DaysBetweenGames = 0; // 0..6
 
     // The generation settings the document keeps (and a saved file records) for this request,

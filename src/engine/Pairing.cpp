@@ -30,7 +30,7 @@ void PairRound(GameStore& games, const TPairingSlots& slots, int r)
 
 TPairingSlots FillRoundSlots(GameStore& games, const TSlotFiller& sharedSlots)
 {
-    if (games.GenerateSettings.LocationType != ltShared || !sharedSlots)
+    if (games.GenerateSettings.LocationType != LocationAssignment::Shared || !sharedSlots)
         return FillSlots(games);
     return sharedSlots();
 }

@@ -55,7 +55,7 @@ public:
     // IsAssignable without the name lookups.
     bool Assignable(const TGame& game, bool skipByes) const
     {
-        return game.Status == gsAuto && !(skipByes && IsBye(game));
+        return game.Status == GameStatus::Auto && !(skipByes && IsBye(game));
     }
 
 private:
@@ -333,7 +333,7 @@ public:
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
                 TGame& g = m_store(round, game);
-                if (g.Status == gsAuto)
+                if (g.Status == GameStatus::Auto)
                     g.Date = g.Time = 0;
             }
         }
@@ -349,7 +349,7 @@ public:
                 if (m_skipByes && m_byes.IsBye(g))
                     continue;
                 slots.Next();
-                if (g.Status == gsAuto) {
+                if (g.Status == GameStatus::Auto) {
                     g.Date = slots.current().Date;
                     g.Time = slots.current().Time;
                 }
@@ -657,9 +657,9 @@ void TimeAssigner::AssignTimes(const TWorkPorts& ports)
             TBusyScope busy(ports.BusyCursor);
             ports.Progress.AddMessage("Assigning times...");
             switch (m_store.GenerateSettings.TimeType) {
-            case ttManual:
+            case TimeAssignment::Manual:
                 break;
-            case ttFair:
+            case TimeAssignment::Fair:
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
@@ -667,7 +667,7 @@ void TimeAssigner::AssignTimes(const TWorkPorts& ports)
                     BeforeOrderingRounds();
                 OrderRounds(m_data, StableRoundTies);
                 break;
-            case ttInOrder:
+            case TimeAssignment::InOrder:
                 pass.InOrderFill(*slots);
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
                 break;
@@ -680,7 +680,7 @@ void TimeAssigner::AssignTimes(const TWorkPorts& ports)
         ports.Progress.AddWarning(std::to_string(m_clashCount) + " time clash"
             + (m_clashCount == 1 ? " was" : "es were") + " detected.");
     // The Manual method leaves games undated on purpose; the others only for want of places.
-    if (placed && m_store.GenerateSettings.TimeType != ttManual)
+    if (placed && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
         if (const int undated = m_store.CountUndatedGames(); undated > 0)
             ports.Progress.AddWarning(std::to_string(undated) + " game"
                 + (undated == 1 ? " has" : "s have") + " no playing date.");

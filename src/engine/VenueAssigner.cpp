@@ -44,7 +44,7 @@ void VisitGames(
     for (int round = 1; round <= rounds; ++round) {
         for (int game = 1; game <= perRound; ++game) {
             TGame& g = games(round, game);
-            if ((autoOnly && g.Status != gsAuto) || (skipByes && IsBye(byeTeam, g)))
+            if ((autoOnly && g.Status != GameStatus::Auto) || (skipByes && IsBye(byeTeam, g)))
                 continue;
             visit(round, game, g);
         }
@@ -171,26 +171,26 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
     TBusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage(AssigningLocationsText);
 
-    const TLocationType method = m_games.GenerateSettings.LocationType;
+    const LocationAssignment method = m_games.GenerateSettings.LocationType;
     switch (method) {
-    case ltHome:
-    case ltShared:
+    case LocationAssignment::Home:
+    case LocationAssignment::Shared:
         AssignHome();
         break;
-    case ltFair:
+    case LocationAssignment::Fair:
         AssignInOrder(numbers);
         RebalanceFair(numbers);
         break;
-    case ltInOrder:
+    case LocationAssignment::InOrder:
         AssignInOrder(numbers);
         break;
-    case ltManual:
+    case LocationAssignment::Manual:
     default:
         break;
     }
 
     ports.Progress.AppendMessage(CompletedText);
-    if (method == ltShared && m_games.SharedPairCount == 0)
+    if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);
 
     if (numbers.Count() >= 1) {
@@ -230,7 +230,7 @@ void VenueAssigner::AssignInOrder(const TNumbers& numbers)
     int next = 1;
     VisitGames(
         m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
-            if (game.Status == gsAuto)
+            if (game.Status == GameStatus::Auto)
                 game.Location = numbers.KeyAt(next);
             if (++next > count)
                 next = 1;
@@ -256,7 +256,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
     const bool skipByes = m_games.GenerateSettings.SkipByes;
     const int games = m_games.GamesPerRound;
     auto assignable = [&](const TGame& game) {
-        return game.Status == gsAuto && !(skipByes && IsBye(m_byeTeam, game));
+        return game.Status == GameStatus::Auto && !(skipByes && IsBye(m_byeTeam, game));
     };
     for (int round = 1; round <= m_games.RoundCount; ++round) {
         for (int game = 1; game <= games; ++game) {
@@ -388,7 +388,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
         for (int game = 1; game <= games; ++game) {
             m_pool[game] = 0;
             TGame& g = m_games(round, game);
-            if (g.Status == gsAuto && !(skipByes && IsBye(m_byeTeam, g))) {
+            if (g.Status == GameStatus::Auto && !(skipByes && IsBye(m_byeTeam, g))) {
                 m_pool[game] = numbers.PositionOfKey(g.Location);
                 g.Location = 0;
                 ++assignable;

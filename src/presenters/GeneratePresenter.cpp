@@ -19,7 +19,7 @@ bool HasModifiedGames(const GameStore& games)
     counter.AutoOnly = false;
     bool end = counter.First();
     while (!end) {
-        if (games.GetStatus(counter.Round(), counter.Game()) != gsAuto)
+        if (games.GetStatus(counter.Round(), counter.Game()) != GameStatus::Auto)
             return true;
         end = counter.Next();
     }
@@ -36,19 +36,22 @@ void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt)
             0);
 }
 
-void WarnOfMissingDetails(ScheduleDocument& data, TTimeType method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, IPrompt& prompt)
 {
-    if ((method == ttFair || method == ttInOrder) && data.CalendarData.RecordCount() == 0)
+    if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder)
+        && data.CalendarData.RecordCount() == 0)
         prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
             GeneratePresenter::TimesHelpContext);
 }
 
-void WarnOfMissingDetails(ScheduleDocument& data, TLocationType method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, IPrompt& prompt)
 {
-    if ((method == ltHome || method == ltShared) && data.PreferencesData.RecordCount() == 0)
+    if ((method == LocationAssignment::Home || method == LocationAssignment::Shared)
+        && data.PreferencesData.RecordCount() == 0)
         prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
-    else if ((method == ltFair || method == ltInOrder) && data.LocationsData.RecordCount() == 0)
+    else if ((method == LocationAssignment::Fair || method == LocationAssignment::InOrder)
+        && data.LocationsData.RecordCount() == 0)
         prompt.WarningOk(
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
 }
@@ -110,12 +113,12 @@ std::string GeneratePresenter::DaysBetweenGamesEntered(const std::string& text)
 
 void GeneratePresenter::SetTimeMethod(int index)
 {
-    m_request.TimeMethod = static_cast<TTimeType>(index);
+    m_request.TimeMethod = static_cast<TimeAssignment>(index);
     WarnOfMissingDetails(m_data, m_request.TimeMethod, m_prompt);
 }
 
 void GeneratePresenter::SetLocationMethod(int index)
 {
-    m_request.LocationMethod = static_cast<TLocationType>(index);
+    m_request.LocationMethod = static_cast<LocationAssignment>(index);
     WarnOfMissingDetails(m_data, m_request.LocationMethod, m_prompt);
 }

@@ -8,8 +8,8 @@ class ScheduleDocument;
 
 // The warnings the dialog gives, through the prompt, with their help contexts.
 void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt);
-void WarnOfMissingDetails(ScheduleDocument& data, TTimeType method, IPrompt& prompt);
-void WarnOfMissingDetails(ScheduleDocument& data, TLocationType method, IPrompt& prompt);
+void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, IPrompt& prompt);
+void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, IPrompt& prompt);
 
 // The generate dialog's rules without the window: the window (or a test) shows these values
 // in its controls and forwards its events here. Nothing reaches the document's settings until

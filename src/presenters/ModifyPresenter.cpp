@@ -39,8 +39,8 @@ void ModifyPresenter::GetValues(int round, int game)
     HomeTeamKey = TeamKeyAt(m_data.Games.GetHomeTeam(round, game));
     AwayTeamKey = TeamKeyAt(m_data.Games.GetAwayTeam(round, game));
 
-    const TGameStatus status = m_data.Games.GetStatus(round, game);
-    StatusIndex = status == gsAuto ? gsManual : status;
+    const GameStatus status = m_data.Games.GetStatus(round, game);
+    StatusIndex = static_cast<int>(status == GameStatus::Auto ? GameStatus::Manual : status);
 }
 
 void ModifyPresenter::chkDateClick(bool checked)
@@ -122,7 +122,7 @@ GameEdit ModifyPresenter::Edit() const
     edit.Location = LocationKey;
     edit.HomeTeam = TeamPositionOfKey(HomeTeamKey);
     edit.AwayTeam = TeamPositionOfKey(AwayTeamKey);
-    edit.Status = static_cast<TGameStatus>(std::clamp(StatusIndex, 0, 3));
+    edit.Status = static_cast<GameStatus>(std::clamp(StatusIndex, 0, 3));
     return edit;
 }
 

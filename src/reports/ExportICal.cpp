@@ -163,8 +163,8 @@ std::vector<std::string> TExportICal::BuildLines()
         const int round = m_data.SchedRoundNo->AsInteger();
         const int game = m_data.SchedGameNo->AsInteger();
         const TDateTime date = m_data.Games.GetDate(round, game);
-        const TGameStatus status = m_data.Games.GetStatus(round, game);
-        if (date == 0 || status == gsDeleted || m_data.Games.GetHomeTeam(round, game) == 0
+        const GameStatus status = m_data.Games.GetStatus(round, game);
+        if (date == 0 || status == GameStatus::Deleted || m_data.Games.GetHomeTeam(round, game) == 0
             || m_data.Games.GetAwayTeam(round, game) == 0 || m_data.Games.IsByeGame(round, game))
             return;
         const std::string home = Trim(m_data.SchedHomeTeam->AsString());
@@ -189,7 +189,7 @@ std::vector<std::string> TExportICal::BuildLines()
         content.push_back("DESCRIPTION:"
             + ICalText("Round " + std::to_string(round) + ", game " + std::to_string(game)
                 + (name.empty() ? "" : " of " + name)));
-        if (status == gsCancelled)
+        if (status == GameStatus::Cancelled)
             content.emplace_back("STATUS:CANCELLED");
         content.emplace_back("END:VEVENT");
     });

@@ -87,7 +87,8 @@ std::vector<std::string> TExportText::BuildLines(char separator)
         if (status.Visible) {
             const int round = m_data.SchedRoundNo->AsInteger();
             const int game = m_data.SchedGameNo->AsInteger();
-            line.push_back(cell(StatusNames[m_data.Games.GetStatus(round, game)]));
+            line.push_back(
+                cell(StatusNames[static_cast<std::size_t>(m_data.Games.GetStatus(round, game))]));
         }
         lines.push_back(Joined(line, separator));
     });

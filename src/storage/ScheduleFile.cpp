@@ -41,8 +41,8 @@ void WriteIdentification(TDataFile& file, ScheduleDocument& data)
     file.WriteSeparator();
     file.WriteInteger(data.Games.GenerateSettings.DaysBetweenGames);
     file.WriteBoolean(data.Games.GenerateSettings.SkipByes);
-    file.WriteInteger(data.Games.GenerateSettings.LocationType);
-    file.WriteInteger(data.Games.GenerateSettings.TimeType);
+    file.WriteInteger(static_cast<int>(data.Games.GenerateSettings.LocationType));
+    file.WriteInteger(static_cast<int>(data.Games.GenerateSettings.TimeType));
 }
 
 void ReadIdentification(TDataFile& file, ScheduleDocument& data)
@@ -66,9 +66,9 @@ void ReadIdentification(TDataFile& file, ScheduleDocument& data)
     data.Games.GenerateSettings.SkipByes = file.ReadBoolean();
     // The method numbers are kept as read, like the file's other settings; the generate
     // dialog's lists hold them to their ranges.
-    data.Games.GenerateSettings.LocationType = static_cast<TLocationType>(file.ReadInteger());
+    data.Games.GenerateSettings.LocationType = static_cast<LocationAssignment>(file.ReadInteger());
     if (version > 6)
-        data.Games.GenerateSettings.TimeType = static_cast<TTimeType>(file.ReadInteger());
+        data.Games.GenerateSettings.TimeType = static_cast<TimeAssignment>(file.ReadInteger());
 }
 
 std::string GameToText(
@@ -104,7 +104,8 @@ void TextToGame(
                     + " to " + std::to_string(data.Games.TeamCount));
     if (location < 0)
         BadGameLine(file, round, game, "location " + std::to_string(location) + " is negative");
-    if (status < gsAuto || status > gsDeleted)
+    if (status < static_cast<int>(GameStatus::Auto)
+        || status > static_cast<int>(GameStatus::Deleted))
         BadGameLine(file, round, game, "status " + std::to_string(status) + " is not 0 to 3");
 
     TGame& g = data.Games(round, game);
@@ -113,7 +114,7 @@ void TextToGame(
     g.Date = date;
     g.Time = time;
     g.Location = location;
-    g.Status = static_cast<TGameStatus>(status);
+    g.Status = static_cast<GameStatus>(status);
     g.HomeClash = false;
     g.AwayClash = false;
 }

@@ -206,8 +206,8 @@ void GenerateDialog::RefreshControls()
     lblSkipByes->setEnabled(presenter.SkipByesEnabled());
     chkSkipByes->setEnabled(presenter.SkipByesEnabled());
     chkSkipByes->setChecked(request.SkipByes);
-    cbxLocationType->setCurrentIndex(request.LocationMethod);
-    cbxTimeType->setCurrentIndex(request.TimeMethod);
+    cbxLocationType->setCurrentIndex(static_cast<int>(request.LocationMethod));
+    cbxTimeType->setCurrentIndex(static_cast<int>(request.TimeMethod));
     spnDaysBetweenGames->setValue(request.DaysBetweenGames);
 }
 

@@ -39,9 +39,9 @@ public:
     QLabel* const lblSkipByes;
     QCheckBox* const chkSkipByes;
     QLabel* const lblLocations;
-    QComboBox* const cbxLocationType; // index = TLocationType
+    QComboBox* const cbxLocationType; // index = LocationAssignment
     QLabel* const lblTimes;
-    QComboBox* const cbxTimeType; // index = TTimeType
+    QComboBox* const cbxTimeType; // index = TimeAssignment
     QLabel* const lblDaysBetweenGames;
     QLabel* const Label1;
     QSpinBox* const spnDaysBetweenGames; // 0..6

@@ -41,7 +41,7 @@ public:
     QLabel* const lblAwayTeam;
     TDBLookupComboBox* const cboAwayTeam;
     QLabel* const lblStatus;
-    QComboBox* const cboStatus; // index = TGameStatus
+    QComboBox* const cboStatus; // index = GameStatus
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
 

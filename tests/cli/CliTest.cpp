@@ -76,9 +76,9 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     OpenScheduleDocument(Data, in);
     RebuildScheduleTable(Data, *engine.TimeSummary, User.Cursor);
     GenerateRequest request = StoredGenerateRequest(Data);
-    request.TimeMethod = ttInOrder;
+    request.TimeMethod = TimeAssignment::InOrder;
     // Home games at shared grounds in the same round: double bookings to warn about.
-    request.LocationMethod = ltHome;
+    request.LocationMethod = LocationAssignment::Home;
     request.AutoRounds = false;
     request.Rounds = 12;
     request.DaysBetweenGames = 6;

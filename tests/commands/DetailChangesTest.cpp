@@ -20,8 +20,8 @@ protected:
         p.GameDays.Include(7);
         RecordPeriod();
         GenerateRequest request = StoredGenerateRequest(Data);
-        request.TimeMethod = ttInOrder;
-        request.LocationMethod = ltInOrder;
+        request.TimeMethod = TimeAssignment::InOrder;
+        request.LocationMethod = LocationAssignment::InOrder;
         GenerateSchedule(Engine, request, {}, User.Ports());
         RebuildScheduleTable(Data, *Engine.TimeSummary, User.Cursor);
         Data.ClearChangeFlags();
@@ -146,7 +146,7 @@ TEST_F(DetailChanges, EveryPassThatRunsKeepsItsLinesInTheProgressWindow)
 // of the list while the calendar still plays at it leaves games undated, and that is said.
 TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
 {
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Data.TimesData.Last();
     Data.TimesData.Edit();
     Data.FTime->SetAsString("19:00");
@@ -191,7 +191,7 @@ TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
 // whether the date order is made by this pass or kept from an earlier one.
 TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
 {
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     TMemDataSet& table = Data.ScheduleData;
     table.SetOrderBy("Date;IntTime;RoundNo");
     std::vector<std::string> views;

@@ -63,8 +63,8 @@ protected:
         GenerateRequest request = StoredGenerateRequest(Data);
         request.AutoRounds = false;
         request.Rounds = 30;
-        request.TimeMethod = ttFair;
-        request.LocationMethod = ltFair;
+        request.TimeMethod = TimeAssignment::Fair;
+        request.LocationMethod = LocationAssignment::Fair;
         // The store after the last repair pass is the store the rounds are ordered from.
         std::vector<TGame> before;
         Engine.TimeSummary->AfterRepairPass = [this, &before](int) { before = Store(); };
@@ -168,8 +168,8 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 {
     TFailingAtLocations failing;
     GenerateRequest request = StoredGenerateRequest(Data);
-    request.TimeMethod = ttFair;
-    request.LocationMethod = ltFair;
+    request.TimeMethod = TimeAssignment::Fair;
+    request.LocationMethod = LocationAssignment::Fair;
     const GenerateResult result
         = GenerateScheduleDocument(Engine, request, {}, User.Ports().WithProgress(failing));
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
@@ -226,8 +226,8 @@ TEST_F(GenerateOutcome, TheFinishedScheduleIsCounted)
     AddLocations({ "Park" });
     Saturdays(10, 3);
     GenerateRequest request = StoredGenerateRequest(Data);
-    request.TimeMethod = ttInOrder;
-    request.LocationMethod = ltInOrder;
+    request.TimeMethod = TimeAssignment::InOrder;
+    request.LocationMethod = LocationAssignment::InOrder;
     const GenerateResult result = GenerateScheduleDocument(Engine, request, {}, User.Ports());
     ASSERT_TRUE(result.Succeeded());
     EXPECT_EQ(result.DoubleBookings, 20);

@@ -42,7 +42,7 @@ TEST_F(GameStore, AccessorsReadWhatTheSettersStore)
     Store.SetDate(3, 2, 38000);
     Store.SetTime(3, 2, 0.75);
     Store.SetLocation(3, 2, -1);
-    Store.SetStatus(3, 2, gsCancelled);
+    Store.SetStatus(3, 2, GameStatus::Cancelled);
     Store.SetAwayClash(3, 2, true);
     EXPECT_EQ(Store.GetHomeTeam(3, 2), 7);
     EXPECT_EQ(Store.GetAwayTeam(3, 2), MaxTeams);
@@ -50,7 +50,7 @@ TEST_F(GameStore, AccessorsReadWhatTheSettersStore)
     EXPECT_EQ(Store.GetTime(3, 2), 0.75);
     EXPECT_EQ(Store.GetDateTime(3, 2), 38000.75);
     EXPECT_EQ(Store.GetLocation(3, 2), -1);
-    EXPECT_EQ(Store.GetStatus(3, 2), gsCancelled);
+    EXPECT_EQ(Store.GetStatus(3, 2), GameStatus::Cancelled);
     EXPECT_FALSE(Store.GetHomeClash(3, 2));
     EXPECT_TRUE(Store.GetAwayClash(3, 2));
     // The neighbours are untouched.
@@ -70,7 +70,7 @@ TEST_F(GameStore, IndexesOutsideTheCapacityAreRangeErrors)
     EXPECT_THROW(Store.GetHomeTeam(0, 1), RangeError);
     EXPECT_THROW(Store.GetHomeTeam(1, 0), RangeError);
     EXPECT_THROW(Store.GetDate(MaxStoredRounds + 1, 1), RangeError);
-    EXPECT_THROW(Store.SetStatus(1, MaxGamesPerRound + 1, gsManual), RangeError);
+    EXPECT_THROW(Store.SetStatus(1, MaxGamesPerRound + 1, GameStatus::Manual), RangeError);
     EXPECT_THROW(Store.SwapRounds(1, MaxStoredRounds + 1), RangeError);
     Store.GamesPerRound = 2;
     EXPECT_THROW(Store.FindTeamGame(0, 1), RangeError);
@@ -88,16 +88,16 @@ TEST_F(GameStore, IndexesOutsideTheCapacityAreRangeErrors)
 TEST_F(GameStore, StatusTextAndCounting)
 {
     struct Case {
-        TGameStatus status;
+        GameStatus status;
         const char* text;
         bool counted;
     };
     const Case cases[] = {
-        { gsAuto, " ", true },
-        { gsManual, "M", true },
-        { gsCancelled, "C", false },
-        { gsDeleted, "D", false },
-        { static_cast<TGameStatus>(4), " ", false },
+        { GameStatus::Auto, " ", true },
+        { GameStatus::Manual, "M", true },
+        { GameStatus::Cancelled, "C", false },
+        { GameStatus::Deleted, "D", false },
+        { static_cast<GameStatus>(4), " ", false },
     };
     for (const Case& c : cases) {
         Store.SetStatus(1, 1, c.status);
@@ -133,13 +133,14 @@ TEST_F(GameStore, OnlyAutoGamesAreAssignableAndByesOnlyWithoutSkipByes)
     SetTeams(3, true);
     for (bool skipByes : { false, true }) {
         Store.GenerateSettings.SkipByes = skipByes;
-        for (TGameStatus status : { gsAuto, gsManual, gsCancelled, gsDeleted }) {
+        for (GameStatus status :
+            { GameStatus::Auto, GameStatus::Manual, GameStatus::Cancelled, GameStatus::Deleted }) {
             ::GameStore::InitGame(Store(1, 1), 1, 2);
             ::GameStore::InitGame(Store(1, 2), 3, 4);
             Store.SetStatus(1, 1, status);
             Store.SetStatus(1, 2, status);
-            EXPECT_EQ(Store.IsAssignable(1, 1), status == gsAuto);
-            EXPECT_EQ(Store.IsAssignable(1, 2), status == gsAuto && !skipByes);
+            EXPECT_EQ(Store.IsAssignable(1, 1), status == GameStatus::Auto);
+            EXPECT_EQ(Store.IsAssignable(1, 2), status == GameStatus::Auto && !skipByes);
         }
     }
 }
@@ -168,10 +169,10 @@ TEST_F(GameStore, SwapRoundsExchangesEveryGamePosition)
     Store.SetDate(2, 1, 100);
     ::GameStore::InitGame(Store(2, MaxGamesPerRound), 5, 6);
     ::GameStore::InitGame(Store(7, 1), 3, 4);
-    Store.SetStatus(7, 1, gsManual);
+    Store.SetStatus(7, 1, GameStatus::Manual);
     Store.SwapRounds(2, 7);
     EXPECT_EQ(Store.GetHomeTeam(2, 1), 3);
-    EXPECT_EQ(Store.GetStatus(2, 1), gsManual);
+    EXPECT_EQ(Store.GetStatus(2, 1), GameStatus::Manual);
     EXPECT_EQ(Store.GetHomeTeam(2, MaxGamesPerRound), 0);
     EXPECT_EQ(Store.GetHomeTeam(7, 1), 1);
     EXPECT_EQ(Store.GetDate(7, 1), 100);
@@ -189,7 +190,7 @@ TEST_F(GameStore, ClearGamesClearsCountsAndTheWholeStore)
     Store.SetDate(1, 1, 10);
     Store.SetTime(4, 3, 0.5);
     Store.SetLocation(MaxStoredRounds, MaxGamesPerRound, 3);
-    Store.SetStatus(20, 100, gsDeleted);
+    Store.SetStatus(20, 100, GameStatus::Deleted);
     Store.SetHomeClash(2, 2, true);
     Store.Clear();
     EXPECT_EQ(Store.TeamCount, 0);
@@ -200,7 +201,7 @@ TEST_F(GameStore, ClearGamesClearsCountsAndTheWholeStore)
         for (int g = 1; g <= MaxGamesPerRound; ++g) {
             const TGame& game = Store(r, g);
             ASSERT_TRUE(game.HomeTeam == 0 && game.AwayTeam == 0 && game.Date == 0 && game.Time == 0
-                && game.Location == 0 && game.Status == gsAuto && !game.HomeClash
+                && game.Location == 0 && game.Status == GameStatus::Auto && !game.HomeClash
                 && !game.AwayClash)
                 << r << "/" << g;
         }
@@ -212,7 +213,7 @@ TEST_F(GameStore, ACopyHoldsTheGamesCountsAndSettingsApartFromItsSource)
     SetTeams(4);
     Store.RoundCount = 3;
     Store.SharedPairCount = 1;
-    Store.GenerateSettings.LocationType = ltShared;
+    Store.GenerateSettings.LocationType = LocationAssignment::Shared;
     ::GameStore::InitGame(Store(3, 2), 4, 1);
     Store.SetDate(3, 2, 100);
 
@@ -221,7 +222,7 @@ TEST_F(GameStore, ACopyHoldsTheGamesCountsAndSettingsApartFromItsSource)
     EXPECT_EQ(copy.GamesPerRound, 2);
     EXPECT_EQ(copy.RoundCount, 3);
     EXPECT_EQ(copy.SharedPairCount, 1);
-    EXPECT_EQ(copy.GenerateSettings.LocationType, ltShared);
+    EXPECT_EQ(copy.GenerateSettings.LocationType, LocationAssignment::Shared);
     EXPECT_EQ(copy.GetHomeTeam(3, 2), 4);
     EXPECT_EQ(copy.GetDate(3, 2), 100);
 

@@ -30,7 +30,8 @@ TEST_F(OverviewLists, PreferenceAndOptionLists)
     Data.PreferenceList(lines, 11);
     EXPECT_EQ(lines, (Strings { "Bartholomew  Park", "Ann          " }));
 
-    Data.Games.GenerateSettings = { false, 12, true, ltInOrder, ttFair, 3 };
+    Data.Games.GenerateSettings
+        = { false, 12, true, LocationAssignment::InOrder, TimeAssignment::Fair, 3 };
     lines.clear();
     Data.OptionList(lines);
     EXPECT_EQ(lines,

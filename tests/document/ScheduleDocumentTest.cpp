@@ -26,7 +26,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
 {
     AddTeams({ "A", "B" });
     Data.ScheduleExists = true;
-    Data.Games.GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
     for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
              &Data.PreferencesData, &Data.ScheduleData, &Data.DatesData, &Data.CalendarData }) {
@@ -36,7 +36,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
-    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltManual);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, LocationAssignment::Manual);
     EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     // Numbering starts again at 1.
     AddTeams({ "C" });
@@ -55,7 +55,7 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
     Data.Games.TeamCount = 4;
     Data.Games.GamesPerRound = 2;
     Data.Games.RoundCount = 3;
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     GameStore::InitGame(Data.Games(1, 1), 1, 2);
     GameStore::InitGame(other->Games(1, 1), 3, 4);
     other->Games.RoundCount = 7;
@@ -64,13 +64,13 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
     EXPECT_EQ(other->Games.GetHomeTeam(1, 1), 3);
     EXPECT_EQ(Data.Games.RoundCount, 3);
     EXPECT_EQ(other->Games.TeamCount, 0);
-    EXPECT_EQ(other->Games.GenerateSettings.TimeType, ttManual);
+    EXPECT_EQ(other->Games.GenerateSettings.TimeType, TimeAssignment::Manual);
 
     other->ResetDocument();
     other->Games.Clear();
     other.reset();
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
-    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Fair);
     EXPECT_EQ(Data.GameTimes(), slots);
     EXPECT_EQ(Data.Games.TeamName(2), "B");
 }
@@ -128,13 +128,13 @@ TEST_F(DataModule, DeletingALocationAsksOnlyUnderSharedLocations)
 {
     AddLocations({ "Park", "Hall" });
     Data.ScheduleExists = true;
-    Data.Games.GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.LocationsData.First();
     Data.LocationsData.Delete();
     EXPECT_TRUE(User.Prompts.Warnings().empty());
     EXPECT_TRUE(Data.ScheduleExists);
 
-    Data.Games.GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.LocationsData.Delete(), OperationCancelled);
     EXPECT_EQ(Data.LocationsData.RecordCount(), 1);
@@ -150,7 +150,7 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
     AddLocations({ "Park" });
     AddPreference(1, 1);
     Data.ScheduleExists = true;
-    Data.Games.GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
     User.Prompts.Script({ false });
     EXPECT_THROW(Data.PreferencesData.Edit(), OperationCancelled);
     EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);

@@ -65,9 +65,9 @@ TEST_F(GameCounter, AutoOnlyPassesOverHandChangedGames)
     SetTeams(4);
     Store.RoundCount = 2;
     PairAllRounds(Store);
-    Store.SetStatus(1, 1, gsManual);
-    Store.SetStatus(1, 2, gsCancelled);
-    Store.SetStatus(2, 2, gsDeleted);
+    Store.SetStatus(1, 1, GameStatus::Manual);
+    Store.SetStatus(1, 2, GameStatus::Cancelled);
+    Store.SetStatus(2, 2, GameStatus::Deleted);
     EXPECT_EQ(Visit(false, true), (TPositions { { 2, 1 } }));
     EXPECT_EQ(Visit(false, false).size(), 4u);
 }
@@ -77,7 +77,7 @@ TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
     SetTeams(3, true);
     Store.RoundCount = 3;
     PairAllRounds(Store);
-    Store.SetStatus(3, 2, gsManual); // the last game
+    Store.SetStatus(3, 2, GameStatus::Manual); // the last game
     TGameCounter counter(Store);
     counter.AutoOnly = true;
     ASSERT_FALSE(counter.First());
@@ -88,7 +88,7 @@ TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
     // Nothing to visit at all.
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 2; ++g)
-            Store.SetStatus(r, g, gsDeleted);
+            Store.SetStatus(r, g, GameStatus::Deleted);
     EXPECT_TRUE(counter.First());
     Store.RoundCount = 0;
     EXPECT_TRUE(TGameCounter(Store).First());

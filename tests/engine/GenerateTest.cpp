@@ -50,15 +50,15 @@ TEST_F(Generation, TheStoredRequestHoldsTheSettingsToTheirRanges)
     Data.Games.GenerateSettings = { .AutoRounds = false,
         .Rounds = 150,
         .SkipByes = true,
-        .LocationType = ltFair,
-        .TimeType = ttInOrder,
+        .LocationType = LocationAssignment::Fair,
+        .TimeType = TimeAssignment::InOrder,
         .DaysBetweenGames = 9 };
     const GenerateRequest request = StoredGenerateRequest(Data);
     EXPECT_FALSE(request.AutoRounds);
     EXPECT_EQ(request.Rounds, 99);
     EXPECT_FALSE(request.SkipByes) << "no bye team";
-    EXPECT_EQ(request.LocationMethod, ltFair);
-    EXPECT_EQ(request.TimeMethod, ttInOrder);
+    EXPECT_EQ(request.LocationMethod, LocationAssignment::Fair);
+    EXPECT_EQ(request.TimeMethod, TimeAssignment::InOrder);
     EXPECT_EQ(request.DaysBetweenGames, 6);
 }
 
@@ -87,8 +87,8 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
     AddLocations({ "Park" });
     Saturdays(10, 3);
     const GenerateResult result = Generate([](GenerateRequest& r) {
-        r.TimeMethod = ttInOrder;
-        r.LocationMethod = ltInOrder;
+        r.TimeMethod = TimeAssignment::InOrder;
+        r.LocationMethod = LocationAssignment::InOrder;
     });
     const Strings lines { "Scheduling started...", "Optimising streaks... completed.",
         "Assigning times... completed.", "Assigning locations... completed.",
@@ -138,7 +138,7 @@ TEST_F(Generation, RoundsZeroByHandPairsOneCycleAndShowsNothing)
     Generate([](GenerateRequest& r) {
         r.AutoRounds = false;
         r.Rounds = 0;
-        r.TimeMethod = ttInOrder;
+        r.TimeMethod = TimeAssignment::InOrder;
     });
     EXPECT_EQ(Data.Games.RoundCount, 0);
     EXPECT_EQ(Data.Games.StoredRounds(), 3);
@@ -161,8 +161,8 @@ TEST_F(Generation, RegeneratingResetsACancelledGame)
 {
     Teams(4);
     Generate();
-    Data.Games.SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, GameStatus::Cancelled);
     Generate();
     EXPECT_TRUE(User.Prompts.Notices().empty());
-    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsAuto);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Auto);
 }

@@ -134,14 +134,14 @@ TEST_F(Pairing, PairingClearsEverythingButTheTeams)
     Store.SetDate(2, 1, 100);
     Store.SetTime(2, 1, 0.5);
     Store.SetLocation(2, 2, 4);
-    Store.SetStatus(3, 2, gsDeleted);
+    Store.SetStatus(3, 2, GameStatus::Deleted);
     Store.SetHomeClash(1, 1, true);
     PairAllRounds(Store);
     for (int r = 1; r <= 3; ++r) {
         for (int g = 1; g <= 2; ++g) {
             const TGame& game = Store(r, g);
             EXPECT_TRUE(game.HomeTeam != 0 && game.Date == 0 && game.Time == 0 && game.Location == 0
-                && game.Status == gsAuto && !game.HomeClash)
+                && game.Status == GameStatus::Auto && !game.HomeClash)
                 << r << "/" << g;
         }
     }
@@ -157,11 +157,11 @@ TEST_F(Pairing, TheSharedMethodUsesTheGivenSlotFiller)
         slots.Team = { 0, 1, 2, 3, 4 };
         return slots;
     };
-    Store.GenerateSettings.LocationType = ltHome;
+    Store.GenerateSettings.LocationType = LocationAssignment::Home;
     PairRound(Store, 1, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
 
-    Store.GenerateSettings.LocationType = ltShared;
+    Store.GenerateSettings.LocationType = LocationAssignment::Shared;
     PairAllRounds(Store, shared);
     EXPECT_EQ(RoundAt(1), (TRound { { 1, 3 }, { 2, 4 } }));
     EXPECT_EQ(RoundAt(2), (TRound { { 4, 1 }, { 3, 2 } }));

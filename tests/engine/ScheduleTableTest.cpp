@@ -74,10 +74,10 @@ TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
     Data.Games.SetTime(1, 1, EncodeTime(17, 0, 0, 0));
     Data.Games.SetLocation(1, 1, 1);
     Data.Games.SetHomeClash(1, 1, true);
-    Data.Games.SetStatus(2, 1, gsManual);
-    Data.Games.SetStatus(3, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, GameStatus::Manual);
+    Data.Games.SetStatus(3, 1, GameStatus::Cancelled);
     Data.Games.SetAwayClash(3, 1, true);
-    Data.Games.SetStatus(4, 1, gsDeleted);
+    Data.Games.SetStatus(4, 1, GameStatus::Deleted);
     GamesToTable(Data);
     EXPECT_EQ(Column(Data.ScheduleData, *Data.SchedStatus), (Strings { "! ", "M", "!C", "D" }));
     Data.ScheduleData.First();
@@ -173,7 +173,7 @@ TEST_F(StoreWithTables, SharedPartnersAreNeverHomeTogether)
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(4, 3);
-    Data.Games.GenerateSettings.LocationType = ltShared;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
     Data.Games.RoundCount = 3;
     PairAllRounds(Data);
     EXPECT_EQ(Round(1), "1 v 3, 2 v 4");

@@ -14,7 +14,7 @@
 
 namespace {
 
-using TRound = std::vector<std::tuple<int, int, int>>; // (home, away, status) by game number
+using TRound = std::vector<std::tuple<int, int, GameStatus>>; // (home, away, status) by game number
 
 class TRecordedProgress final : public IProgress {
 public:
@@ -221,11 +221,11 @@ TEST_F(Optimise, AgreesWithTheReference)
             for (int r = 1; r <= Store.StoredRounds(); ++r) {
                 for (int g = 1; g <= Store.GamesPerRound; ++g, ++k) {
                     if (k % 11 == 3)
-                        Store.SetStatus(r, g, gsCancelled);
+                        Store.SetStatus(r, g, GameStatus::Cancelled);
                     else if (k % 17 == 5)
-                        Store.SetStatus(r, g, gsDeleted);
+                        Store.SetStatus(r, g, GameStatus::Deleted);
                     else if (k % 13 == 7)
-                        Store.SetStatus(r, g, gsManual);
+                        Store.SetStatus(r, g, GameStatus::Manual);
                 }
             }
         }

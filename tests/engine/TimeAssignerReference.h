@@ -55,12 +55,12 @@ public:
             ports.PendingEvents.ProcessPendingEvents();
             ports.BusyCursor.BeginBusy();
             ports.Progress.AddMessage("Assigning times...");
-            if (m_data.Games.GenerateSettings.TimeType == ttFair) {
+            if (m_data.Games.GenerateSettings.TimeType == TimeAssignment::Fair) {
                 InOrderFill();
                 FairRebalance();
                 RepairClashes();
                 ReorderRounds();
-            } else if (m_data.Games.GenerateSettings.TimeType == ttInOrder) {
+            } else if (m_data.Games.GenerateSettings.TimeType == TimeAssignment::InOrder) {
                 InOrderFill();
                 RepairClashes();
             }
@@ -74,7 +74,7 @@ public:
                 + (ClashCount == 1 ? " was" : "es were") + " detected.");
         // Games to be played, no byes, left without a date by a method that places games.
         if (slots.Total() != 0 && m_data.Games.RoundCount > 0
-            && m_data.Games.GenerateSettings.TimeType != ttManual) {
+            && m_data.Games.GenerateSettings.TimeType != TimeAssignment::Manual) {
             int undated = 0;
             for (int r = 1; r <= m_data.Games.RoundCount; ++r)
                 for (int g = 1; g <= m_data.Games.GamesPerRound; ++g)
@@ -160,7 +160,7 @@ private:
         counter.SkipByes = m_data.Games.GenerateSettings.SkipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             slots.Next();
-            if (m_data.Games.GetStatus(counter.Round(), counter.Game()) == gsAuto) {
+            if (m_data.Games.GetStatus(counter.Round(), counter.Game()) == GameStatus::Auto) {
                 m_data.Games.SetDate(counter.Round(), counter.Game(), slots.current().Date);
                 m_data.Games.SetTime(counter.Round(), counter.Game(), slots.current().Time);
             }

@@ -54,7 +54,7 @@ public:
     Strings Events;
 };
 
-using TGameKey = std::tuple<int, int, TDateTime, TDateTime, int, int, bool, bool>;
+using TGameKey = std::tuple<int, int, TDateTime, TDateTime, int, GameStatus, bool, bool>;
 
 TGameKey KeyOf(const TGame& g)
 {
@@ -65,14 +65,14 @@ TGameKey KeyOf(const TGame& g)
 using TPairing = std::pair<int, int>;
 using TRounds = std::vector<std::vector<TPairing>>;
 
-class TimeAssignment : public DocumentFixture {
+class AssigningTimes : public DocumentFixture {
 protected:
-    TimeAssignment()
+    AssigningTimes()
     {
         User.Clock.Set(Date(2004, 1, 1));
         Data.Games.Clear();
     }
-    ~TimeAssignment() override
+    ~AssigningTimes() override
     {
         Data.Periods().FreeEditPeriod();
         Data.Games.Clear();
@@ -178,7 +178,7 @@ protected:
 private:
 };
 
-TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
+TEST_F(AssigningTimes, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
 {
     // Eight teams, four games a round; two places at each time of two Saturdays: eight places
     // for twelve games. A Manual game keeps its own date but uses up a place.
@@ -186,10 +186,10 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     AddTimeRows({ "10:00", "14:00" });
     AddPeriod(Sat6, Sat6 + 7, { Saturday }, { "10:00", "14:00" }, { -1, 2, 2 });
     Pair(3);
-    Data.Games.SetStatus(1, 2, gsManual);
+    Data.Games.SetStatus(1, 2, GameStatus::Manual);
     SetMoment(1, 2, Date(2004, 2, 1), 0);
     SetMoment(3, 1, Date(2004, 5, 1), Time(9, 0)); // Auto: cleared and beyond the places
-    Data.Games.GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     Summary.AssignTimes(User.Ports());
 
     const TDateTime a = Sat6 + Time(10, 0), b = Sat6 + Time(14, 0);
@@ -207,7 +207,7 @@ TEST_F(TimeAssignment, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     EXPECT_EQ(Summary.RepairPasses(), 1);
 }
 
-TEST_F(TimeAssignment, ASkippedByeUsesNoPlace)
+TEST_F(AssigningTimes, ASkippedByeUsesNoPlace)
 {
     // Three teams and the bye; one place on each Saturday.
     struct Case {
@@ -225,7 +225,7 @@ TEST_F(TimeAssignment, ASkippedByeUsesNoPlace)
         AddPeriod(Sat6, Sat6 + 70, { Saturday }, { "10:00" }, { -1, 1 });
         // The bye's game is game 2 of every round.
         SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 2, 3 }, { 1, 4 } } });
-        Data.Games.GenerateSettings.TimeType = ttInOrder;
+        Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
         Data.Games.GenerateSettings.SkipByes = c.skipByes;
         Summary.AssignTimes(User.Ports());
         std::vector<int> saturdays;
@@ -240,7 +240,7 @@ TEST_F(TimeAssignment, ASkippedByeUsesNoPlace)
     }
 }
 
-TEST_F(TimeAssignment, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
+TEST_F(AssigningTimes, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
 {
     // Team 1 plays game 1 of both rounds; its flag in round 1 is the game's HomeClash. The
     // other games lie far apart.
@@ -248,7 +248,7 @@ TEST_F(TimeAssignment, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
         int days;
         TDateTime date1, time1, date2, time2;
         bool clash;
-        TGameStatus status2 = gsAuto;
+        GameStatus status2 = GameStatus::Auto;
     };
     const TDateTime sun = Sat6 + 1, mon = Sat6 + 2;
     const Case cases[] = {
@@ -260,8 +260,9 @@ TEST_F(TimeAssignment, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
         { 1, Sat6, 0, Sat6, Time(14, 0), true },
         { 6, 0, 0, Sat6, Time(10, 0), false }, // neither date nor time never clashes
         { 6, 0, 0, 0, 0, false },
-        { 0, Sat6, Time(10, 0), Sat6, Time(10, 0), true, gsCancelled }, // status is not read
-        { 0, Sat6, Time(10, 0), Sat6, Time(10, 0), true, gsDeleted },
+        { 0, Sat6, Time(10, 0), Sat6, Time(10, 0), true,
+            GameStatus::Cancelled }, // status is not read
+        { 0, Sat6, Time(10, 0), Sat6, Time(10, 0), true, GameStatus::Deleted },
     };
     SetTeams(4);
     for (const Case& c : cases) {
@@ -283,7 +284,7 @@ TEST_F(TimeAssignment, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
     }
 }
 
-TEST_F(TimeAssignment, MarkClashesFlagsEachTeamOfTheGame)
+TEST_F(AssigningTimes, MarkClashesFlagsEachTeamOfTheGame)
 {
     SetTeams(4);
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } });
@@ -304,25 +305,25 @@ TEST_F(TimeAssignment, MarkClashesFlagsEachTeamOfTheGame)
 }
 
 // A hand-made game can give a team two games at one date and time in rounds far apart.
-TEST_F(TimeAssignment, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
+TEST_F(AssigningTimes, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
 {
     struct Case {
         const char* name;
         TDateTime date;
         TDateTime time;
-        TGameStatus status;
+        GameStatus status;
         // HomeTwice and AwayTwice of games (1, 1), (1, 2) and (3, 2).
         std::vector<std::pair<bool, bool>> twice;
     };
     const std::vector<std::pair<bool, bool>> none(3, { false, false });
     const std::vector<Case> cases = {
-        { "apart", Sat6 + 14, Time(14, 0), gsAuto, none },
-        { "team 2 twice", Sat6, Time(10, 0), gsManual,
+        { "apart", Sat6 + 14, Time(14, 0), GameStatus::Auto, none },
+        { "team 2 twice", Sat6, Time(10, 0), GameStatus::Manual,
             { { false, true }, { false, false }, { false, true } } },
-        { "team 3 twice", Sat6, Time(14, 0), gsAuto,
+        { "team 3 twice", Sat6, Time(14, 0), GameStatus::Auto,
             { { false, false }, { true, false }, { true, false } } },
-        { "a cancelled game is not played", Sat6, Time(10, 0), gsCancelled, none },
-        { "a deleted game is not played", Sat6, Time(10, 0), gsDeleted, none },
+        { "a cancelled game is not played", Sat6, Time(10, 0), GameStatus::Cancelled, none },
+        { "a deleted game is not played", Sat6, Time(10, 0), GameStatus::Deleted, none },
     };
     SetTeams(4);
     for (const Case& c : cases) {
@@ -349,7 +350,7 @@ TEST_F(TimeAssignment, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
 }
 
 // Two games of one date without a time of day may follow each other: no mark.
-TEST_F(TimeAssignment, GamesWithoutATimeOfDayAreNotMarkedAsBookedTwice)
+TEST_F(AssigningTimes, GamesWithoutATimeOfDayAreNotMarkedAsBookedTwice)
 {
     SetTeams(4);
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 4, 1 }, { 3, 2 } } });
@@ -360,7 +361,7 @@ TEST_F(TimeAssignment, GamesWithoutATimeOfDayAreNotMarkedAsBookedTwice)
     EXPECT_FALSE(Data.Games.HasClash(3, 2));
 }
 
-TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
+TEST_F(AssigningTimes, ManualClearsAutoGamesAndReportsNothing)
 {
     for (const bool places : { true, false }) {
         Data.ResetDocument();
@@ -373,11 +374,11 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
         for (int r = 1; r <= 3; ++r)
             for (int g = 1; g <= 2; ++g)
                 SetMoment(r, g, Sat6, Time(10, 0)); // every team clashes with itself
-        Data.Games.SetStatus(1, 1, gsManual);
-        Data.Games.SetStatus(1, 2, gsCancelled);
-        Data.Games.SetStatus(2, 1, gsDeleted);
-        Data.Games.SetStatus(2, 2, gsManual);
-        Data.Games.GenerateSettings.TimeType = ttManual;
+        Data.Games.SetStatus(1, 1, GameStatus::Manual);
+        Data.Games.SetStatus(1, 2, GameStatus::Cancelled);
+        Data.Games.SetStatus(2, 1, GameStatus::Deleted);
+        Data.Games.SetStatus(2, 2, GameStatus::Manual);
+        Data.Games.GenerateSettings.TimeType = TimeAssignment::Manual;
         User.Recorder.ClearMessages();
         int shown = 0;
         Summary.OnShowProgress = [&shown] { ++shown; };
@@ -386,7 +387,7 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
         EXPECT_EQ(shown, 1);
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
-                const bool kept = Data.Games.GetStatus(r, g) != gsAuto;
+                const bool kept = Data.Games.GetStatus(r, g) != GameStatus::Auto;
                 EXPECT_EQ(Data.Games.GetDateTime(r, g), kept ? Sat6 + Time(10, 0) : 0) << r << g;
             }
         }
@@ -397,13 +398,13 @@ TEST_F(TimeAssignment, ManualClearsAutoGamesAndReportsNothing)
     }
 }
 
-TEST_F(TimeAssignment, NoPlacesMeansNoProgressLineForAnyMethod)
+TEST_F(AssigningTimes, NoPlacesMeansNoProgressLineForAnyMethod)
 {
     SetTeams(4);
     AddTimeRows({ "10:00" });
     Pair(3);
     SetMoment(1, 1, Sat6, Time(10, 0));
-    for (const TTimeType method : { ttFair, ttInOrder }) {
+    for (const TimeAssignment method : { TimeAssignment::Fair, TimeAssignment::InOrder }) {
         Data.Games.GenerateSettings.TimeType = method;
         Summary.AssignTimes(User.Ports());
         EXPECT_EQ(Data.Games.GetDateTime(1, 1), 0);
@@ -411,14 +412,14 @@ TEST_F(TimeAssignment, NoPlacesMeansNoProgressLineForAnyMethod)
     }
 }
 
-TEST_F(TimeAssignment, ThePassRunsUnderTheBusyCursorAfterPendingEvents)
+TEST_F(AssigningTimes, ThePassRunsUnderTheBusyCursorAfterPendingEvents)
 {
     SetTeams(4);
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } } });
     AddTimeRows({ "10:00" });
     // Every game at one moment: both teams of each round-1 game clash, and no exchange helps.
     AddPeriod(Sat6, Sat6, { Saturday }, { "10:00" }, { -1, 4 });
-    Data.Games.GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     TEventLog log;
     Summary.OnShowProgress = [&log] { log.Events.push_back("show"); };
     Summary.AssignTimes({ log, log, log });
@@ -427,7 +428,7 @@ TEST_F(TimeAssignment, ThePassRunsUnderTheBusyCursorAfterPendingEvents)
             "append completed.", "warning 4 time clashes were detected." }));
 }
 
-TEST_F(TimeAssignment, OnePassRepairsAClashByMovingThePairingForward)
+TEST_F(AssigningTimes, OnePassRepairsAClashByMovingThePairingForward)
 {
     // Six teams, five playing times on one Saturday, two places at 14:00: game 3 of round 1
     // and game 1 of round 2 share 14:00, and team 3 plays in both.
@@ -438,18 +439,20 @@ TEST_F(TimeAssignment, OnePassRepairsAClashByMovingThePairingForward)
     SetRounds({ { { 5, 6 }, { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 5 }, { 4, 6 } } });
     Data.Games.SetLocation(1, 1, 11);
     Data.Games.SetLocation(1, 3, 13);
-    Data.Games.GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 1);
     EXPECT_EQ(Summary.ClashCount(), 0);
     EXPECT_TRUE(User.Recorder.Warnings().empty());
     // The pairings and locations of games 1 and 3 changed places; dates and times stayed.
-    EXPECT_EQ(KeyOf(Data.Games(1, 1)), TGameKey(3, 4, Sat6, Time(10, 0), 13, gsAuto, false, false));
-    EXPECT_EQ(KeyOf(Data.Games(1, 3)), TGameKey(5, 6, Sat6, Time(14, 0), 11, gsAuto, false, false));
+    EXPECT_EQ(KeyOf(Data.Games(1, 1)),
+        TGameKey(3, 4, Sat6, Time(10, 0), 13, GameStatus::Auto, false, false));
+    EXPECT_EQ(KeyOf(Data.Games(1, 3)),
+        TGameKey(5, 6, Sat6, Time(14, 0), 11, GameStatus::Auto, false, false));
 }
 
-TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
+TEST_F(AssigningTimes, AClashThatComesBackThreeTimesEndsTheRepair)
 {
     // Four teams: whichever round-1 pairing lies at the shared 14:00, one of its teams plays
     // at 14:00 in round 2 too. Each pass exchanges the pairings, so the last pass decides.
@@ -458,7 +461,7 @@ TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
     AddTimeRows(times);
     AddPeriod(Sat6, Sat6, { Saturday }, times, { -1, 1, 2, 1 });
     SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } } });
-    Data.Games.GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     Summary.AssignTimes(User.Ports());
 
     EXPECT_EQ(Summary.RepairPasses(), 4);
@@ -468,7 +471,7 @@ TEST_F(TimeAssignment, AClashThatComesBackThreeTimesEndsTheRepair)
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
 }
 
-TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Passes)
+TEST_F(AssigningTimes, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Passes)
 {
     // Six teams, every game Manual so that the repair moves nothing: after each pass the
     // test puts as many round-1 games on their team's round-2 moment as the script asks.
@@ -492,7 +495,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
     SetTeams(6);
     AddTimeRows({ "10:00" });
     AddPeriod(Sat6, Sat6, { Saturday }, { "10:00" }, { -1, 6 });
-    Data.Games.GenerateSettings.TimeType = ttInOrder;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     // Round 2's games at X, Y, Z; round 1's game g meets its team's round-2 moment at
     // match[g] (team 1 at X, team 3 at X, team 5 at Y), or lies apart on its own Sunday.
     const TDateTime match[] = { 0, Sat6 + Time(10, 0), Sat6 + Time(10, 0), Sat6 + Time(11, 0) };
@@ -502,7 +505,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
         SetRounds({ { { 1, 2 }, { 3, 4 }, { 5, 6 } }, { { 1, 3 }, { 2, 5 }, { 4, 6 } } });
         for (int r = 1; r <= 2; ++r)
             for (int g = 1; g <= 3; ++g)
-                Data.Games.SetStatus(r, g, gsManual);
+                Data.Games.SetStatus(r, g, GameStatus::Manual);
         SetMoment(2, 1, Sat6, Time(10, 0));
         SetMoment(2, 2, Sat6, Time(11, 0));
         SetMoment(2, 3, Sat6, Time(12, 0));
@@ -521,7 +524,7 @@ TEST_F(TimeAssignment, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
     }
 }
 
-TEST_F(TimeAssignment, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings)
+TEST_F(AssigningTimes, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings)
 {
     // Ten teams, five games a Saturday at three times: each round on its own Saturday.
     SetTeams(10);
@@ -535,7 +538,7 @@ TEST_F(TimeAssignment, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     TMemDataSet& schedule = Data.ScheduleData;
     schedule.SetOrderBy("HomeTeam");
     const Strings orders = schedule.IndexNames();
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 9; ++r) {
@@ -551,7 +554,7 @@ TEST_F(TimeAssignment, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     EXPECT_EQ(schedule.RecordCount(), 0);
 }
 
-TEST_F(TimeAssignment, FairReordersAFilteredTableWithoutLosingGames)
+TEST_F(AssigningTimes, FairReordersAFilteredTableWithoutLosingGames)
 {
     SetTeams(6);
     const Strings times = { "10:00", "12:00" };
@@ -563,7 +566,7 @@ TEST_F(TimeAssignment, FairReordersAFilteredTableWithoutLosingGames)
         pairings[r] = PairingsOf(r);
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() == 2; };
     Data.ScheduleData.SetFiltered(true);
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Summary.AssignTimes(User.Ports());
 
     for (int r = 1; r <= 5; ++r) {
@@ -576,7 +579,7 @@ TEST_F(TimeAssignment, FairReordersAFilteredTableWithoutLosingGames)
     Data.ScheduleFilterTest = nullptr;
 }
 
-TEST_F(TimeAssignment, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
+TEST_F(AssigningTimes, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
 {
     // Times 10:00, a blank row and 14:00: T = 3 and "Any Time" is column 4; the blank row
     // matches nothing, and 16:00 is no playing time.
@@ -586,11 +589,11 @@ TEST_F(TimeAssignment, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
     SetMoment(1, 1, Sat6, Time(10, 0));
     SetMoment(1, 2, Sat6, 0); // bye, any time
     SetMoment(2, 1, Sat6 + 7, Time(14, 0));
-    Data.Games.SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, GameStatus::Cancelled);
     SetMoment(2, 2, Sat6 + 7, Time(16, 0)); // left out
     SetMoment(3, 1, 0, Time(10, 0)); // no date: not counted
     SetMoment(3, 2, Sat6 + 14, Time(10, 0));
-    Data.Games.SetStatus(3, 2, gsDeleted);
+    Data.Games.SetStatus(3, 2, GameStatus::Deleted);
 
     Summary.LoadTimes();
     EXPECT_EQ(Summary.TimeCount(), 3);
@@ -616,7 +619,7 @@ TEST_F(TimeAssignment, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
                 << row << "," << column;
 }
 
-TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
+TEST_F(AssigningTimes, AHundredPlayingTimesHaveTheirColumns)
 {
     Strings times;
     for (int k = 1; k <= 100; ++k)
@@ -627,7 +630,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
     AddPeriod(Sat6, Sat6, { Saturday }, times, counts);
     SetTeams(4);
     Pair(3);
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Summary.AssignTimes(User.Ports());
     Summary.LoadTimes();
     EXPECT_EQ(Summary.TimeCount(), 100);
@@ -638,7 +641,7 @@ TEST_F(TimeAssignment, AHundredPlayingTimesHaveTheirColumns)
             EXPECT_EQ(Data.Games.GetDate(r, g), Sat6);
 }
 
-TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
+TEST_F(AssigningTimes, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
 {
     // The calendar still has 16:00, the times table does not. A Manual game at 16:00 is
     // counted nowhere; the Auto games at 16:00 find no column and stay in the pool.
@@ -646,9 +649,9 @@ TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
     AddTimeRows({ "10:00" });
     AddPeriod(Sat6, Sat6 + 14, { Saturday }, { "10:00", "16:00" }, { -1, 1, 1 });
     Pair(3);
-    Data.Games.SetStatus(2, 2, gsManual);
+    Data.Games.SetStatus(2, 2, GameStatus::Manual);
     SetMoment(2, 2, Sat6 + 7, Time(16, 0));
-    Data.Games.GenerateSettings.TimeType = ttFair;
+    Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     EXPECT_NO_THROW(Summary.AssignTimes(User.Ports()));
     EXPECT_EQ(Data.Games.GetDateTime(2, 2), Sat6 + 7 + Time(16, 0));
     // Round 1 in date order: the game left without a date comes first.
@@ -662,34 +665,34 @@ TEST_F(TimeAssignment, FairRunsPastGamesAtATimeThatIsNoLongerAPlayingTime)
 // Leagues of every shape against the plain form: every method, with and without Skip byes and
 // days between games, hand-changed games with and without dates, calendars with "Any Time"
 // cells, times that are no playing times, and too few places.
-TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
+TEST_F(AssigningTimes, AgreesWithThePlainFormOnVariedLeagues)
 {
     struct League {
         int teams;
         int rounds;
-        TTimeType method;
+        TimeAssignment method;
         bool skipByes;
         int days;
     };
     const League leagues[] = {
-        { 4, 3, ttFair, false, 0 },
-        { 4, 6, ttInOrder, false, 2 },
-        { 5, 10, ttFair, true, 1 },
-        { 5, 5, ttInOrder, true, 3 },
-        { 6, 10, ttFair, false, 2 },
-        { 7, 7, ttManual, true, 2 },
-        { 8, 14, ttFair, true, 0 },
-        { 9, 9, ttInOrder, false, 6 },
-        { 10, 18, ttFair, false, 3 },
-        { 13, 13, ttFair, true, 2 },
-        { 16, 15, ttInOrder, false, 1 },
-        { 20, 38, ttFair, false, 2 },
-        { 21, 21, ttFair, false, 4 },
-        { 31, 31, ttInOrder, true, 2 },
-        { 40, 20, ttFair, true, 0 },
-        { 60, 59, ttFair, false, 2 },
-        { 59, 40, ttInOrder, true, 5 },
-        { 12, 30, ttFair, true, 6 },
+        { 4, 3, TimeAssignment::Fair, false, 0 },
+        { 4, 6, TimeAssignment::InOrder, false, 2 },
+        { 5, 10, TimeAssignment::Fair, true, 1 },
+        { 5, 5, TimeAssignment::InOrder, true, 3 },
+        { 6, 10, TimeAssignment::Fair, false, 2 },
+        { 7, 7, TimeAssignment::Manual, true, 2 },
+        { 8, 14, TimeAssignment::Fair, true, 0 },
+        { 9, 9, TimeAssignment::InOrder, false, 6 },
+        { 10, 18, TimeAssignment::Fair, false, 3 },
+        { 13, 13, TimeAssignment::Fair, true, 2 },
+        { 16, 15, TimeAssignment::InOrder, false, 1 },
+        { 20, 38, TimeAssignment::Fair, false, 2 },
+        { 21, 21, TimeAssignment::Fair, false, 4 },
+        { 31, 31, TimeAssignment::InOrder, true, 2 },
+        { 40, 20, TimeAssignment::Fair, true, 0 },
+        { 60, 59, TimeAssignment::Fair, false, 2 },
+        { 59, 40, TimeAssignment::InOrder, true, 5 },
+        { 12, 30, TimeAssignment::Fair, true, 6 },
     };
     const Strings timePool = { "09:00", "10:30", "13:00", "15:00", "17:30" };
     std::mt19937 random(20040306);
@@ -704,7 +707,7 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
 
     for (const League& league : leagues) {
         SCOPED_TRACE(std::to_string(league.teams) + " teams, " + std::to_string(league.rounds)
-            + " rounds, method " + std::to_string(league.method));
+            + " rounds, method " + std::to_string(static_cast<int>(league.method)));
         Data.ResetDocument();
         Data.Games.Clear();
         SetTeams(league.teams);
@@ -739,9 +742,9 @@ TEST_F(TimeAssignment, AgreesWithThePlainFormOnVariedLeagues)
                 const int roll = pick(0, 99);
                 if (roll < 12) {
                     Data.Games.SetStatus(r, g,
-                        roll < 6       ? gsManual
-                            : roll < 9 ? gsCancelled
-                                       : gsDeleted);
+                        roll < 6       ? GameStatus::Manual
+                            : roll < 9 ? GameStatus::Cancelled
+                                       : GameStatus::Deleted);
                     if (roll % 3 != 0)
                         SetMoment(r, g, Sat6 + pick(0, 7 * weeks),
                             roll % 3 == 1 ? StrToTimeOrZero(

@@ -56,7 +56,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
         TGameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            if (data.Games.GetStatus(counter.Round(), counter.Game()) == gsAuto)
+            if (data.Games.GetStatus(counter.Round(), counter.Game()) == GameStatus::Auto)
                 data.Games.SetLocation(counter.Round(), counter.Game(), locations.KeyAt(k));
             if (++k > locations.Count())
                 k = 1;
@@ -125,15 +125,15 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
     };
 
     switch (data.Games.GenerateSettings.LocationType) {
-    case ltHome:
-    case ltShared:
+    case LocationAssignment::Home:
+    case LocationAssignment::Shared:
         home();
         break;
-    case ltFair:
+    case LocationAssignment::Fair:
         inOrder();
         fair();
         break;
-    case ltInOrder:
+    case LocationAssignment::InOrder:
         inOrder();
         break;
     default:
@@ -141,7 +141,8 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
     }
 
     ports.Progress.AppendMessage(" completed.");
-    if (data.Games.GenerateSettings.LocationType == ltShared && data.Games.SharedPairCount == 0)
+    if (data.Games.GenerateSettings.LocationType == LocationAssignment::Shared
+        && data.Games.SharedPairCount == 0)
         ports.Progress.AddWarning("No shared locations were found.");
 
     int count = 0;

@@ -39,10 +39,10 @@ private:
     const TProgressRecorder& m_recorder;
 };
 
-class LocationAssignment : public DocumentFixture {
+class AssigningLocations : public DocumentFixture {
 protected:
-    LocationAssignment() { Data.Games.Clear(); }
-    ~LocationAssignment() override
+    AssigningLocations() { Data.Games.Clear(); }
+    ~AssigningLocations() override
     {
         Data.Games.Clear();
         Data.Games.GenerateSettings = TGenerateSettings {};
@@ -113,7 +113,7 @@ protected:
         return keys;
     }
 
-    void Assign(TLocationType method, bool skipByes = false)
+    void Assign(LocationAssignment method, bool skipByes = false)
     {
         Data.Games.GenerateSettings.LocationType = method;
         Data.Games.GenerateSettings.SkipByes = skipByes;
@@ -123,7 +123,7 @@ protected:
 
 } // namespace
 
-TEST_F(LocationAssignment, InOrderCyclesAcrossRoundsPastByesAndHandSetGames)
+TEST_F(AssigningLocations, InOrderCyclesAcrossRoundsPastByesAndHandSetGames)
 {
     AddTeamRows(5); // three games a round, one of them a bye
     PairLeague(3);
@@ -135,10 +135,10 @@ TEST_F(LocationAssignment, InOrderCyclesAcrossRoundsPastByesAndHandSetGames)
             if (!Data.Games.IsByeGame(r, g))
                 played.emplace_back(r, g);
     ASSERT_EQ(played.size(), 6u);
-    Data.Games.SetStatus(played[1].first, played[1].second, gsManual);
+    Data.Games.SetStatus(played[1].first, played[1].second, GameStatus::Manual);
     Data.Games.SetLocation(played[1].first, played[1].second, 99);
 
-    Assign(ltInOrder, true);
+    Assign(LocationAssignment::InOrder, true);
 
     Keys got;
     for (const auto& [r, g] : played)
@@ -148,16 +148,16 @@ TEST_F(LocationAssignment, InOrderCyclesAcrossRoundsPastByesAndHandSetGames)
         Keys(Data.Games.RoundCount, 0));
 }
 
-TEST_F(LocationAssignment, InOrderWithoutSkipByesGivesByesTheirTurn)
+TEST_F(AssigningLocations, InOrderWithoutSkipByesGivesByesTheirTurn)
 {
     AddTeamRows(3);
     PairLeague(2);
     const Keys keys = AddLocationRows(3);
-    Assign(ltInOrder);
+    Assign(LocationAssignment::InOrder);
     EXPECT_EQ(AllLocations(), (Keys { keys[0], keys[1], keys[2], keys[0] }));
 }
 
-TEST_F(LocationAssignment, ManualClearsAutoGamesOnlyByesIncluded)
+TEST_F(AssigningLocations, ManualClearsAutoGamesOnlyByesIncluded)
 {
     AddTeamRows(5);
     PairLeague(2);
@@ -165,16 +165,16 @@ TEST_F(LocationAssignment, ManualClearsAutoGamesOnlyByesIncluded)
     for (int g = 1; g <= 3; ++g)
         for (int r = 1; r <= 2; ++r)
             Data.Games.SetLocation(r, g, 10 * r + g);
-    Data.Games.SetStatus(1, 1, gsManual);
-    Data.Games.SetStatus(1, 2, gsCancelled);
-    Data.Games.SetStatus(2, 3, gsDeleted);
+    Data.Games.SetStatus(1, 1, GameStatus::Manual);
+    Data.Games.SetStatus(1, 2, GameStatus::Cancelled);
+    Data.Games.SetStatus(2, 3, GameStatus::Deleted);
     ASSERT_TRUE(Data.Games.IsByeGame(1, 3)); // an Auto bye, passed over by nothing here
-    Assign(ltManual, true);
+    Assign(LocationAssignment::Manual, true);
     EXPECT_EQ(AllLocations(), (Keys { 11, 12, 0, 0, 0, 23 }));
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
 }
 
-TEST_F(LocationAssignment, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
+TEST_F(AssigningLocations, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
 {
     // The first two team rows go, so team number n has the key n + 2.
     AddTeamRows(1);
@@ -187,7 +187,7 @@ TEST_F(LocationAssignment, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
     const Keys keys = AddLocationRows(2);
     AddPreference(3, keys[1]); // T1
     AddPreference(5, keys[0]); // T3
-    Assign(ltHome, false);
+    Assign(LocationAssignment::Home, false);
 
     for (int r = 1; r <= Data.Games.RoundCount; ++r) {
         for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
@@ -199,12 +199,12 @@ TEST_F(LocationAssignment, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
 
     // With Skip byes the byes keep no location at all.
-    Assign(ltHome, true);
+    Assign(LocationAssignment::Home, true);
     EXPECT_EQ(LocationsOf([this](int r, int g) { return Data.Games.IsByeGame(r, g); }),
         Keys(Data.Games.RoundCount, 0));
 }
 
-TEST_F(LocationAssignment, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
+TEST_F(AssigningLocations, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
 {
     AddTeamRows(4);
     PairLeague(3);
@@ -212,7 +212,7 @@ TEST_F(LocationAssignment, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
     AddPreference(1, keys[0]);
     AddPreference(2, keys[1]);
     Data.Games.SharedPairCount = 0;
-    Assign(ltShared);
+    Assign(LocationAssignment::Shared);
     EXPECT_EQ(User.Recorder.Lines(),
         (Strings {
             "Assigning locations... completed.", "Warning - No shared locations were found." }));
@@ -223,28 +223,28 @@ TEST_F(LocationAssignment, SharedWarnsAfterTheCompletedLineWhenNoPairShares)
 
     User.Recorder.ClearMessages();
     Data.Games.SharedPairCount = 1;
-    Assign(ltShared);
+    Assign(LocationAssignment::Shared);
     EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
 }
 
-TEST_F(LocationAssignment, FairLeavesAFirstRoundOfDistinctLocationsAsInOrderMadeIt)
+TEST_F(AssigningLocations, FairLeavesAFirstRoundOfDistinctLocationsAsInOrderMadeIt)
 {
     AddTeamRows(8);
     PairLeague(7);
     const Keys keys = AddLocationRows(5, 3);
-    Assign(ltFair);
+    Assign(LocationAssignment::Fair);
     EXPECT_EQ(RoundLocations(1), (Keys { keys[0], keys[1], keys[2], keys[3] }));
 }
 
-TEST_F(LocationAssignment, FairWithALocationPerGameUsesEachOncePerRoundAndKeepsManualGames)
+TEST_F(AssigningLocations, FairWithALocationPerGameUsesEachOncePerRoundAndKeepsManualGames)
 {
     AddTeamRows(8);
     PairLeague(14);
     const Keys keys = AddLocationRows(4, 2);
     // In order would give this game the second location; it keeps the fourth.
-    Data.Games.SetStatus(5, 2, gsManual);
+    Data.Games.SetStatus(5, 2, GameStatus::Manual);
     Data.Games.SetLocation(5, 2, keys[3]);
-    Assign(ltFair);
+    Assign(LocationAssignment::Fair);
     EXPECT_EQ(Data.Games.GetLocation(5, 2), keys[3]);
     for (int r = 1; r <= Data.Games.RoundCount; ++r) {
         Keys used = RoundLocations(r);
@@ -256,7 +256,7 @@ TEST_F(LocationAssignment, FairWithALocationPerGameUsesEachOncePerRoundAndKeepsM
     }
 }
 
-TEST_F(LocationAssignment, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnATie)
+TEST_F(AssigningLocations, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnATie)
 {
     // Four teams, three locations; the pairing's rounds are 1-2 3-4, 4-1 2-3, 3-1 2-4, and In
     // order gives them (1, 2), (3, 1), (2, 3). In round 2 location 1 (variance 1.2) goes before
@@ -264,7 +264,7 @@ TEST_F(LocationAssignment, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnA
     AddTeamRows(4);
     PairLeague(3);
     const Keys keys = AddLocationRows(3, 4);
-    Assign(ltFair);
+    Assign(LocationAssignment::Fair);
     EXPECT_EQ(AllLocations(), (Keys { keys[0], keys[1], keys[0], keys[2], keys[1], keys[2] }));
 
     // Six teams, two locations: In order gives round 1 (1, 2, 1). Location 1 goes to 1-4
@@ -275,13 +275,14 @@ TEST_F(LocationAssignment, FairTakesTheMostUnevenLocationFirstAndTheFirstGameOnA
     AddTeamRows(6);
     PairLeague(1);
     const Keys two = AddLocationRows(2, 3);
-    Assign(ltFair);
+    Assign(LocationAssignment::Fair);
     EXPECT_EQ(AllLocations(), (Keys { two[0], two[0], two[1] }));
 }
 
-TEST_F(LocationAssignment, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
+TEST_F(AssigningLocations, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
 {
-    for (const TLocationType method : { ltInOrder, ltFair }) {
+    for (const LocationAssignment method :
+        { LocationAssignment::InOrder, LocationAssignment::Fair }) {
         Data.Games.Clear();
         Data.ResetDocument();
         User.Recorder.ClearMessages();
@@ -289,7 +290,7 @@ TEST_F(LocationAssignment, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
         PairLeague(3);
         // Two hand-set games that would be a double booking.
         for (int g = 1; g <= 2; ++g) {
-            Data.Games.SetStatus(1, g, gsManual);
+            Data.Games.SetStatus(1, g, GameStatus::Manual);
             Data.Games.SetLocation(1, g, 7);
             Data.Games.SetDate(1, g, 40000);
             Data.Games.SetTime(1, g, 0.75);
@@ -297,9 +298,10 @@ TEST_F(LocationAssignment, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
         Assign(method);
         // In order gives -1 (KeyAt beyond the table); Fair then empties the games it takes
         // back and has nothing to place.
-        const Keys autoGames
-            = LocationsOf([this](int r, int g) { return Data.Games.GetStatus(r, g) == gsAuto; });
-        EXPECT_EQ(autoGames, Keys(autoGames.size(), method == ltInOrder ? -1 : 0));
+        const Keys autoGames = LocationsOf(
+            [this](int r, int g) { return Data.Games.GetStatus(r, g) == GameStatus::Auto; });
+        EXPECT_EQ(
+            autoGames, Keys(autoGames.size(), method == LocationAssignment::InOrder ? -1 : 0));
         EXPECT_EQ(User.Recorder.Lines(), Strings { "Assigning locations... completed." });
     }
 }
@@ -315,7 +317,7 @@ struct TBookingCase {
 
 } // namespace
 
-TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
+TEST_F(AssigningLocations, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
 {
     const double d1 = 40000, d2 = 40001, t1 = 0.75, t2 = 0.8125;
     const std::vector<TBookingCase> cases = {
@@ -347,12 +349,12 @@ TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
         Data.Games.RoundCount = 1;
         for (int g = 1; g <= games; ++g) {
             GameStore::InitGame(Data.Games(1, g), 2 * g - 1, 2 * g);
-            Data.Games.SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
+            Data.Games.SetStatus(1, g, g % 2 ? GameStatus::Manual : GameStatus::Cancelled);
             Data.Games.SetDate(1, g, std::get<0>(c.Games[g - 1]));
             Data.Games.SetTime(1, g, std::get<1>(c.Games[g - 1]));
             Data.Games.SetLocation(1, g, std::get<2>(c.Games[g - 1]));
         }
-        Assign(ltManual);
+        Assign(LocationAssignment::Manual);
         EXPECT_EQ(Summary.DoubleBookings(), c.Expected) << c.Name;
         Strings lines { "Assigning locations... completed." };
         if (c.Expected > 0)
@@ -364,7 +366,7 @@ TEST_F(LocationAssignment, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
 }
 
 // Every game of a booking is marked, whatever lies between them in schedule order.
-TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTime)
+TEST_F(AssigningLocations, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTime)
 {
     const double d1 = 40000, d2 = 40001, t1 = 0.75, t2 = 0.8125;
     struct Case {
@@ -398,7 +400,7 @@ TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
         Data.Games.RoundCount = 1;
         for (int g = 1; g <= games; ++g) {
             GameStore::InitGame(Data.Games(1, g), 2 * g - 1, 2 * g);
-            Data.Games.SetStatus(1, g, g % 2 ? gsManual : gsCancelled);
+            Data.Games.SetStatus(1, g, g % 2 ? GameStatus::Manual : GameStatus::Cancelled);
             Data.Games.SetDate(1, g, std::get<0>(c.games[g - 1]));
             Data.Games.SetTime(1, g, std::get<1>(c.games[g - 1]));
             Data.Games.SetLocation(1, g, std::get<2>(c.games[g - 1]));
@@ -417,7 +419,7 @@ TEST_F(LocationAssignment, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
     EXPECT_FALSE(Data.Games(1, 1).DoubleBooked);
 }
 
-TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
+TEST_F(AssigningLocations, MarkDoubleBookingsPassesOverSkippedByes)
 {
     AddTeamRows(3);
     PairLeague(1); // a bye and a real game
@@ -435,25 +437,25 @@ TEST_F(LocationAssignment, MarkDoubleBookingsPassesOverSkippedByes)
     }
 }
 
-TEST_F(LocationAssignment, DoubleBookingCheckPassesOverSkippedByes)
+TEST_F(AssigningLocations, DoubleBookingCheckPassesOverSkippedByes)
 {
     AddTeamRows(3);
     PairLeague(1); // a bye and a real game
     AddLocationRows(1);
     for (int g = 1; g <= 2; ++g) {
-        Data.Games.SetStatus(1, g, gsManual);
+        Data.Games.SetStatus(1, g, GameStatus::Manual);
         Data.Games.SetLocation(1, g, 1);
         Data.Games.SetDate(1, g, 40000);
         Data.Games.SetTime(1, g, 0.75);
     }
-    Assign(ltManual, true);
+    Assign(LocationAssignment::Manual, true);
     EXPECT_EQ(Summary.DoubleBookings(), 0);
-    Assign(ltManual, false);
+    Assign(LocationAssignment::Manual, false);
     EXPECT_EQ(Summary.DoubleBookings(), 1);
     EXPECT_EQ(User.Recorder.Lines().back(), "Warning - 1 location is double-booked.");
 }
 
-TEST_F(LocationAssignment, CountLocationsCountsEveryGameWithAKnownLocation)
+TEST_F(AssigningLocations, CountLocationsCountsEveryGameWithAKnownLocation)
 {
     AddTeamRows(4);
     Data.Games.TeamCount = 4;
@@ -468,7 +470,7 @@ TEST_F(LocationAssignment, CountLocationsCountsEveryGameWithAKnownLocation)
     Data.Games.SetLocation(1, 1, keys[0]);
     Data.Games.SetLocation(1, 2, keys[1]);
     Data.Games.SetLocation(2, 1, keys[1]);
-    Data.Games.SetStatus(2, 1, gsCancelled); // counted all the same
+    Data.Games.SetStatus(2, 1, GameStatus::Cancelled); // counted all the same
     Data.Games.SetLocation(2, 2, 1); // no location has the key 1
     Data.Games.SetLocation(3, 1, keys[0]);
 
@@ -492,7 +494,7 @@ TEST_F(LocationAssignment, CountLocationsCountsEveryGameWithAKnownLocation)
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
 
-TEST_F(LocationAssignment, ProgressWindowAndBusyCursorFrameThePass)
+TEST_F(AssigningLocations, ProgressWindowAndBusyCursorFrameThePass)
 {
     AddTeamRows(4);
     PairLeague(3);
@@ -504,7 +506,7 @@ TEST_F(LocationAssignment, ProgressWindowAndBusyCursorFrameThePass)
     TCursorLog cursor(User.Recorder);
     Strings shown;
     Summary.OnShowProgress = [&] { shown.push_back(std::to_string(cursor.Events.size())); };
-    Data.Games.GenerateSettings.LocationType = ltInOrder;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::InOrder;
     Data.Games.GenerateSettings.SkipByes = false;
     Summary.AssignLocations({ User.Recorder, User.Events, cursor });
     EXPECT_EQ(shown, Strings { "0" });
@@ -515,7 +517,7 @@ TEST_F(LocationAssignment, ProgressWindowAndBusyCursorFrameThePass)
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
 
-TEST_F(LocationAssignment, AFailedPassRestoresTheCursorAndFreesTheTotals)
+TEST_F(AssigningLocations, AFailedPassRestoresTheCursorAndFreesTheTotals)
 {
     // A teams table longer than the store's teams: the all-teams row is past the totals.
     AddTeamRows(4);
@@ -523,13 +525,13 @@ TEST_F(LocationAssignment, AFailedPassRestoresTheCursorAndFreesTheTotals)
     AddTeamRows(2);
     AddLocationRows(2);
     TCursorLog cursor(User.Recorder);
-    Data.Games.GenerateSettings.LocationType = ltFair;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), RangeError);
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@1" }));
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
 
-TEST_F(LocationAssignment, PassLeavesTheTablesCursorsWhereTheyWere)
+TEST_F(AssigningLocations, PassLeavesTheTablesCursorsWhereTheyWere)
 {
     AddTeamRows(6);
     PairLeague(5);
@@ -545,10 +547,11 @@ TEST_F(LocationAssignment, PassLeavesTheTablesCursorsWhereTheyWere)
         }
         Data.LocationsData.SetRecNo(2);
         Data.TeamsData.SetRecNo(3);
-        for (const TLocationType method : { ltHome, ltFair, ltInOrder }) {
+        for (const LocationAssignment method :
+            { LocationAssignment::Home, LocationAssignment::Fair, LocationAssignment::InOrder }) {
             Assign(method);
-            EXPECT_EQ(Data.LocationsData.RecNo(), 2) << method << repeated;
-            EXPECT_EQ(Data.TeamsData.RecNo(), 3) << method << repeated;
+            EXPECT_EQ(Data.LocationsData.RecNo(), 2) << static_cast<int>(method) << repeated;
+            EXPECT_EQ(Data.TeamsData.RecNo(), 3) << static_cast<int>(method) << repeated;
         }
     }
 }
@@ -599,7 +602,7 @@ struct TLeagueCase {
 
 } // namespace
 
-class LocationReference : public LocationAssignment {
+class LocationReference : public AssigningLocations {
 protected:
     // A league with team locations (some shared, some missing), location keys with a gap, dates
     // and times that meet now and then, and some games changed by hand.
@@ -625,7 +628,7 @@ protected:
                 Data.Games.SetTime(r, g, draw.Below(10) == 0 ? 0 : 0.5 + draw.Below(3) / 24.0);
                 const int hand = draw.Below(12);
                 if (hand < 3) {
-                    Data.Games.SetStatus(r, g, static_cast<TGameStatus>(hand + 1));
+                    Data.Games.SetStatus(r, g, static_cast<GameStatus>(hand + 1));
                     const int pick = draw.Below(static_cast<int>(keys.size()) + 2);
                     Data.Games.SetLocation(r, g,
                         pick < static_cast<int>(keys.size())
@@ -671,7 +674,9 @@ TEST_F(LocationReference, EveryMethodAgreesWithTheRuleStepByStep)
         { 19, 18, 6 }, { 30, 29, 8 }, { 41, 12, 5 }, { 60, 30, 8 }, { 9, 8, 0 }, { 10, 9, 1 } };
     unsigned seed = 1;
     for (const TLeagueCase& c : cases) {
-        for (const TLocationType method : { ltManual, ltHome, ltShared, ltFair, ltInOrder }) {
+        for (const LocationAssignment method :
+            { LocationAssignment::Manual, LocationAssignment::Home, LocationAssignment::Shared,
+                LocationAssignment::Fair, LocationAssignment::InOrder }) {
             for (const bool skipByes : { false, true }) {
                 BuildLeague(c, seed++);
                 Data.Games.GenerateSettings.LocationType = method;
@@ -679,7 +684,7 @@ TEST_F(LocationReference, EveryMethodAgreesWithTheRuleStepByStep)
                 Data.Games.SharedPairCount = seed % 3;
                 ExpectAgreement(std::to_string(c.Teams) + " teams, " + std::to_string(c.Rounds)
                     + " rounds, " + std::to_string(c.Locations) + " locations, method "
-                    + std::to_string(method) + (skipByes ? ", skip byes" : ""));
+                    + std::to_string(static_cast<int>(method)) + (skipByes ? ", skip byes" : ""));
             }
         }
     }
@@ -700,7 +705,7 @@ TEST_F(LocationReference, FairAgreesOnStoresThatDoNotMatchTheTeamsTable)
             } else {
                 AddTeamRows(2);
             }
-            Data.Games.GenerateSettings.LocationType = ltFair;
+            Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
             Data.Games.GenerateSettings.SkipByes = skipByes;
             ExpectAgreement("variant " + std::to_string(variant));
         }

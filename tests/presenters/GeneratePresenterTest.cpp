@@ -58,19 +58,19 @@ TEST_F(GenerateDialogRules, MethodsWithoutTheirDetailsWarn)
 {
     Teams(4);
     Dialog.Show();
-    Dialog.SetTimeMethod(ttFair);
-    Dialog.SetLocationMethod(ltHome);
-    Dialog.SetLocationMethod(ltInOrder);
-    Dialog.SetLocationMethod(ltManual);
+    Dialog.SetTimeMethod(static_cast<int>(TimeAssignment::Fair));
+    Dialog.SetLocationMethod(static_cast<int>(LocationAssignment::Home));
+    Dialog.SetLocationMethod(static_cast<int>(LocationAssignment::InOrder));
+    Dialog.SetLocationMethod(static_cast<int>(LocationAssignment::Manual));
     EXPECT_EQ(User.Prompts.Notices(),
         (Strings { "Playing dates and times have not been entered yet.\nClick on Help for more "
                    "information.",
             "Team locations have not been entered yet.\nClick on Help for more information.",
             "Locations have not been entered yet.\nClick on Help for more information." }));
     EXPECT_EQ(User.Prompts.HelpContexts(), (std::vector<int> { 43, 46, 44 }));
-    EXPECT_EQ(Dialog.Accept().LocationMethod, ltManual);
-    EXPECT_EQ(Dialog.Accept().TimeMethod, ttFair);
-    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttManual)
+    EXPECT_EQ(Dialog.Accept().LocationMethod, LocationAssignment::Manual);
+    EXPECT_EQ(Dialog.Accept().TimeMethod, TimeAssignment::Fair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Manual)
         << "only generating writes the settings";
 }
 
@@ -81,7 +81,7 @@ TEST_F(GenerateDialogRules, AHandModifiedGameWarnsWhenShown)
     EXPECT_TRUE(User.Prompts.Notices().empty()) << "no schedule yet";
     TEngineObjects engine { Data };
     ASSERT_TRUE(GenerateSchedule(engine, Dialog.Accept(), {}, User.Ports()).Succeeded());
-    Data.Games.SetStatus(2, 1, gsCancelled);
+    Data.Games.SetStatus(2, 1, GameStatus::Cancelled);
     Dialog.Show();
     EXPECT_EQ(User.Prompts.Notices(),
         Strings { "Some games have been manually modified. These will be "

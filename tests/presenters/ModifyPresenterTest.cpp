@@ -104,16 +104,17 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
 
 TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
 {
-    Data.Games.SetStatus(1, 2, gsCancelled);
-    for (const auto& [status, shown] :
-        { std::pair { gsAuto, gsManual }, std::pair { gsManual, gsManual },
-            std::pair { gsCancelled, gsCancelled }, std::pair { gsDeleted, gsDeleted } }) {
-        SCOPED_TRACE(StatusNames[status]);
+    Data.Games.SetStatus(1, 2, GameStatus::Cancelled);
+    for (const auto& [status, shown] : { std::pair { GameStatus::Auto, GameStatus::Manual },
+             std::pair { GameStatus::Manual, GameStatus::Manual },
+             std::pair { GameStatus::Cancelled, GameStatus::Cancelled },
+             std::pair { GameStatus::Deleted, GameStatus::Deleted } }) {
+        SCOPED_TRACE(StatusNames[static_cast<std::size_t>(status)]);
         const TGame before = Data.Games(1, 1);
         Data.Games.SetStatus(1, 1, status);
         Logic.LoadCombos();
         Logic.GetValues(1, 1);
-        EXPECT_EQ(Logic.StatusIndex, shown);
+        EXPECT_EQ(Logic.StatusIndex, static_cast<int>(shown));
         EXPECT_TRUE(Logic.DateChecked);
         EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 5, 5));
         EXPECT_EQ(Logic.TimeText, "17:00");
@@ -249,19 +250,19 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
     EXPECT_EQ(shownRound, 2);
     EXPECT_EQ(shownGame, 1);
     EXPECT_FALSE(Data.Modified);
-    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsAuto);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Auto);
 
     // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
     // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
     EXPECT_TRUE(
         ModifyCurrentGame(*Engine.TimeSummary, Logic, [&](ModifyPresenter& dialog, int, int) {
             dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
-            dialog.StatusIndex = gsCancelled;
+            dialog.StatusIndex = static_cast<int>(GameStatus::Cancelled);
             return dialog.FormCloseQuery(false, "5:00pm");
         }));
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 5, 5));
-    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsCancelled);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Cancelled);
     EXPECT_EQ(table.OrderBy(), "Location;Date;IntTime");
     EXPECT_TRUE(table.Filtered());
     EXPECT_EQ(table.RecordCount(), 3);

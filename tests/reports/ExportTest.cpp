@@ -30,14 +30,14 @@ protected:
         Data.Games.GamesPerRound = 2;
         Data.Games.RoundCount = 1;
         Game(1, 1, 1, 2, Saturday, 17, 1);
-        Game(1, 2, 3, 4, Saturday, 18.5, 2, gsManual);
+        Game(1, 2, 3, 4, Saturday, 18.5, 2, GameStatus::Manual);
         Game(2, 1, 2, 3, Saturday + 7, 17, 2);
         Game(2, 2, 4, 1, Saturday + 7, 18.5, 1);
     }
     ~Export() override { Data.Games.Clear(); }
 
     void Game(int round, int game, int home, int away, TDateTime date, double hour, int location,
-        TGameStatus status = gsAuto)
+        GameStatus status = GameStatus::Auto)
     {
         GameStore::InitGame(Data.Games(round, game), home, away);
         Data.Games.SetDate(round, game, date);
@@ -85,7 +85,7 @@ TEST_F(Export, CsvOfTheWorkedExample)
 
 TEST_F(Export, HtmlOfTheWorkedExample)
 {
-    Data.Games.SetStatus(1, 2, gsCancelled);
+    Data.Games.SetStatus(1, 2, GameStatus::Cancelled);
     Data.ScheduleName = "Spring League";
     EXPECT_EQ(Html(),
         "<html>\r\n<body bgcolor=white>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
@@ -165,9 +165,9 @@ TEST_F(Export, TheHeaderHasAsManyFieldsAsEveryLine)
 TEST_F(Export, BlankDateDeletedAndClashingGames)
 {
     Data.Games.SetDate(1, 1, 0);
-    Data.Games.SetStatus(1, 2, gsDeleted);
+    Data.Games.SetStatus(1, 2, GameStatus::Deleted);
     Data.Games.RoundCount = 2;
-    Data.Games.SetStatus(2, 1, gsManual);
+    Data.Games.SetStatus(2, 1, GameStatus::Manual);
     Data.Games.SetHomeClash(2, 1, true); // the status column reads "!M"
     EXPECT_EQ(Text(','),
         "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"

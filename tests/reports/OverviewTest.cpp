@@ -155,7 +155,8 @@ TEST_F(OverviewReport, WholeReport)
     Data.Games(2, 1).Time = EncodeTime(17, 0, 0, 0);
     Data.Games(2, 1).Location = -1;
     GamesToTable(Data);
-    Data.Games.GenerateSettings = { false, 2, false, ltHome, ttInOrder, 0 };
+    Data.Games.GenerateSettings
+        = { false, 2, false, LocationAssignment::Home, TimeAssignment::InOrder, 0 };
 
     VenueAssigner locations { Data };
     TimeAssigner times { Data };

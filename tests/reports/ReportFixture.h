@@ -34,8 +34,8 @@ protected:
         Data.Games.GamesPerRound = 2;
         Data.Games.RoundCount = 6;
         const TDateTime t17 = EncodeTime(17, 0, 0, 0);
-        Game(1, 1, 2, 1, Day(2), t17, 2, gsCancelled).HomeClash = true;
-        Game(1, 2, 4, 3, Day(2), t17, 0, gsDeleted);
+        Game(1, 1, 2, 1, Day(2), t17, 2, GameStatus::Cancelled).HomeClash = true;
+        Game(1, 2, 4, 3, Day(2), t17, 0, GameStatus::Deleted);
         Game(2, 1, 1, 2, Day(4), EncodeTime(18, 0, 0, 0), 1);
         TGame& clashing = Game(3, 1, 1, 3, Day(1), t17, 2);
         clashing.HomeClash = clashing.AwayClash = true;
@@ -52,7 +52,7 @@ protected:
     static TDateTime Day(int n) { return EncodeDate(2004, 3, n); }
 
     TGame& Game(int round, int game, int home, int away, TDateTime date, TDateTime time,
-        int location, TGameStatus status = gsAuto)
+        int location, GameStatus status = GameStatus::Auto)
     {
         TGame& g = Data.Games(round, game);
         g = TGame {};

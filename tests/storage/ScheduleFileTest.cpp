@@ -63,7 +63,7 @@ protected:
         return text;
     }
 
-    void Generate(int teams, int weeks, int perSaturday, TLocationType locations)
+    void Generate(int teams, int weeks, int perSaturday, LocationAssignment locations)
     {
         Teams(teams);
         AddLocations({ "North Park", "South Park", "Riverside" });
@@ -79,7 +79,7 @@ protected:
             AddPreference(t, (t - 1) % 3 + 1);
         GenerateRequest request = StoredGenerateRequest(Data);
         request.LocationMethod = locations;
-        request.TimeMethod = ttFair;
+        request.TimeMethod = TimeAssignment::Fair;
         GenerateSchedule(m_engine, request, {}, User.Ports());
     }
 
@@ -97,8 +97,8 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_EQ(Data.ScheduleName, "Spring League");
     EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 3);
     EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
-    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
-    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttFair);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, LocationAssignment::Fair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Fair);
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
     EXPECT_EQ(
@@ -126,10 +126,12 @@ TEST_F(ScheduleFile, GeneratedSchedulesRoundTrip)
 {
     struct Case {
         int teams, weeks, perSaturday;
-        TLocationType locations;
+        LocationAssignment locations;
     };
-    for (const Case& c : { Case { 4, 6, 1, ltFair }, Case { 5, 10, 1, ltHome },
-             Case { 17, 20, 4, ltShared }, Case { 254, 40, 64, ltInOrder } }) {
+    for (const Case& c :
+        { Case { 4, 6, 1, LocationAssignment::Fair }, Case { 5, 10, 1, LocationAssignment::Home },
+            Case { 17, 20, 4, LocationAssignment::Shared },
+            Case { 254, 40, 64, LocationAssignment::InOrder } }) {
         ResetScheduleDocument(Data);
         Generate(c.teams, c.weeks, c.perSaturday, c.locations);
         ASSERT_GT(Data.Games.RoundCount, 0) << c.teams;
@@ -206,8 +208,8 @@ TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
     std::string v6 = Replaced(Example(), "\r\n7\r\n", "\r\n6\r\n");
     v6 = Replaced(v6, "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n[Teams]");
     LoadSchedule(Data, Write("v6.tvd", v6));
-    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, ltFair);
-    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, ttManual);
+    EXPECT_EQ(Data.Games.GenerateSettings.LocationType, LocationAssignment::Fair);
+    EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Manual);
     EXPECT_EQ(Saved(), Example().replace(Example().find("1\r\n[Teams]"), 1, "0"));
 }
 

@@ -172,8 +172,10 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
             Click(Control<QCheckBox>(Form, "chkAutoRounds"));
             Click(Control<QCheckBox>(Form, "chkSkipByes"));
             Rounds()->setValue(7);
-            Control<QComboBox>(Form, "cbxLocationType")->setCurrentIndex(ltInOrder);
-            Control<QComboBox>(Form, "cbxTimeType")->setCurrentIndex(ttFair);
+            Control<QComboBox>(Form, "cbxLocationType")
+                ->setCurrentIndex(static_cast<int>(LocationAssignment::InOrder));
+            Control<QComboBox>(Form, "cbxTimeType")
+                ->setCurrentIndex(static_cast<int>(TimeAssignment::Fair));
             Control<QSpinBox>(Form, "spnDaysBetweenGames")->setValue(3);
             Click(Control<QPushButton>(Form, ok ? "btnOK" : "btnCancel"));
         });
@@ -198,8 +200,8 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
         EXPECT_FALSE(request->AutoRounds);
         EXPECT_EQ(request->Rounds, 7);
         EXPECT_TRUE(request->SkipByes);
-        EXPECT_EQ(request->LocationMethod, ltInOrder);
-        EXPECT_EQ(request->TimeMethod, ttFair);
+        EXPECT_EQ(request->LocationMethod, LocationAssignment::InOrder);
+        EXPECT_EQ(request->TimeMethod, TimeAssignment::Fair);
         EXPECT_EQ(request->DaysBetweenGames, 3);
     }
 }

@@ -361,14 +361,14 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 
     // A cancelled game counts for nothing; rewriting the rows redraws the summary.
     for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
-        Data.Games(1, g).Status = gsCancelled;
+        Data.Games(1, g).Status = GameStatus::Cancelled;
     Window->RefreshGrid();
     EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - Data.Games.GamesPerRound);
 
     // A hidden summary is not redrawn, and is up to date again when shown.
     Window->frmSummary->hide();
     for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
-        Data.Games(2, g).Status = gsCancelled;
+        Data.Games(2, g).Status = GameStatus::Cancelled;
     Window->RefreshGrid();
     EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - Data.Games.GamesPerRound);
     Action("ActionSummariseSchedule")->trigger();
@@ -430,7 +430,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
         }
     }
     // Fewer games for some teams, so that the Games column differs.
-    Data.Games(4, 1).Status = gsDeleted;
+    Data.Games(4, 1).Status = GameStatus::Deleted;
     Window->RefreshGrid();
 
     Action("ActionSummariseSchedule")->trigger();

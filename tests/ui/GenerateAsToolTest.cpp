@@ -43,9 +43,11 @@ struct TChoices {
 
 const TChoices Cases[] = {
     { "the file's own settings", -2, -1, -1, -1, {} },
-    { "rounds by hand", 12, ltHome, ttInOrder, 6,
+    { "rounds by hand", 12, static_cast<int>(LocationAssignment::Home),
+        static_cast<int>(TimeAssignment::InOrder), 6,
         { "--rounds", "12", "--locations", "home", "--times", "in-order", "--days-between", "6" } },
-    { "auto rounds", -1, ltFair, ttFair, 2,
+    { "auto rounds", -1, static_cast<int>(LocationAssignment::Fair),
+        static_cast<int>(TimeAssignment::Fair), 2,
         { "--auto", "--locations", "fair", "--times", "fair", "--days-between", "2" } },
 };
 

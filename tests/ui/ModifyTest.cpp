@@ -133,7 +133,7 @@ TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNo
     EXPECT_TRUE(modified);
     EXPECT_EQ(Data.Games.GetDate(2, 1), 0);
     EXPECT_EQ(Data.Games.GetTime(2, 1), EncodeTime(17, 0, 0, 0));
-    EXPECT_EQ(Data.Games.GetStatus(2, 1), gsManual);
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Manual);
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.SchedDay->AsString(), "") << "the row is rewritten from the store";
     EXPECT_EQ(Data.SchedStatus->AsString(), "M");
@@ -214,7 +214,7 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
     EXPECT_TRUE(modified);
     EXPECT_EQ(Data.Games.GetLocation(1, 2), 0);
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 2), 2);
-    EXPECT_EQ(Data.Games.GetStatus(1, 2), gsCancelled);
+    EXPECT_EQ(Data.Games.GetStatus(1, 2), GameStatus::Cancelled);
     EXPECT_EQ(Data.SchedLocation->AsString(), "");
     EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Borussia");
 }
@@ -240,7 +240,7 @@ TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
     EXPECT_EQ(after.Date, before.Date);
     EXPECT_EQ(after.Time, before.Time);
     EXPECT_EQ(after.Location, before.Location);
-    EXPECT_EQ(after.Status, gsAuto);
+    EXPECT_EQ(after.Status, GameStatus::Auto);
     EXPECT_FALSE(Data.Modified);
     EXPECT_TRUE(User.Prompts.Errors().empty());
 }
@@ -336,14 +336,14 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     WhenShown(form, [&] {
         caption = form.windowTitle();
         TypeTime(form, QStringLiteral("5:00pm"));
-        form.cboStatus->setCurrentIndex(gsCancelled);
+        form.cboStatus->setCurrentIndex(static_cast<int>(GameStatus::Cancelled));
         Click(form.btnOK);
     });
     QTest::keyClick(&grid, Qt::Key_F2);
 
     EXPECT_EQ(caption.toStdString(),
         "Modify Round " + std::to_string(round) + ", Game " + std::to_string(number));
-    EXPECT_EQ(Data.Games.GetStatus(round, number), gsCancelled);
+    EXPECT_EQ(Data.Games.GetStatus(round, number), GameStatus::Cancelled);
     EXPECT_EQ(Data.Games.GetTime(round, number), EncodeTime(17, 0, 0, 0));
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(table.OrderBy(), order);
