@@ -32,8 +32,8 @@ inline void EnterLargestLeague(ScheduleDocument& data)
     for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
         AddRow(data.TimesData, *data.FTime, time);
     data.Periods().CreateEditPeriod();
-    for (int period = 0; period < TPeriodList::MaxPeriods; ++period) {
-        TPeriod& p = *data.Periods().EditPeriod();
+    for (int period = 0; period < PeriodList::MaxPeriods; ++period) {
+        CalendarPeriod& p = *data.Periods().EditPeriod();
         p.FromDate = EncodeDate(2027, 1, 4) + 7 * period;
         p.ToDate = p.FromDate + 5;
         p.SetTimeCount(4);

@@ -30,9 +30,9 @@ void AddRow(TMemDataSet& table, TField& field, const std::string& value)
 
 // A document: rows in the teams table (the bye team included when odd), locations, four
 // playing times, and a calendar with perCell games at each time on every day from 1 March 2027.
-class TLeague {
+class League {
 public:
-    TLeague(int teams, int rounds, int locations, int days, int perCell)
+    League(int teams, int rounds, int locations, int days, int perCell)
     {
         for (int t = 1; t <= teams; ++t)
             AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
@@ -43,7 +43,7 @@ public:
         for (const char* time : times)
             AddRow(m_data.TimesData, *m_data.FTime, time);
         m_data.Periods().CreateEditPeriod();
-        TPeriod& p = *m_data.Periods().EditPeriod();
+        CalendarPeriod& p = *m_data.Periods().EditPeriod();
         p.FromDate = EncodeDate(2027, 3, 1);
         p.ToDate = p.FromDate + days - 1;
         p.SetTimeCount(4);
@@ -88,29 +88,29 @@ public:
         PairAllRounds(m_data);
     }
 
-    TEngineObjects& Engine() { return m_engine; }
-    TPorts Ports() { return m_quiet.Ports(); }
+    EngineObjects& Engine() { return m_engine; }
+    PortSet Ports() { return m_quiet.Ports(); }
     ScheduleDocument& Data() { return m_data; }
-    TGenerateSettings Settings;
+    GenerationSettings Settings;
 
 private:
-    TQuietPorts m_quiet;
+    QuietPorts m_quiet;
     ScheduleDocument m_data { m_quiet.Ports() };
-    TEngineObjects m_engine { m_data };
+    EngineObjects m_engine { m_data };
 };
 
 // 254 rows, 99 rounds (12,573 games), 8 locations, 4 times a day with places for every game.
-std::unique_ptr<TLeague> Largest()
+std::unique_ptr<League> Largest()
 {
-    return std::make_unique<TLeague>(254, 99, 8, 120, 32);
+    return std::make_unique<League>(254, 99, 8, 120, 32);
 }
 // 20 teams, double round robin.
-std::unique_ptr<TLeague> Typical()
+std::unique_ptr<League> Typical()
 {
-    return std::make_unique<TLeague>(20, 38, 4, 60, 3);
+    return std::make_unique<League>(20, 38, 4, 60, 3);
 }
 
-void Whole(benchmark::State& state, std::unique_ptr<TLeague> (*make)())
+void Whole(benchmark::State& state, std::unique_ptr<League> (*make)())
 {
     auto league = make();
     for (auto _ : state)
@@ -165,33 +165,33 @@ void TitleClick(benchmark::State& state)
 }
 
 // One step of the driver on a league that the steps before it have prepared.
-enum class TStep { Pairing, Optimise, Times, Locations };
+enum class Step { Pairing, Optimise, Times, Locations };
 
-void Step(benchmark::State& state, std::unique_ptr<TLeague> (*make)(), TStep step)
+void Step(benchmark::State& state, std::unique_ptr<League> (*make)(), Step step)
 {
     auto league = make();
-    TEngineObjects& engine = league->Engine();
-    const TPorts ports = league->Ports();
+    EngineObjects& engine = league->Engine();
+    const PortSet ports = league->Ports();
     for (auto _ : state) {
         state.PauseTiming();
         league->Pair();
-        if (step > TStep::Optimise)
+        if (step > Step::Optimise)
             engine.Optimiser->Optimise(ports.Progress);
-        if (step > TStep::Times)
+        if (step > Step::Times)
             engine.TimeSummary->AssignTimes(ports);
         const GameStore before = league->Data().Games;
         state.ResumeTiming();
         switch (step) {
-        case TStep::Pairing:
+        case Step::Pairing:
             league->Pair();
             break;
-        case TStep::Optimise:
+        case Step::Optimise:
             engine.Optimiser->Optimise(ports.Progress);
             break;
-        case TStep::Times:
+        case Step::Times:
             engine.TimeSummary->AssignTimes(ports);
             break;
-        case TStep::Locations:
+        case Step::Locations:
             engine.LocationSummary->AssignLocations(ports);
             break;
         }
@@ -206,9 +206,9 @@ BENCHMARK_CAPTURE(Whole, Typical, Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, Largest, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, LargestAfterNineTitles, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleClick)->Iterations(27)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Step, LargestPairing, Largest, TStep::Pairing)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Step, LargestOptimise, Largest, TStep::Optimise)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Step, LargestTimes, Largest, TStep::Times)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Step, LargestLocations, Largest, TStep::Locations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Step, LargestPairing, Largest, Step::Pairing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Step, LargestOptimise, Largest, Step::Optimise)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Step, LargestTimes, Largest, Step::Times)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Step, LargestLocations, Largest, Step::Locations)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -19,9 +19,9 @@ namespace {
 // A document with the teams (and the bye team when odd), the locations and a team location
 // for every real team; the store paired for the rounds, each round on one date two days after
 // the one before, its games spread over four times of day.
-class TLeague {
+class League {
 public:
-    TLeague(int teams, int rounds, int locations)
+    League(int teams, int rounds, int locations)
     {
         for (int t = 1; t <= teams; ++t)
             AddRow(m_data.TeamsData, *m_data.FTeam, NumberedName('T', t));
@@ -52,7 +52,7 @@ public:
     // The paired games again, under the settings the benchmark has chosen since.
     void Restore()
     {
-        const TGenerateSettings settings = m_data.Games.GenerateSettings;
+        const GenerationSettings settings = m_data.Games.GenerateSettings;
         m_data.Games = *m_paired;
         m_data.Games.GenerateSettings = settings;
     }
@@ -67,7 +67,7 @@ private:
     }
 
 public:
-    TQuietPorts Quiet;
+    QuietPorts Quiet;
 
 private:
     ScheduleDocument m_data { Quiet.Ports() };
@@ -77,7 +77,7 @@ private:
 // Arguments: teams (real ones), rounds, locations, location method.
 void BM_AssignLocations(benchmark::State& state)
 {
-    TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+    League league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
     league.Data().Games.GenerateSettings.LocationType
         = static_cast<LocationAssignment>(state.range(3));
@@ -94,7 +94,7 @@ void BM_AssignLocations(benchmark::State& state)
 
 void BM_Reference(benchmark::State& state)
 {
-    TLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+    League league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
         static_cast<int>(state.range(2)));
     league.Data().Games.GenerateSettings.LocationType
         = static_cast<LocationAssignment>(state.range(3));

@@ -26,7 +26,7 @@ void BM_Optimise(benchmark::State& state)
 {
     GameStore store;
     StreakOptimiser optimise(store);
-    TQuietPorts::TProgress quiet;
+    QuietPorts::Progress quiet;
     for (auto _ : state) {
         state.PauseTiming();
         PairLeague(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -41,7 +41,7 @@ void BM_Reference(benchmark::State& state)
 {
     GameStore store;
     PairLeague(store, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    TReferenceResult result;
+    ReferenceResult result;
     for (auto _ : state)
         benchmark::DoNotOptimize(result = ReferenceOptimise(store));
     state.counters["evaluations"] = static_cast<double>(result.Evaluations);

@@ -12,7 +12,7 @@ namespace {
 
 void AddPeriod(ScheduleDocument& data, int firstMinute)
 {
-    TPeriod& p = *data.Periods().EditPeriod();
+    CalendarPeriod& p = *data.Periods().EditPeriod();
     p.FromDate = EncodeDate(1980, 1, 1);
     p.ToDate = EncodeDate(2076, 12, 31);
     p.SetTimeCount(6);
@@ -30,7 +30,7 @@ void AddPeriod(ScheduleDocument& data, int firstMinute)
 
 void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)
 {
-    TQuietPorts quiet;
+    QuietPorts quiet;
     ScheduleDocument data(quiet.Ports());
     data.Periods().CreateEditPeriod();
     AddPeriod(data, 0);

@@ -18,18 +18,18 @@
 
 namespace {
 
-class TLargestSchedule {
+class LargestSchedule {
 public:
-    TLargestSchedule()
+    LargestSchedule()
     {
         bench::EnterLargestLeague(m_data);
         GenerateSchedule(m_engine, bench::NinetyNineFairRounds(m_data), {}, m_quiet.Ports());
         Path = (std::filesystem::temp_directory_path() / "tallivoranda-bench-largest.tvd").string();
         SaveSchedule(m_data, Path);
     }
-    ~TLargestSchedule() { std::filesystem::remove(Path); }
+    ~LargestSchedule() { std::filesystem::remove(Path); }
 
-    TQuietPorts m_quiet;
+    QuietPorts m_quiet;
 
 private:
     ScheduleDocument m_data { m_quiet.Ports() };
@@ -37,18 +37,18 @@ private:
 public:
     ScheduleDocument& Data() { return m_data; }
     std::string Path;
-    TEngineObjects m_engine { m_data };
+    EngineObjects m_engine { m_data };
 };
 
-TLargestSchedule& Largest()
+LargestSchedule& Largest()
 {
-    static TLargestSchedule schedule;
+    static LargestSchedule schedule;
     return schedule;
 }
 
 void BM_SaveLargest(benchmark::State& state)
 {
-    TLargestSchedule& schedule = Largest();
+    LargestSchedule& schedule = Largest();
     for (auto _ : state)
         SaveSchedule(schedule.Data(), schedule.Path);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(schedule.Path));
@@ -57,7 +57,7 @@ BENCHMARK(BM_SaveLargest)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLargest(benchmark::State& state)
 {
-    TLargestSchedule& schedule = Largest();
+    LargestSchedule& schedule = Largest();
     for (auto _ : state)
         LoadSchedule(schedule.Data(), schedule.Path);
     state.counters["rounds"] = schedule.Data().Games.StoredRounds();
@@ -67,7 +67,7 @@ BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMillisecond);
 // Open as the program does it: the load, then the clash flags and the schedule table.
 void BM_OpenLargest(benchmark::State& state)
 {
-    TLargestSchedule& schedule = Largest();
+    LargestSchedule& schedule = Largest();
     for (auto _ : state) {
         OpenScheduleDocument(schedule.Data(), schedule.Path);
         RebuildScheduleTable(
@@ -81,7 +81,7 @@ BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 // keeps nine orders.
 void GenerateLargest(benchmark::State& state, bool clicked)
 {
-    TLargestSchedule& schedule = Largest();
+    LargestSchedule& schedule = Largest();
     OpenScheduleDocument(schedule.Data(), schedule.Path);
     RebuildScheduleTable(
         schedule.Data(), *schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);

@@ -26,12 +26,12 @@
 
 namespace {
 
-enum TCalendar : int { Saturdays = 0, EveryDay = 1 };
+enum Calendar : int { Saturdays = 0, EveryDay = 1 };
 
 // The document of the last league built; rebuilt only when the arguments change.
-class TLeague {
+class League {
 public:
-    void Build(int teams, int rounds, int placesPerTime, TCalendar calendar, TimeAssignment method)
+    void Build(int teams, int rounds, int placesPerTime, Calendar calendar, TimeAssignment method)
     {
         const std::vector<int> key = { teams, rounds, placesPerTime, calendar };
         if (!m_data || key != m_key) {
@@ -52,7 +52,7 @@ public:
                 data.TimesData.Post();
             }
             data.Periods().CreateEditPeriod();
-            TPeriod& p = *data.Periods().EditPeriod();
+            CalendarPeriod& p = *data.Periods().EditPeriod();
             const int gamesPerRound = rows / 2;
             const int days = (rounds * gamesPerRound) / (4 * placesPerTime) + 2;
             p.FromDate = EncodeDate(2004, 3, 6); // a Saturday
@@ -94,22 +94,22 @@ public:
         PairAllRounds(*m_data);
     }
 
-    TPorts Ports() { return m_quiet.Ports(); }
+    PortSet Ports() { return m_quiet.Ports(); }
     ScheduleDocument& Data() const { return *m_data; }
 
 private:
-    TQuietPorts m_quiet;
+    QuietPorts m_quiet;
     std::unique_ptr<ScheduleDocument> m_data;
     std::vector<int> m_key;
 };
 
-TLeague League;
+League League;
 
 // Arguments: teams (the bye team comes with an odd number), rounds, places per time, calendar.
 void Build(benchmark::State& state, TimeAssignment method)
 {
     League.Build(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-        static_cast<int>(state.range(2)), static_cast<TCalendar>(state.range(3)), method);
+        static_cast<int>(state.range(2)), static_cast<Calendar>(state.range(3)), method);
 }
 
 void BM_AssignTimes(benchmark::State& state, TimeAssignment method)
@@ -129,7 +129,7 @@ void BM_AssignTimes(benchmark::State& state, TimeAssignment method)
 void BM_ReferenceAssignTimes(benchmark::State& state, TimeAssignment method)
 {
     Build(state, method);
-    TReferenceTimeSummary reference(League.Data());
+    ReferenceTimeSummary reference(League.Data());
     for (auto _ : state) {
         state.PauseTiming();
         League.Pair(static_cast<int>(state.range(1)));
@@ -154,7 +154,7 @@ void BM_ReferenceMarkClashes(benchmark::State& state)
     Build(state, TimeAssignment::Fair);
     TimeAssigner summary(League.Data());
     summary.AssignTimes(League.Ports());
-    TReferenceTimeSummary reference(League.Data());
+    ReferenceTimeSummary reference(League.Data());
     for (auto _ : state)
         reference.MarkClashes();
 }

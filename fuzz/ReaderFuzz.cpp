@@ -39,14 +39,14 @@ namespace {
 // second more than it adds.
 constexpr int MaxTeamsToGenerate = 12;
 
-class TFixedClock final : public IClock {
+class FixedClock final : public ClockSource {
 public:
-    TDateTime Now() override { return 45000.5; } // 15 March 2023, noon
+    DateTime Now() override { return 45000.5; } // 15 March 2023, noon
 };
 
 // What a freshly started program holds, kept for the whole run.
-struct TProgram {
-    TProgram()
+struct Program {
+    Program()
         : Folder(fs::temp_directory_path() / ("tallivoranda-fuzz-" + std::to_string(::getpid())))
     {
         fs::create_directories(Folder);
@@ -55,29 +55,29 @@ struct TProgram {
 
     // libFuzzer ends a run that found nothing with exit(), which destroys the program; a run
     // stopped by a finding keeps the folder, and the file that was being read, to look at.
-    ~TProgram()
+    ~Program()
     {
         std::error_code ignored;
         fs::remove_all(Folder, ignored);
     }
 
-    TProgram(const TProgram&) = delete;
-    TProgram& operator=(const TProgram&) = delete;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     std::string PathOf(const char* name) const { return (Folder / name).string(); }
 
     // The quiet ports with the fixed clock.
-    TPorts Ports()
+    PortSet Ports()
     {
-        const TPorts quiet = Quiet.Ports();
+        const PortSet quiet = Quiet.Ports();
         return { quiet.Prompt, quiet.Progress, quiet.PendingEvents, quiet.BusyCursor, Clock };
     }
 
     fs::path Folder;
-    TQuietPorts Quiet;
-    TFixedClock Clock;
+    QuietPorts Quiet;
+    FixedClock Clock;
     ScheduleDocument Data { Ports() };
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 [[noreturn]] void Finding(const std::string& what)
@@ -94,29 +94,29 @@ std::string ReadBytes(const std::string& path)
     return bytes.str();
 }
 
-void Open(TProgram& program, const std::string& path)
+void Open(Program& program, const std::string& path)
 {
     OpenScheduleDocument(program.Data, path);
     RebuildScheduleTable(program.Data, *program.Engine.TimeSummary, program.Ports().BusyCursor);
 }
 
 // The grid is rebuilt by Open; the reports read it and the store.
-void Reports(TProgram& program)
+void Reports(Program& program)
 {
     SummaryGridLines(ScheduleSummaryGrid(program.Data));
     SummaryGridLines(LocationSummaryGrid(program.Data, *program.Engine.LocationSummary));
     SummaryGridLines(TimeSummaryGrid(program.Data, *program.Engine.TimeSummary));
     std::ostringstream out;
-    const TReportLines lines = BuildOverview(program.Data, *program.Engine.LocationSummary,
+    const ReportLines lines = BuildOverview(program.Data, *program.Engine.LocationSummary,
         *program.Engine.TimeSummary, DefaultCharsPerLine);
     WriteOverviewRtf(out, lines);
     WriteOverviewText(out, lines);
-    TExportText(program.Data).Write(out, ',');
-    TExportHTML(program.Data).Write(out);
+    TextExport(program.Data).Write(out, ',');
+    HtmlExport(program.Data).Write(out);
 }
 
 // Saves, opens the save and saves again: the two saves must be the same bytes.
-void SaveTwice(TProgram& program, const char* step)
+void SaveTwice(Program& program, const char* step)
 {
     SaveSchedule(program.Data, program.PathOf("first.tvd"));
     Open(program, program.PathOf("first.tvd"));
@@ -125,7 +125,7 @@ void SaveTwice(TProgram& program, const char* step)
         Finding(std::string("a save does not open to the same bytes ") + step);
 }
 
-void Generate(TProgram& program)
+void Generate(Program& program)
 {
     GenerateSchedule(program.Engine, StoredGenerateRequest(program.Data), {}, program.Ports())
         .RethrowError();
@@ -136,7 +136,7 @@ void Generate(TProgram& program)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
 {
-    static TProgram program;
+    static Program program;
     const std::string input = program.PathOf("input.tvd");
     std::ofstream(input, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));

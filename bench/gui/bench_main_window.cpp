@@ -34,15 +34,15 @@ namespace {
 void WriteLargestSchedule(ScheduleDocument& data, const std::string& path)
 {
     bench::EnterLargestLeague(data);
-    TEngineObjects engine(data);
+    EngineObjects engine(data);
     GenerateScheduleDocument(engine, bench::NinetyNineFairRounds(data), {}, data.Ports());
     SaveScheduleDocument(data, path);
     data.SetModified(false);
 }
 
 // One window over one document for the whole run, its settings in a folder of its own.
-struct TSession {
-    TSession()
+struct Session {
+    Session()
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
@@ -53,7 +53,7 @@ struct TSession {
         Window->show();
         QApplication::processEvents();
     }
-    ~TSession()
+    ~Session()
     {
         Data.SetModified(false);
         Window.reset();
@@ -86,19 +86,19 @@ struct TSession {
 
     QTemporaryDir Settings;
     QString Path;
-    TQuietPorts Quiet;
+    QuietPorts Quiet;
     ScheduleDocument Data { Quiet.Ports() };
     // Without a help collection: no step shows help.
     HelpController Help { Settings.filePath(QStringLiteral("no-help.qhc")) };
     std::unique_ptr<MainWindow> Window;
 };
 
-TSession* Session = nullptr;
+Session* Current = nullptr;
 
 void BM_OpenLargest(benchmark::State& state)
 {
     for (auto _ : state)
-        Session->Open();
+        Current->Open();
 }
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
 
@@ -109,10 +109,10 @@ void BM_TitleClick(benchmark::State& state)
     int column = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Session->Open();
+        Current->Open();
         state.ResumeTiming();
-        Session->ClickTitle(column);
-        column = (column + 1) % Session->Columns();
+        Current->ClickTitle(column);
+        column = (column + 1) % Current->Columns();
     }
 }
 BENCHMARK(BM_TitleClick)->Unit(benchmark::kMillisecond)->Iterations(27);
@@ -120,12 +120,12 @@ BENCHMARK(BM_TitleClick)->Unit(benchmark::kMillisecond)->Iterations(27);
 // Generate after the user has clicked every column title once: the table keeps nine orders.
 void BM_GenerateAfterEveryTitle(benchmark::State& state)
 {
-    Session->Open();
-    for (int column = 0; column < Session->Columns(); ++column)
-        Session->ClickTitle(column);
+    Current->Open();
+    for (int column = 0; column < Current->Columns(); ++column)
+        Current->ClickTitle(column);
     for (auto _ : state)
-        Session->Generate();
-    state.counters["orders"] = static_cast<double>(Session->Data.ScheduleData.IndexNames().size());
+        Current->Generate();
+    state.counters["orders"] = static_cast<double>(Current->Data.ScheduleData.IndexNames().size());
 }
 BENCHMARK(BM_GenerateAfterEveryTitle)->Unit(benchmark::kMillisecond);
 
@@ -134,9 +134,9 @@ void BM_Generate(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Session->Open();
+        Current->Open();
         state.ResumeTiming();
-        Session->Generate();
+        Current->Generate();
     }
 }
 BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -152,10 +152,10 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     {
-        TSession session;
-        Session = &session;
+        Session session;
+        Current = &session;
         benchmark::RunSpecifiedBenchmarks();
-        Session = nullptr;
+        Current = nullptr;
     }
     benchmark::Shutdown();
     return 0;

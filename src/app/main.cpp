@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     // schedule on screen.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName("Tallivoranda");
     QApplication::setOrganizationName("Vostrel");
     QApplication::setApplicationVersion(Version::Text);
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
 
     // The context help first: the prompts' Help buttons show their topics in it.
     HelpController help;
-    TQtPorts ports(help);
+    QtPorts ports(help);
 
     int result = 0;
     {

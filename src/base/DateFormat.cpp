@@ -102,7 +102,7 @@ bool IsTrimmed(char c)
 
 } // namespace
 
-std::string FormatDateTime(const std::string& format, TDateTime value)
+std::string FormatDateTime(const std::string& format, DateTime value)
 {
     int year, month, day, hour, minute, second, msec;
     DecodeDate(value, year, month, day);
@@ -193,7 +193,7 @@ std::string FormatDateTime(const std::string& format, TDateTime value)
     return out;
 }
 
-bool TryStrToTime(const std::string& text, TDateTime& result)
+bool TryStrToTime(const std::string& text, DateTime& result)
 {
     std::string_view s = text;
     while (!s.empty() && IsTrimmed(s.front()))

@@ -22,7 +22,7 @@
 //   ampm         "AM" or "PM"
 //   '...', "..." quoted text, copied without the quotes
 // Every other character, a letter included, is copied as it stands.
-std::string FormatDateTime(const std::string& format, TDateTime value);
+std::string FormatDateTime(const std::string& format, DateTime value);
 
 // Reads a time of day: hours, ":", minutes, optionally ":" and seconds, optionally followed by
 // an am/pm marker ("am", "pm" in any letter case, blanks allowed before it). Hours are 0..23,
@@ -30,4 +30,4 @@ std::string FormatDateTime(const std::string& format, TDateTime value);
 // part one or two digits. Blanks and control characters around the text are ignored;
 // nothing else may appear.
 // On success result is the time of day (the fraction of a day, whole milliseconds).
-bool TryStrToTime(const std::string& text, TDateTime& result);
+bool TryStrToTime(const std::string& text, DateTime& result);

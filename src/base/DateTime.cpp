@@ -47,7 +47,7 @@ int DaysInMonth(int year, int month)
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
-bool TryEncodeDate(int year, int month, int day, TDateTime& result)
+bool TryEncodeDate(int year, int month, int day, DateTime& result)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1
         || day > DaysInMonth(year, month))
@@ -57,17 +57,17 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& result)
     return true;
 }
 
-TDateTime EncodeDate(int year, int month, int day)
+DateTime EncodeDate(int year, int month, int day)
 {
-    TDateTime result = 0;
+    DateTime result = 0;
     if (!TryEncodeDate(year, month, day, result))
         throw ConversionError("Invalid argument to date encode");
     return result;
 }
 
-void DecodeDate(TDateTime date, int& year, int& month, int& day)
+void DecodeDate(DateTime date, int& year, int& month, int& day)
 {
-    const TTimeStamp stamp = DateTimeToTimeStamp(date);
+    const TimeStamp stamp = DateTimeToTimeStamp(date);
     if (stamp.Date <= 0) {
         year = month = day = 0;
         return;
@@ -75,7 +75,7 @@ void DecodeDate(TDateTime date, int& year, int& month, int& day)
     CivilFromDays(static_cast<int64_t>(stamp.Date) - 1 + DayOneFromEpoch, year, month, day);
 }
 
-bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& result)
+bool TryEncodeTime(int hour, int min, int sec, int msec, DateTime& result)
 {
     if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0
         || msec > 999)
@@ -85,15 +85,15 @@ bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& result)
     return true;
 }
 
-TDateTime EncodeTime(int hour, int min, int sec, int msec)
+DateTime EncodeTime(int hour, int min, int sec, int msec)
 {
-    TDateTime result = 0;
+    DateTime result = 0;
     if (!TryEncodeTime(hour, min, sec, msec, result))
         throw ConversionError("Invalid argument to time encode");
     return result;
 }
 
-void DecodeTime(TDateTime time, int& hour, int& min, int& sec, int& msec)
+void DecodeTime(DateTime time, int& hour, int& min, int& sec, int& msec)
 {
     int32_t ms = DateTimeToTimeStamp(time).Time;
     hour = ms / 3600000;
@@ -104,35 +104,35 @@ void DecodeTime(TDateTime time, int& hour, int& min, int& sec, int& msec)
     msec = ms % 1000;
 }
 
-TDateTime DateOf(TDateTime value)
+DateTime DateOf(DateTime value)
 {
     return std::trunc(value);
 }
 
-TDateTime TimeOf(TDateTime value)
+DateTime TimeOf(DateTime value)
 {
     return std::fabs(value - std::trunc(value));
 }
 
-int DayOfWeek(TDateTime date)
+int DayOfWeek(DateTime date)
 {
     // Day numbers below 1 (dates before year 1) still give a day of the week.
     const int32_t day = DateTimeToTimeStamp(date).Date % 7;
     return (day < 0 ? day + 7 : day) + 1;
 }
 
-TTimeStamp DateTimeToTimeStamp(TDateTime value)
+TimeStamp DateTimeToTimeStamp(DateTime value)
 {
     // Rounded to the millisecond; the time part is taken without its sign so that dates before
     // 1899 keep a positive time of day.
     const int64_t total = std::llround(value * MSecsPerDay);
-    TTimeStamp stamp {};
+    TimeStamp stamp {};
     stamp.Time = static_cast<int32_t>((total < 0 ? -total : total) % MSecsPerDayInt);
     stamp.Date = static_cast<int32_t>(DateDelta + total / MSecsPerDayInt);
     return stamp;
 }
 
-TDateTime TimeStampToDateTime(const TTimeStamp& stamp)
+DateTime TimeStampToDateTime(const TimeStamp& stamp)
 {
     const double days = static_cast<double>(stamp.Date - DateDelta);
     const double fraction = stamp.Time / MSecsPerDay;

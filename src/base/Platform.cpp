@@ -5,7 +5,7 @@
 
 namespace {
 
-TDateTime ReadSystemClock(bool utc)
+DateTime ReadSystemClock(bool utc)
 {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -23,12 +23,12 @@ TDateTime ReadSystemClock(bool utc)
 
 } // namespace
 
-TDateTime TSystemClock::Now()
+DateTime SystemClock::Now()
 {
     return ReadSystemClock(false);
 }
 
-TDateTime TSystemClock::UtcNow()
+DateTime SystemClock::UtcNow()
 {
     return ReadSystemClock(true);
 }

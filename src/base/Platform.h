@@ -6,16 +6,16 @@
 
 // The small interfaces through which the core reaches the user. The GUI implements them with
 // Qt, the command-line tool with standard streams, and tests with scripted fakes. Each has a
-// quiet headless implementation (TQuietPorts); nothing is installed program-wide: each owner
-// hands its ports (TPorts) to what it runs.
+// quiet headless implementation (QuietPorts); nothing is installed program-wide: each owner
+// hands its ports (PortSet) to what it runs.
 
 // The answer of a box with Yes, No and Cancel.
 enum class Answer { Yes, No, Cancel };
 
 // Message boxes with fixed texts.
-class IPrompt {
+class Prompter {
 public:
-    virtual ~IPrompt() = default;
+    virtual ~Prompter() = default;
     // A warning box with Yes, No and Cancel; closing the box counts as Cancel. Prompts without
     // a box of that kind ask OK/Cancel, OK counting as Yes so that no change is dropped.
     virtual Answer WarningYesNoCancel(const std::string& text)
@@ -34,9 +34,9 @@ public:
 };
 
 // The progress lines of a long operation ("Assigning times..." then " completed.").
-class IProgress {
+class ProgressSink {
 public:
-    virtual ~IProgress() = default;
+    virtual ~ProgressSink() = default;
     virtual void AddMessage(const std::string& text) = 0;
     virtual void AppendMessage(const std::string& text) = 0;
     virtual void AddWarning(const std::string& text) = 0;
@@ -44,57 +44,57 @@ public:
 };
 
 // Lets the toolkit process pending window messages during long work.
-class IPendingEvents {
+class EventPump {
 public:
-    virtual ~IPendingEvents() = default;
+    virtual ~EventPump() = default;
     virtual void ProcessPendingEvents() = 0;
 };
 
 // The hourglass cursor around long operations.
-class IBusyCursor {
+class BusyIndicator {
 public:
-    virtual ~IBusyCursor() = default;
+    virtual ~BusyIndicator() = default;
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
 };
 
 // The current date and time.
-class IClock {
+class ClockSource {
 public:
-    virtual ~IClock() = default;
-    virtual TDateTime Now() = 0;
+    virtual ~ClockSource() = default;
+    virtual DateTime Now() = 0;
     // Coordinated universal time, for time stamps that other programs read (the iCalendar
     // export's DTSTAMP). A clock that knows no time zone reads the same as Now.
-    virtual TDateTime UtcNow() { return Now(); }
+    virtual DateTime UtcNow() { return Now(); }
 };
 
 // Wall-clock time as a date-time value: local, or coordinated universal time.
-class TSystemClock final : public IClock {
+class SystemClock final : public ClockSource {
 public:
-    TDateTime Now() override;
-    TDateTime UtcNow() override;
+    DateTime Now() override;
+    DateTime UtcNow() override;
 };
 
 // The ports of long work that never asks the user anything: what the engine is given.
-struct TWorkPorts {
-    IProgress& Progress;
-    IPendingEvents& PendingEvents;
-    IBusyCursor& BusyCursor;
+struct WorkPorts {
+    ProgressSink& Progress;
+    EventPump& PendingEvents;
+    BusyIndicator& BusyCursor;
 };
 
 // The ports one owner (the main window, a command-line session, a test) hands to what it runs.
 // A value of references: the owner keeps the implementations alive for as long as anything it
 // handed them to.
-struct TPorts {
-    IPrompt& Prompt;
-    IProgress& Progress;
-    IPendingEvents& PendingEvents;
-    IBusyCursor& BusyCursor;
-    IClock& Clock;
+struct PortSet {
+    Prompter& Prompt;
+    ProgressSink& Progress;
+    EventPump& PendingEvents;
+    BusyIndicator& BusyCursor;
+    ClockSource& Clock;
 
-    operator TWorkPorts() const { return { Progress, PendingEvents, BusyCursor }; }
+    operator WorkPorts() const { return { Progress, PendingEvents, BusyCursor }; }
     // The same ports with another progress: a window's trace, a generation's copy of its lines.
-    TPorts WithProgress(IProgress& progress) const
+    PortSet WithProgress(ProgressSink& progress) const
     {
         return { Prompt, progress, PendingEvents, BusyCursor, Clock };
     }
@@ -102,57 +102,57 @@ struct TPorts {
 
 // The headless ports: prompts answer OK and ignore errors, progress, events and the cursor do
 // nothing, the clock reads the system time. Whoever runs the core without a user owns one.
-class TQuietPorts {
+class QuietPorts {
 public:
-    TQuietPorts() = default;
-    TQuietPorts(const TQuietPorts&) = delete;
-    TQuietPorts& operator=(const TQuietPorts&) = delete;
+    QuietPorts() = default;
+    QuietPorts(const QuietPorts&) = delete;
+    QuietPorts& operator=(const QuietPorts&) = delete;
 
-    TPorts Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
+    PortSet Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
 
-    class TPrompt final : public IPrompt {
+    class Prompt final : public Prompter {
     public:
         bool WarningOkCancel(const std::string&) override { return true; }
         void ErrorBox(const std::string&) override { }
         void WarningOk(const std::string&, int) override { }
     };
-    class TProgress final : public IProgress {
+    class Progress final : public ProgressSink {
     public:
         void AddMessage(const std::string&) override { }
         void AppendMessage(const std::string&) override { }
         void AddWarning(const std::string&) override { }
         void ClearMessages() override { }
     };
-    class TEvents final : public IPendingEvents {
+    class Events final : public EventPump {
     public:
         void ProcessPendingEvents() override { }
     };
-    class TCursor final : public IBusyCursor {
+    class Cursor final : public BusyIndicator {
     public:
         void BeginBusy() override { }
         void EndBusy() override { }
     };
 
 private:
-    TPrompt m_prompt;
-    TProgress m_progress;
-    TEvents m_events;
-    TCursor m_cursor;
-    TSystemClock m_clock;
+    Prompt m_prompt;
+    Progress m_progress;
+    Events m_events;
+    Cursor m_cursor;
+    SystemClock m_clock;
 };
 
 // Shows the busy cursor for the lifetime of the object.
-class TBusyScope {
+class BusyScope {
 public:
-    explicit TBusyScope(IBusyCursor& cursor)
+    explicit BusyScope(BusyIndicator& cursor)
         : m_cursor(cursor)
     {
         m_cursor.BeginBusy();
     }
-    ~TBusyScope() { m_cursor.EndBusy(); }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
+    ~BusyScope() { m_cursor.EndBusy(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
 
 private:
-    IBusyCursor& m_cursor;
+    BusyIndicator& m_cursor;
 };

@@ -50,19 +50,19 @@ fs::path FinalTarget(const std::string& path)
 }
 
 // A file descriptor, closed on every way out; Close reports what the close says.
-class TDescriptor {
+class Descriptor {
 public:
-    explicit TDescriptor(int fd)
+    explicit Descriptor(int fd)
         : m_fd(fd)
     {
     }
-    ~TDescriptor()
+    ~Descriptor()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return m_fd; }
     bool Close()
     {
@@ -94,7 +94,7 @@ bool WriteAll(int fd, std::string_view bytes)
 }
 
 // Writes the bytes and hands them to the disk; 0 or the system's reason.
-int WriteAndSync(TDescriptor& file, std::string_view bytes)
+int WriteAndSync(Descriptor& file, std::string_view bytes)
 {
     errno = 0;
     if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0) {
@@ -109,7 +109,7 @@ int WriteAndSync(TDescriptor& file, std::string_view bytes)
 // name: O_EXCL never opens an existing file, so neither a file of the user's nor a copy left
 // by a crash is written over or stands in the way. -1 with errno when the folder refuses.
 int CreateUnique(const fs::path& folder, const fs::path& name, unsigned mode, fs::path& created,
-    const TCreateFileFunction& createFile)
+    const CreateFileFunction& createFile)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // Seeded afresh for each file: no generator state outlives the call.
@@ -146,7 +146,7 @@ bool FolderRefuses(int error)
 // Pipes and terminals have no contents to replace: the bytes are written to them as they are.
 void WriteToStream(const std::string& path, std::string_view bytes)
 {
-    TDescriptor stream(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor stream(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (stream.Get() < 0)
         Fail("Cannot write", path, std::strerror(errno));
     errno = 0;
@@ -164,7 +164,7 @@ void WriteToStream(const std::string& path, std::string_view bytes)
 // the new contents need) leaves the file as it was and no copy, and a failure after it keeps
 // the copy and names it in the message, so that nothing is lost.
 void RewriteInPlace(const std::string& path, const fs::path& target, const struct stat& old,
-    std::string_view bytes, const TCreateFileFunction& createFile)
+    std::string_view bytes, const CreateFileFunction& createFile)
 {
     fs::path copy;
     int fd = CreateUnique(target.parent_path(), target.filename(), 0600, copy, createFile);
@@ -177,13 +177,13 @@ void RewriteInPlace(const std::string& path, const fs::path& target, const struc
     }
     if (fd < 0)
         Fail("Cannot write", path, std::strerror(errno));
-    TDescriptor copyFile(fd);
+    Descriptor copyFile(fd);
     if (const int reason = WriteAndSync(copyFile, bytes); reason != 0) {
         Remove(copy);
         Fail("Cannot write", path, Reason(reason));
     }
 
-    TDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         const int reason = errno;
         Remove(copy);
@@ -220,7 +220,7 @@ int OpenFile(const char* path, int flags, unsigned mode)
 }
 
 void ReplaceFile(
-    const std::string& path, std::string_view bytes, const TCreateFileFunction& createFile)
+    const std::string& path, std::string_view bytes, const CreateFileFunction& createFile)
 {
     // stat follows every link, those of /dev/stdout and /proc included.
     struct stat old { };
@@ -252,7 +252,7 @@ void ReplaceFile(
         }
         Fail("Cannot create", path, std::strerror(errno));
     }
-    TDescriptor file(fd);
+    Descriptor file(fd);
 
     if (exists) {
         // The new file takes the old one's owner, group and permission bits before its first

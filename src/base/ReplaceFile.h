@@ -6,7 +6,7 @@
 
 // How ReplaceFile creates its new files: open(2)'s arguments and result. Tests pass one that
 // refuses a folder, which cannot be had for real when they run as root.
-using TCreateFileFunction = std::function<int(const char* path, int flags, unsigned mode)>;
+using CreateFileFunction = std::function<int(const char* path, int flags, unsigned mode)>;
 
 // open(2) itself: how the program creates them.
 int OpenFile(const char* path, int flags, unsigned mode);
@@ -28,4 +28,4 @@ int OpenFile(const char* path, int flags, unsigned mode);
 // A pipe (FIFO) or a character device (a terminal, /dev/null) is written to as it is, never
 // replaced; a block device or a socket is refused.
 void ReplaceFile(const std::string& path, std::string_view bytes,
-    const TCreateFileFunction& createFile = OpenFile);
+    const CreateFileFunction& createFile = OpenFile);

@@ -92,7 +92,7 @@ int StrToIntOrZero(const std::string& text)
     return value;
 }
 
-std::string NextField(TStringRecord& record, const std::string& separator)
+std::string NextField(StringRecord& record, const std::string& separator)
 {
     const std::size_t start
         = record.Position < 1 ? 0 : static_cast<std::size_t>(record.Position - 1);
@@ -110,50 +110,50 @@ std::string NextField(TStringRecord& record, const std::string& separator)
     return record.Text.substr(start, end - start);
 }
 
-std::string DayName(TDateTime date)
+std::string DayName(DateTime date)
 {
     if (date == 0)
         return std::string();
     return DayNames[static_cast<std::size_t>(DayOfWeek(date))];
 }
 
-std::string TimeToText(TDateTime time, const DisplayFormats& formats)
+std::string TimeToText(DateTime time, const DisplayFormats& formats)
 {
     if (time == 0)
         return std::string();
     return FormatDateTime(formats.Time, time);
 }
 
-TDateTime StrToTimeOrZero(const std::string& text)
+DateTime StrToTimeOrZero(const std::string& text)
 {
-    TDateTime result = 0;
+    DateTime result = 0;
     if (Trim(text).empty() || !TryStrToTime(text, result))
         return 0;
     return result;
 }
 
-std::string DateToText(TDateTime date, const DisplayFormats& formats)
+std::string DateToText(DateTime date, const DisplayFormats& formats)
 {
     if (date == 0)
         return std::string();
     return FormatDateTime(formats.ShortDate, date);
 }
 
-std::string DateToDayNumber(TDateTime date)
+std::string DateToDayNumber(DateTime date)
 {
     if (date == 0)
         return std::string();
     return std::to_string(DateTimeToTimeStamp(date).Date);
 }
 
-TDateTime DayNumberToDate(const std::string& text)
+DateTime DayNumberToDate(const std::string& text)
 {
     if (Trim(text).empty())
         return 0;
-    return static_cast<TDateTime>(static_cast<int64_t>(StrToIntOrZero(text)) - DateDelta);
+    return static_cast<DateTime>(static_cast<int64_t>(StrToIntOrZero(text)) - DateDelta);
 }
 
-TDateTime FixYear(TDateTime date, int firstYear)
+DateTime FixYear(DateTime date, int firstYear)
 {
     int year, month, day;
     DecodeDate(date, year, month, day);
@@ -169,7 +169,7 @@ TDateTime FixYear(TDateTime date, int firstYear)
     return EncodeDate(fixed, month, day);
 }
 
-void ShowTimeFormatError(IPrompt& prompt)
+void ShowTimeFormatError(Prompter& prompt)
 {
     prompt.ErrorBox("Enter times as hh:mm e.g. 17:00 or 5:00pm");
 }

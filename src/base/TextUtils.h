@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-class IPrompt;
+class Prompter;
 
 // Small text and date helpers shared by the engine, the document, the schedule file and the
 // reports. Widths count characters, not bytes.
@@ -37,37 +37,37 @@ int StrToIntOrZero(const std::string& text);
 
 // A line of the schedule file being split into fields. Position is 1-based (in bytes) and
 // starts at 1.
-struct TStringRecord {
+struct StringRecord {
     std::string Text;
     int Position = 1;
 };
 
 // The text from the position up to the next separator or the end; the position moves past
 // the separator. Past the end it returns empty text: "1,,3" gives "1", "", "3", then "".
-std::string NextField(TStringRecord& record, const std::string& separator = FieldSeparator);
+std::string NextField(StringRecord& record, const std::string& separator = FieldSeparator);
 
 // DayNames of the date's day of the week; empty for date 0.
-std::string DayName(TDateTime date);
+std::string DayName(DateTime date);
 
 // The time in the time format; empty for 0.
-std::string TimeToText(TDateTime time, const DisplayFormats& formats);
+std::string TimeToText(DateTime time, const DisplayFormats& formats);
 // 0 for blank text and for text that does not read as a time (TryStrToTime).
-TDateTime StrToTimeOrZero(const std::string& text);
+DateTime StrToTimeOrZero(const std::string& text);
 
 // The date in the short date format; empty for 0.
-std::string DateToText(TDateTime date, const DisplayFormats& formats);
+std::string DateToText(DateTime date, const DisplayFormats& formats);
 
 // The schedule file's form of a date: its whole days counted from 1 January of year 1 as day 1
 // (30 December 1899 is 693594), as decimal text; empty for 0.
-std::string DateToDayNumber(TDateTime date);
+std::string DateToDayNumber(DateTime date);
 // The inverse: 0 for blank text; raises ConversionError for text that is not an integer.
-TDateTime DayNumberToDate(const std::string& text);
+DateTime DayNumberToDate(const std::string& text);
 
 // Moves the date into the hundred years from firstYear (FirstYear..LastYear unless given)
 // keeping month, day and the last two digits of the year (1975 -> 2075, 2085 -> 1985); a moved
 // date loses its time of day. A date inside the range, or one with no valid calendar date, is
 // returned unchanged.
-TDateTime FixYear(TDateTime date, int firstYear = FirstYear);
+DateTime FixYear(DateTime date, int firstYear = FirstYear);
 
 // The error box for a typed time that does not read as a time.
-void ShowTimeFormatError(IPrompt& prompt);
+void ShowTimeFormatError(Prompter& prompt);

@@ -32,5 +32,5 @@ inline const std::string FieldSeparator = ",";
 // them against it.
 inline constexpr uint16_t FirstYear = 1980;
 inline constexpr uint16_t LastYear = FirstYear + 99;
-inline constexpr TDateTime MinDate = 29221; // 1 January 1980
-inline constexpr TDateTime MaxDate = 65745; // 31 December 2079
+inline constexpr DateTime MinDate = 29221; // 1 January 1980
+inline constexpr DateTime MaxDate = 65745; // 31 December 2079

@@ -44,12 +44,12 @@ int DaysBetweenOption(const std::string& text)
 }
 
 // The in-file and the out-file of a command that writes a schedule.
-struct TInOut {
+struct InOut {
     std::string In;
     std::string Out;
 };
 
-TInOut InAndOut(const TArguments& arguments, const std::string& command)
+InOut InAndOut(const Arguments& arguments, const std::string& command)
 {
     if (arguments.Positional.size() != 1)
         throw UsageError(command + " takes one schedule file");
@@ -63,7 +63,7 @@ TInOut InAndOut(const TArguments& arguments, const std::string& command)
 // number of rounds is the user's own, so it unticks Auto; under Auto the generation works the
 // rounds out from the Skip byes that stands.
 GenerateRequest RequestFromOptions(
-    GenerateRequest request, const TArguments& arguments, ScheduleDocument& data, IPrompt& prompt)
+    GenerateRequest request, const Arguments& arguments, ScheduleDocument& data, Prompter& prompt)
 {
     for (const auto& [name, value] : arguments.Options) {
         if (name == "--auto") {
@@ -92,7 +92,7 @@ GenerateRequest RequestFromOptions(
     return request;
 }
 
-void CheckOptions(const TArguments& arguments)
+void CheckOptions(const Arguments& arguments)
 {
     // Wrong method names and numbers are usage errors before the file is read; a number the
     // dialog's up-down would narrow is refused rather than changed.
@@ -115,13 +115,13 @@ void CheckOptions(const TArguments& arguments)
 
 int RunGenerate(const std::vector<std::string>& args)
 {
-    const TArguments arguments
+    const Arguments arguments
         = ParseCommandLine(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
             { "--auto", "--skip-byes", "--no-skip-byes" });
-    const TInOut files = InAndOut(arguments, "generate");
+    const InOut files = InAndOut(arguments, "generate");
     CheckOptions(arguments);
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         session.Open(files.In);
         // The window offers no Generate without teams; pairing nothing would save an empty
         // schedule as if it had worked.
@@ -130,7 +130,7 @@ int RunGenerate(const std::vector<std::string>& args)
         if (const std::string problem = GenerateRefusal(session.Data); !problem.empty())
             throw Error(problem);
         GenerateRequest request = StoredGenerateRequest(session.Data);
-        const TPorts ports = session.Ports();
+        const PortSet ports = session.Ports();
         WarnOfModifiedGames(session.Data, ports.Prompt);
         request = RequestFromOptions(request, arguments, session.Data, ports.Prompt);
         GenerateScheduleDocument(session.Engine, request, {}, ports).RethrowError();
@@ -142,10 +142,10 @@ int RunGenerate(const std::vector<std::string>& args)
 
 int RunSave(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseCommandLine(args, { "-o" }, {});
-    const TInOut files = InAndOut(arguments, "save");
+    const Arguments arguments = ParseCommandLine(args, { "-o" }, {});
+    const InOut files = InAndOut(arguments, "save");
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         session.Open(files.In);
         SaveScheduleDocument(session.Data, files.Out);
         return 0;
@@ -154,11 +154,11 @@ int RunSave(const std::vector<std::string>& args)
 
 int RunInfo(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseCommandLine(args, {}, {});
+    const Arguments arguments = ParseCommandLine(args, {}, {});
     if (arguments.Positional.size() != 1)
         throw UsageError("info takes one schedule file");
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         session.Open(arguments.Positional[0]);
         ScheduleDocument& data = session.Data;
         const int byes = data.HasByeTeam() ? 1 : 0;

@@ -15,36 +15,36 @@ void ShowText(const std::string& text)
     std::cerr << TerminalText(plain) << '\n';
 }
 
-bool TConsolePrompt::WarningOkCancel(const std::string& text)
+bool ConsolePrompt::WarningOkCancel(const std::string& text)
 {
     ShowText(text);
     return true;
 }
 
-void TConsolePrompt::ErrorBox(const std::string& text)
+void ConsolePrompt::ErrorBox(const std::string& text)
 {
     ShowText(text);
 }
 
-void TConsolePrompt::WarningOk(const std::string& text, int)
+void ConsolePrompt::WarningOk(const std::string& text, int)
 {
     ShowText(text);
 }
 
-void TConsoleProgress::AddMessage(const std::string& text)
+void ConsoleProgress::AddMessage(const std::string& text)
 {
     Flush();
     m_line = text;
     m_pending = true;
 }
 
-void TConsoleProgress::AppendMessage(const std::string& text)
+void ConsoleProgress::AppendMessage(const std::string& text)
 {
     m_line += text;
     m_pending = true;
 }
 
-void TConsoleProgress::AddWarning(const std::string& text)
+void ConsoleProgress::AddWarning(const std::string& text)
 {
     // The window puts a warning on a line of its own after the current text.
     Flush();
@@ -52,7 +52,7 @@ void TConsoleProgress::AddWarning(const std::string& text)
     m_pending = true;
 }
 
-void TConsoleProgress::Flush()
+void ConsoleProgress::Flush()
 {
     if (m_pending)
         std::cout << TerminalText(m_line) << '\n' << std::flush;
@@ -60,13 +60,13 @@ void TConsoleProgress::Flush()
     m_line.clear();
 }
 
-bool TArguments::Has(const std::string& name) const
+bool Arguments::Has(const std::string& name) const
 {
     return std::any_of(Options.begin(), Options.end(),
         [&name](const auto& option) { return option.first == name; });
 }
 
-std::string TArguments::Value(const std::string& name, const std::string& fallback) const
+std::string Arguments::Value(const std::string& name, const std::string& fallback) const
 {
     for (auto it = Options.rbegin(); it != Options.rend(); ++it)
         if (it->first == name)
@@ -74,13 +74,13 @@ std::string TArguments::Value(const std::string& name, const std::string& fallba
     return fallback;
 }
 
-TArguments ParseArguments(const std::vector<std::string>& args,
+Arguments ParseArguments(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions)
 {
     const auto isIn = [](const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    TArguments result;
+    Arguments result;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

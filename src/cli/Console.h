@@ -19,7 +19,7 @@ void ShowText(const std::string& text);
 
 // Message boxes on a console: every text goes to standard error; questions take their
 // default answer (OK), as nobody is there to press Cancel.
-class TConsolePrompt final : public IPrompt {
+class ConsolePrompt final : public Prompter {
 public:
     bool WarningOkCancel(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
@@ -28,9 +28,9 @@ public:
 
 // The progress window on standard output: one line per line of the window, a line printed
 // once nothing more can be appended to it.
-class TConsoleProgress final : public IProgress {
+class ConsoleProgress final : public ProgressSink {
 public:
-    ~TConsoleProgress() override { Flush(); }
+    ~ConsoleProgress() override { Flush(); }
     void AddMessage(const std::string& text) override;
     void AppendMessage(const std::string& text) override;
     void AddWarning(const std::string& text) override;
@@ -44,7 +44,7 @@ private:
 
 // The parsed command line of one command: positional arguments and options with their
 // values in the order given.
-struct TArguments {
+struct Arguments {
     std::vector<std::string> Positional;
     std::vector<std::pair<std::string, std::string>> Options;
 
@@ -55,7 +55,7 @@ struct TArguments {
 
 // Splits args; valueOptions take the next argument (or "=value") as their value, flagOptions
 // none. Anything else starting with "-" is a usage error.
-TArguments ParseArguments(const std::vector<std::string>& args,
+Arguments ParseArguments(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions);
 
 // A whole decimal number for an option (as TryStrToInt reads it), else a usage error.

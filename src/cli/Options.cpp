@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 
-TArguments ParseCommandLine(const std::vector<std::string>& args,
+Arguments ParseCommandLine(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions,
     const std::vector<std::string>& repeatable)
 {
     const auto isIn = [](const std::vector<std::string>& list, const std::string& name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    const TArguments arguments = ParseArguments(args, valueOptions, flagOptions);
+    const Arguments arguments = ParseArguments(args, valueOptions, flagOptions);
     std::vector<std::string> seen;
     for (const auto& [name, value] : arguments.Options) {
         if (isIn(seen, name) && !isIn(repeatable, name))

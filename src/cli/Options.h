@@ -11,7 +11,7 @@
 // ParseArguments, and then: no option given twice unless named in repeatable (a later value
 // would silently win); no empty value; and no value that is one of the command's own option
 // names, which means its value was left out ("-o --team Red").
-TArguments ParseCommandLine(const std::vector<std::string>& args,
+Arguments ParseCommandLine(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions,
     const std::vector<std::string>& repeatable = {});
 

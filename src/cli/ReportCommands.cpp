@@ -57,11 +57,11 @@ std::string Extension(const std::string& path)
 }
 
 // A date of a filter option: 2026-03-07 or 07/03/2026.
-TDateTime DateOption(const std::string& name, const std::string& text)
+DateTime DateOption(const std::string& name, const std::string& text)
 {
     int year = 0, month = 0, day = 0;
     char tail = 0;
-    TDateTime date = 0;
+    DateTime date = 0;
     const bool iso = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) == 3;
     const bool local
         = !iso && std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &day, &month, &year, &tail) == 3;
@@ -72,11 +72,11 @@ TDateTime DateOption(const std::string& name, const std::string& text)
 }
 
 // The schedule table's fields with their column titles, as the tool shows them.
-struct TSortColumn {
+struct SortColumn {
     const char* Field;
     const char* Title;
 };
-constexpr TSortColumn SortColumns[] = { { "RoundNo", "Round" }, { "GameNo", "Game" },
+constexpr SortColumn SortColumns[] = { { "RoundNo", "Round" }, { "GameNo", "Game" },
     { "Day", "Day" }, { "Date", "Date" }, { "Time", "Time" }, { "Location", "Location" },
     { "HomeTeam", "Home Team" }, { "AwayTeam", "Away Team" }, { "Status", "Status" } };
 
@@ -85,7 +85,7 @@ constexpr TSortColumn SortColumns[] = { { "RoundNo", "Round" }, { "GameNo", "Gam
 std::string SortField(const std::string& value)
 {
     const std::string wanted = Lower(value);
-    for (const TSortColumn& column : SortColumns)
+    for (const SortColumn& column : SortColumns)
         if (Lower(column.Field) == wanted || Lower(column.Title) == wanted)
             return column.Field;
     throw UsageError(
@@ -98,7 +98,7 @@ std::string SortField(const std::string& value)
 // one, so it is refused like any text that is no time.
 std::string TimeOption(const std::string& text)
 {
-    TDateTime time = 0;
+    DateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
         throw UsageError("option --time needs a time of day other than midnight (17:00, 5:00pm), "
                          "not '"
@@ -123,14 +123,14 @@ std::string FormatOfExtension(const std::string& path)
 // The dates of the page, the print and the overview as the program's Date Style option writes
 // them. Its default there is the system's short date; the tool's is the short date it always
 // has, whatever the machine, so that scripts get the same files everywhere.
-void ApplyDateStyle(TSession& session, const TArguments& arguments)
+void ApplyDateStyle(Session& session, const Arguments& arguments)
 {
     DisplayFormats& formats = session.Data.Formats;
     formats.Date = arguments.Value("--date-style", formats.ShortDate);
 }
 
 // The filter window's boxes as the filter options tick them.
-FilterControls FilterOptions(const TArguments& arguments)
+FilterControls FilterOptions(const Arguments& arguments)
 {
     FilterControls controls;
     if (arguments.Has("--from")) {
@@ -158,7 +158,7 @@ FilterControls FilterOptions(const TArguments& arguments)
 
 int RunExport(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseCommandLine(args,
+    const Arguments arguments = ParseCommandLine(args,
         { "-o", "--format", "--team", "--location", "--time", "--from", "--to", "--sort",
             "--duration", "--date-style" },
         { "--hide-blank-dates", "--guard-formulas" });
@@ -184,35 +184,35 @@ int RunExport(const std::vector<std::string>& args)
     if (arguments.Has("--date-style") && format != "htm")
         throw UsageError("--date-style is for the htm format: csv and tsv write the short date "
                          "DD/MM/YYYY, ics its own");
-    int duration = TExportICal::DefaultDurationMinutes;
+    int duration = ICalExport::DefaultDurationMinutes;
     if (arguments.Has("--duration")) {
         if (format != "ics")
             throw UsageError("--duration is for the ics format");
         duration = RangedOption("--duration", arguments.Value("--duration"), 1,
-            TExportICal::MaxDurationMinutes, "minutes");
+            ICalExport::MaxDurationMinutes, "minutes");
     }
     const std::string sort = arguments.Has("--sort") ? SortField(arguments.Value("--sort")) : "";
 
     const FilterControls controls = FilterOptions(arguments);
 
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
         ScheduleDocument& data = session.Data;
         if (!sort.empty())
             data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
-        TScheduleFilter filter(data);
+        ScheduleFilter filter(data);
         if (controls.AnyChecked())
             ApplyFilterControls(filter, controls);
         if (format == "ics") {
-            TExportICal exporter(data);
+            ICalExport exporter(data);
             exporter.DurationMinutes = duration;
             exporter.ExportICS(out);
         } else if (format == "htm") {
-            TExportHTML(data).ExportHTML(out);
+            HtmlExport(data).ExportHTML(out);
         } else {
-            TExportText exporter(data);
+            TextExport exporter(data);
             exporter.GuardFormulas = arguments.Has("--guard-formulas");
             if (format == "tsv")
                 exporter.ExportTSV(out);
@@ -225,7 +225,7 @@ int RunExport(const std::vector<std::string>& args)
 
 int RunOverview(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseCommandLine(args, { "-o", "--width", "--date-style" }, {});
+    const Arguments arguments = ParseCommandLine(args, { "-o", "--width", "--date-style" }, {});
     if (arguments.Positional.size() != 1)
         throw UsageError("overview takes one schedule file");
     const int width = arguments.Has("--width") ? RangedOption("--width", arguments.Value("--width"),
@@ -235,13 +235,13 @@ int RunOverview(const std::vector<std::string>& args)
     if (!out.empty() && Extension(out) != "txt" && Extension(out) != "rtf")
         throw UsageError("the overview is written as .txt or .rtf");
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
-        const TReportLines lines = BuildOverview(
+        const ReportLines lines = BuildOverview(
             session.Data, *session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
         if (out.empty()) {
-            for (const TReportLine& line : lines)
+            for (const ReportLine& line : lines)
                 std::cout << TerminalText(line.Text) << '\n';
             return 0;
         }
@@ -257,15 +257,15 @@ int RunOverview(const std::vector<std::string>& args)
 
 int RunSummary(const std::vector<std::string>& args)
 {
-    const TArguments arguments = ParseCommandLine(args, {}, { "--locations", "--times" });
+    const Arguments arguments = ParseCommandLine(args, {}, { "--locations", "--times" });
     if (arguments.Positional.size() != 1)
         throw UsageError("summary takes one schedule file");
     if (arguments.Has("--locations") && arguments.Has("--times"))
         throw UsageError("summary shows one of --locations and --times");
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         session.Open(arguments.Positional[0]);
-        const TSummaryGrid grid = arguments.Has("--locations")
+        const SummaryGrid grid = arguments.Has("--locations")
             ? LocationSummaryGrid(session.Data, *session.Engine.LocationSummary)
             : arguments.Has("--times") ? TimeSummaryGrid(session.Data, *session.Engine.TimeSummary)
                                        : ScheduleSummaryGrid(session.Data);
@@ -284,7 +284,7 @@ int RunPrint(const std::vector<std::string>& args)
                     "(TALLIVORANDA_CORE_ONLY), which draws the pages.");
     });
 #else
-    const TArguments arguments = ParseCommandLine(args,
+    const Arguments arguments = ParseCommandLine(args,
         { "-o", "--team", "--font", "--size", "--paper", "--location", "--time", "--from", "--to",
             "--sort", "--date-style" },
         { "--team-sheets", "--landscape", "--page-numbers", "--hide-blank-dates" }, { "--team" });
@@ -293,7 +293,7 @@ int RunPrint(const std::vector<std::string>& args)
     const std::string out = arguments.Value("-o");
     if (out.empty() || Extension(out) != "pdf")
         throw UsageError("print needs -o OUT.pdf");
-    TPdfPrintOptions options;
+    PdfPrintOptions options;
     options.Font.Family = arguments.Value("--font", options.Font.Family);
     if (arguments.Has("--size"))
         options.Font.Size = RangedOption(
@@ -304,7 +304,7 @@ int RunPrint(const std::vector<std::string>& args)
     options.Letter = paper == "letter";
     options.Landscape = arguments.Has("--landscape");
     options.PageNumbers = arguments.Has("--page-numbers");
-    options.PrintDate = TSystemClock().Now();
+    options.PrintDate = SystemClock().Now();
 
     // With team sheets, each --team names a sheet (none: every team); without, --team filters
     // the schedule as in export.
@@ -323,12 +323,12 @@ int RunPrint(const std::vector<std::string>& args)
     }
 
     return RunGuarded([&] {
-        TSession session;
+        Session session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
         ScheduleDocument& data = session.Data;
         if (sheets) {
-            TDetailLookups& lookup = data.TeamsLookup;
+            DetailLookups& lookup = data.TeamsLookup;
             std::vector<std::string> all;
             for (int team = 1; team <= lookup.Count(); ++team)
                 all.push_back(lookup.NameAt(team));
@@ -342,7 +342,7 @@ int RunPrint(const std::vector<std::string>& args)
         }
         if (!sort.empty())
             data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
-        TScheduleFilter filter(data);
+        ScheduleFilter filter(data);
         if (controls.AnyChecked())
             ApplyFilterControls(filter, controls);
         // Fonts need a GUI application; the offscreen platform needs no display. Qt's own

@@ -7,19 +7,19 @@
 
 #include <iostream>
 
-TSession::TSession()
+Session::Session()
 {
     Data.Periods().CreateEditPeriod();
     Data.ResetDocument();
 }
 
-TSession::~TSession()
+Session::~Session()
 {
     Output.Flush();
     Data.Periods().FreeEditPeriod();
 }
 
-void TSession::Open(const std::string& path)
+void Session::Open(const std::string& path)
 {
     OpenScheduleDocument(Data, path);
     RebuildScheduleTable(Data, *Engine.TimeSummary, m_cursor);

@@ -8,32 +8,32 @@
 
 // What a freshly started program holds: the console's prompts and progress, the data module,
 // the engine objects. One session runs one command.
-class TSession {
+class Session {
 public:
-    TSession();
-    ~TSession();
-    TSession(const TSession&) = delete;
-    TSession& operator=(const TSession&) = delete;
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     // Opens the schedule as the program's Open does, the schedule table rebuilt.
     void Open(const std::string& path);
 
     // The console's ports: boxes and progress on the standard streams, no events to process,
     // no cursor to show, the system's clock.
-    TPorts Ports() { return { m_prompt, Output, m_events, m_cursor, m_clock }; }
+    PortSet Ports() { return { m_prompt, Output, m_events, m_cursor, m_clock }; }
 
     // The ports come before the document, which keeps them from its construction on.
-    TConsoleProgress Output;
+    ConsoleProgress Output;
 
 private:
-    TConsolePrompt m_prompt;
-    TQuietPorts::TEvents m_events;
-    TQuietPorts::TCursor m_cursor;
-    TSystemClock m_clock;
+    ConsolePrompt m_prompt;
+    QuietPorts::Events m_events;
+    QuietPorts::Cursor m_cursor;
+    SystemClock m_clock;
 
 public:
     ScheduleDocument Data { Ports() };
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 // Runs body and maps every failure to exit status 1 with a message on standard error: the

@@ -120,8 +120,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     const std::vector<std::string> args(all.begin() + 1, all.end());
-    using TCommand = int (*)(const std::vector<std::string>&);
-    const std::map<std::string, TCommand> commands = { { "generate", RunGenerate },
+    using Command = int (*)(const std::vector<std::string>&);
+    const std::map<std::string, Command> commands = { { "generate", RunGenerate },
         { "save", RunSave }, { "info", RunInfo }, { "export", RunExport },
         { "overview", RunOverview }, { "summary", RunSummary }, { "print", RunPrint } };
     const auto found = commands.find(command);

@@ -15,7 +15,7 @@ namespace {
 // The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
 // its games then get none. Generating refuses that; a pass run here at least says so.
 void AssignTimesWarningOfMidnight(
-    ScheduleDocument& data, TimeAssigner& times, const TWorkPorts& ports)
+    ScheduleDocument& data, TimeAssigner& times, const WorkPorts& ports)
 {
     // RefreshScheduleTable below rewrites the table's rows in place, and every order the grid
     // keeps places a rewritten row after its equals. So that equal keys come out as they always
@@ -47,7 +47,7 @@ void AssignTimesWarningOfMidnight(
 
 } // namespace
 
-bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPorts& ports)
+bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPorts& ports)
 {
     ScheduleDocument& data = engine.Data;
     if (data.TeamsChanged || data.LocationsChanged)

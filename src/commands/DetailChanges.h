@@ -1,7 +1,7 @@
 #pragma once
 
-struct TEngineObjects;
-struct TWorkPorts;
+struct EngineObjects;
+struct WorkPorts;
 
 // What the main window does after a detail editor, the dates window or the options dialog
 // closed, without the window: acts on the change flags of the engine's document (team locations
@@ -12,4 +12,4 @@ struct TWorkPorts;
 // Returns true when a schedule exists and the table was rewritten in place, false when the
 // games were cleared and the table rebuilt (the bye team balanced first). The caller keeps the
 // grid detached around the call and clears the change flags afterwards (ClearChangeFlags).
-bool ApplyDetailChanges(TEngineObjects& engine, bool datesChanged, const TWorkPorts& ports);
+bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPorts& ports);

@@ -50,9 +50,9 @@ std::string GenerateRefusal(ScheduleDocument& data)
     return MidnightPlayingTimeProblem(data);
 }
 
-GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
+GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress,
-    const TWorkPorts& ports)
+    const WorkPorts& ports)
 {
     ScheduleDocument& data = engine.Data;
     TimeAssigner& times = *engine.TimeSummary;
@@ -111,20 +111,20 @@ void AddScheduleRoundOrder(ScheduleDocument& data, bool overNoRows)
     table.AddIndex(RoundOrderName, RoundOrder, false, false);
 }
 
-void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor)
+void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor)
 {
     times.MarkClashes();
     MarkDoubleBookings(data);
-    TBusyScope busy(cursor);
+    BusyScope busy(cursor);
     GamesToTable(data);
 }
 
-void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor)
+void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor)
 {
     times.MarkClashes();
     MarkDoubleBookings(data);
     TMemDataSet& table = data.ScheduleData;
-    TBusyScope busy(cursor);
+    BusyScope busy(cursor);
     // The rows are rewritten by position, so they are walked in the order GamesToTable wrote
     // them: a sorted or filtered grid would otherwise get games written into the wrong rows.
     const std::string order = table.OrderBy();

@@ -31,9 +31,9 @@ std::string GenerateRefusal(ScheduleDocument& data);
 // the clashes and double bookings counted. Without a request (the dialog cancelled) nothing is
 // generated, but the table is rebuilt all the same. A refusal or a failed pass is reported in the
 // result, the grid keeping the games the store holds.
-GenerateResult GenerateScheduleDocument(TEngineObjects& engine,
+GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     const std::optional<GenerateRequest>& request, const std::function<void()>& showProgress,
-    const TWorkPorts& ports);
+    const WorkPorts& ports);
 
 // Whether the schedule table keeps its order by round, date and time: the first Fair time pass
 // of a session makes it, and the table keeps it from then on.
@@ -45,9 +45,9 @@ void AddScheduleRoundOrder(ScheduleDocument& data, bool overNoRows);
 
 // Marks every game's clash flags and double bookings and refills the schedule table from the
 // store under the busy cursor: what the grid shows after generating or opening a schedule.
-void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor);
+void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor);
 
 // Rewrites every row of the schedule table from the store in place, in round and game order,
 // with the clash flags and double bookings marked first; the table must hold the games as
 // GamesToTable left them.
-void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, IBusyCursor& cursor);
+void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor);

@@ -13,8 +13,8 @@ class TimeAssigner;
 
 // What the modify dialog's OK writes into one game of the store.
 struct GameEdit {
-    TDateTime Date = 0; // whole days; 0 for no date
-    TDateTime Time = 0; // the time of day; 0 for none
+    DateTime Date = 0; // whole days; 0 for no date
+    DateTime Time = 0; // the time of day; 0 for none
     int Location = 0; // a LocationID key; 0 for none
     int HomeTeam = 0; // positions of the teams table
     int AwayTeam = 0;

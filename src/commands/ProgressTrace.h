@@ -5,9 +5,9 @@
 
 // Progress that also goes to the trace file: each call is passed on to the inner progress
 // (the window, or nothing) and every message becomes a line of the trace. Either may be null.
-class TProgressTee final : public IProgress {
+class ProgressTee final : public ProgressSink {
 public:
-    TProgressTee(IProgress* inner, TTraceFile* trace)
+    ProgressTee(ProgressSink* inner, TraceFile* trace)
         : m_inner(inner)
         , m_trace(trace)
     {
@@ -46,6 +46,6 @@ public:
     }
 
 private:
-    IProgress* m_inner;
-    TTraceFile* m_trace;
+    ProgressSink* m_inner;
+    TraceFile* m_trace;
 };

@@ -56,29 +56,29 @@ std::string WriteTraceFile(const std::string& programDir, const std::string& fil
     return {};
 }
 
-TTraceFile::TTraceFile(std::string fileName, std::string programDir)
+TraceFile::TraceFile(std::string fileName, std::string programDir)
     : m_fileName(std::move(fileName))
     , m_programDir(std::move(programDir))
 {
 }
 
-TTraceFile::~TTraceFile()
+TraceFile::~TraceFile()
 {
     if (!m_saved || m_savedLines != m_lines.size())
         Save();
 }
 
-void TTraceFile::WriteLine(const std::string& text)
+void TraceFile::WriteLine(const std::string& text)
 {
     m_lines.push_back(text);
 }
 
-void TTraceFile::WriteRule()
+void TraceFile::WriteRule()
 {
     WriteLine(std::string(42, '-'));
 }
 
-bool TTraceFile::Save() noexcept
+bool TraceFile::Save() noexcept
 {
     m_saved = true;
     m_savedLines = m_lines.size();

@@ -18,13 +18,13 @@ std::string WriteTraceFile(const std::string& programDir, const std::string& fil
 
 // Collects every progress message of a run and writes them once at the end, beside the
 // program or in the user's state folder.
-class TTraceFile {
+class TraceFile {
 public:
-    TTraceFile(std::string fileName, std::string programDir);
+    TraceFile(std::string fileName, std::string programDir);
     // Saves unless nothing was written since the last Save. Never throws.
-    ~TTraceFile();
-    TTraceFile(const TTraceFile&) = delete;
-    TTraceFile& operator=(const TTraceFile&) = delete;
+    ~TraceFile();
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
 
     void WriteLine(const std::string& text);
     // A line of 42 "-".

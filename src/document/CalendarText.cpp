@@ -14,7 +14,7 @@ void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
     calendar.DisableControls();
     calendar.First();
     while (!calendar.Eof()) {
-        if (const TPeriod* p = data.CurrentPeriod()) {
+        if (const CalendarPeriod* p = data.CurrentPeriod()) {
             lines.push_back(PadLeft(" ", 8) + "From "
                 + FormatDateTime(data.Formats.Date, p->FromDate) + " to "
                 + FormatDateTime(data.Formats.Date, p->ToDate));

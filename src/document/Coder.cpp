@@ -1,6 +1,6 @@
 #include "document/Coder.h"
 
-const std::array<uint16_t, 256> TCoder::CrcTable = {
+const std::array<uint16_t, 256> Coder::CrcTable = {
     // clang-format off
     0x0000, 0x1021, 0x2042, 0x3063, 0x4084, 0x50A5, 0x60C6, 0x70E7,
     0x8108, 0x9129, 0xA14A, 0xB16B, 0xC18C, 0xD1AD, 0xE1CE, 0xF1EF,
@@ -37,7 +37,7 @@ const std::array<uint16_t, 256> TCoder::CrcTable = {
     // clang-format on
 };
 
-void TCoder::AddText(std::string_view text)
+void Coder::AddText(std::string_view text)
 {
     auto high = static_cast<uint16_t>(m_code >> 16);
     auto low = static_cast<uint16_t>(m_code & 0xFFFF);

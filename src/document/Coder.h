@@ -7,7 +7,7 @@
 // A 32-bit fingerprint of texts: two CRC-16/XMODEM accumulators (polynomial 0x1021, initial
 // value 0, no final exclusive-or), the high half fed the 2nd, 4th ... byte of every text and
 // the low half the 1st, 3rd ... byte. Used to tell whether the slot list changed.
-class TCoder {
+class Coder {
 public:
     // The standard table of the polynomial 0x1021, most significant bit first.
     static const std::array<uint16_t, 256> CrcTable;

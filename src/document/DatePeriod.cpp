@@ -14,7 +14,7 @@ void CheckDay(int day)
 
 void CheckTimeIndex(int timeIndex)
 {
-    if (timeIndex < 0 || timeIndex > TPeriod::MaxTimes)
+    if (timeIndex < 0 || timeIndex > CalendarPeriod::MaxTimes)
         throw RangeError();
 }
 
@@ -25,89 +25,89 @@ void CheckTimeIndex(int timeIndex)
 
 } // namespace
 
-void TDays::Include(int day)
+void Days::Include(int day)
 {
     CheckDay(day);
     m_bits = static_cast<uint8_t>(m_bits | Bit(day));
 }
 
-void TDays::Exclude(int day)
+void Days::Exclude(int day)
 {
     CheckDay(day);
     m_bits = static_cast<uint8_t>(m_bits & ~Bit(day));
 }
 
-void TPeriod::Clear()
+void CalendarPeriod::Clear()
 {
     ID = 0;
     FromDate = 0;
     ToDate = 0;
     TimeCount = 0;
-    GameDays = TDays();
+    GameDays = Days();
     for (auto& day : m_gameCounts)
         day.fill(-1);
     m_times.fill(0);
 }
 
-int32_t& TPeriod::GameCounts(int day, int timeIndex)
+int32_t& CalendarPeriod::GameCounts(int day, int timeIndex)
 {
     CheckDay(day);
     CheckTimeIndex(timeIndex);
     return m_gameCounts[day - 1][timeIndex];
 }
 
-int32_t TPeriod::GameCounts(int day, int timeIndex) const
+int32_t CalendarPeriod::GameCounts(int day, int timeIndex) const
 {
     CheckDay(day);
     CheckTimeIndex(timeIndex);
     return m_gameCounts[day - 1][timeIndex];
 }
 
-TDateTime& TPeriod::Times(int timeIndex)
+DateTime& CalendarPeriod::Times(int timeIndex)
 {
     CheckTimeIndex(timeIndex);
     return m_times[timeIndex];
 }
 
-TDateTime TPeriod::Times(int timeIndex) const
+DateTime CalendarPeriod::Times(int timeIndex) const
 {
     CheckTimeIndex(timeIndex);
     return m_times[timeIndex];
 }
 
-void TPeriod::SetTimeCount(int count)
+void CalendarPeriod::SetTimeCount(int count)
 {
     CheckTimeIndex(count);
     TimeCount = count;
 }
 
-TPeriodList::~TPeriodList()
+PeriodList::~PeriodList()
 {
     // Last to first, as they were filed.
     while (!m_items.empty())
         m_items.pop_back();
 }
 
-void TPeriodList::Assign(const TPeriodList& source)
+void PeriodList::Assign(const PeriodList& source)
 {
     if (&source == this)
         return;
-    std::vector<std::unique_ptr<TPeriod>> items;
+    std::vector<std::unique_ptr<CalendarPeriod>> items;
     items.reserve(source.m_items.size());
     for (const auto& period : source.m_items)
-        items.push_back(std::make_unique<TPeriod>(*period));
+        items.push_back(std::make_unique<CalendarPeriod>(*period));
     m_items = std::move(items);
-    m_editing = source.m_editing ? std::make_unique<TPeriod>(*source.m_editing) : nullptr;
+    m_editing = source.m_editing ? std::make_unique<CalendarPeriod>(*source.m_editing) : nullptr;
 }
 
-TPeriod* TPeriodList::Items(int index) const
+CalendarPeriod* PeriodList::Items(int index) const
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
     return m_items[index].get();
 }
 
-int TPeriodList::IndexOfID(int32_t id) const
+int PeriodList::IndexOfID(int32_t id) const
 {
     for (int i = 0; i < Count(); ++i) {
         if (m_items[i]->ID == id)
@@ -116,44 +116,45 @@ int TPeriodList::IndexOfID(int32_t id) const
     return -1;
 }
 
-bool TPeriodList::AddEditPeriod(int32_t id)
+bool PeriodList::AddEditPeriod(int32_t id)
 {
     if (Count() >= MaxPeriods)
         return false;
     const bool editing = m_editing != nullptr;
-    std::unique_ptr<TPeriod> filed = editing ? std::move(m_editing) : std::make_unique<TPeriod>();
+    std::unique_ptr<CalendarPeriod> filed
+        = editing ? std::move(m_editing) : std::make_unique<CalendarPeriod>();
     filed->ID = id;
     m_items.push_back(std::move(filed));
     if (editing)
-        m_editing = std::make_unique<TPeriod>();
+        m_editing = std::make_unique<CalendarPeriod>();
     return true;
 }
 
-void TPeriodList::Delete(int index)
+void PeriodList::Delete(int index)
 {
     if (index < 0 || index >= Count())
         ListIndexError(index);
     m_items.erase(m_items.begin() + index);
 }
 
-void TPeriodList::CreateEditPeriod()
+void PeriodList::CreateEditPeriod()
 {
-    m_editing = std::make_unique<TPeriod>();
+    m_editing = std::make_unique<CalendarPeriod>();
 }
 
-void TPeriodList::FreeEditPeriod()
+void PeriodList::FreeEditPeriod()
 {
     m_editing.reset();
 }
 
-std::string DayCode(int day, TDays days)
+std::string DayCode(int day, Days days)
 {
     if (!days.Contains(day))
         return {};
     return Utf8Left(DayNames[day], 2);
 }
 
-std::string DaysToCodes(TDays days)
+std::string DaysToCodes(Days days)
 {
     std::string codes;
     for (int day = 1; day <= 7; ++day)
@@ -161,7 +162,7 @@ std::string DaysToCodes(TDays days)
     return codes;
 }
 
-std::string DaysToMask(TDays days)
+std::string DaysToMask(Days days)
 {
     std::string mask;
     for (int day = 1; day <= 7; ++day)
@@ -169,11 +170,11 @@ std::string DaysToMask(TDays days)
     return mask;
 }
 
-TDays MaskToDays(const std::string& text)
+Days MaskToDays(const std::string& text)
 {
     if (Utf8Length(text) < 7)
         throw RangeError();
-    TDays days;
+    Days days;
     std::size_t start = 0;
     for (int day = 1; day <= 7; ++day) {
         const std::size_t end = Utf8Left(text, day).size();

@@ -8,14 +8,14 @@ namespace {
 
 // Without a date bound every blank-date game is in range from the start; with one, none is
 // until a dated game at or after the from-date has been met.
-bool StartInRange(const TFilter& filter)
+bool StartInRange(const FilterSetting& filter)
 {
     return filter.FromDate == 0 && filter.ToDate == 0;
 }
 
 } // namespace
 
-TScheduleFilter::TScheduleFilter(ScheduleDocument& data)
+ScheduleFilter::ScheduleFilter(ScheduleDocument& data)
     : m_data(data)
 {
     m_data.ScheduleFilterTest = [this](TMemDataSet& table) {
@@ -26,18 +26,18 @@ TScheduleFilter::TScheduleFilter(ScheduleDocument& data)
     Initialise();
 }
 
-TScheduleFilter::~TScheduleFilter()
+ScheduleFilter::~ScheduleFilter()
 {
     m_data.ScheduleFilterTest = nullptr;
 }
 
-void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
+void ScheduleFilter::Test(TMemDataSet& table, bool& accept)
 {
-    TFilter& filter = CurrentFilter;
+    FilterSetting& filter = CurrentFilter;
     accept = true;
 
     // Both InRange updates happen whatever the record's own result.
-    const TDateTime date = table.FieldByName("Date").AsDateTime();
+    const DateTime date = table.FieldByName("Date").AsDateTime();
     if (date != 0) {
         if (filter.FromDate != 0) {
             accept = accept && date >= filter.FromDate;
@@ -75,7 +75,7 @@ void TScheduleFilter::Test(TMemDataSet& table, bool& accept)
     }
 }
 
-void TScheduleFilter::Apply(const TFilter& filter, bool filterOn)
+void ScheduleFilter::Apply(const FilterSetting& filter, bool filterOn)
 {
     m_data.ScheduleData.SetFiltered(false);
     CurrentFilter = filter;
@@ -83,7 +83,7 @@ void TScheduleFilter::Apply(const TFilter& filter, bool filterOn)
         SwitchOn();
 }
 
-void TScheduleFilter::SwitchOn()
+void ScheduleFilter::SwitchOn()
 {
     // Every build of the view starts the carried state afresh, so that the same setting always
     // gives the same rows whatever was filtered before.
@@ -91,25 +91,25 @@ void TScheduleFilter::SwitchOn()
     m_data.ScheduleData.SetFiltered(true);
 }
 
-void TScheduleFilter::Initialise()
+void ScheduleFilter::Initialise()
 {
     m_data.ScheduleData.SetFiltered(false);
-    CurrentFilter = TFilter {};
-    SavedFilter = TFilter {};
+    CurrentFilter = FilterSetting {};
+    SavedFilter = FilterSetting {};
 }
 
-void TScheduleFilter::FilterOff()
+void ScheduleFilter::FilterOff()
 {
-    Apply(TFilter {}, false);
+    Apply(FilterSetting {}, false);
 }
 
-void TScheduleFilter::Save()
+void ScheduleFilter::Save()
 {
     SavedFilter = CurrentFilter;
     SavedFilter.Filtered = m_data.ScheduleData.Filtered();
 }
 
-void TScheduleFilter::Restore()
+void ScheduleFilter::Restore()
 {
     m_data.ScheduleData.SetFiltered(false);
     CurrentFilter = SavedFilter;
@@ -117,9 +117,9 @@ void TScheduleFilter::Restore()
         SwitchOn();
 }
 
-void TScheduleFilter::FilterOnTeam(const std::string& teamName)
+void ScheduleFilter::FilterOnTeam(const std::string& teamName)
 {
-    TFilter filter = CurrentFilter;
+    FilterSetting filter = CurrentFilter;
     filter.TeamText = teamName;
     Apply(filter, true);
 }

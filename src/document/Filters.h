@@ -9,11 +9,11 @@ class ScheduleDocument;
 
 // A setting of the schedule filter. A default-constructed record is a cleared one: no date
 // bounds, no texts, blank dates shown.
-struct TFilter {
+struct FilterSetting {
     // Only meaningful in a saved copy: whether the schedule table was filtered when it was taken.
     bool Filtered = false;
-    TDateTime FromDate = 0; // whole days; 0 = no lower bound
-    TDateTime ToDate = 0; // whole days; 0 = no upper bound
+    DateTime FromDate = 0; // whole days; 0 = no lower bound
+    DateTime ToDate = 0; // whole days; 0 = no upper bound
     bool HideBlankDates = false;
     std::string TimeText; // empty = any time
     std::string LocationText; // empty = any location
@@ -28,15 +28,15 @@ struct TFilter {
 // table's filter; the window applies the setting its controls make after every change, calls
 // FilterOff when it hides and Initialise on a reset. The printing of team sheets brackets
 // its temporary team filter with Save and Restore.
-class TScheduleFilter {
+class ScheduleFilter {
 public:
-    explicit TScheduleFilter(ScheduleDocument& data);
-    ~TScheduleFilter();
-    TScheduleFilter(const TScheduleFilter&) = delete;
-    TScheduleFilter& operator=(const TScheduleFilter&) = delete;
+    explicit ScheduleFilter(ScheduleDocument& data);
+    ~ScheduleFilter();
+    ScheduleFilter(const ScheduleFilter&) = delete;
+    ScheduleFilter& operator=(const ScheduleFilter&) = delete;
 
-    TFilter CurrentFilter; // the setting Test applies
-    TFilter SavedFilter; // kept by Save for Restore
+    FilterSetting CurrentFilter; // the setting Test applies
+    FilterSetting SavedFilter; // kept by Save for Restore
 
     // The predicate over the table's current record (the record under test while the table
     // builds its filtered view). Updates CurrentFilter.InRange as a side effect, so the result
@@ -45,7 +45,7 @@ public:
 
     // Switches the table's filter off, makes the setting current (its InRange set to the start
     // value that the date bounds call for) and, when filterOn, filters the table with it.
-    void Apply(const TFilter& filter, bool filterOn);
+    void Apply(const FilterSetting& filter, bool filterOn);
     // Back to no filter: both settings cleared and the table unfiltered.
     void Initialise();
     // The table unfiltered and the current setting cleared, as when the window hides and its

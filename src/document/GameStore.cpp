@@ -9,7 +9,7 @@
 #include <utility>
 
 GameStore::GameStore()
-    : m_games(std::make_unique<TGame[]>(Capacity))
+    : m_games(std::make_unique<Game[]>(Capacity))
 {
 }
 
@@ -49,8 +49,8 @@ void GameStore::OutOfRange()
 
 void GameStore::SwapRounds(int round1, int round2)
 {
-    TGame* const first1 = m_games.get() + Index(round1, 1);
-    TGame* const first2 = m_games.get() + Index(round2, 1);
+    Game* const first1 = m_games.get() + Index(round1, 1);
+    Game* const first2 = m_games.get() + Index(round2, 1);
     if (first1 != first2)
         std::swap_ranges(first1, first1 + MaxGamesPerRound, first2);
 }
@@ -60,10 +60,10 @@ void GameStore::Clear()
     RoundCount = 0;
     GamesPerRound = 0;
     TeamCount = 0;
-    std::fill_n(m_games.get(), Capacity, TGame {});
+    std::fill_n(m_games.get(), Capacity, Game {});
 }
 
-void GameStore::SetNameSources(TNameLookup teamName, TNameLookup locationName)
+void GameStore::SetNameSources(NameLookup teamName, NameLookup locationName)
 {
     m_teamNames = std::move(teamName);
     m_locationNames = std::move(locationName);
@@ -71,7 +71,7 @@ void GameStore::SetNameSources(TNameLookup teamName, TNameLookup locationName)
 
 bool GameStore::IsByeGame(int round, int game) const
 {
-    const TGame& g = (*this)(round, game);
+    const Game& g = (*this)(round, game);
     return TeamName(g.HomeTeam) == ByeTeamName || TeamName(g.AwayTeam) == ByeTeamName;
 }
 
@@ -80,7 +80,7 @@ int GameStore::CountUndatedGames() const
     int undated = 0;
     for (int round = 1; round <= RoundCount; ++round)
         for (int game = 1; game <= GamesPerRound; ++game)
-            if (const TGame& g = (*this)(round, game); g.Date == 0 && g.HomeTeam != 0
+            if (const Game& g = (*this)(round, game); g.Date == 0 && g.HomeTeam != 0
                 && g.AwayTeam != 0 && IsCounted(round, game) && !IsByeGame(round, game))
                 ++undated;
     return undated;
@@ -95,18 +95,18 @@ bool GameStore::IsAssignable(int round, int game) const
 int GameStore::FindTeamGame(int round, int team) const
 {
     for (int game = 1; game <= GamesPerRound; ++game) {
-        const TGame& g = (*this)(round, game);
+        const Game& g = (*this)(round, game);
         if (g.HomeTeam == team || g.AwayTeam == team)
             return game;
     }
     return 0;
 }
 
-void GameStore::InitGame(TGame& game, int home, int away)
+void GameStore::InitGame(Game& game, int home, int away)
 {
     const uint8_t homeTeam = CheckedTeam(home);
     const uint8_t awayTeam = CheckedTeam(away);
-    game = TGame {};
+    game = Game {};
     game.HomeTeam = homeTeam;
     game.AwayTeam = awayTeam;
 }

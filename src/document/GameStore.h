@@ -36,11 +36,11 @@ enum class TimeAssignment : uint8_t {
 
 // One game. Teams are team numbers (0 = none); Location is a location key (0 = none, -1 = the
 // home team has no location). A zero-filled record is a cleared game.
-struct TGame {
+struct Game {
     uint8_t HomeTeam = 0;
     uint8_t AwayTeam = 0;
-    TDateTime Date = 0;
-    TDateTime Time = 0; // time of day only
+    DateTime Date = 0;
+    DateTime Time = 0; // time of day only
     int32_t Location = 0;
     GameStatus Status = GameStatus::Auto;
     bool HomeClash = false; // the home team's next-round game is too close to this one
@@ -52,7 +52,7 @@ struct TGame {
     bool DoubleBooked = false;
 };
 
-struct TGenerateSettings {
+struct GenerationSettings {
     bool AutoRounds = true;
     int32_t Rounds = 0; // 0..99
     bool SkipByes = false;
@@ -72,7 +72,7 @@ constexpr int MaxStoredRounds = MaxRoundsSetting + MaxTeams - 2;
 inline constexpr const char* ByeTeamName = "--bye--";
 
 // A name by team number (1-based position in the teams table) or by location key.
-using TNameLookup = std::function<std::string(int)>;
+using NameLookup = std::function<std::string(int)>;
 
 // The game store of one schedule: every game by round and game number, the counts and the
 // generation settings around it, and the name lookups through which it tells a bye. The schedule
@@ -98,11 +98,11 @@ public:
     // The generation settings and the number of team pairs sharing a location. The document
     // resets them with every new or loaded schedule; they live here, beside the games they
     // shape, so that the passes reach them without the tables.
-    TGenerateSettings GenerateSettings;
+    GenerationSettings GenerateSettings;
     int32_t SharedPairCount = 0;
 
-    TGame& operator()(int round, int game) { return m_games[Index(round, game)]; }
-    const TGame& operator()(int round, int game) const { return m_games[Index(round, game)]; }
+    Game& operator()(int round, int game) { return m_games[Index(round, game)]; }
+    const Game& operator()(int round, int game) const { return m_games[Index(round, game)]; }
 
     // RoundCount rounded up to whole cycles of TeamCount - 1 rounds: the rounds that pairing
     // fills and the schedule file saves. 0 when there are fewer than two teams.
@@ -110,11 +110,11 @@ public:
 
     int GetHomeTeam(int round, int game) const { return (*this)(round, game).HomeTeam; }
     int GetAwayTeam(int round, int game) const { return (*this)(round, game).AwayTeam; }
-    TDateTime GetDate(int round, int game) const { return (*this)(round, game).Date; }
-    TDateTime GetTime(int round, int game) const { return (*this)(round, game).Time; }
-    TDateTime GetDateTime(int round, int game) const
+    DateTime GetDate(int round, int game) const { return (*this)(round, game).Date; }
+    DateTime GetTime(int round, int game) const { return (*this)(round, game).Time; }
+    DateTime GetDateTime(int round, int game) const
     {
-        const TGame& g = (*this)(round, game);
+        const Game& g = (*this)(round, game);
         return g.Date + g.Time;
     }
     int GetLocation(int round, int game) const { return (*this)(round, game).Location; }
@@ -124,7 +124,7 @@ public:
     // Either clash flag or either team's second game at the same date and time: what "!" marks.
     bool HasClash(int round, int game) const
     {
-        const TGame& g = (*this)(round, game);
+        const Game& g = (*this)(round, game);
         return g.HomeClash || g.AwayClash || g.HomeTwice || g.AwayTwice;
     }
 
@@ -137,8 +137,8 @@ public:
     {
         (*this)(round, game).AwayTeam = CheckedTeam(team);
     }
-    void SetDate(int round, int game, TDateTime date) { (*this)(round, game).Date = date; }
-    void SetTime(int round, int game, TDateTime time) { (*this)(round, game).Time = time; }
+    void SetDate(int round, int game, DateTime date) { (*this)(round, game).Date = date; }
+    void SetTime(int round, int game, DateTime time) { (*this)(round, game).Time = time; }
     void SetLocation(int round, int game, int key) { (*this)(round, game).Location = key; }
     void SetStatus(int round, int game, GameStatus status) { (*this)(round, game).Status = status; }
     void SetHomeClash(int round, int game, bool flag) { (*this)(round, game).HomeClash = flag; }
@@ -165,7 +165,7 @@ public:
     // The store and the passes name teams and locations through lookups that the document
     // installs, so that they do not depend on its tables. Until a lookup is installed (an empty
     // one puts that back) every name of its kind is empty.
-    void SetNameSources(TNameLookup teamName, TNameLookup locationName);
+    void SetNameSources(NameLookup teamName, NameLookup locationName);
     // The name of the team row at that position: empty when there is no such row, a single space
     // when the row's name is empty.
     std::string TeamName(int team) const { return m_teamNames ? m_teamNames(team) : std::string(); }
@@ -182,7 +182,7 @@ public:
     std::string StatusText(int round, int game) const;
 
     // Sets the teams (range-checked like the setters) and clears every other field.
-    static void InitGame(TGame& game, int home, int away);
+    static void InitGame(Game& game, int home, int away);
 
 private:
     static std::size_t Index(int round, int game)
@@ -201,7 +201,7 @@ private:
 
     static constexpr std::size_t Capacity
         = static_cast<std::size_t>(MaxStoredRounds) * MaxGamesPerRound;
-    std::unique_ptr<TGame[]> m_games;
-    TNameLookup m_teamNames;
-    TNameLookup m_locationNames;
+    std::unique_ptr<Game[]> m_games;
+    NameLookup m_teamNames;
+    NameLookup m_locationNames;
 };

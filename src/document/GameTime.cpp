@@ -20,7 +20,7 @@ int32_t Saturated(int64_t total)
 
 } // namespace
 
-std::string SlotKey(TDateTime date, TDateTime time)
+std::string SlotKey(DateTime date, DateTime time)
 {
     int year, month, day, hour, min, sec, msec;
     DecodeDate(date, year, month, day);
@@ -30,17 +30,17 @@ std::string SlotKey(TDateTime date, TDateTime time)
     return key;
 }
 
-TGameTimeList::TGameTimeList() = default;
+GameTimeList::GameTimeList() = default;
 
-void TGameTimeList::Assign(const TGameTimeList& source)
+void GameTimeList::Assign(const GameTimeList& source)
 {
     if (&source == this)
         return;
-    std::vector<TEntry> entries;
+    std::vector<Entry> entries;
     entries.reserve(source.m_entries.size());
-    const TCount* current = &m_emptySlot;
-    for (const TEntry& entry : source.m_entries) {
-        entries.push_back(TEntry { entry.Key, std::make_unique<TCount>(*entry.Slot) });
+    const GameSlot* current = &m_emptySlot;
+    for (const Entry& entry : source.m_entries) {
+        entries.push_back(Entry { entry.Key, std::make_unique<GameSlot>(*entry.Slot) });
         if (source.m_current == entry.Slot.get())
             current = entries.back().Slot.get();
     }
@@ -51,17 +51,17 @@ void TGameTimeList::Assign(const TGameTimeList& source)
     m_total = source.m_total;
 }
 
-void TGameTimeList::AddItem(int32_t count, TDateTime date, TDateTime time)
+void GameTimeList::AddItem(int32_t count, DateTime date, DateTime time)
 {
     if (count == -1)
         return;
     std::string key = SlotKey(date, time);
     const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-        [](const TEntry& entry, const std::string& k) { return entry.Key < k; });
+        [](const Entry& entry, const std::string& k) { return entry.Key < k; });
     if (it == m_entries.end() || it->Key != key) {
         if (count != 0) {
             m_entries.insert(
-                it, TEntry { std::move(key), std::make_unique<TCount>(count, date, time) });
+                it, Entry { std::move(key), std::make_unique<GameSlot>(count, date, time) });
             m_total = Saturated(static_cast<int64_t>(m_total) + count);
         }
         return;
@@ -75,29 +75,29 @@ void TGameTimeList::AddItem(int32_t count, TDateTime date, TDateTime time)
         if (isCurrent)
             m_current = &m_emptySlot;
     } else {
-        it->Slot = std::make_unique<TCount>(count, date, time);
+        it->Slot = std::make_unique<GameSlot>(count, date, time);
         if (isCurrent)
             m_current = it->Slot.get();
     }
 }
 
-void TGameTimeList::AddItems(const std::vector<TSlotSetting>& settings)
+void GameTimeList::AddItems(const std::vector<SlotSetting>& settings)
 {
     // Of the settings of one date and time, the last one decides, as with AddItem: it removes
     // the slot (0) or sets it; -1 changes nothing.
-    struct TKeyed {
+    struct Keyed {
         std::string Key;
-        const TSlotSetting* Setting;
+        const SlotSetting* Setting;
     };
-    std::vector<TKeyed> keyed;
+    std::vector<Keyed> keyed;
     keyed.reserve(settings.size());
-    for (const TSlotSetting& setting : settings)
+    for (const SlotSetting& setting : settings)
         if (setting.Count != -1)
             keyed.push_back({ SlotKey(setting.Date, setting.Time), &setting });
     std::stable_sort(
-        keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
+        keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.Key < b.Key; });
 
-    std::vector<TEntry> merged;
+    std::vector<Entry> merged;
     merged.reserve(m_entries.size() + keyed.size());
     auto old = m_entries.begin();
     for (std::size_t first = 0; first < keyed.size();) {
@@ -109,17 +109,17 @@ void TGameTimeList::AddItems(const std::vector<TSlotSetting>& settings)
             merged.push_back(std::move(*old++));
         if (old != m_entries.end() && old->Key == key)
             ++old;
-        const TSlotSetting& setting = *keyed[last].Setting;
+        const SlotSetting& setting = *keyed[last].Setting;
         if (setting.Count != 0)
-            merged.push_back(TEntry { std::move(keyed[last].Key),
-                std::make_unique<TCount>(setting.Count, setting.Date, setting.Time) });
+            merged.push_back(Entry { std::move(keyed[last].Key),
+                std::make_unique<GameSlot>(setting.Count, setting.Date, setting.Time) });
         first = last + 1;
     }
     std::move(old, m_entries.end(), std::back_inserter(merged));
     m_entries = std::move(merged);
 
     int64_t total = 0;
-    for (const TEntry& entry : m_entries)
+    for (const Entry& entry : m_entries)
         total += entry.Slot->Count;
     m_total = Saturated(total);
     m_current = &m_emptySlot;
@@ -127,14 +127,14 @@ void TGameTimeList::AddItems(const std::vector<TSlotSetting>& settings)
     m_remaining = 0;
 }
 
-void TGameTimeList::Reset()
+void GameTimeList::Reset()
 {
     m_index = 0;
     m_current = m_entries.empty() ? &m_emptySlot : m_entries.front().Slot.get();
     m_remaining = m_current->Count;
 }
 
-void TGameTimeList::Next()
+void GameTimeList::Next()
 {
     if (m_index >= Count())
         return;
@@ -152,7 +152,7 @@ void TGameTimeList::Next()
     }
 }
 
-void TGameTimeList::Last()
+void GameTimeList::Last()
 {
     CheckIndex(Count() - 1);
     m_index = Count() - 1;
@@ -160,12 +160,12 @@ void TGameTimeList::Last()
     m_remaining = 0;
 }
 
-int32_t TGameTimeList::CheckSum() const
+int32_t GameTimeList::CheckSum() const
 {
     if (m_entries.empty())
         return 0;
-    TCoder coder;
-    for (const TEntry& entry : m_entries) {
+    Coder coder;
+    for (const Entry& entry : m_entries) {
         coder.AddText(entry.Key);
         coder.AddText(std::to_string(entry.Slot->Count));
     }
@@ -176,19 +176,19 @@ int32_t TGameTimeList::CheckSum() const
     return value < 0 ? static_cast<int32_t>(0u - code) : value;
 }
 
-const TCount& TGameTimeList::Items(int index) const
+const GameSlot& GameTimeList::Items(int index) const
 {
     CheckIndex(index);
     return *m_entries[index].Slot;
 }
 
-const std::string& TGameTimeList::Keys(int index) const
+const std::string& GameTimeList::Keys(int index) const
 {
     CheckIndex(index);
     return m_entries[index].Key;
 }
 
-void TGameTimeList::CheckIndex(int index) const
+void GameTimeList::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())
         throw IndexError("List index out of bounds (" + std::to_string(index) + ")");

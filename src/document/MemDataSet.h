@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-class IPrompt;
+class Prompter;
 
 // Field types; the numbers are the codes of the stored definition texts ("TeamID;14;0;0").
 enum TFieldType : int {
@@ -132,7 +132,7 @@ public:
     std::string AsString() const;
     int AsInteger() const; // 0 for null; ConversionError for text that is no integer
     double AsFloat() const; // 0 for null
-    TDateTime AsDateTime() const; // 0 for null; time fields give ms / 86400000.0
+    DateTime AsDateTime() const; // 0 for null; time fields give ms / 86400000.0
     bool AsBoolean() const;
     std::string Text() const; // OnGetText(displayText = false) or the default text
     std::string DisplayText() const; // OnGetText(displayText = true) or the default text
@@ -150,7 +150,7 @@ public:
     void SetAsString(const std::string& value);
     void SetAsInteger(int value);
     void SetAsFloat(double value);
-    void SetAsDateTime(TDateTime value);
+    void SetAsDateTime(DateTime value);
     void SetAsBoolean(bool value);
     void Clear(); // null
 
@@ -344,7 +344,7 @@ public:
     // of the data-aware controls over the table. Without one they are dropped. The table's owner
     // gives its own prompt: a filter runs deep inside moves and posts, and a control edits
     // whatever table it is bound to, where no caller could hand one down.
-    IPrompt* ErrorPrompt = nullptr;
+    Prompter* ErrorPrompt = nullptr;
     // Re-runs the filter over the current order (after the filter's criteria changed).
     void Refilter();
 

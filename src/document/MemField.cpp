@@ -85,11 +85,11 @@ bool ParseBoolean(const std::string& text)
 }
 
 // Reads "yyyy-mm-dd", "hh:nn[:ss[.zzz]]" or both separated by a blank.
-bool TryParseDateTimeText(const std::string& text, TDateTime& result)
+bool TryParseDateTimeText(const std::string& text, DateTime& result)
 {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
     char tail = 0;
-    TDateTime date = 0, time = 0;
+    DateTime date = 0, time = 0;
     if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%d%c", &y, &mo, &d, &h, &mi, &s, &ms, &tail)
             == 7
         || std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) == 6
@@ -107,9 +107,9 @@ bool TryParseDateTimeText(const std::string& text, TDateTime& result)
     return false;
 }
 
-TDateTime ParseDateTime(int dataType, const std::string& text)
+DateTime ParseDateTime(int dataType, const std::string& text)
 {
-    TDateTime value = 0;
+    DateTime value = 0;
     if (TryParseDateTimeText(text, value))
         return value;
     const char* what = dataType == ftDate ? " is not a valid date"
@@ -130,7 +130,7 @@ std::string TwoDigits(int value)
     return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10);
 }
 
-std::string DateText(TDateTime value)
+std::string DateText(DateTime value)
 {
     int y, m, d;
     DecodeDate(value, y, m, d);
@@ -139,7 +139,7 @@ std::string DateText(TDateTime value)
     return text;
 }
 
-std::string TimeText(TDateTime value)
+std::string TimeText(DateTime value)
 {
     int h, m, s, ms;
     DecodeTime(value, h, m, s, ms);
@@ -278,7 +278,7 @@ TCell CellFromVariant(int dataType, int size, TVariant&& value)
         if (text && text->empty())
             return cell;
         if (dataType == ftDate || dataType == ftTime) {
-            const TTimeStamp stamp = DateTimeToTimeStamp(NumberOf(value, dataType));
+            const TimeStamp stamp = DateTimeToTimeStamp(NumberOf(value, dataType));
             cell.Int = dataType == ftDate ? stamp.Date : stamp.Time;
         } else if (dataType == ftBoolean) {
             cell.Int = text ? ParseBoolean(*text) : IntegerOf(value) != 0;
@@ -295,7 +295,7 @@ TCell CellFromVariant(int dataType, int size, TVariant&& value)
             return cell;
         cell.Num = NumberOf(value, dataType);
         if (dataType == ftDateTime) {
-            const TTimeStamp stamp = DateTimeToTimeStamp(cell.Num);
+            const TimeStamp stamp = DateTimeToTimeStamp(cell.Num);
             cell.Num = static_cast<double>(stamp.Date) * MSecsPerDay + stamp.Time;
         }
         break;
@@ -319,7 +319,7 @@ TVariant VariantFromCell(int dataType, const TCell& cell)
         return cell.Int / MSecsPerDay;
     case ftDateTime: {
         const double days = std::floor(cell.Num / MSecsPerDay);
-        const TTimeStamp stamp { static_cast<int32_t>(days),
+        const TimeStamp stamp { static_cast<int32_t>(days),
             static_cast<int32_t>(cell.Num - days * MSecsPerDay) };
         return TimeStampToDateTime(stamp);
     }
@@ -491,7 +491,7 @@ double TField::AsFloat() const
     return VarIsNull(value) ? 0 : NumberOf(value, ftFloat);
 }
 
-TDateTime TField::AsDateTime() const
+DateTime TField::AsDateTime() const
 {
     const TVariant value = Value();
     return VarIsNull(value) ? 0 : NumberOf(value, ftDateTime);
@@ -547,7 +547,7 @@ void TField::SetAsFloat(double value)
     SetValue(value);
 }
 
-void TField::SetAsDateTime(TDateTime value)
+void TField::SetAsDateTime(DateTime value)
 {
     // A text field takes the date-time's text rather than the bare number.
     if (StoreKindOf(m_dataType) == TStoreKind::Text)

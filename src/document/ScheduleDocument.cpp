@@ -33,14 +33,14 @@ void TDataSource::DetachLink(ILink* link)
     m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
 }
 
-TDetachedGrid::TDetachedGrid(TDataSource& source)
+DetachedGrid::DetachedGrid(TDataSource& source)
     : m_source(source)
     , m_wasEnabled(source.Enabled())
 {
     m_source.SetEnabled(false);
 }
 
-TDetachedGrid::~TDetachedGrid()
+DetachedGrid::~DetachedGrid()
 {
     if (m_wasEnabled)
         m_source.SetEnabled(true);
@@ -52,7 +52,7 @@ constexpr int MaxTeamRows = 254;
 
 } // namespace
 
-ScheduleDocument::ScheduleDocument(const TPorts& ports)
+ScheduleDocument::ScheduleDocument(const PortSet& ports)
     : m_ports(ports)
 {
     LocationsSource.DataSet = &LocationsData;
@@ -94,13 +94,13 @@ ScheduleDocument::~ScheduleDocument()
     m_periods.reset();
 }
 
-TGameTimeList* ScheduleDocument::RenewGameTimes()
+GameTimeList* ScheduleDocument::RenewGameTimes()
 {
-    m_gameTimes = std::make_unique<TGameTimeList>();
+    m_gameTimes = std::make_unique<GameTimeList>();
     return m_gameTimes.get();
 }
 
-void ScheduleDocument::SetGameTimes(std::unique_ptr<TGameTimeList> list)
+void ScheduleDocument::SetGameTimes(std::unique_ptr<GameTimeList> list)
 {
     m_gameTimes = std::move(list);
 }
@@ -250,9 +250,9 @@ void ScheduleDocument::ResetDocument()
         table->EmptyTable();
     }
     RenewGameTimes();
-    m_periods = std::make_unique<TPeriodList>();
+    m_periods = std::make_unique<PeriodList>();
 
-    Games.GenerateSettings = TGenerateSettings {};
+    Games.GenerateSettings = GenerationSettings {};
     Games.SharedPairCount = 0;
     Modified = false;
     ClearChangeFlags();
@@ -328,7 +328,7 @@ void ScheduleDocument::FTimeValidate(TField& field)
     const std::string text = Trim(field.AsString());
     if (text.empty())
         return;
-    TDateTime time = 0;
+    DateTime time = 0;
     if (!TryStrToTime(text, time)) {
         ShowTimeFormatError(m_ports.Prompt);
         Abort();
@@ -341,14 +341,14 @@ void ScheduleDocument::FTimeValidate(TField& field)
 
 void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::string& after)
 {
-    TDateTime from = 0;
-    TDateTime to = 0;
+    DateTime from = 0;
+    DateTime to = 0;
     if (!TryStrToTime(Trim(before), from) || !TryStrToTime(Trim(after), to) || from == to)
         return;
     // A period that has the new time already keeps both rows rather than merging two grids.
     bool renamed = false;
     for (int index = 0; index < m_periods->Count(); ++index) {
-        TPeriod& period = *m_periods->Items(index);
+        CalendarPeriod& period = *m_periods->Items(index);
         int found = 0;
         bool taken = false;
         for (int i = 1; i <= period.TimeCount; ++i) {
@@ -378,18 +378,18 @@ void ScheduleDocument::ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& acce
 
 void ScheduleDocument::DateGetText(TField& field, std::string& text, bool)
 {
-    const TDateTime value = field.AsDateTime();
+    const DateTime value = field.AsDateTime();
     text = value == 0 ? std::string() : FormatDateTime(Formats.Date, value);
 }
 
 void ScheduleDocument::CalendarDateGetText(TField& field, std::string& text, bool)
 {
-    const TDateTime value = field.AsDateTime();
+    const DateTime value = field.AsDateTime();
     if (value == 0) {
         text.clear();
         return;
     }
-    const TDateTime fixed = FixYear(value);
+    const DateTime fixed = FixYear(value);
     text = DateToText(fixed, Formats);
     const TDataSetState state = CalendarData.State();
     if (fixed != value && (state == TDataSetState::Edit || state == TDataSetState::Insert))
@@ -406,7 +406,7 @@ void ScheduleDocument::CalendarDataBeforeInsert(TMemDataSet&)
 {
     // Every calendar row must have a period: a row the period list cannot take is refused
     // before anything changes.
-    if (m_periods->Count() >= TPeriodList::MaxPeriods) {
+    if (m_periods->Count() >= PeriodList::MaxPeriods) {
         m_ports.Prompt.ErrorBox(CalendarFullMessage);
         Abort();
     }
@@ -417,8 +417,8 @@ void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
     // A period that ends before it starts has no playing date at all, which nothing would say.
     // Only an edited row is checked: the dates window adds its periods one day long, and the
     // file reader appends a stored period as it is, so that the file opens.
-    const TDateTime from = CalendarFromDate->AsDateTime();
-    const TDateTime to = CalendarToDate->AsDateTime();
+    const DateTime from = CalendarFromDate->AsDateTime();
+    const DateTime to = CalendarToDate->AsDateTime();
     if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
         && DateOf(to) < DateOf(from)) {
         m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to, Formats));
@@ -426,7 +426,7 @@ void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
     }
     if (dataSet.State() != TDataSetState::Insert)
         return;
-    if (m_periods->Count() >= TPeriodList::MaxPeriods) {
+    if (m_periods->Count() >= PeriodList::MaxPeriods) {
         m_ports.Prompt.ErrorBox(CalendarFullMessage);
         Abort();
     }
@@ -437,14 +437,14 @@ void ScheduleDocument::CalendarDataAfterCancel(TMemDataSet&)
 {
     // The picked dates reach the period before the row is posted; a cancelled row takes them
     // back, or the period would keep dates that its row no longer shows.
-    if (TPeriod* p = CurrentPeriod()) {
+    if (CalendarPeriod* p = CurrentPeriod()) {
         p->FromDate = CalendarFromDate->AsDateTime();
         p->ToDate = CalendarToDate->AsDateTime();
     }
 }
 
 std::string PeriodBackwardsMessage(
-    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats)
+    DateTime fromDate, DateTime toDate, const DisplayFormats& formats)
 {
     return "The period from " + DateToText(fromDate, formats) + " ends on "
         + DateToText(toDate, formats)
@@ -485,7 +485,7 @@ void ScheduleDocument::UpdateNextPeriodDate()
     }
 }
 
-TPeriod* ScheduleDocument::CurrentPeriod()
+CalendarPeriod* ScheduleDocument::CurrentPeriod()
 {
     if (CalendarData.IsEmpty())
         return nullptr;
@@ -493,7 +493,7 @@ TPeriod* ScheduleDocument::CurrentPeriod()
     return index < 0 ? nullptr : m_periods->Items(index);
 }
 
-void ScheduleDocument::PeriodToRecord(const TPeriod& period)
+void ScheduleDocument::PeriodToRecord(const CalendarPeriod& period)
 {
     CalendarGameDays->SetAsString(DaysToCodes(period.GameDays));
     CalendarFromDate->SetAsDateTime(period.FromDate);
@@ -504,18 +504,18 @@ void ScheduleDocument::BuildDates()
 {
     DatesSource.SetEnabled(true);
     DatesData.EmptyTable();
-    TGameTimeList& slots = *RenewGameTimes();
+    GameTimeList& slots = *RenewGameTimes();
 
     const TBookmark mark = CalendarData.GetBookmark();
     CalendarData.DisableControls();
     CalendarData.First();
     // Every count in calendar order, set in one merge; the last setting of a date and time
     // wins, as AddItem would have it.
-    std::vector<TSlotSetting> settings;
+    std::vector<SlotSetting> settings;
     while (!CalendarData.Eof()) {
-        if (const TPeriod* p = CurrentPeriod()) {
-            const TDateTime last = DateOf(p->ToDate);
-            for (TDateTime d = p->FromDate; d != 0 && DateOf(d) <= last; d += 1) {
+        if (const CalendarPeriod* p = CurrentPeriod()) {
+            const DateTime last = DateOf(p->ToDate);
+            for (DateTime d = p->FromDate; d != 0 && DateOf(d) <= last; d += 1) {
                 const int w = DayOfWeek(d);
                 for (int j = 0; j <= p->TimeCount; ++j)
                     if (const int32_t count = p->GameCounts(w, j); count != -1)
@@ -532,9 +532,9 @@ void ScheduleDocument::BuildDates()
     // The dates that handing out every place would meet (Reset, then Next until EmptySlot),
     // found in one pass over the slots, so that the cost does not grow with the counts: Next
     // reaches every slot once, except a first slot whose count is not positive.
-    TDateTime last = 0;
+    DateTime last = 0;
     for (int i = 0; i < slots.Count(); ++i) {
-        const TCount& slot = slots.Items(i);
+        const GameSlot& slot = slots.Items(i);
         if (i == 0 && slot.Count <= 0)
             continue;
         if (slot.Date > last) {
@@ -616,7 +616,7 @@ void ResetScheduleDocument(ScheduleDocument& data)
 
 std::string TimeListLabel(const ScheduleDocument& data, const std::string& text)
 {
-    TDateTime time = 0;
+    DateTime time = 0;
     if (!TryStrToTime(text, time) || time == 0)
         return Trim(text);
     return TimeToText(time, data.Formats);
@@ -630,15 +630,15 @@ std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
     for (int row = 1; row <= count; ++row) {
         const TVariant value = data.TimesData.ValueAt(row, *data.FTime);
         const auto* text = std::get_if<std::string>(&value);
-        TDateTime time = 0;
+        DateTime time = 0;
         if (text != nullptr && TryStrToTime(*text, time) && time == 0)
             return "Time " + std::to_string(row) + " of the times list, " + Trim(*text)
                 + ", is midnight" + why + "Change it, for example to 23:59 or 0:01.";
     }
     // A period keeps the times it took from the list, so a list put right can leave one.
-    TPeriodList& periods = data.Periods();
+    PeriodList& periods = data.Periods();
     for (int i = 0; i < periods.Count(); ++i) {
-        const TPeriod& period = *periods.Items(i);
+        const CalendarPeriod& period = *periods.Items(i);
         for (int j = 1; j <= period.TimeCount; ++j)
             if (period.Times(j) == 0)
                 return "The playing dates from "

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-class TGameTimeList;
-class TPeriod;
-class TPeriodList;
+class GameTimeList;
+class CalendarPeriod;
+class PeriodList;
 
 // A data source: what the data-aware grids read a table through. Disabling it detaches the
 // grids from the table's row changes for a while (generation, rebuilding the grid); the links
@@ -40,12 +40,12 @@ private:
 
 // Detaches the grids of a data source while the table is rewritten and attaches them again
 // whatever happens. Nested guards attach again only at the outermost one.
-class TDetachedGrid {
+class DetachedGrid {
 public:
-    explicit TDetachedGrid(TDataSource& source);
-    ~TDetachedGrid();
-    TDetachedGrid(const TDetachedGrid&) = delete;
-    TDetachedGrid& operator=(const TDetachedGrid&) = delete;
+    explicit DetachedGrid(TDataSource& source);
+    ~DetachedGrid();
+    DetachedGrid(const DetachedGrid&) = delete;
+    DetachedGrid& operator=(const DetachedGrid&) = delete;
 
 private:
     TDataSource& m_source;
@@ -63,7 +63,7 @@ public:
     // The document keeps the ports it is given: its table events ask before a change and report
     // bad input from deep inside a post or an insert, where no caller could hand a prompt down.
     // Their owner keeps them alive as long as the document.
-    explicit ScheduleDocument(const TPorts& ports);
+    explicit ScheduleDocument(const PortSet& ports);
     ~ScheduleDocument();
     ScheduleDocument(const ScheduleDocument&) = delete;
     ScheduleDocument& operator=(const ScheduleDocument&) = delete;
@@ -79,9 +79,9 @@ public:
     TMemDataSet CalendarData { "CalendarData" };
 
     // Lookups by key and by position over the three detail lists.
-    TDetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
-    TDetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
-    TDetailLookups TimesLookup { TimesData, "TimeValue", "TimeID" };
+    DetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
+    DetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
+    DetailLookups TimesLookup { TimesData, "TimeValue", "TimeID" };
 
     TDataSource LocationsSource, TeamsSource, TimesSource, PreferencesSource, ScheduleSource,
         DatesSource, CalendarSource;
@@ -131,16 +131,16 @@ public:
     bool LocationsChanged = false;
     bool PreferencesChanged = false;
     bool ScheduleExists = false;
-    TDateTime NextPeriodDate = 0;
-    TPeriodList& Periods() { return *m_periods; }
-    const TPorts& Ports() const { return m_ports; }
+    DateTime NextPeriodDate = 0;
+    PeriodList& Periods() { return *m_periods; }
+    const PortSet& Ports() const { return m_ports; }
 
     // The playing slots built from the calendar periods: renewed at every reset, replaced when
     // the dates are built again. May be null.
-    TGameTimeList* GameTimes() { return m_gameTimes.get(); }
+    GameTimeList* GameTimes() { return m_gameTimes.get(); }
     // Replaces the list by a new empty one and returns it.
-    TGameTimeList* RenewGameTimes();
-    void SetGameTimes(std::unique_ptr<TGameTimeList> list);
+    GameTimeList* RenewGameTimes();
+    void SetGameTimes(std::unique_ptr<GameTimeList> list);
     void FreeGameTimes();
 
     void ResetDocument();
@@ -157,12 +157,12 @@ public:
     bool HasByeTeam();
     int PreferredLocation(int teamID);
 
-    TPeriod* CurrentPeriod();
+    CalendarPeriod* CurrentPeriod();
     void BuildDates();
     // While paused, posting a calendar row leaves the playing dates alone; the reader of the
     // calendar block rebuilds them once at its end.
     void SetBuildDatesPaused(bool paused) { m_buildDatesPaused = paused; }
-    void PeriodToRecord(const TPeriod& period);
+    void PeriodToRecord(const CalendarPeriod& period);
     // A playing time renamed in the times list is renamed in every period that plays at it, and
     // the playing dates are built again: otherwise the places would keep a time that the
     // assignment no longer knows, and the games given them would go without a date.
@@ -206,9 +206,9 @@ private:
     void WireEvents();
     void DeleteCurrentPeriod();
 
-    TPorts m_ports;
-    std::unique_ptr<TPeriodList> m_periods;
-    std::unique_ptr<TGameTimeList> m_gameTimes;
+    PortSet m_ports;
+    std::unique_ptr<PeriodList> m_periods;
+    std::unique_ptr<GameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
     std::string m_timeBeforeEdit; // the times list's row as it was when its edit began
     bool m_renamingTime = false;
@@ -244,4 +244,4 @@ inline constexpr const char* TeamsFullMessage
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
 std::string PeriodBackwardsMessage(
-    TDateTime fromDate, TDateTime toDate, const DisplayFormats& formats);
+    DateTime fromDate, DateTime toDate, const DisplayFormats& formats);

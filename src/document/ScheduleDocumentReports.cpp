@@ -17,7 +17,7 @@ std::string PadRight(const std::string& text, int width)
 
 // Walks a table from its first row with the views held still, and puts the cursor back on the
 // row it was on.
-template <typename TVisit> void VisitRows(TMemDataSet& table, TVisit visit)
+template <typename Visit> void VisitRows(TMemDataSet& table, Visit visit)
 {
     const std::string bookmark = table.Bookmark();
     table.DisableControls();
@@ -79,7 +79,7 @@ void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width
 
 void ScheduleDocument::OptionList(std::vector<std::string>& lines)
 {
-    const TGenerateSettings& s = Games.GenerateSettings;
+    const GenerationSettings& s = Games.GenerateSettings;
     const auto add = [&](const char* label, const std::string& value) {
         lines.push_back(PadRight(label, 20) + value);
     };

@@ -4,19 +4,19 @@
 #include "base/Utf8.h"
 #include "document/GameStore.h"
 
-TDetailLookups::TDetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
+DetailLookups::DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
     : ds(dataSet)
     , m_valueField(std::move(valueField))
     , m_keyField(std::move(keyField))
 {
 }
 
-int TDetailLookups::Count() const
+int DetailLookups::Count() const
 {
     return ds.RecordCount();
 }
 
-std::string TDetailLookups::NameOfKey(int key) const
+std::string DetailLookups::NameOfKey(int key) const
 {
     if (key <= 0)
         return {};
@@ -26,7 +26,7 @@ std::string TDetailLookups::NameOfKey(int key) const
     return {};
 }
 
-bool TDetailLookups::MoveTo(int n)
+bool DetailLookups::MoveTo(int n)
 {
     if (n < 1 || n > Count())
         return false;
@@ -41,7 +41,7 @@ bool TDetailLookups::MoveTo(int n)
     return true;
 }
 
-std::string TDetailLookups::NameAt(int n)
+std::string DetailLookups::NameAt(int n)
 {
     if (!MoveTo(n))
         return {};
@@ -50,14 +50,14 @@ std::string TDetailLookups::NameAt(int n)
     return name.empty() ? std::string(" ") : name;
 }
 
-int TDetailLookups::KeyAt(int n)
+int DetailLookups::KeyAt(int n)
 {
     if (!MoveTo(n))
         return -1;
     return ds.FieldByName(m_keyField).AsInteger();
 }
 
-std::vector<int> TDetailLookups::Keys() const
+std::vector<int> DetailLookups::Keys() const
 {
     TField& field = ds.FieldByName(m_keyField);
     const int count = Count();
@@ -71,12 +71,12 @@ std::vector<int> TDetailLookups::Keys() const
     return keys;
 }
 
-int TDetailLookups::PositionOfKey(int key)
+int DetailLookups::PositionOfKey(int key)
 {
     return ds.Locate(m_keyField, TVariant(key)) ? ds.RecNo() : 0;
 }
 
-std::vector<std::string> TDetailLookups::FillCombo()
+std::vector<std::string> DetailLookups::FillCombo()
 {
     std::vector<std::string> items { std::string() };
     TField& field = ds.FieldByName(m_valueField);

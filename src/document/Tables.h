@@ -8,9 +8,9 @@
 // Lookups over one detail list (teams, locations or times): names, keys and positions. The
 // detail editor of each list holds one; the engine, summaries and dialogs use them to turn
 // team, location and time numbers into names. Positions are 1-based in the table's order.
-class TDetailLookups {
+class DetailLookups {
 public:
-    TDetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField);
+    DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField);
 
     TMemDataSet& ds;
 

@@ -2,14 +2,14 @@
 
 #include "document/GameStore.h"
 
-bool TGameCounter::First()
+bool GameCounter::First()
 {
     m_round = 1;
     m_game = 1;
     return SkipForward();
 }
 
-bool TGameCounter::Next()
+bool GameCounter::Next()
 {
     if (Eof())
         return true;
@@ -20,18 +20,18 @@ bool TGameCounter::Next()
     return SkipForward();
 }
 
-bool TGameCounter::Eof() const
+bool GameCounter::Eof() const
 {
     return m_game > m_games.GamesPerRound || m_round > m_games.RoundCount;
 }
 
-bool TGameCounter::Skipped() const
+bool GameCounter::Skipped() const
 {
     return (AutoOnly && m_games.GetStatus(m_round, m_game) != GameStatus::Auto)
         || (SkipByes && m_games.IsByeGame(m_round, m_game));
 }
 
-bool TGameCounter::SkipForward()
+bool GameCounter::SkipForward()
 {
     while (!Eof() && Skipped()) {
         if (++m_game > m_games.GamesPerRound) {

@@ -5,13 +5,13 @@
 // Walks the games of rounds 1..RoundCount in schedule order (round by round, game by game),
 // passing over byes when SkipByes is set and hand-changed games when AutoOnly is set.
 //
-//     TGameCounter counter(games);
+//     GameCounter counter(games);
 //     counter.SkipByes = true;
 //     for (bool eof = counter.First(); !eof; eof = counter.Next())
 //         Handle(counter.Round(), counter.Game());
-class TGameCounter {
+class GameCounter {
 public:
-    explicit TGameCounter(const GameStore& games)
+    explicit GameCounter(const GameStore& games)
         : m_games(games)
     {
     }

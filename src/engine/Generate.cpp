@@ -15,9 +15,9 @@ namespace {
 
 // Keeps the progress lines for the result while the caller's progress shows them; the passes
 // are handed the copy in place of the caller's progress.
-class ProgressCopy final : public IProgress {
+class ProgressCopy final : public ProgressSink {
 public:
-    ProgressCopy(GenerateResult& result, IProgress& shown)
+    ProgressCopy(GenerateResult& result, ProgressSink& shown)
         : m_result(result)
         , m_shown(shown)
     {
@@ -53,14 +53,14 @@ public:
 
 private:
     GenerateResult& m_result;
-    IProgress& m_shown;
+    ProgressSink& m_shown;
 };
 
 } // namespace
 
-TGenerateSettings GenerateRequest::Settings() const
+GenerationSettings GenerateRequest::Settings() const
 {
-    TGenerateSettings settings;
+    GenerationSettings settings;
     settings.AutoRounds = AutoRounds;
     settings.Rounds = ClampRounds(Rounds);
     settings.SkipByes = SkipByes;
@@ -88,7 +88,7 @@ void GenerateResult::RethrowError() const
         throw Error(Reason);
 }
 
-TEngineObjects::TEngineObjects(ScheduleDocument& data)
+EngineObjects::EngineObjects(ScheduleDocument& data)
     : Data(data)
     , Optimiser(std::make_unique<StreakOptimiser>(data.Games))
     , TimeSummary(std::make_unique<TimeAssigner>(data))
@@ -96,7 +96,7 @@ TEngineObjects::TEngineObjects(ScheduleDocument& data)
 {
 }
 
-TEngineObjects::~TEngineObjects() = default;
+EngineObjects::~EngineObjects() = default;
 
 void CountTeams(ScheduleDocument& data)
 {
@@ -111,7 +111,7 @@ int AutomaticRounds(ScheduleDocument& data, bool skipByes)
     if (games.GamesPerRound == 0)
         return GenerateRequest::ClampRounds(games.GenerateSettings.Rounds);
     int rounds = data.TeamsData.RecordCount() - 1;
-    const TGameTimeList* slots = data.GameTimes();
+    const GameTimeList* slots = data.GameTimes();
     if (slots && slots->Total() > 0) {
         const int perRound = games.GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);
         // One real team and the bye team under Skip byes need no place at all: keep the
@@ -125,7 +125,7 @@ int AutomaticRounds(ScheduleDocument& data, bool skipByes)
 GenerateRequest StoredGenerateRequest(ScheduleDocument& data)
 {
     CountTeams(data);
-    const TGenerateSettings& settings = data.Games.GenerateSettings;
+    const GenerationSettings& settings = data.Games.GenerateSettings;
     GenerateRequest request;
     request.AutoRounds = settings.AutoRounds;
     request.SkipByes = data.HasByeTeam() && settings.SkipByes;
@@ -138,20 +138,20 @@ GenerateRequest StoredGenerateRequest(ScheduleDocument& data)
     return request;
 }
 
-GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
-    const std::function<void()>& showProgress, const TWorkPorts& ports)
+GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& request,
+    const std::function<void()>& showProgress, const WorkPorts& ports)
 {
     GenerateResult result;
     ScheduleDocument& data = engine.Data;
     GameStore& games = data.Games;
     CountTeams(data);
-    TGenerateSettings settings = request.Settings();
+    GenerationSettings settings = request.Settings();
     if (request.AutoRounds)
         settings.Rounds = AutomaticRounds(data, request.SkipByes);
     games.GenerateSettings = settings;
 
     ProgressCopy progress(result, ports.Progress);
-    const TWorkPorts work { progress, ports.PendingEvents, ports.BusyCursor };
+    const WorkPorts work { progress, ports.PendingEvents, ports.BusyCursor };
     try {
         // Pairing needs an even number of teams; only a hand-edited file can leave it odd.
         if (games.TeamCount % 2 != 0) {
@@ -168,8 +168,8 @@ GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& r
 
         data.SetScheduleExists(false);
         {
-            TBusyScope busy(work.BusyCursor);
-            TDetachedGrid detached(data.ScheduleSource);
+            BusyScope busy(work.BusyCursor);
+            DetachedGrid detached(data.ScheduleSource);
             PairAllRounds(data);
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise(progress);
@@ -194,7 +194,7 @@ int CountClashes(const GameStore& games)
     int clashes = 0;
     for (int r = 1; r <= games.RoundCount; ++r)
         for (int g = 1; g <= games.GamesPerRound; ++g) {
-            const TGame& game = games(r, g);
+            const Game& game = games(r, g);
             clashes += (game.HomeClash || game.HomeTwice ? 1 : 0)
                 + (game.AwayClash || game.AwayTwice ? 1 : 0);
         }

@@ -29,7 +29,7 @@ struct GenerateRequest {
 
     // The generation settings the document keeps (and a saved file records) for this request,
     // the numbers held to their ranges; under AutoRounds the driver puts in the rounds.
-    TGenerateSettings Settings() const;
+    GenerationSettings Settings() const;
 
     static int ClampRounds(int rounds);
     static int ClampDaysBetweenGames(int days);
@@ -62,11 +62,11 @@ struct GenerateResult {
 
 // The engine objects that the main window (or the command-line tool) creates once, for the
 // document they work on.
-struct TEngineObjects {
-    explicit TEngineObjects(ScheduleDocument& data);
-    ~TEngineObjects();
-    TEngineObjects(const TEngineObjects&) = delete;
-    TEngineObjects& operator=(const TEngineObjects&) = delete;
+struct EngineObjects {
+    explicit EngineObjects(ScheduleDocument& data);
+    ~EngineObjects();
+    EngineObjects(const EngineObjects&) = delete;
+    EngineObjects& operator=(const EngineObjects&) = delete;
 
     ScheduleDocument& Data;
     std::unique_ptr<StreakOptimiser> Optimiser;
@@ -92,8 +92,8 @@ GenerateRequest StoredGenerateRequest(ScheduleDocument& data);
 // they come. Whatever step fails, the grid's data source is enabled again, the busy cursor
 // ends and the result says Failed. showProgress shows the progress window; the lines go to the
 // ports' progress.
-GenerateResult GenerateSchedule(TEngineObjects& engine, const GenerateRequest& request,
-    const std::function<void()>& showProgress, const TWorkPorts& ports);
+GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& request,
+    const std::function<void()>& showProgress, const WorkPorts& ports);
 
 // Games whose home or away team plays at the same time elsewhere, or twice, each side counted.
 int CountClashes(const GameStore& games);

@@ -3,7 +3,7 @@
 #include "document/ScheduleDocument.h"
 #include "engine/SharedSlots.h"
 
-void PairRound(GameStore& games, const TPairingSlots& slots, int r)
+void PairRound(GameStore& games, const PairingSlots& slots, int r)
 {
     const int n = games.TeamCount;
     const int h = games.GamesPerRound;
@@ -19,7 +19,7 @@ void PairRound(GameStore& games, const TPairingSlots& slots, int r)
             x += n - 1;
         if (x == i)
             x = n;
-        TGame& game = games(r, g);
+        Game& game = games(r, g);
         if (r % 2 != 0)
             GameStore::InitGame(game, slots[i], slots[x]);
         else
@@ -28,22 +28,22 @@ void PairRound(GameStore& games, const TPairingSlots& slots, int r)
     }
 }
 
-TPairingSlots FillRoundSlots(GameStore& games, const TSlotFiller& sharedSlots)
+PairingSlots FillRoundSlots(GameStore& games, const SlotFiller& sharedSlots)
 {
     if (games.GenerateSettings.LocationType != LocationAssignment::Shared || !sharedSlots)
         return FillSlots(games);
     return sharedSlots();
 }
 
-void PairRound(GameStore& games, int round, const TSlotFiller& sharedSlots)
+void PairRound(GameStore& games, int round, const SlotFiller& sharedSlots)
 {
     PairRound(games, FillRoundSlots(games, sharedSlots), round);
 }
 
-void PairAllRounds(GameStore& games, const TSlotFiller& sharedSlots)
+void PairAllRounds(GameStore& games, const SlotFiller& sharedSlots)
 {
     // The slots are the same for every round of one generation, so they are filled once.
-    const TPairingSlots slots = FillRoundSlots(games, sharedSlots);
+    const PairingSlots slots = FillRoundSlots(games, sharedSlots);
     const int rounds = games.StoredRounds();
     for (int r = 1; r <= rounds; ++r)
         PairRound(games, slots, r);

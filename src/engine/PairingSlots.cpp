@@ -2,12 +2,12 @@
 
 #include "base/Exceptions.h"
 
-TPairingSlots FillSlots(const GameStore& games)
+PairingSlots FillSlots(const GameStore& games)
 {
     const int n = games.TeamCount;
     if (n > MaxTeams || games.GamesPerRound + n / 2 > MaxTeams)
         throw RangeError();
-    TPairingSlots slots;
+    PairingSlots slots;
     int j = 1;
     int k = games.GamesPerRound + 1;
     for (int t = 1; t < n; t += 2) {

@@ -9,11 +9,11 @@
 // Slot s of the first half (1..GamesPerRound) and slot s + GamesPerRound of the second half are
 // partners: in every round exactly one of them is at home, or they meet each other. Positions
 // no filler reaches hold 0.
-struct TPairingSlots {
+struct PairingSlots {
     std::array<uint8_t, MaxTeams + 1> Team {}; // Team[0] is unused
 
     uint8_t operator[](int position) const { return Team[static_cast<std::size_t>(position)]; }
 };
 
 // Plain order: odd team numbers in the first half, even ones in the second.
-TPairingSlots FillSlots(const GameStore& games);
+PairingSlots FillSlots(const GameStore& games);

@@ -15,7 +15,7 @@ std::string StatusColumnText(const GameStore& games, int round, int game)
 void GameToRow(ScheduleDocument& data, int round, int game)
 {
     const GameStore& games = data.Games;
-    const TDateTime date = games.GetDate(round, game);
+    const DateTime date = games.GetDate(round, game);
     data.SchedStatus->SetAsString(StatusColumnText(games, round, game));
     data.SchedRoundNo->SetAsInteger(round);
     data.SchedGameNo->SetAsInteger(game);

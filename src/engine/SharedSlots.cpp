@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TTeamLocation {
+struct TeamLocation {
     int Team; // team number: the position of the team's row, 0 when none holds its key
     int Location; // location key
 };
@@ -24,7 +24,7 @@ int IntegerOrZero(const TVariant& value)
 
 // The team-locations rows as the table lists them, each team key read as its team number.
 // Neither table's order or current row changes.
-std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
+std::vector<TeamLocation> ReadTeamLocations(ScheduleDocument& data)
 {
     // A key's team number is the first row that holds it, as the teams table's search finds it.
     const std::vector<int> keys = data.TeamsLookup.Keys();
@@ -32,7 +32,7 @@ std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
     for (int row = 1; row <= static_cast<int>(keys.size()); ++row)
         numbers.emplace(keys[row - 1], row);
     TMemDataSet& prefs = data.PreferencesData;
-    std::vector<TTeamLocation> rows;
+    std::vector<TeamLocation> rows;
     const int count = prefs.RecordCount();
     rows.reserve(static_cast<std::size_t>(count));
     for (int row = 1; row <= count; ++row) {
@@ -45,7 +45,7 @@ std::vector<TTeamLocation> ReadTeamLocations(ScheduleDocument& data)
 
 } // namespace
 
-TPairingSlots FillSharedSlots(ScheduleDocument& data)
+PairingSlots FillSharedSlots(ScheduleDocument& data)
 {
     GameStore& games = data.Games;
     const int n = games.TeamCount;
@@ -53,12 +53,12 @@ TPairingSlots FillSharedSlots(ScheduleDocument& data)
     if (n > MaxTeams)
         throw RangeError();
     // By location, equal locations in the order the table's own sort by location gives them.
-    std::vector<TTeamLocation> rows = ReadTeamLocations(data);
-    CreationSort(rows, [](const TTeamLocation& a, const TTeamLocation& b) {
+    std::vector<TeamLocation> rows = ReadTeamLocations(data);
+    CreationSort(rows, [](const TeamLocation& a, const TeamLocation& b) {
         return a.Location < b.Location ? -1 : (a.Location > b.Location ? 1 : 0);
     });
 
-    TPairingSlots slots;
+    PairingSlots slots;
     games.SharedPairCount = 0;
     std::vector<bool> placed(n + 1, false);
     int j = 1;

@@ -8,4 +8,4 @@ class ScheduleDocument;
 // slots, so that they are never both at home in the same round. Reads the team locations in
 // location order and sets the store's SharedPairCount. A team joins only the first pair it is
 // found in.
-TPairingSlots FillSharedSlots(ScheduleDocument& data);
+PairingSlots FillSharedSlots(ScheduleDocument& data);

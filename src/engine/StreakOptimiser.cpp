@@ -32,7 +32,7 @@ namespace {
 // Streak counters are indexed by team number, and a stored team number is 8-bit.
 constexpr int TeamIndexes = 256;
 
-struct TEvaluation {
+struct Evaluation {
     bool Complete; // false: stopped early because Total already exceeded the bound
     int Total;
     double Spread;
@@ -50,21 +50,21 @@ double Spread(const int16_t* streakGames, int teams, int total)
     return sum / teams;
 }
 
-class TStreakEvaluator {
+class StreakEvaluator {
 public:
-    virtual ~TStreakEvaluator() = default;
+    virtual ~StreakEvaluator() = default;
     // Evaluates order (1-based, one entry per round of a cycle). It differs from the committed
     // order by the exchange of positions i and j, or not at all when i is 0; the evaluator
     // starts with the identity committed. Stops once the total exceeds bound.
-    virtual TEvaluation Evaluate(const std::vector<int>& order, int i, int j, int bound) = 0;
+    virtual Evaluation Evaluate(const std::vector<int>& order, int i, int j, int bound) = 0;
     // The order last evaluated, with positions i and j exchanged, becomes the committed one.
     virtual void Commit(int i, int j) = 0;
 };
 
 // Replays the counted games of every round through the run counters.
-class TGameListEvaluator final : public TStreakEvaluator {
+class GameListEvaluator final : public StreakEvaluator {
 public:
-    TGameListEvaluator(const GameStore& store, int teams, int cycle, int rounds)
+    GameListEvaluator(const GameStore& store, int teams, int cycle, int rounds)
         : m_teams(teams)
         , m_cycle(cycle)
         , m_rounds(rounds)
@@ -73,7 +73,7 @@ public:
         for (int a = 1; a <= rounds; ++a) {
             m_first[a] = static_cast<int>(m_games.size());
             for (int g = 1; g <= store.GamesPerRound; ++g) {
-                const TGame& game = store(a, g);
+                const Game& game = store(a, g);
                 if (store.IsCounted(a, g) && game.HomeTeam != 0 && game.AwayTeam != 0)
                     m_games.push_back({ game.HomeTeam, game.AwayTeam });
             }
@@ -81,7 +81,7 @@ public:
         m_first[rounds + 1] = static_cast<int>(m_games.size());
     }
 
-    TEvaluation Evaluate(const std::vector<int>& order, int, int, int bound) override
+    Evaluation Evaluate(const std::vector<int>& order, int, int, int bound) override
     {
         m_homeRun.fill(0);
         m_awayRun.fill(0);
@@ -128,10 +128,10 @@ private:
 
 // Keeps each team's home/away sequence as a bit string of W words: bit b is set when the team
 // is at home at position b + 1 of the committed order.
-template <int W> class TBitEvaluator final : public TStreakEvaluator {
+template <int W> class BitEvaluator final : public StreakEvaluator {
 public:
     // home[a * (teams + 1) + t] is true when team t is at home in the pairing's round a.
-    TBitEvaluator(int teams, int cycle, int rounds, const std::vector<bool>& home)
+    BitEvaluator(int teams, int cycle, int rounds, const std::vector<bool>& home)
         : m_teams(teams)
         , m_cycle(cycle)
         , m_cycles(rounds / cycle)
@@ -146,7 +146,7 @@ public:
             m_valid[b / 64] |= uint64_t(1) << (b % 64);
     }
 
-    TEvaluation Evaluate(const std::vector<int>&, int i, int j, int bound) override
+    Evaluation Evaluate(const std::vector<int>&, int i, int j, int bound) override
     {
         const int swaps = Prepare(i, j);
         int total = 0;
@@ -172,7 +172,7 @@ public:
     }
 
 private:
-    struct TBitPair {
+    struct BitPair {
         int WordP, ShiftP, WordQ, ShiftQ;
     };
 
@@ -192,7 +192,7 @@ private:
     void Exchange(uint64_t* x, int swaps) const
     {
         for (int k = 0; k < swaps; ++k) {
-            const TBitPair& s = m_pairs[k];
+            const BitPair& s = m_pairs[k];
             const uint64_t differ = ((x[s.WordP] >> s.ShiftP) ^ (x[s.WordQ] >> s.ShiftQ)) & 1;
             x[s.WordP] ^= differ << s.ShiftP;
             x[s.WordQ] ^= differ << s.ShiftQ;
@@ -220,12 +220,12 @@ private:
     int m_cycles;
     std::vector<uint64_t> m_bits; // W words per team, team 1 first
     std::array<uint64_t, W> m_valid {};
-    std::array<TBitPair, MaxStoredRounds> m_pairs {};
+    std::array<BitPair, MaxStoredRounds> m_pairs {};
     std::array<int16_t, TeamIndexes> m_streakGames {};
 };
 
 // The bit evaluator when every round pairs each team exactly once, else the game list.
-std::unique_ptr<TStreakEvaluator> MakeEvaluator(
+std::unique_ptr<StreakEvaluator> MakeEvaluator(
     const GameStore& store, int teams, int cycle, int rounds)
 {
     std::vector<bool> home(static_cast<std::size_t>(rounds + 1) * (teams + 1), false);
@@ -234,7 +234,7 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(
         std::array<bool, TeamIndexes> seen {};
         int seenCount = 0;
         for (int g = 1; g <= store.GamesPerRound; ++g) {
-            const TGame& game = store(a, g);
+            const Game& game = store(a, g);
             const int h = game.HomeTeam;
             const int w = game.AwayTeam;
             if (!store.IsCounted(a, g) || h == 0 || w == 0)
@@ -250,27 +250,27 @@ std::unique_ptr<TStreakEvaluator> MakeEvaluator(
         perfect = perfect && seenCount == teams;
     }
     if (!perfect)
-        return std::make_unique<TGameListEvaluator>(store, teams, cycle, rounds);
+        return std::make_unique<GameListEvaluator>(store, teams, cycle, rounds);
     static_assert(MaxStoredRounds <= 6 * 64);
     switch ((rounds + 63) / 64) {
     case 1:
-        return std::make_unique<TBitEvaluator<1>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<1>>(teams, cycle, rounds, home);
     case 2:
-        return std::make_unique<TBitEvaluator<2>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<2>>(teams, cycle, rounds, home);
     case 3:
-        return std::make_unique<TBitEvaluator<3>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<3>>(teams, cycle, rounds, home);
     case 4:
-        return std::make_unique<TBitEvaluator<4>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<4>>(teams, cycle, rounds, home);
     case 5:
-        return std::make_unique<TBitEvaluator<5>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<5>>(teams, cycle, rounds, home);
     default:
-        return std::make_unique<TBitEvaluator<6>>(teams, cycle, rounds, home);
+        return std::make_unique<BitEvaluator<6>>(teams, cycle, rounds, home);
     }
 }
 
 } // namespace
 
-void StreakOptimiser::Optimise(IProgress& progress)
+void StreakOptimiser::Optimise(ProgressSink& progress)
 {
     const int teams = m_games.TeamCount;
     if (teams > MaxTeams)
@@ -286,15 +286,14 @@ void StreakOptimiser::Optimise(IProgress& progress)
     }
     const int cycle = teams - 1;
     const int rounds = std::max(m_games.StoredRounds(), 0);
-    const std::unique_ptr<TStreakEvaluator> evaluator
-        = MakeEvaluator(m_games, teams, cycle, rounds);
+    const std::unique_ptr<StreakEvaluator> evaluator = MakeEvaluator(m_games, teams, cycle, rounds);
 
     m_order.resize(cycle + 1);
     std::iota(m_order.begin(), m_order.end(), 0);
     m_bestOrder = m_order;
 
     // The identity is always accepted.
-    TEvaluation last = evaluator->Evaluate(m_order, 0, 0, m_bestTotal);
+    Evaluation last = evaluator->Evaluate(m_order, 0, 0, m_bestTotal);
     ++m_evaluations;
     m_bestTotal = last.Total;
     m_bestSpread = last.Spread;

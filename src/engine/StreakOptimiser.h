@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class IProgress;
+class ProgressSink;
 
 // Reorders the rounds of the game store so that few teams play three or more home games, or
 // three or more away games, in a row (streak games), and the streak games that remain are
@@ -23,7 +23,7 @@ public:
     }
 
     // Reorders all StoredRounds rounds of the store; the first RoundCount form the schedule.
-    void Optimise(IProgress& progress);
+    void Optimise(ProgressSink& progress);
 
     // Figures of the last run, for diagnostics: the chosen order's streak games and their
     // variance, and the number of orders evaluated.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TTeamTotals::TTeamTotals(int rows, int columns)
+TeamTotals::TeamTotals(int rows, int columns)
     : m_rows(std::max(rows, 0))
     , m_columns(std::max(columns, 0))
     , m_cells(static_cast<std::size_t>(m_rows) * m_columns, 0)
@@ -13,21 +13,21 @@ TTeamTotals::TTeamTotals(int rows, int columns)
 {
 }
 
-void TTeamTotals::Clear()
+void TeamTotals::Clear()
 {
     std::fill(m_cells.begin(), m_cells.end(), 0);
     std::fill(m_sums.begin(), m_sums.end(), 0);
     std::fill(m_squares.begin(), m_squares.end(), 0);
 }
 
-int32_t TTeamTotals::Value(int row, int column) const
+int32_t TeamTotals::Value(int row, int column) const
 {
     if (!Inside(row, column))
         return 0;
     return m_cells[static_cast<std::size_t>(row - 1) * m_columns + column - 1];
 }
 
-void TTeamTotals::Add(int row, int column, int32_t amount)
+void TeamTotals::Add(int row, int column, int32_t amount)
 {
     if (!Inside(row, column))
         throw RangeError();
@@ -39,7 +39,7 @@ void TTeamTotals::Add(int row, int column, int32_t amount)
     m_squares[column - 1] += after * after - before * before;
 }
 
-double TTeamTotals::VarianceByRows(int column) const
+double TeamTotals::VarianceByRows(int column) const
 {
     if (column < 1 || column > m_columns)
         return 0;

@@ -7,9 +7,9 @@
 // or playing time; rows and columns are 1-based. The assignments measure with Variance how
 // evenly a column is spread over the teams, so every Add keeps the column's sums up to date
 // and Variance costs the same for any number of rows.
-class TTeamTotals {
+class TeamTotals {
 public:
-    TTeamTotals(int rows, int columns);
+    TeamTotals(int rows, int columns);
 
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int TeamNumbers = 256; // a stored team number is 8-bit
 
-int TimeIndexIn(const std::vector<TDateTime>& times, TDateTime time)
+int TimeIndexIn(const std::vector<DateTime>& times, DateTime time)
 {
     const int count = static_cast<int>(times.size()) - 1;
     if (time == 0)
@@ -43,17 +43,17 @@ int TimeIndexIn(const std::vector<TDateTime>& times, TDateTime time)
 }
 
 // Which team numbers name the bye team. The teams table does not change during a pass.
-class TByeTeams {
+class ByeTeams {
 public:
-    explicit TByeTeams(const GameStore& store)
+    explicit ByeTeams(const GameStore& store)
     {
         for (int team = 0; team < TeamNumbers; ++team)
             m_bye[team] = store.TeamName(team) == ByeTeamName;
     }
 
-    bool IsBye(const TGame& game) const { return m_bye[game.HomeTeam] || m_bye[game.AwayTeam]; }
+    bool IsBye(const Game& game) const { return m_bye[game.HomeTeam] || m_bye[game.AwayTeam]; }
     // IsAssignable without the name lookups.
-    bool Assignable(const TGame& game, bool skipByes) const
+    bool Assignable(const Game& game, bool skipByes) const
     {
         return game.Status == GameStatus::Auto && !(skipByes && IsBye(game));
     }
@@ -72,10 +72,10 @@ private:
 // the same reason it is known once which positions can clash at all with the round before or
 // after, whoever plays there: those whose date and time meet the rule with some position of
 // that round. The repair and the count look only at those.
-class TClashState {
+class ClashState {
 public:
     // Without candidates, TowardsNext and TowardsPrevious stay empty.
-    TClashState(GameStore& store, int rounds, int days, bool candidates)
+    ClashState(GameStore& store, int rounds, int days, bool candidates)
         : m_store(store)
         , m_rounds(rounds)
         , m_games(store.GamesPerRound)
@@ -94,10 +94,10 @@ public:
     void Reload()
     {
         for (int round = 1; round <= m_rounds; ++round) {
-            const TGame* games = &m_store(round, 1);
-            TSlot* slots = Slots(round);
+            const Game* games = &m_store(round, 1);
+            Slot* slots = Slots(round);
             for (int g = 1; g <= m_games; ++g) {
-                const TGame& game = games[g - 1];
+                const Game& game = games[g - 1];
                 slots[g].Date = game.Date;
                 slots[g].Moment = game.Date + game.Time;
                 slots[g].Timed = game.Time != 0;
@@ -131,13 +131,13 @@ public:
     // Exchanges the teams and locations of two games of the round.
     void Exchange(int round, int game1, int game2)
     {
-        TGame& first = m_store(round, game1);
-        TGame& second = m_store(round, game2);
+        Game& first = m_store(round, game1);
+        Game& second = m_store(round, game2);
         std::swap(first.HomeTeam, second.HomeTeam);
         std::swap(first.AwayTeam, second.AwayTeam);
         std::swap(first.Location, second.Location);
-        TSlot& slot1 = Slots(round)[game1];
-        TSlot& slot2 = Slots(round)[game2];
+        Slot& slot1 = Slots(round)[game1];
+        Slot& slot2 = Slots(round)[game2];
         std::swap(slot1.Home, slot2.Home);
         std::swap(slot1.Away, slot2.Away);
         if (m_irregular[round]) {
@@ -150,15 +150,15 @@ public:
     }
 
 private:
-    struct TSlot {
-        TDateTime Date = 0;
-        TDateTime Moment = 0; // Date + Time
+    struct Slot {
+        DateTime Date = 0;
+        DateTime Moment = 0; // Date + Time
         bool Timed = false;
         uint8_t Home = 0;
         uint8_t Away = 0;
     };
 
-    bool SlotsClash(const TSlot& slot, const TSlot& other) const
+    bool SlotsClash(const Slot& slot, const Slot& other) const
     {
         if (slot.Moment == 0)
             return false;
@@ -174,28 +174,25 @@ private:
         games.clear();
         if (otherRound < 1 || otherRound > m_rounds)
             return;
-        std::vector<TSlot> distinct;
-        const TSlot* others = Slots(otherRound);
+        std::vector<Slot> distinct;
+        const Slot* others = Slots(otherRound);
         for (int g = 1; g <= m_games; ++g) {
-            const auto same = [&](const TSlot& s) {
+            const auto same = [&](const Slot& s) {
                 return s.Date == others[g].Date && s.Moment == others[g].Moment;
             };
             if (std::find_if(distinct.begin(), distinct.end(), same) == distinct.end())
                 distinct.push_back(others[g]);
         }
-        const TSlot* slots = Slots(round);
+        const Slot* slots = Slots(round);
         for (int g = 1; g <= m_games; ++g) {
-            const auto clashes = [&](const TSlot& other) { return SlotsClash(slots[g], other); };
+            const auto clashes = [&](const Slot& other) { return SlotsClash(slots[g], other); };
             if (std::any_of(distinct.begin(), distinct.end(), clashes))
                 games.push_back(g);
         }
     }
 
-    TSlot* Slots(int round)
-    {
-        return &m_slots[static_cast<std::size_t>(round - 1) * (m_games + 1)];
-    }
-    const TSlot* Slots(int round) const
+    Slot* Slots(int round) { return &m_slots[static_cast<std::size_t>(round - 1) * (m_games + 1)]; }
+    const Slot* Slots(int round) const
     {
         return &m_slots[static_cast<std::size_t>(round - 1) * (m_games + 1)];
     }
@@ -213,7 +210,7 @@ private:
         uint8_t* teams = Teams(round);
         std::fill(teams, teams + TeamNumbers, 0);
         bool irregular = false;
-        const TSlot* slots = Slots(round);
+        const Slot* slots = Slots(round);
         for (int game = 1; game <= m_games; ++game) {
             for (const int team : { slots[game].Home, slots[game].Away }) {
                 if (teams[team] == 0)
@@ -229,7 +226,7 @@ private:
     int m_rounds;
     int m_games;
     int m_days;
-    std::vector<TSlot> m_slots; // (round - 1) * (games + 1) + game; game 0 is unused
+    std::vector<Slot> m_slots; // (round - 1) * (games + 1) + game; game 0 is unused
     std::vector<uint8_t> m_index; // (round - 1) * TeamNumbers + team: the team's first game
     std::vector<bool> m_irregular; // by round: some team plays more than one game of it
     std::vector<std::vector<int>> m_towardsNext; // by round
@@ -238,11 +235,11 @@ private:
 };
 
 // The pass's own count table: the cells of one column lie together and every column keeps the
-// sums from which its variance follows, as in TTeamTotals, so that the variance a column would
+// sums from which its variance follows, as in TeamTotals, so that the variance a column would
 // have with one more game costs three reads.
-class TPassTotals {
+class PassTotals {
 public:
-    TPassTotals(int rows, int columns)
+    PassTotals(int rows, int columns)
         : m_rows(rows)
         , m_columns(columns)
         , m_cells(static_cast<std::size_t>(rows) * columns, 0)
@@ -259,14 +256,14 @@ public:
     }
 
     // The game's two teams and the all-teams row (the last row).
-    void AddGame(const TGame& game, int32_t amount, int column)
+    void AddGame(const Game& game, int32_t amount, int column)
     {
         Add(game.HomeTeam, column, amount);
         Add(game.AwayTeam, column, amount);
         Add(m_rows, column, amount);
     }
 
-    // As TTeamTotals::Variance computes it.
+    // As TeamTotals::Variance computes it.
     double Variance(int column) const { return Of(m_sums[column - 1], m_squares[column - 1]); }
 
     // The variance the column would have after AddGame(game, +1, column). Raises RangeError
@@ -317,10 +314,10 @@ private:
 };
 
 // One time pass over rounds 1..RoundCount, on the summary's times list and pool.
-class TTimePass {
+class TimePass {
 public:
-    TTimePass(GameStore& store, const std::vector<TDateTime>& times,
-        std::vector<TDateTime>& poolTimes, std::vector<TDateTime>& poolDates)
+    TimePass(GameStore& store, const std::vector<DateTime>& times, std::vector<DateTime>& poolTimes,
+        std::vector<DateTime>& poolDates)
         : m_store(store)
         , m_times(times)
         , m_poolTimes(poolTimes)
@@ -332,7 +329,7 @@ public:
     {
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
-                TGame& g = m_store(round, game);
+                Game& g = m_store(round, game);
                 if (g.Status == GameStatus::Auto)
                     g.Date = g.Time = 0;
             }
@@ -341,11 +338,11 @@ public:
 
     // Hands out the places of the slot list in game order; a bye passed over takes none, a
     // game that is not Auto takes one and keeps its own date and time.
-    void InOrderFill(TGameTimeList& slots)
+    void InOrderFill(GameTimeList& slots)
     {
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
-                TGame& g = m_store(round, game);
+                Game& g = m_store(round, game);
                 if (m_skipByes && m_byes.IsBye(g))
                     continue;
                 slots.Next();
@@ -362,7 +359,7 @@ public:
     int RepairClashes(int& clashCount, const std::function<void(int)>& afterPass);
 
 private:
-    struct TCandidate {
+    struct Candidate {
         int Game;
         int Home;
         int Away;
@@ -370,24 +367,24 @@ private:
 
     // Adds the games of the round that have a date to the totals; a game whose time is no
     // playing time has no column and is left out.
-    void CountRound(TPassTotals& totals, int round) const
+    void CountRound(PassTotals& totals, int round) const
     {
         for (int game = 1; game <= m_games; ++game) {
-            const TGame& g = m_store(round, game);
+            const Game& g = m_store(round, game);
             if (g.Date > 0)
                 if (const int column = TimeIndexIn(m_times, g.Time); column != 0)
                     totals.AddGame(g, +1, column);
         }
     }
 
-    void RepairPass(TClashState& state) const;
-    int CountClashes(const TClashState& state) const;
+    void RepairPass(ClashState& state) const;
+    int CountClashes(const ClashState& state) const;
 
     GameStore& m_store;
-    const std::vector<TDateTime>& m_times;
-    std::vector<TDateTime>& m_poolTimes;
-    std::vector<TDateTime>& m_poolDates;
-    const TByeTeams m_byes { m_store };
+    const std::vector<DateTime>& m_times;
+    std::vector<DateTime>& m_poolTimes;
+    std::vector<DateTime>& m_poolDates;
+    const ByeTeams m_byes { m_store };
     const bool m_skipByes = m_store.GenerateSettings.SkipByes;
     const int m_days = m_store.GenerateSettings.DaysBetweenGames;
     const int m_rounds = m_store.RoundCount;
@@ -398,17 +395,17 @@ private:
 // go into the pool; then, as often as the round has such games, the entry whose time column is
 // least evenly spread so far goes to the game that spreads it best. The totals of the rounds
 // before stay as their placements left them, which is what counting them again would give.
-void TTimePass::FairRebalance()
+void TimePass::FairRebalance()
 {
     const int timeColumns = static_cast<int>(m_times.size()); // T + 1
-    TPassTotals totals(m_store.TeamCount + 1, timeColumns);
+    PassTotals totals(m_store.TeamCount + 1, timeColumns);
     m_poolTimes.assign(m_games + 1, 0);
     m_poolDates.assign(m_games + 1, 0);
     // The pool's usable entries by column, in game order, each with the first not yet placed.
     std::vector<std::vector<int>> entries(timeColumns + 1);
     std::vector<std::size_t> heads(timeColumns + 1, 0);
     std::vector<int> columns;
-    std::vector<TCandidate> candidates;
+    std::vector<Candidate> candidates;
     // A placement dated below 0 is counted now but would not be by a later count.
     bool recount = false;
 
@@ -416,7 +413,7 @@ void TTimePass::FairRebalance()
         int assignable = 0;
         for (int game = 1; game <= m_games; ++game) {
             m_poolTimes[game] = m_poolDates[game] = 0;
-            TGame& g = m_store(round, game);
+            Game& g = m_store(round, game);
             if (m_byes.Assignable(g, m_skipByes)) {
                 m_poolTimes[game] = g.Time;
                 m_poolDates[game] = g.Date;
@@ -450,7 +447,7 @@ void TTimePass::FairRebalance()
         }
         candidates.clear();
         for (int game = 1; game <= m_games; ++game) {
-            const TGame& g = m_store(round, game);
+            const Game& g = m_store(round, game);
             if (g.Date == 0 && !(m_skipByes && m_byes.IsBye(g)))
                 candidates.push_back({ game, g.HomeTeam, g.AwayTeam });
         }
@@ -491,7 +488,7 @@ void TTimePass::FairRebalance()
             if (chosen == candidates.size())
                 break;
 
-            TGame& g = m_store(round, candidates[chosen].Game);
+            Game& g = m_store(round, candidates[chosen].Game);
             totals.AddGame(g, +1, column);
             g.Time = m_poolTimes[entry];
             g.Date = m_poolDates[entry];
@@ -504,9 +501,9 @@ void TTimePass::FairRebalance()
     }
 }
 
-int TTimePass::RepairClashes(int& clashCount, const std::function<void(int)>& afterPass)
+int TimePass::RepairClashes(int& clashCount, const std::function<void(int)>& afterPass)
 {
-    TClashState state(m_store, m_rounds, m_days, true);
+    ClashState state(m_store, m_rounds, m_days, true);
     clashCount = 0;
     int best = INT_MAX;
     int repeats = 0;
@@ -534,7 +531,7 @@ int TTimePass::RepairClashes(int& clashCount, const std::function<void(int)>& af
 // From the last round back to the second: a pairing of the round before that clashes with a
 // team's game in this round moves to the first assignable game after the last one moved to,
 // as long as that game comes before it.
-void TTimePass::RepairPass(TClashState& state) const
+void TimePass::RepairPass(ClashState& state) const
 {
     auto assignable = [this](int round, int game) {
         return m_byes.Assignable(m_store(round, game), m_skipByes);
@@ -562,7 +559,7 @@ void TTimePass::RepairPass(TClashState& state) const
     }
 }
 
-int TTimePass::CountClashes(const TClashState& state) const
+int TimePass::CountClashes(const ClashState& state) const
 {
     int count = 0;
     for (int round = 1; round < m_rounds; ++round) {
@@ -581,7 +578,7 @@ int TTimePass::CountClashes(const TClashState& state) const
 // over every game of the schedule gives them.
 void OrderRounds(ScheduleDocument& data, bool stableTies)
 {
-    struct TRowKey {
+    struct RowKey {
         int32_t Round;
         int32_t Date;
         int32_t Time;
@@ -589,8 +586,8 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
     };
     GameStore& store = data.Games;
     const int games = store.GamesPerRound;
-    std::vector<std::pair<TDateTime, int32_t>> timeKeys; // few distinct times: a short list
-    auto timeKey = [&](TDateTime time) {
+    std::vector<std::pair<DateTime, int32_t>> timeKeys; // few distinct times: a short list
+    auto timeKey = [&](DateTime time) {
         for (const auto& [value, key] : timeKeys)
             if (value == time)
                 return key;
@@ -599,13 +596,13 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
         timeKeys.emplace_back(time, key);
         return key;
     };
-    std::vector<TRowKey> rows;
+    std::vector<RowKey> rows;
     rows.reserve(static_cast<std::size_t>(store.RoundCount) * static_cast<std::size_t>(games));
     for (int r = 1; r <= store.RoundCount; ++r)
         for (int g = 1; g <= games; ++g)
             rows.push_back({ r, DateTimeToTimeStamp(store.GetDate(r, g)).Date,
                 timeKey(store.GetTime(r, g)), g });
-    auto compare = [](const TRowKey& a, const TRowKey& b) {
+    auto compare = [](const RowKey& a, const RowKey& b) {
         if (a.Round != b.Round)
             return a.Round < b.Round ? -1 : 1;
         if (a.Date != b.Date)
@@ -616,12 +613,12 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
     };
     if (stableTies)
         std::stable_sort(rows.begin(), rows.end(),
-            [&](const TRowKey& a, const TRowKey& b) { return compare(a, b) < 0; });
+            [&](const RowKey& a, const RowKey& b) { return compare(a, b) < 0; });
     else
         CreationSort(rows, compare);
-    std::vector<TGame> round(games + 1);
+    std::vector<Game> round(games + 1);
     for (int r = 1; r <= store.RoundCount; ++r) {
-        const TRowKey* first = &rows[static_cast<std::size_t>(r - 1) * games];
+        const RowKey* first = &rows[static_cast<std::size_t>(r - 1) * games];
         for (int g = 1; g <= games; ++g)
             round[g] = store(r, g);
         for (int i = 1; i <= games; ++i)
@@ -637,24 +634,24 @@ TimeAssigner::TimeAssigner(ScheduleDocument& data)
 {
 }
 
-void TimeAssigner::AssignTimes(const TWorkPorts& ports)
+void TimeAssigner::AssignTimes(const WorkPorts& ports)
 {
     if (OnShowProgress)
         OnShowProgress();
     m_clashCount = 0;
     m_repairPasses = 0;
-    TGameTimeList* slots = m_data.GameTimes();
+    GameTimeList* slots = m_data.GameTimes();
     if (slots != nullptr)
         slots->Reset();
     LoadTimes();
 
-    TTimePass pass(m_store, m_times, m_poolTimes, m_poolDates);
+    TimePass pass(m_store, m_times, m_poolTimes, m_poolDates);
     pass.ClearAutoTimes();
     const bool placed = slots != nullptr && slots->Total() != 0 && m_store.RoundCount > 0;
     if (placed) {
         ports.PendingEvents.ProcessPendingEvents();
         {
-            TBusyScope busy(ports.BusyCursor);
+            BusyScope busy(ports.BusyCursor);
             ports.Progress.AddMessage("Assigning times...");
             switch (m_store.GenerateSettings.TimeType) {
             case TimeAssignment::Manual:
@@ -712,11 +709,11 @@ void TimeAssigner::AddGame(int round, int game, int amount, int column)
 
 void TimeAssigner::MarkClashes()
 {
-    const TClashState state(
+    const ClashState state(
         m_store, m_store.RoundCount, m_store.GenerateSettings.DaysBetweenGames, false);
     for (int round = 1; round < m_store.RoundCount; ++round) {
         for (int game = 1; game <= m_store.GamesPerRound; ++game) {
-            TGame& g = m_store(round, game);
+            Game& g = m_store(round, game);
             g.HomeClash = state.Clashes(round, game, g.HomeTeam, round + 1);
             g.AwayClash = state.Clashes(round, game, g.AwayTeam, round + 1);
         }
@@ -729,17 +726,17 @@ void TimeAssigner::MarkTeamsTwice()
     // Each team's side of every game to be played at a date and time, sorted so that the sides
     // of one team at one moment lie together; a run of more than one is a team booked twice.
     // The rounds do not matter: a hand-made game can meet any other.
-    struct TSide {
+    struct Side {
         int Team;
-        TDateTime Date;
-        TDateTime Time;
+        DateTime Date;
+        DateTime Time;
         bool* Flag;
     };
-    const TByeTeams byes(m_store);
-    std::vector<TSide> sides;
+    const ByeTeams byes(m_store);
+    std::vector<Side> sides;
     for (int round = 1; round <= m_store.RoundCount; ++round) {
         for (int game = 1; game <= m_store.GamesPerRound; ++game) {
-            TGame& g = m_store(round, game);
+            Game& g = m_store(round, game);
             g.HomeTwice = g.AwayTwice = false;
             if (g.Date == 0 || g.Time == 0 || !m_store.IsCounted(round, game) || byes.IsBye(g))
                 continue;
@@ -747,9 +744,9 @@ void TimeAssigner::MarkTeamsTwice()
             sides.push_back({ g.AwayTeam, g.Date, g.Time, &g.AwayTwice });
         }
     }
-    const auto key = [](const TSide& side) { return std::tie(side.Team, side.Date, side.Time); };
+    const auto key = [](const Side& side) { return std::tie(side.Team, side.Date, side.Time); };
     std::sort(sides.begin(), sides.end(),
-        [&key](const TSide& a, const TSide& b) { return key(a) < key(b); });
+        [&key](const Side& a, const Side& b) { return key(a) < key(b); });
     for (std::size_t first = 0; first < sides.size();) {
         std::size_t end = first + 1;
         while (end < sides.size() && key(sides[end]) == key(sides[first]))
@@ -774,7 +771,7 @@ void TimeAssigner::LoadTimes()
     }
 }
 
-int TimeAssigner::TimeIndex(TDateTime time) const
+int TimeAssigner::TimeIndex(DateTime time) const
 {
     return TimeIndexIn(m_times, time);
 }

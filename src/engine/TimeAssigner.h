@@ -8,7 +8,7 @@
 #include <vector>
 
 class ScheduleDocument;
-class TTeamTotals;
+class TeamTotals;
 
 // Gives the games of the schedule their playing dates and times from the slot list, by the
 // time method of the generation settings, repairs time clashes by exchanging pairings within a
@@ -42,7 +42,7 @@ public:
     // (CountUndatedGames), "n game(s) has/have no playing date." as a warning.
     // The Fair method finally orders each round's games by date and time, so game numbers
     // change; it reads and writes no table.
-    void AssignTimes(const TWorkPorts& ports);
+    void AssignTimes(const WorkPorts& ports);
 
     // How the Fair method orders the games of a round that share date and time: true keeps
     // them in game order, false gives them the order that a sort made afresh over every game of
@@ -57,8 +57,8 @@ public:
     // The time summary's table: the caller creates it with TeamCount + 1 rows and T + 1
     // columns, hands it over here, calls CountTimes, reads it and frees it (handing nullptr
     // back). The pass itself keeps its counts elsewhere.
-    void SetTotals(TTeamTotals* totals) { m_totals = totals; }
-    TTeamTotals* Totals() const { return m_totals; }
+    void SetTotals(TeamTotals* totals) { m_totals = totals; }
+    TeamTotals* Totals() const { return m_totals; }
 
     // Clears the handed-over totals, reloads the times list and counts every game of rounds
     // 1..lastRound whose date is above 0, byes and every status included. Without totals it
@@ -83,7 +83,7 @@ public:
     void LoadTimes();
     // The column of a time of day in the times list last loaded: T + 1 for 0, else the first
     // playing time equal to it, 0 when none is.
-    int TimeIndex(TDateTime time) const;
+    int TimeIndex(DateTime time) const;
     int TimeCount() const { return static_cast<int>(m_times.size()) - 1; }
 
     // The clashes counted by the last pass (0 until the repair has counted).
@@ -94,10 +94,10 @@ public:
 private:
     ScheduleDocument& m_data;
     GameStore& m_store; // the document's
-    std::vector<TDateTime> m_times { 0 }; // 1-based; m_times[0] is unused
-    std::vector<TDateTime> m_poolTimes; // by game number 1..GamesPerRound; 0 = empty entry
-    std::vector<TDateTime> m_poolDates;
+    std::vector<DateTime> m_times { 0 }; // 1-based; m_times[0] is unused
+    std::vector<DateTime> m_poolTimes; // by game number 1..GamesPerRound; 0 = empty entry
+    std::vector<DateTime> m_poolDates;
     int m_clashCount = 0;
     int m_repairPasses = 0;
-    TTeamTotals* m_totals = nullptr;
+    TeamTotals* m_totals = nullptr;
 };

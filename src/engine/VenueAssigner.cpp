@@ -25,25 +25,25 @@ constexpr const char* AssigningLocationsText = "Assigning locations...";
 constexpr const char* CompletedText = " completed.";
 constexpr const char* NoSharedLocationsText = "No shared locations were found.";
 
-using TByeTeams = std::array<bool, 256>;
+using ByeTeams = std::array<bool, 256>;
 
-bool IsBye(const TByeTeams& byeTeam, const TGame& game)
+bool IsBye(const ByeTeams& byeTeam, const Game& game)
 {
     return byeTeam[game.HomeTeam] || byeTeam[game.AwayTeam];
 }
 
 // Visits the games of rounds 1..RoundCount in schedule order, passing over those that a game
 // counter with the same flags passes over.
-template <class TVisit>
+template <class Visit>
 void VisitGames(
-    GameStore& games, bool skipByes, bool autoOnly, const TByeTeams& byeTeam, TVisit&& visit)
+    GameStore& games, bool skipByes, bool autoOnly, const ByeTeams& byeTeam, Visit&& visit)
 {
     // A visit changes games, never the counts: read once, they stay in registers.
     const int rounds = games.RoundCount;
     const int perRound = games.GamesPerRound;
     for (int round = 1; round <= rounds; ++round) {
         for (int game = 1; game <= perRound; ++game) {
-            TGame& g = games(round, game);
+            Game& g = games(round, game);
             if ((autoOnly && g.Status != GameStatus::Auto) || (skipByes && IsBye(byeTeam, g)))
                 continue;
             visit(round, game, g);
@@ -57,9 +57,9 @@ void VisitGames(
 // PositionOfKey gives them: the first row that holds the key (the table has no order on its
 // keys, so its search walks the rows). The keys are plain when all are above 0, each in one
 // row only.
-class VenueAssigner::TNumbers {
+class VenueAssigner::Numbers {
 public:
-    explicit TNumbers(ScheduleDocument& data)
+    explicit Numbers(ScheduleDocument& data)
         : m_keys(data.LocationsLookup.Keys())
     {
         for (int n = 1; n <= Count(); ++n) {
@@ -102,10 +102,10 @@ std::string VenueAssigner::DoubleBookingText(int count)
     return std::to_string(count) + " location" + (count == 1 ? " is" : "s are") + " double-booked.";
 }
 
-TTeamTotals& VenueAssigner::CreateTotals()
+TeamTotals& VenueAssigner::CreateTotals()
 {
     m_totals
-        = std::make_unique<TTeamTotals>(m_games.TeamCount + 1, m_data.LocationsData.RecordCount());
+        = std::make_unique<TeamTotals>(m_games.TeamCount + 1, m_data.LocationsData.RecordCount());
     return *m_totals;
 }
 
@@ -114,7 +114,7 @@ void VenueAssigner::FreeTotals()
     m_totals.reset();
 }
 
-TTeamTotals& VenueAssigner::RequireTotals()
+TeamTotals& VenueAssigner::RequireTotals()
 {
     if (!m_totals)
         throw Error("The location totals have not been created.");
@@ -123,14 +123,14 @@ TTeamTotals& VenueAssigner::RequireTotals()
 
 void VenueAssigner::AddGame(int round, int game, int amount, int column)
 {
-    TTeamTotals& totals = RequireTotals();
-    const TGame& g = m_games(round, game);
+    TeamTotals& totals = RequireTotals();
+    const Game& g = m_games(round, game);
     totals.Add(g.HomeTeam, column, amount);
     totals.Add(g.AwayTeam, column, amount);
     totals.Add(m_data.TeamsData.RecordCount() + 1, column, amount);
 }
 
-void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int lastRound)
+void VenueAssigner::CountRounds(const Numbers& numbers, int firstRound, int lastRound)
 {
     const int last = std::min(lastRound, m_games.RoundCount);
     for (int round = std::max(firstRound, 1); round <= last; ++round) {
@@ -145,11 +145,11 @@ void VenueAssigner::CountRounds(const TNumbers& numbers, int firstRound, int las
 void VenueAssigner::CountLocations(int lastRound)
 {
     RequireTotals().Clear();
-    const TNumbers numbers(m_data);
+    const Numbers numbers(m_data);
     CountRounds(numbers, 1, lastRound);
 }
 
-void VenueAssigner::AssignLocations(const TWorkPorts& ports)
+void VenueAssigner::AssignLocations(const WorkPorts& ports)
 {
     if (OnShowProgress)
         OnShowProgress();
@@ -157,18 +157,18 @@ void VenueAssigner::AssignLocations(const TWorkPorts& ports)
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
         m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
 
-    VisitGames(m_games, false, true, m_byeTeam, [](int, int, TGame& game) { game.Location = 0; });
+    VisitGames(m_games, false, true, m_byeTeam, [](int, int, Game& game) { game.Location = 0; });
 
     // The count of a pass that has no check to run is 0, not the count of a pass before.
     m_doubleBookings = 0;
-    const TNumbers numbers(m_data);
+    const Numbers numbers(m_data);
     CreateTotals();
     // The totals go and the normal cursor comes back however the pass ends.
-    struct TFreeTotals {
+    struct FreeTotalsOnExit {
         VenueAssigner& Owner;
-        ~TFreeTotals() { Owner.FreeTotals(); }
+        ~FreeTotalsOnExit() { Owner.FreeTotals(); }
     } freeTotals { *this };
-    TBusyScope busy(ports.BusyCursor);
+    BusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage(AssigningLocationsText);
 
     const LocationAssignment method = m_games.GenerateSettings.LocationType;
@@ -212,7 +212,7 @@ void VenueAssigner::AssignHome()
     std::array<int, 256> location {};
     std::array<bool, 256> known {};
     VisitGames(
-        m_games, m_games.GenerateSettings.SkipByes, true, m_byeTeam, [&](int, int, TGame& game) {
+        m_games, m_games.GenerateSettings.SkipByes, true, m_byeTeam, [&](int, int, Game& game) {
             const int team = game.HomeTeam;
             if (!known[team]) {
                 location[team] = data.PreferredLocation(teamKey(team));
@@ -222,14 +222,14 @@ void VenueAssigner::AssignHome()
         });
 }
 
-void VenueAssigner::AssignInOrder(const TNumbers& numbers)
+void VenueAssigner::AssignInOrder(const Numbers& numbers)
 {
     // One cycle over the location numbers for the whole schedule; a game that is not Auto
     // keeps its location but uses up its turn.
     const int count = numbers.Count();
     int next = 1;
     VisitGames(
-        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
+        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, Game& game) {
             if (game.Status == GameStatus::Auto)
                 game.Location = numbers.KeyAt(next);
             if (++next > count)
@@ -237,7 +237,7 @@ void VenueAssigner::AssignInOrder(const TNumbers& numbers)
         });
 }
 
-void VenueAssigner::RebalanceFair(const TNumbers& numbers)
+void VenueAssigner::RebalanceFair(const Numbers& numbers)
 {
     m_pool.assign(static_cast<std::size_t>(m_games.GamesPerRound) + 1, 0);
     if (FastFairApplies(numbers))
@@ -250,18 +250,18 @@ void VenueAssigner::RebalanceFair(const TNumbers& numbers)
 // go back into a pool; then, the most unevenly spread location first, each goes to the game
 // that spreads it most evenly, counting every round so far. This is the rule step by step; the
 // fast form below gives the same placements.
-void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
+void VenueAssigner::RebalanceFairByRule(const Numbers& numbers)
 {
-    TTeamTotals& totals = RequireTotals();
+    TeamTotals& totals = RequireTotals();
     const bool skipByes = m_games.GenerateSettings.SkipByes;
     const int games = m_games.GamesPerRound;
-    auto assignable = [&](const TGame& game) {
+    auto assignable = [&](const Game& game) {
         return game.Status == GameStatus::Auto && !(skipByes && IsBye(m_byeTeam, game));
     };
     for (int round = 1; round <= m_games.RoundCount; ++round) {
         for (int game = 1; game <= games; ++game) {
             m_pool[game] = 0;
-            TGame& g = m_games(round, game);
+            Game& g = m_games(round, game);
             if (assignable(g)) {
                 m_pool[game] = numbers.PositionOfKey(g.Location);
                 g.Location = 0;
@@ -290,7 +290,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
             int chosen = 0;
             double smallest = 1.7e308;
             for (int h = 1; h <= games; ++h) {
-                const TGame& candidate = m_games(round, h);
+                const Game& candidate = m_games(round, h);
                 if (candidate.Location != 0 || (skipByes && IsBye(m_byeTeam, candidate)))
                     continue;
                 AddGame(round, h, +1, column);
@@ -314,7 +314,7 @@ void VenueAssigner::RebalanceFairByRule(const TNumbers& numbers)
 
 // The fast form relies on plain location keys and on games whose two teams are distinct rows
 // of the totals other than the all-teams row; anything else takes the rule step by step.
-bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
+bool VenueAssigner::FastFairApplies(const Numbers& numbers) const
 {
     if (!numbers.Plain())
         return false;
@@ -324,7 +324,7 @@ bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
         return false;
     for (int round = 1; round <= m_games.RoundCount; ++round) {
         for (int game = 1; game <= m_games.GamesPerRound; ++game) {
-            const TGame& g = m_games(round, game);
+            const Game& g = m_games(round, game);
             const int home = g.HomeTeam;
             const int away = g.AwayTeam;
             if (home < 1 || home > rows || away < 1 || away > rows || home == away
@@ -349,9 +349,9 @@ bool VenueAssigner::FastFairApplies(const TNumbers& numbers) const
 //   game), strictly: Q stays far below 2^52, where one unit of Q is still told apart. So the
 //   game chosen is the one with the smallest sum, the lowest game number on a tie; a variance
 //   of 0, which the rule takes at once, can only be that smallest sum's.
-void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
+void VenueAssigner::RebalanceFairFast(const Numbers& numbers)
 {
-    TTeamTotals& totals = RequireTotals();
+    TeamTotals& totals = RequireTotals();
     const bool skipByes = m_games.GenerateSettings.SkipByes;
     const int games = m_games.GamesPerRound;
     const int columns = numbers.Count();
@@ -360,7 +360,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
 
     // The cells of the totals, column by column, kept alongside them for the comparisons.
     std::vector<int32_t> cells(static_cast<std::size_t>(columns) * stride, 0);
-    auto count = [&](const TGame& game, int column) {
+    auto count = [&](const Game& game, int column) {
         totals.Add(game.HomeTeam, column, 1);
         totals.Add(game.AwayTeam, column, 1);
         totals.Add(allTeams, column, 1);
@@ -370,7 +370,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
         ++cell[allTeams];
     };
 
-    struct TCandidate {
+    struct Candidate {
         int Game;
         int Home;
         int Away;
@@ -381,13 +381,13 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
     std::vector<int> after(static_cast<std::size_t>(games) + 1, 0);
     std::vector<double> variance(static_cast<std::size_t>(columns) + 1, 0);
     std::vector<int> pooled; // locations with entries in the round
-    std::vector<TCandidate> candidates; // games still without a location that may get one
+    std::vector<Candidate> candidates; // games still without a location that may get one
 
     for (int round = 1; round <= m_games.RoundCount; ++round) {
         int assignable = 0;
         for (int game = 1; game <= games; ++game) {
             m_pool[game] = 0;
-            TGame& g = m_games(round, game);
+            Game& g = m_games(round, game);
             if (g.Status == GameStatus::Auto && !(skipByes && IsBye(m_byeTeam, g))) {
                 m_pool[game] = numbers.PositionOfKey(g.Location);
                 g.Location = 0;
@@ -396,7 +396,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
         }
         candidates.clear();
         for (int game = 1; game <= games; ++game) {
-            const TGame& g = m_games(round, game);
+            const Game& g = m_games(round, game);
             const int number = numbers.PositionOfKey(g.Location);
             if (number >= 1)
                 count(g, number);
@@ -441,7 +441,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
             int chosen = 0;
             int bestSum = INT_MAX;
             for (std::size_t i = 0; i < candidates.size(); ++i) {
-                const TCandidate& c = candidates[i];
+                const Candidate& c = candidates[i];
                 const int sum = cell[c.Home] + cell[c.Away];
                 if (sum < bestSum || (sum == bestSum && c.Game < chosen)) {
                     bestSum = sum;
@@ -452,7 +452,7 @@ void VenueAssigner::RebalanceFairFast(const TNumbers& numbers)
             if (chosen == 0)
                 break;
 
-            TGame& g = m_games(round, chosen);
+            Game& g = m_games(round, chosen);
             count(g, column);
             g.Location = numbers.KeyAt(column);
             const int entry = first[column];
@@ -480,7 +480,7 @@ int VenueAssigner::CountDoubleBookings()
 void MarkDoubleBookings(ScheduleDocument& data)
 {
     GameStore& games = data.Games;
-    TByeTeams byeTeam {};
+    ByeTeams byeTeam {};
     for (int team = 0; team < static_cast<int>(byeTeam.size()); ++team)
         byeTeam[team] = games.TeamName(team) == ByeTeamName;
     for (int round = 1; round <= games.RoundCount; ++round)
@@ -489,27 +489,27 @@ void MarkDoubleBookings(ScheduleDocument& data)
     if (data.LocationsData.RecordCount() == 0)
         return;
     // The games of a booking lie together once sorted by location, date and time.
-    struct TBooking {
+    struct Booking {
         int32_t Location;
-        TDateTime Date;
-        TDateTime Time;
-        TGame* Game;
+        DateTime Date;
+        DateTime Time;
+        Game* Booked;
     };
-    std::vector<TBooking> bookings;
-    VisitGames(games, games.GenerateSettings.SkipByes, false, byeTeam, [&](int, int, TGame& game) {
+    std::vector<Booking> bookings;
+    VisitGames(games, games.GenerateSettings.SkipByes, false, byeTeam, [&](int, int, Game& game) {
         if (game.Date != 0 && game.Location > 0 && game.Time > 0)
             bookings.push_back({ game.Location, game.Date, game.Time, &game });
     });
-    const auto key = [](const TBooking& b) { return std::tie(b.Location, b.Date, b.Time); };
+    const auto key = [](const Booking& b) { return std::tie(b.Location, b.Date, b.Time); };
     std::sort(bookings.begin(), bookings.end(),
-        [&key](const TBooking& a, const TBooking& b) { return key(a) < key(b); });
+        [&key](const Booking& a, const Booking& b) { return key(a) < key(b); });
     for (std::size_t first = 0; first < bookings.size();) {
         std::size_t end = first + 1;
         while (end < bookings.size() && key(bookings[end]) == key(bookings[first]))
             ++end;
         if (end - first > 1)
             for (std::size_t k = first; k < end; ++k)
-                bookings[k].Game->DoubleBooked = true;
+                bookings[k].Booked->DoubleBooked = true;
         first = end;
     }
 }
@@ -518,11 +518,11 @@ void VenueAssigner::CheckDoubleBookings()
 {
     // The time of the last game seen at each location key on the current date. Keys are not
     // bounded: the table holds the keys met on the date.
-    std::unordered_map<int32_t, TDateTime> lastTime;
-    TDateTime date = 0;
+    std::unordered_map<int32_t, DateTime> lastTime;
+    DateTime date = 0;
     m_doubleBookings = 0;
     VisitGames(
-        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, TGame& game) {
+        m_games, m_games.GenerateSettings.SkipByes, false, m_byeTeam, [&](int, int, Game& game) {
             if (game.Date == 0)
                 return;
             if (game.Date != date) {

@@ -33,7 +33,7 @@ public:
     // them by GenerateSettings.LocationType and checks for double bookings. Writes its own
     // progress lines and warnings and shows the busy cursor meanwhile. Expects the pairings
     // of every round and, for the double-booking check, their dates and times.
-    void AssignLocations(const TWorkPorts& ports);
+    void AssignLocations(const WorkPorts& ports);
 
     // Clears the totals and counts each game of rounds 1..lastRound, whatever its status and
     // byes included, whose location key belongs to a row of the locations table. The totals
@@ -47,9 +47,9 @@ public:
 
     // The totals of a pass or of a summary display: TeamCount + 1 rows, one column per row of
     // the locations table, all cells 0. Replaces totals that exist.
-    TTeamTotals& CreateTotals();
+    TeamTotals& CreateTotals();
     // nullptr when none exist.
-    TTeamTotals* Totals() { return m_totals.get(); }
+    TeamTotals* Totals() { return m_totals.get(); }
     void FreeTotals();
 
     // Double bookings found by the last pass; 0 when it had no locations to check.
@@ -67,22 +67,22 @@ private:
     ScheduleDocument& m_data;
     GameStore& m_games; // the document's
 
-    class TNumbers; // location numbers and keys, read once per pass
+    class Numbers; // location numbers and keys, read once per pass
 
-    TTeamTotals& RequireTotals();
-    void CountRounds(const TNumbers& numbers, int firstRound, int lastRound);
+    TeamTotals& RequireTotals();
+    void CountRounds(const Numbers& numbers, int firstRound, int lastRound);
     void AssignHome();
-    void AssignInOrder(const TNumbers& numbers);
-    void RebalanceFair(const TNumbers& numbers);
-    void RebalanceFairByRule(const TNumbers& numbers);
-    bool FastFairApplies(const TNumbers& numbers) const;
-    void RebalanceFairFast(const TNumbers& numbers);
+    void AssignInOrder(const Numbers& numbers);
+    void RebalanceFair(const Numbers& numbers);
+    void RebalanceFairByRule(const Numbers& numbers);
+    bool FastFairApplies(const Numbers& numbers) const;
+    void RebalanceFairFast(const Numbers& numbers);
     void CheckDoubleBookings();
 
     // The location numbers taken out of the current Fair round, by game number 1..G (0 empty).
     std::vector<int> m_pool;
     int m_doubleBookings = 0;
-    std::unique_ptr<TTeamTotals> m_totals;
+    std::unique_ptr<TeamTotals> m_totals;
     std::array<bool, 256> m_byeTeam {}; // by team number, for the pass under way
 };
 

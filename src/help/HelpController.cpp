@@ -106,7 +106,7 @@ HelpController::~HelpController()
     delete m_window.data();
 }
 
-THelpWindow* HelpController::Window() const
+HelpWindow* HelpController::Window() const
 {
     return m_window;
 }
@@ -130,13 +130,13 @@ bool HelpController::HelpRequest(const QString& command, int data)
 
 void HelpController::ShowContents()
 {
-    if (THelpWindow* window = OpenWindow())
+    if (HelpWindow* window = OpenWindow())
         window->ShowContents(Owner);
 }
 
 bool HelpController::ShowTopic(const QString& topicName)
 {
-    THelpWindow* window = OpenWindow();
+    HelpWindow* window = OpenWindow();
     if (!window)
         return false;
     const QString helpFile
@@ -192,7 +192,7 @@ bool HelpController::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-THelpWindow* HelpController::OpenWindow()
+HelpWindow* HelpController::OpenWindow()
 {
     if (m_window)
         return m_window;
@@ -202,7 +202,7 @@ THelpWindow* HelpController::OpenWindow()
         m_missing = true;
         return nullptr;
     }
-    auto* window = new THelpWindow(UsableCollection(m_collectionFile));
+    auto* window = new HelpWindow(UsableCollection(m_collectionFile));
     if (!window->Valid()) {
         delete window;
         m_missing = true;

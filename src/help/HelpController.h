@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class THelpWindow;
+class HelpWindow;
 
 // The program's context help, one for the whole run: the program's main makes it and hands it to
 // the main window and to the Help buttons of the message boxes. Help requests (F1 in any window,
@@ -48,7 +48,7 @@ public:
     QString CollectionFile() const { return m_collectionFile; }
 
     // The help window, null until a request has shown it.
-    THelpWindow* Window() const;
+    HelpWindow* Window() const;
     // Frees the help window, which stores its place and size as it goes; the main window calls
     // it while the settings store is still there. The next request opens a new one.
     void FreeWindow();
@@ -58,9 +58,9 @@ protected:
 
 private:
     // The window, created on first use; null when the collection is missing or unreadable.
-    THelpWindow* OpenWindow();
+    HelpWindow* OpenWindow();
 
     QString m_collectionFile;
-    QPointer<THelpWindow> m_window;
+    QPointer<HelpWindow> m_window;
     bool m_missing = false; // tried once and found nothing to show
 };

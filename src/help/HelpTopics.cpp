@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<THelpTopic, 33> Topics { {
+constexpr std::array<HelpTopic, 33> Topics { {
     { 0, "Introduction" },
     { 2, "Introduction" },
     { 3, "WebSite" },
@@ -46,7 +46,7 @@ constexpr const char* AddressSeparator = "::";
 
 } // namespace
 
-std::span<const THelpTopic> HelpTopics()
+std::span<const HelpTopic> HelpTopics()
 {
     return Topics;
 }
@@ -54,7 +54,7 @@ std::span<const THelpTopic> HelpTopics()
 std::string HelpTopicName(int helpContext)
 {
     const auto found = std::find_if(Topics.begin(), Topics.end(),
-        [helpContext](const THelpTopic& topic) { return topic.HelpContext == helpContext; });
+        [helpContext](const HelpTopic& topic) { return topic.HelpContext == helpContext; });
     return found == Topics.end() ? UnknownTopic : found->Name;
 }
 

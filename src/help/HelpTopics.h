@@ -8,14 +8,14 @@
 // topic's address into a page of the compiled help collection. It lives beside the help
 // window: nothing below the windows needs the topics, only the numbers.
 
-struct THelpTopic {
+struct HelpTopic {
     int HelpContext;
     const char* Name;
 };
 
 // The listed help contexts with their topics, in the order of the numbers. Context 0 and 2 both
 // name the introduction; every number not listed names "Unknown".
-std::span<const THelpTopic> HelpTopics();
+std::span<const HelpTopic> HelpTopics();
 
 // The topic page of a help context.
 std::string HelpTopicName(int helpContext);

@@ -44,16 +44,16 @@ QUrl TopicUrl(const char* topicName)
 
 } // namespace
 
-THelpBrowser::THelpBrowser(QHelpEngine& engine, QWidget* parent)
+HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent)
     , m_engine(engine)
 {
     setObjectName(QStringLiteral("HelpBrowser"));
     setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, &THelpBrowser::LinkClicked);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::LinkClicked);
 }
 
-QVariant THelpBrowser::loadResource(int type, const QUrl& name)
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (url.scheme() != QLatin1String("qthelp"))
@@ -69,7 +69,7 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name)
     }
 }
 
-void THelpBrowser::LinkClicked(const QUrl& link)
+void HelpBrowser::LinkClicked(const QUrl& link)
 {
     const QUrl url = link.isRelative() ? source().resolved(link) : link;
     if (url.scheme() == QLatin1String("qthelp"))
@@ -78,7 +78,7 @@ void THelpBrowser::LinkClicked(const QUrl& link)
         QDesktopServices::openUrl(url);
 }
 
-THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
+HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -90,7 +90,7 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     m_engine->setUsesFilterEngine(true);
     m_valid = m_engine->setupData() && !m_engine->registeredDocumentations().isEmpty();
 
-    m_browser = new THelpBrowser(*m_engine, this);
+    m_browser = new HelpBrowser(*m_engine, this);
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("HelpTabs"));
@@ -144,7 +144,7 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
     home->setObjectName(QStringLiteral("ActionHome"));
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, &THelpWindow::SyncContents);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
     connect(m_browser, &QTextBrowser::sourceChanged, statusBar(), &QStatusBar::clearMessage);
     connect(m_browser, &QTextBrowser::highlighted, this, [this](const QUrl& link) {
         statusBar()->showMessage(link.isEmpty() ? QString() : link.toString());
@@ -200,13 +200,13 @@ THelpWindow::THelpWindow(const QString& collectionFile, QWidget* parent)
         TheSettingsStore->RestoreWindow(*this, QString::fromLatin1(SettingsName));
 }
 
-THelpWindow::~THelpWindow()
+HelpWindow::~HelpWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, QString::fromLatin1(SettingsName));
 }
 
-void THelpWindow::Present(QWidget* owner)
+void HelpWindow::Present(QWidget* owner)
 {
     m_owner = owner;
     QWidget* modal = QApplication::activeModalWidget();
@@ -217,7 +217,7 @@ void THelpWindow::Present(QWidget* owner)
     activateWindow();
 }
 
-void THelpWindow::SetParent(QWidget* parent)
+void HelpWindow::SetParent(QWidget* parent)
 {
     if (parent == parentWidget())
         return;
@@ -232,7 +232,7 @@ void THelpWindow::SetParent(QWidget* parent)
         parent->installEventFilter(this);
 }
 
-bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && watched != m_owner
         && (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
@@ -243,13 +243,13 @@ bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void THelpWindow::closeEvent(QCloseEvent* event)
+void HelpWindow::closeEvent(QCloseEvent* event)
 {
     m_closed = true;
     QMainWindow::closeEvent(event);
 }
 
-void THelpWindow::ShowPage(const QUrl& url, QWidget* owner)
+void HelpWindow::ShowPage(const QUrl& url, QWidget* owner)
 {
     Present(owner);
     if (m_browser->source() == url)
@@ -258,19 +258,19 @@ void THelpWindow::ShowPage(const QUrl& url, QWidget* owner)
         m_browser->setSource(url);
 }
 
-void THelpWindow::ShowContents(QWidget* owner)
+void HelpWindow::ShowContents(QWidget* owner)
 {
     m_tabs->setCurrentIndex(ContentsTab);
     ShowPage(TopicUrl("Introduction"), owner);
     m_engine->contentWidget()->setFocus();
 }
 
-QUrl THelpWindow::CurrentPage() const
+QUrl HelpWindow::CurrentPage() const
 {
     return m_browser->source();
 }
 
-void THelpWindow::Search(const QString& text)
+void HelpWindow::Search(const QString& text)
 {
     m_tabs->setCurrentIndex(SearchTab);
     m_engine->searchEngine()->queryWidget()->setSearchInput(text);
@@ -278,7 +278,7 @@ void THelpWindow::Search(const QString& text)
     RunSearch();
 }
 
-void THelpWindow::EnsureSearchIndex()
+void HelpWindow::EnsureSearchIndex()
 {
     if (m_indexed || m_indexing || !m_valid)
         return;
@@ -287,7 +287,7 @@ void THelpWindow::EnsureSearchIndex()
     m_engine->searchEngine()->scheduleIndexDocumentation();
 }
 
-void THelpWindow::RunSearch()
+void HelpWindow::RunSearch()
 {
     EnsureSearchIndex();
     if (m_indexing || m_pendingSearch.isEmpty())
@@ -297,7 +297,7 @@ void THelpWindow::RunSearch()
     m_engine->searchEngine()->search(text);
 }
 
-void THelpWindow::SyncContents(const QUrl& url)
+void HelpWindow::SyncContents(const QUrl& url)
 {
     QHelpContentWidget* contents = m_engine->contentWidget();
     const QModelIndex index = contents->indexOf(url);

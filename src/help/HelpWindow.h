@@ -11,11 +11,11 @@ class QTabWidget;
 
 // Shows the pages of the help collection: a browser that reads qthelp: addresses from the help
 // engine and hands any other address to the desktop.
-class THelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 
 public:
-    THelpBrowser(QHelpEngine& engine, QWidget* parent);
+    HelpBrowser(QHelpEngine& engine, QWidget* parent);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -27,13 +27,13 @@ private:
 
 // The help window: the contents, the index and the full-text search beside the page, with back
 // and forward. Its place and size are kept in the settings store.
-class THelpWindow : public QMainWindow {
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // collectionFile must exist; Valid tells whether it holds any pages.
-    explicit THelpWindow(const QString& collectionFile, QWidget* parent = nullptr);
-    ~THelpWindow() override;
+    explicit HelpWindow(const QString& collectionFile, QWidget* parent = nullptr);
+    ~HelpWindow() override;
 
     bool Valid() const { return m_valid; }
     // Shows a page (a qthelp: address) and brings the window up, over the modal dialog that is
@@ -46,7 +46,7 @@ public:
     void Search(const QString& text);
 
     QHelpEngine* Engine() const { return m_engine; }
-    THelpBrowser* Browser() const { return m_browser; }
+    HelpBrowser* Browser() const { return m_browser; }
     QTabWidget* Tabs() const { return m_tabs; }
     QUrl CurrentPage() const;
 
@@ -66,7 +66,7 @@ private:
     void SyncContents(const QUrl& url);
 
     QHelpEngine* m_engine = nullptr;
-    THelpBrowser* m_browser = nullptr;
+    HelpBrowser* m_browser = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_indexFilter = nullptr;
     QString m_pendingSearch;

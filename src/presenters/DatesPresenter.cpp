@@ -9,14 +9,14 @@ DatesPresenter::DatesPresenter(ScheduleDocument& data)
 {
 }
 
-TPeriod& DatesPresenter::EditPeriod() const
+CalendarPeriod& DatesPresenter::EditPeriod() const
 {
     return *m_data.Periods().EditPeriod();
 }
 
 int32_t DatesPresenter::SlotCheckSum() const
 {
-    const TGameTimeList* slots = m_data.GameTimes();
+    const GameTimeList* slots = m_data.GameTimes();
     return slots ? slots->CheckSum() : 0;
 }
 
@@ -49,18 +49,18 @@ void DatesPresenter::AddPeriod()
     calendar.Last();
 }
 
-TDateTime DatesPresenter::PickerDate(bool fromDate) const
+DateTime DatesPresenter::PickerDate(bool fromDate) const
 {
-    const TDateTime value
+    const DateTime value
         = (fromDate ? m_data.CalendarFromDate : m_data.CalendarToDate)->AsDateTime();
     return value != 0 ? value : m_data.NextPeriodDate + 1;
 }
 
-void DatesPresenter::SetPeriodDate(bool fromDate, TDateTime date)
+void DatesPresenter::SetPeriodDate(bool fromDate, DateTime date)
 {
     if (m_data.CalendarData.RowCount() == 0)
         return;
-    TPeriod* p = m_data.CurrentPeriod();
+    CalendarPeriod* p = m_data.CurrentPeriod();
     if (p)
         EditPeriod().Assign(*p);
     m_data.CalendarData.Edit();
@@ -72,7 +72,7 @@ void DatesPresenter::SetPeriodDate(bool fromDate, TDateTime date)
 
 void DatesPresenter::BeginGameDays()
 {
-    if (TPeriod* p = m_data.CurrentPeriod()) {
+    if (CalendarPeriod* p = m_data.CurrentPeriod()) {
         EditPeriod().Assign(*p);
         EditPeriod().FromDate = m_data.CalendarFromDate->AsDateTime();
         EditPeriod().ToDate = m_data.CalendarToDate->AsDateTime();
@@ -83,7 +83,7 @@ void DatesPresenter::EndGameDays(bool accepted)
 {
     if (m_data.CalendarData.RowCount() == 0)
         return;
-    TPeriod* p = m_data.CurrentPeriod();
+    CalendarPeriod* p = m_data.CurrentPeriod();
     if (accepted) {
         m_data.CalendarData.Edit();
         m_data.CalendarGameDays->SetAsString(DaysToCodes(EditPeriod().GameDays));

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class ScheduleDocument;
-class TPeriod;
+class CalendarPeriod;
 
 // What the dates window does to the calendar table and its periods, without the window. Edits of
 // an existing period go through the edit period: a copy of the row's period is changed and copied
@@ -32,9 +32,9 @@ public:
 
     // The date the picker offers for a date cell: its value, or the day after NextPeriodDate
     // for an empty cell.
-    TDateTime PickerDate(bool fromDate) const;
+    DateTime PickerDate(bool fromDate) const;
     // The picker's date into the row (put into edit) and into the row's period.
-    void SetPeriodDate(bool fromDate, TDateTime date);
+    void SetPeriodDate(bool fromDate, DateTime date);
 
     // Before the playing-days dialog: the edit period becomes a copy of the row's period with the
     // row's dates (a row without a period leaves its grid as it is).
@@ -44,7 +44,7 @@ public:
     void EndGameDays(bool accepted);
 
     // The period being edited, outside the list; the dates window creates it.
-    TPeriod& EditPeriod() const;
+    CalendarPeriod& EditPeriod() const;
 
     // The slot list's checksum, 0 without a list.
     int32_t SlotCheckSum() const;

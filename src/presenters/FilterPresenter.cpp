@@ -6,9 +6,9 @@ bool FilterControls::AnyChecked() const
         || LocationChecked || TeamChecked || DoubleBookedChecked;
 }
 
-TFilter FilterOf(const FilterControls& controls)
+FilterSetting FilterOf(const FilterControls& controls)
 {
-    TFilter filter;
+    FilterSetting filter;
     filter.FromDate = controls.FromDateChecked ? DateOf(controls.FromDate) : 0;
     filter.ToDate = controls.ToDateChecked ? DateOf(controls.ToDate) : 0;
     filter.HideBlankDates = controls.HideBlankDatesChecked;
@@ -22,7 +22,7 @@ TFilter FilterOf(const FilterControls& controls)
     return filter;
 }
 
-void ApplyFilterControls(TScheduleFilter& filter, const FilterControls& controls)
+void ApplyFilterControls(ScheduleFilter& filter, const FilterControls& controls)
 {
     filter.Apply(FilterOf(controls), controls.AnyChecked());
 }

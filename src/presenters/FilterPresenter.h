@@ -9,9 +9,9 @@
 // it (the picker's date, the text its combo box shows).
 struct FilterControls {
     bool FromDateChecked = false;
-    TDateTime FromDate = 0;
+    DateTime FromDate = 0;
     bool ToDateChecked = false;
-    TDateTime ToDate = 0;
+    DateTime ToDate = 0;
     bool HideBlankDatesChecked = false;
     bool TimeChecked = false;
     std::string TimeText;
@@ -26,8 +26,8 @@ struct FilterControls {
 
 // The setting the controls make: a ticked box with an empty value sets no criterion, and the
 // dates are whole days.
-TFilter FilterOf(const FilterControls& controls);
+FilterSetting FilterOf(const FilterControls& controls);
 
 // Applies the controls' setting and filters the table again whenever a box is ticked, even one
 // that sets no criterion.
-void ApplyFilterControls(TScheduleFilter& filter, const FilterControls& controls);
+void ApplyFilterControls(ScheduleFilter& filter, const FilterControls& controls);

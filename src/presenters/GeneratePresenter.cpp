@@ -14,7 +14,7 @@ const char* const NotEnteredHelp
 
 bool HasModifiedGames(const GameStore& games)
 {
-    TGameCounter counter(games);
+    GameCounter counter(games);
     counter.SkipByes = games.GenerateSettings.SkipByes;
     counter.AutoOnly = false;
     bool end = counter.First();
@@ -28,7 +28,7 @@ bool HasModifiedGames(const GameStore& games)
 
 } // namespace
 
-void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt)
+void WarnOfModifiedGames(ScheduleDocument& data, Prompter& prompt)
 {
     if (HasModifiedGames(data.Games))
         prompt.WarningOk("Some games have been manually modified. These will be deleted \n"
@@ -36,7 +36,7 @@ void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt)
             0);
 }
 
-void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompter& prompt)
 {
     if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder)
         && data.CalendarData.RecordCount() == 0)
@@ -44,7 +44,7 @@ void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, IPrompt
             GeneratePresenter::TimesHelpContext);
 }
 
-void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, IPrompt& prompt)
+void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, Prompter& prompt)
 {
     if ((method == LocationAssignment::Home || method == LocationAssignment::Shared)
         && data.PreferencesData.RecordCount() == 0)
@@ -56,7 +56,7 @@ void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, IPr
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
 }
 
-GeneratePresenter::GeneratePresenter(ScheduleDocument& data, IPrompt& prompt)
+GeneratePresenter::GeneratePresenter(ScheduleDocument& data, Prompter& prompt)
     : m_data(data)
     , m_prompt(prompt)
 {

@@ -7,9 +7,9 @@
 class ScheduleDocument;
 
 // The warnings the dialog gives, through the prompt, with their help contexts.
-void WarnOfModifiedGames(ScheduleDocument& data, IPrompt& prompt);
-void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, IPrompt& prompt);
-void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, IPrompt& prompt);
+void WarnOfModifiedGames(ScheduleDocument& data, Prompter& prompt);
+void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompter& prompt);
+void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, Prompter& prompt);
 
 // The generate dialog's rules without the window: the window (or a test) shows these values
 // in its controls and forwards its events here. Nothing reaches the document's settings until
@@ -22,7 +22,7 @@ public:
     static constexpr int LocationsHelpContext = 44;
     static constexpr int TeamLocationsHelpContext = 46;
 
-    GeneratePresenter(ScheduleDocument& data, IPrompt& prompt);
+    GeneratePresenter(ScheduleDocument& data, Prompter& prompt);
 
     // Counts the teams and loads the document's settings; warns when hand-modified games would
     // be lost. Refuses (throws the core's message) a document that cannot be generated.
@@ -48,7 +48,7 @@ private:
     void UpdateAutoRounds();
 
     ScheduleDocument& m_data;
-    IPrompt& m_prompt;
+    Prompter& m_prompt;
     GenerateRequest m_request;
     bool m_roundsEnabled = false;
     bool m_roundsGreyed = true;

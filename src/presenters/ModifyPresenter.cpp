@@ -20,7 +20,7 @@ void ModifyPresenter::LoadCombos()
 
 void ModifyPresenter::GetValues(int round, int game)
 {
-    const TDateTime date = m_data.Games.GetDate(round, game);
+    const DateTime date = m_data.Games.GetDate(round, game);
     DateChecked = date > 0;
     if (DateChecked) {
         PickerMinDate = MinDate;
@@ -73,7 +73,7 @@ void ModifyPresenter::DateTimePickerEnter()
         chkDateClick(true);
 }
 
-void ModifyPresenter::DateTimePickerChange(TDateTime date)
+void ModifyPresenter::DateTimePickerChange(DateTime date)
 {
     PickerDate = date;
 }
@@ -97,7 +97,7 @@ bool ModifyPresenter::FormCloseQuery(bool cancelled, const std::string& timeText
         return TeamsDiffer();
     }
     // Any time of day may be typed, not only one of the list, read as the times table reads it.
-    TDateTime time = 0;
+    DateTime time = 0;
     if (!TryStrToTime(timeText, time)) {
         ShowTimeFormatError(m_ports.Prompt);
         return false;

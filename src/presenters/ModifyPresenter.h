@@ -25,7 +25,7 @@ public:
 
     // The game comes from the document's store; the prompt shows the dialog's errors; the
     // clock gives the picker today's date.
-    ModifyPresenter(ScheduleDocument& data, const TPorts& ports)
+    ModifyPresenter(ScheduleDocument& data, const PortSet& ports)
         : m_data(data)
         , m_ports(ports)
     {
@@ -42,14 +42,14 @@ public:
     // The date box and the picker. The picker's date may carry a time of day (today's date is
     // taken with the time of taking it); the store gets whole days.
     bool DateChecked = false;
-    TDateTime PickerDate = 0;
-    TDateTime PickerMinDate = 0; // 0 or MinDate; the latest date is always MaxDate
+    DateTime PickerDate = 0;
+    DateTime PickerMinDate = 0; // 0 or MinDate; the latest date is always MaxDate
     bool PickerBlank = true; // the picker shows a single blank instead of its date
 
     // The time box's text when the values were loaded, and the dialog's time of day (0 for
     // none), which OK replaces by the time the box's text reads as.
     std::string TimeText;
-    TDateTime Time = 0;
+    DateTime Time = 0;
 
     int LocationKey = 0; // 0 and -1 name no location
     int HomeTeamKey = -1; // -1: the game's team is not a row of the teams table
@@ -69,7 +69,7 @@ public:
     // Entering the picker ticks the box, so an empty picker takes today's date.
     void DateTimePickerEnter();
     // The user chose or typed a date in the picker.
-    void DateTimePickerChange(TDateTime date);
+    void DateTimePickerChange(DateTime date);
     // Backspace and Delete empty the location box (key 0, no location); true when the key did.
     bool cboLocationKeyDown(Keystroke key);
 
@@ -97,7 +97,7 @@ private:
     bool TeamsDiffer();
 
     ScheduleDocument& m_data;
-    TPorts m_ports;
+    PortSet m_ports;
 };
 
 // Modifies the game of the schedule table's current row as the program's Modify command does:

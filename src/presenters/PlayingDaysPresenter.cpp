@@ -21,8 +21,8 @@ int32_t CountOf(const std::string& text)
 
 } // namespace
 
-PlayingDaysPresenter::PlayingDaysPresenter(
-    const TPeriod& period, TMemDataSet& times, TField& timeField, const DisplayFormats& formats)
+PlayingDaysPresenter::PlayingDaysPresenter(const CalendarPeriod& period, TMemDataSet& times,
+    TField& timeField, const DisplayFormats& formats)
     : m_work(period)
     , m_times(times)
     , m_timeField(timeField)
@@ -43,8 +43,8 @@ void PlayingDaysPresenter::Show()
 
 void PlayingDaysPresenter::Reset()
 {
-    TPeriod reset = m_work;
-    for (int i = 1; i <= TPeriod::MaxTimes; ++i) {
+    CalendarPeriod reset = m_work;
+    for (int i = 1; i <= CalendarPeriod::MaxTimes; ++i) {
         reset.Times(i) = 0;
         for (int day = 1; day <= 7; ++day)
             reset.GameCounts(day, i) = -1;
@@ -69,10 +69,10 @@ void PlayingDaysPresenter::Reset()
 void PlayingDaysPresenter::TakeTimes()
 {
     const int count = m_times.RecordCount();
-    if (count > TPeriod::MaxTimes)
-        throw RangeError("The playing days hold at most " + std::to_string(TPeriod::MaxTimes)
+    if (count > CalendarPeriod::MaxTimes)
+        throw RangeError("The playing days hold at most " + std::to_string(CalendarPeriod::MaxTimes)
             + " times: the times list has " + std::to_string(count) + ".");
-    std::vector<TDateTime> parsed;
+    std::vector<DateTime> parsed;
     for (int row = 1; row <= count; ++row) {
         const TVariant value = m_times.ValueAt(row, m_timeField);
         const auto* text = std::get_if<std::string>(&value);
@@ -80,7 +80,7 @@ void PlayingDaysPresenter::TakeTimes()
         if (Trim(timeText).empty())
             throw ConversionError("Time " + std::to_string(row)
                 + " of the times list is blank: enter a time there or delete it.");
-        TDateTime time = 0;
+        DateTime time = 0;
         if (!TryStrToTime(timeText, time))
             throw ConversionError("'" + timeText + "' is not a valid time");
         // Kept from an older file: at midnight the row would merge with "Any Time".
@@ -138,10 +138,10 @@ void PlayingDaysPresenter::CheckCells() const
             CheckCount(m_cells[row][day]);
 }
 
-void PlayingDaysPresenter::Store(TPeriod& period)
+void PlayingDaysPresenter::Store(CalendarPeriod& period)
 {
     CheckCells();
-    TDays days;
+    Days days;
     for (int row = 1; row < RowCount(); ++row) {
         for (int day = 1; day <= 7; ++day) {
             const int32_t count = CountOf(m_cells[row][day]);

@@ -24,7 +24,7 @@ public:
 
     // The playing times come from the times table, in its order, read through its time field,
     // and show in the document's time format.
-    PlayingDaysPresenter(const TPeriod& period, TMemDataSet& times, TField& timeField,
+    PlayingDaysPresenter(const CalendarPeriod& period, TMemDataSet& times, TField& timeField,
         const DisplayFormats& formats);
 
     // A period without times takes those of the times table; then the grid is filled from the
@@ -49,17 +49,17 @@ public:
     // Writes the grid into the copy (the days with a count above 0 become the game days, an
     // empty cell -1) and the copy into the period. Raises as CheckCount, leaving the period as
     // it was.
-    void Store(TPeriod& period);
+    void Store(CalendarPeriod& period);
 
     // The working copy: the period as the grid will store it once its counts are written.
-    const TPeriod& Period() const { return m_work; }
+    const CalendarPeriod& Period() const { return m_work; }
 
 private:
     // Times 1..TimeCount from the times table.
     void TakeTimes();
     void FillGrid();
 
-    TPeriod m_work;
+    CalendarPeriod m_work;
     TMemDataSet& m_times;
     TField& m_timeField;
     const DisplayFormats& m_formats;

@@ -27,7 +27,7 @@ constexpr double PdfMarginMillimetres = 6.35;
 
 } // namespace
 
-QFont ToQFont(const TPrintFont& font)
+QFont ToQFont(const FontChoice& font)
 {
     QFont result(Text(font.Family));
     result.setPointSize(std::max(font.Size, 1));
@@ -38,9 +38,9 @@ QFont ToQFont(const TPrintFont& font)
     return result;
 }
 
-TPrintFont FromQFont(const QFont& font)
+FontChoice FromQFont(const QFont& font)
 {
-    TPrintFont result;
+    FontChoice result;
     result.Family = font.family().toStdString();
     result.Size = std::max(1, font.pointSize());
     result.Bold = font.bold();
@@ -50,12 +50,12 @@ TPrintFont FromQFont(const QFont& font)
     return result;
 }
 
-TQtPrintCanvas::TQtPrintCanvas(QPainter& painter)
+QtPrintCanvas::QtPrintCanvas(QPainter& painter)
     : m_painter(painter)
 {
 }
 
-void TQtPrintCanvas::SetFont(const TPrintFont& font)
+void QtPrintCanvas::SetFont(const FontChoice& font)
 {
     m_painter.setFont(ToQFont(font));
     // Text and rules in black; a rule about as thick as a screen pixel at any resolution.
@@ -63,28 +63,28 @@ void TQtPrintCanvas::SetFont(const TPrintFont& font)
     m_painter.setPen(QPen(Qt::black, std::max(1, dpi / 96)));
 }
 
-int TQtPrintCanvas::TextWidth(const std::string& text)
+int QtPrintCanvas::TextWidth(const std::string& text)
 {
     return m_painter.fontMetrics().horizontalAdvance(Text(text));
 }
 
-int TQtPrintCanvas::TextHeight(const std::string&)
+int QtPrintCanvas::TextHeight(const std::string&)
 {
     return m_painter.fontMetrics().height();
 }
 
-void TQtPrintCanvas::TextOut(int x, int y, const std::string& text)
+void QtPrintCanvas::TextOut(int x, int y, const std::string& text)
 {
     if (!text.empty())
         m_painter.drawText(x, y + m_painter.fontMetrics().ascent(), Text(text));
 }
 
-void TQtPrintCanvas::Line(int x1, int y1, int x2, int y2)
+void QtPrintCanvas::Line(int x1, int y1, int x2, int y2)
 {
     m_painter.drawLine(x1, y1, x2, y2);
 }
 
-TQtPrintDocument::TQtPrintDocument(QPagedPaintDevice& device)
+QtPrintDocument::QtPrintDocument(QPagedPaintDevice& device)
     : m_device(device)
     , m_canvas(m_painter)
 {
@@ -92,34 +92,34 @@ TQtPrintDocument::TQtPrintDocument(QPagedPaintDevice& device)
         throw FileError("The schedule could not be printed: the printer is not ready.");
 }
 
-TQtPrintDocument::~TQtPrintDocument()
+QtPrintDocument::~QtPrintDocument()
 {
     if (m_painter.isActive())
         m_painter.end();
 }
 
-int TQtPrintDocument::PageWidth()
+int QtPrintDocument::PageWidth()
 {
     return m_device.pageLayout().paintRectPixels(m_device.logicalDpiX()).width();
 }
 
-int TQtPrintDocument::PageHeight()
+int QtPrintDocument::PageHeight()
 {
     return m_device.pageLayout().paintRectPixels(m_device.logicalDpiY()).height();
 }
 
-void TQtPrintDocument::NewPage()
+void QtPrintDocument::NewPage()
 {
     m_device.newPage();
 }
 
-bool TQtPrintDocument::End()
+bool QtPrintDocument::End()
 {
     return !m_painter.isActive() || m_painter.end();
 }
 
-void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
-    const std::vector<std::string>& teams, const TPdfPrintOptions& options, const std::string& path)
+void PrintScheduleToPdf(ScheduleDocument& data, ScheduleFilter& filter,
+    const std::vector<std::string>& teams, const PdfPrintOptions& options, const std::string& path)
 {
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
@@ -134,12 +134,12 @@ void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
                 QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres, PdfMarginMillimetres,
                     PdfMarginMillimetres),
                 QPageLayout::Millimeter));
-        TQtPrintDocument document(writer);
-        TPrintUtils utils;
-        TPage page(data, utils);
+        QtPrintDocument document(writer);
+        PrintMetrics utils;
+        SchedulePages page(data, utils);
         page.PageNumbers = options.PageNumbers;
         page.PrintDate = options.PrintDate;
-        TPrinting printing(utils, page);
+        PagePrinter printing(utils, page);
         printing.PrintSheets(
             document, filter, teams, options.FirstPage, options.LastPage, options.Font);
         if (!document.End())

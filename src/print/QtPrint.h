@@ -11,20 +11,20 @@
 class QFont;
 class QPagedPaintDevice;
 class QPageLayout;
-class TScheduleFilter;
+class ScheduleFilter;
 
 // The printed pages drawn with Qt: the same page code on a printer, a PDF file or the preview's
 // page image.
 
-QFont ToQFont(const TPrintFont& font);
-TPrintFont FromQFont(const QFont& font);
+QFont ToQFont(const FontChoice& font);
+FontChoice FromQFont(const QFont& font);
 
 // Draws on a painter that is already active; fonts in points follow the painter's device.
-class TQtPrintCanvas : public IPrintCanvas {
+class QtPrintCanvas : public PrintCanvas {
 public:
-    explicit TQtPrintCanvas(QPainter& painter);
+    explicit QtPrintCanvas(QPainter& painter);
 
-    void SetFont(const TPrintFont& font) override;
+    void SetFont(const FontChoice& font) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
     void TextOut(int x, int y, const std::string& text) override;
@@ -36,18 +36,18 @@ private:
 
 // A printer document open on a printer or a PDF writer for as long as the object lives. The
 // page is the device's printable rectangle, whose corner is the painter's origin.
-class TQtPrintDocument : public IPrintDocument {
+class QtPrintDocument : public PrintDocument {
 public:
     // Raises FileError when the device cannot be painted on (no printer, a file that cannot
     // be created).
-    explicit TQtPrintDocument(QPagedPaintDevice& device);
-    ~TQtPrintDocument() override;
-    TQtPrintDocument(const TQtPrintDocument&) = delete;
-    TQtPrintDocument& operator=(const TQtPrintDocument&) = delete;
+    explicit QtPrintDocument(QPagedPaintDevice& device);
+    ~QtPrintDocument() override;
+    QtPrintDocument(const QtPrintDocument&) = delete;
+    QtPrintDocument& operator=(const QtPrintDocument&) = delete;
 
     int PageWidth() override;
     int PageHeight() override;
-    IPrintCanvas& Canvas() override { return m_canvas; }
+    PrintCanvas& Canvas() override { return m_canvas; }
     void NewPage() override;
     // Closes the document; false when the device reports a failure.
     bool End();
@@ -55,22 +55,21 @@ public:
 private:
     QPagedPaintDevice& m_device;
     QPainter m_painter;
-    TQtPrintCanvas m_canvas;
+    QtPrintCanvas m_canvas;
 };
 
 // What the command-line tool prints to a PDF file.
-struct TPdfPrintOptions {
-    TPrintFont Font;
+struct PdfPrintOptions {
+    FontChoice Font;
     bool Letter = false; // A4 otherwise
     bool Landscape = false;
     bool PageNumbers = false;
-    TDateTime PrintDate = 0;
+    DateTime PrintDate = 0;
     int FirstPage = 1;
     int LastPage = INT_MAX;
 };
 
 // Prints the schedule (teams empty) or the team sheets as a PDF file, replacing the file all
 // or nothing, so that a failure leaves an existing file as it was. Needs a QGuiApplication.
-void PrintScheduleToPdf(ScheduleDocument& data, TScheduleFilter& filter,
-    const std::vector<std::string>& teams, const TPdfPrintOptions& options,
-    const std::string& path);
+void PrintScheduleToPdf(ScheduleDocument& data, ScheduleFilter& filter,
+    const std::vector<std::string>& teams, const PdfPrintOptions& options, const std::string& path);

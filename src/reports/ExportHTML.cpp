@@ -40,22 +40,22 @@ std::string Cell(const std::string& text)
 
 } // namespace
 
-TExportHTML::TExportHTML(ScheduleDocument& data)
+HtmlExport::HtmlExport(ScheduleDocument& data)
     : m_data(data)
 {
 }
 
-void TExportHTML::ExportHTML(const std::string& path)
+void HtmlExport::ExportHTML(const std::string& path)
 {
     WriteExportFile(path, BuildLines());
 }
 
-void TExportHTML::Write(std::ostream& out)
+void HtmlExport::Write(std::ostream& out)
 {
     WriteExportLines(out, BuildLines());
 }
 
-std::vector<std::string> TExportHTML::BuildLines()
+std::vector<std::string> HtmlExport::BuildLines()
 {
     const auto columns = ExportColumns(m_data);
     TField& status = *columns.back();

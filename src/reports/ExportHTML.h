@@ -11,9 +11,9 @@ class ScheduleDocument;
 // are left out; the status column only marks cancelled games. Values are shown as the grid shows
 // them, with
 // "&", "<", ">" and '"' written as entities.
-class TExportHTML {
+class HtmlExport {
 public:
-    explicit TExportHTML(ScheduleDocument& data);
+    explicit HtmlExport(ScheduleDocument& data);
 
     void ExportHTML(const std::string& path);
     // The lines, each ended by CR LF.

@@ -22,7 +22,7 @@ std::string TwoDigits(int value)
 }
 
 // 20040306
-std::string DateValue(TDateTime date)
+std::string DateValue(DateTime date)
 {
     int year = 0, month = 0, day = 0;
     DecodeDate(date, year, month, day);
@@ -30,7 +30,7 @@ std::string DateValue(TDateTime date)
 }
 
 // 170000, seconds dropped: schedules keep whole minutes.
-std::string TimeValue(TDateTime time)
+std::string TimeValue(DateTime time)
 {
     int hour = 0, minute = 0, second = 0, ms = 0;
     DecodeTime(time, hour, minute, second, ms);
@@ -126,22 +126,22 @@ std::vector<std::string> FoldICalLine(const std::string& line)
     return lines;
 }
 
-TExportICal::TExportICal(ScheduleDocument& data)
+ICalExport::ICalExport(ScheduleDocument& data)
     : m_data(data)
 {
 }
 
-void TExportICal::ExportICS(const std::string& path)
+void ICalExport::ExportICS(const std::string& path)
 {
     WriteExportFile(path, BuildLines());
 }
 
-void TExportICal::Write(std::ostream& out)
+void ICalExport::Write(std::ostream& out)
 {
     WriteExportLines(out, BuildLines());
 }
 
-std::vector<std::string> TExportICal::BuildLines()
+std::vector<std::string> ICalExport::BuildLines()
 {
     if (DurationMinutes < 1 || DurationMinutes > MaxDurationMinutes)
         throw RangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
@@ -151,7 +151,7 @@ std::vector<std::string> TExportICal::BuildLines()
     std::string uidName;
     if (!name.empty())
         uidName.append(1, '.').append(UidPart(name));
-    const TDateTime utc = m_data.Ports().Clock.UtcNow();
+    const DateTime utc = m_data.Ports().Clock.UtcNow();
     const std::string stamp = DateValue(utc) + "T" + TimeValue(utc) + "Z";
 
     std::vector<std::string> content = { "BEGIN:VCALENDAR", "VERSION:2.0",
@@ -162,7 +162,7 @@ std::vector<std::string> TExportICal::BuildLines()
     ForEachScheduleRow(m_data, [&] {
         const int round = m_data.SchedRoundNo->AsInteger();
         const int game = m_data.SchedGameNo->AsInteger();
-        const TDateTime date = m_data.Games.GetDate(round, game);
+        const DateTime date = m_data.Games.GetDate(round, game);
         const GameStatus status = m_data.Games.GetStatus(round, game);
         if (date == 0 || status == GameStatus::Deleted || m_data.Games.GetHomeTeam(round, game) == 0
             || m_data.Games.GetAwayTeam(round, game) == 0 || m_data.Games.IsByeGame(round, game))
@@ -170,7 +170,7 @@ std::vector<std::string> TExportICal::BuildLines()
         const std::string home = Trim(m_data.SchedHomeTeam->AsString());
         const std::string away = Trim(m_data.SchedAwayTeam->AsString());
         const std::string location = Trim(m_data.SchedLocation->AsString());
-        const TDateTime time = m_data.Games.GetTime(round, game);
+        const DateTime time = m_data.Games.GetTime(round, game);
 
         content.emplace_back("BEGIN:VEVENT");
         content.push_back("UID:r" + std::to_string(round) + "g" + std::to_string(game) + uidName

@@ -12,9 +12,9 @@ class ScheduleDocument;
 // (the calendar shows it at the same clock time wherever it is opened) and lasts
 // DurationMinutes; a game without a time is an all-day event. The column settings do not
 // apply: an event needs every value.
-class TExportICal {
+class ICalExport {
 public:
-    explicit TExportICal(ScheduleDocument& data);
+    explicit ICalExport(ScheduleDocument& data);
 
     static constexpr int DefaultDurationMinutes = 90;
     static constexpr int MaxDurationMinutes = 24 * 60;

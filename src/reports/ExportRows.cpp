@@ -7,14 +7,14 @@
 #include <ostream>
 #include <sstream>
 
-TRowWalkScope::TRowWalkScope(TMemDataSet& table)
+RowWalkScope::RowWalkScope(TMemDataSet& table)
     : m_table(table)
 {
     m_table.DisableControls();
     m_bookmark = m_table.GetBookmark();
 }
 
-TRowWalkScope::~TRowWalkScope()
+RowWalkScope::~RowWalkScope()
 {
     try {
         if (m_bookmark > 0 && m_table.BookmarkValid(m_bookmark))
@@ -35,7 +35,7 @@ std::array<TField*, ExportColumnCount> ExportColumns(ScheduleDocument& data)
 void ForEachScheduleRow(ScheduleDocument& data, const std::function<void()>& visit)
 {
     TMemDataSet& table = data.ScheduleData;
-    TRowWalkScope scope(table);
+    RowWalkScope scope(table);
     table.First();
     const int count = table.RecordCount();
     for (int row = 0; row < count; ++row) {

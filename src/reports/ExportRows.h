@@ -20,12 +20,12 @@ std::array<TField*, ExportColumnCount> ExportColumns(ScheduleDocument& data);
 
 // Suspends the table's attached views while rows are walked and makes the user's current row
 // current again when the walk ends, also when it ends by an exception.
-class TRowWalkScope {
+class RowWalkScope {
 public:
-    explicit TRowWalkScope(TMemDataSet& table);
-    ~TRowWalkScope();
-    TRowWalkScope(const TRowWalkScope&) = delete;
-    TRowWalkScope& operator=(const TRowWalkScope&) = delete;
+    explicit RowWalkScope(TMemDataSet& table);
+    ~RowWalkScope();
+    RowWalkScope(const RowWalkScope&) = delete;
+    RowWalkScope& operator=(const RowWalkScope&) = delete;
 
 private:
     TMemDataSet& m_table;

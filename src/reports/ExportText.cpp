@@ -43,27 +43,27 @@ std::string Joined(const std::vector<std::string>& fields, char separator)
 
 } // namespace
 
-TExportText::TExportText(ScheduleDocument& data)
+TextExport::TextExport(ScheduleDocument& data)
     : m_data(data)
 {
 }
 
-void TExportText::ExportCSV(const std::string& path)
+void TextExport::ExportCSV(const std::string& path)
 {
     WriteExportFile(path, BuildLines(','));
 }
 
-void TExportText::ExportTSV(const std::string& path)
+void TextExport::ExportTSV(const std::string& path)
 {
     WriteExportFile(path, BuildLines('\t'));
 }
 
-void TExportText::Write(std::ostream& out, char separator)
+void TextExport::Write(std::ostream& out, char separator)
 {
     WriteExportLines(out, BuildLines(separator));
 }
 
-std::vector<std::string> TExportText::BuildLines(char separator)
+std::vector<std::string> TextExport::BuildLines(char separator)
 {
     const auto columns = ExportColumns(m_data);
     TField& status = *columns.back();

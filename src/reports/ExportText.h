@@ -11,9 +11,9 @@ class ScheduleDocument;
 // a line, so the header has exactly as many fields as every data line. A field holding the
 // separator, a double quote or a line break is quoted with its quotes doubled, so that other
 // programs read it back whole; every other field stands bare.
-class TExportText {
+class TextExport {
 public:
-    explicit TExportText(ScheduleDocument& data);
+    explicit TextExport(ScheduleDocument& data);
 
     // Spreadsheet programs read a cell that starts with "=", "+", "-" or "@" as a formula; with
     // the guard on, such a cell is written with a leading apostrophe so that it stays text.

@@ -10,18 +10,18 @@
 #include <algorithm>
 #include <string>
 
-TSummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
+SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.LocationsData.RecordCount();
 
-    TTeamTotals& totals = locations.CreateTotals();
-    struct TFreeTotals {
+    TeamTotals& totals = locations.CreateTotals();
+    struct FreeTotalsOnExit {
         VenueAssigner& Owner;
-        ~TFreeTotals() { Owner.FreeTotals(); }
+        ~FreeTotalsOnExit() { Owner.FreeTotals(); }
     } freeTotals { locations };
 
-    TSummaryGrid grid(std::max(2, count + 1), teams + 2);
+    SummaryGrid grid(std::max(2, count + 1), teams + 2);
     int longest = 3;
     for (int c = 1; c <= count; ++c) {
         grid.Cell(c, 0) = RowText(data.LocationsData, *data.FLocation, c);

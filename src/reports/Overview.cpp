@@ -24,15 +24,15 @@ int CmToPixels(double cm, int dpi)
     return static_cast<int>(std::lround(cm / 2.54 * dpi));
 }
 
-struct THeaderLines {
+struct HeaderLines {
     std::vector<std::string> First;
     std::vector<std::string> Second;
 };
 
-THeaderLines SplitHeaders(const TSummaryGrid& grid)
+HeaderLines SplitHeaders(const SummaryGrid& grid)
 {
     const int columns = grid.Columns();
-    THeaderLines headers { std::vector<std::string>(columns), std::vector<std::string>(columns) };
+    HeaderLines headers { std::vector<std::string>(columns), std::vector<std::string>(columns) };
     for (int c = 0; c < columns; ++c) {
         const std::string& header = grid.Cell(c, 0);
         // A header that fits stands as it is, untrimmed, whatever the others do.
@@ -53,13 +53,13 @@ THeaderLines SplitHeaders(const TSummaryGrid& grid)
     return headers;
 }
 
-void Heading(TReportLines& report, const std::string& text)
+void Heading(ReportLines& report, const std::string& text)
 {
     report.push_back({});
     report.push_back({ text, true });
 }
 
-void AddLines(TReportLines& report, const std::vector<std::string>& lines)
+void AddLines(ReportLines& report, const std::vector<std::string>& lines)
 {
     for (const std::string& line : lines)
         report.push_back({ line, false });
@@ -106,10 +106,10 @@ void WriteRtfText(std::ostream& out, const std::string& text)
 
 } // namespace
 
-TPageRect OverviewPageRect(
+PageRect OverviewPageRect(
     int pageWidth, int pageHeight, int dpiX, int dpiY, int offsetX, int offsetY)
 {
-    TPageRect rect;
+    PageRect rect;
     rect.Left = CmToPixels(2, dpiX) - offsetX;
     rect.Top = CmToPixels(2, dpiY) - offsetY;
     rect.Right = pageWidth - CmToPixels(0, dpiX) - offsetX;
@@ -117,14 +117,14 @@ TPageRect OverviewPageRect(
     return rect;
 }
 
-int OverviewCharsPerLine(const TPageRect& rect, int dpiX)
+int OverviewCharsPerLine(const PageRect& rect, int dpiX)
 {
     if (dpiX <= 0)
         return DefaultCharsPerLine;
     return (rect.Right - rect.Left) / dpiX * 12;
 }
 
-std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
+std::vector<std::string> GridToText(const SummaryGrid& grid, int charsPerLine)
 {
     std::vector<std::string> lines;
     const int columns = grid.Columns();
@@ -135,7 +135,7 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
     int labelWidth = 0;
     for (int r = 0; r < rows; ++r)
         labelWidth = std::max(labelWidth, TextLength(grid.Cell(0, r)));
-    const THeaderLines headers = SplitHeaders(grid);
+    const HeaderLines headers = SplitHeaders(grid);
 
     const int perBlock = std::max((charsPerLine - labelWidth + 1) / ColumnChars, 1);
     const int blocks = (columns - 2) / perBlock + 1;
@@ -168,10 +168,10 @@ std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine)
     return lines;
 }
 
-TReportLines BuildOverview(
+ReportLines BuildOverview(
     ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
 {
-    TReportLines report;
+    ReportLines report;
     std::vector<std::string> lines;
     const auto flush = [&](bool emptyLine) {
         AddLines(report, lines);
@@ -214,20 +214,20 @@ TReportLines BuildOverview(
     return report;
 }
 
-void WriteOverviewText(std::ostream& out, const TReportLines& lines)
+void WriteOverviewText(std::ostream& out, const ReportLines& lines)
 {
-    for (const TReportLine& line : lines)
+    for (const ReportLine& line : lines)
         out << line.Text << "\r\n";
 }
 
-void WriteOverviewRtf(std::ostream& out, const TReportLines& lines)
+void WriteOverviewRtf(std::ostream& out, const ReportLines& lines)
 {
     out << "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 "
         << OverviewFontName << ";}}\r\n";
     // 13 pixels at 96 pixels per inch is 9.75 points, which the box shows as 10 points.
     out << "\\viewkind4\\uc1\\pard\\f0\\fs20\r\n";
     // Each paragraph ends with its line break, which also ends the control word before it.
-    for (const TReportLine& line : lines) {
+    for (const ReportLine& line : lines) {
         if (line.Bold) {
             out << "\\b ";
             WriteRtfText(out, line.Text);

@@ -15,11 +15,11 @@ class TimeAssigner;
 // summaries), with bold headings. The window shows and prints it; it is saved as rich text or
 // plain text.
 
-struct TReportLine {
+struct ReportLine {
     std::string Text;
     bool Bold = false;
 };
-using TReportLines = std::vector<TReportLine>;
+using ReportLines = std::vector<ReportLine>;
 
 // The report box's font: "Courier New", 13 pixels high (10 points in rich text).
 inline constexpr const char* OverviewFontName = "Courier New";
@@ -41,31 +41,31 @@ constexpr int DefaultCharsPerLine = 84;
 // The printing rectangle in printer pixels: margins of 2 cm left, top and bottom and none on
 // the right, relative to the printable area, whose top-left corner lies offsetX, offsetY pixels
 // inside the paper. pageWidth and pageHeight are the paper's size in the same pixels.
-struct TPageRect {
+struct PageRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
     int Bottom = 0;
 };
-TPageRect OverviewPageRect(
+PageRect OverviewPageRect(
     int pageWidth, int pageHeight, int dpiX, int dpiY, int offsetX, int offsetY);
 // Twelve characters for every whole inch of the rectangle's width; DefaultCharsPerLine for a
 // printer without a resolution.
-int OverviewCharsPerLine(const TPageRect& rect, int dpiX);
+int OverviewCharsPerLine(const PageRect& rect, int dpiX);
 
 // A summary grid as report lines. Headers longer than 10 characters are split at a blank
 // among their first 11 characters (or cut to 10), the data columns are 11 characters wide and
 // written in blocks of as many columns as fit the line (at least one), each block repeating
 // the row labels and ending with an empty line. Cells are cut to 10 characters.
-std::vector<std::string> GridToText(const TSummaryGrid& grid, int charsPerLine);
+std::vector<std::string> GridToText(const SummaryGrid& grid, int charsPerLine);
 
 // Builds the whole report from the schedule document, the game store and the two summaries'
 // counting objects (the engine objects of the main window).
-TReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times,
+ReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times,
     int charsPerLine = DefaultCharsPerLine);
 
 // The report as a file. Every line ends with CR LF. Plain text keeps the UTF-8 of the names;
 // rich text writes the headings bold in the report's font, with characters beyond ASCII as
 // Unicode escapes so that any name survives.
-void WriteOverviewText(std::ostream& out, const TReportLines& lines);
-void WriteOverviewRtf(std::ostream& out, const TReportLines& lines);
+void WriteOverviewText(std::ostream& out, const ReportLines& lines);
+void WriteOverviewRtf(std::ostream& out, const ReportLines& lines);

@@ -44,7 +44,7 @@ int Scaled(int value, double z)
 
 } // namespace
 
-void TPrintUtils::Setup(IPrintCanvas& canvas, const TPrintFont& font)
+void PrintMetrics::Setup(PrintCanvas& canvas, const FontChoice& font)
 {
     Canvas = &canvas;
     BaseFont = font;
@@ -55,14 +55,14 @@ void TPrintUtils::Setup(IPrintCanvas& canvas, const TPrintFont& font)
     U = canvas.TextWidth("N");
     canvas.SetFont(BodyFont());
     H = canvas.TextHeight("N");
-    TPrintFont small = BaseFont;
+    FontChoice small = BaseFont;
     small.Size = 10;
     canvas.SetFont(small);
     Hs = canvas.TextHeight("N");
     Ws = canvas.TextWidth("N");
 }
 
-void TPrintUtils::Layout(int pageWidth, int pageHeight)
+void PrintMetrics::Layout(int pageWidth, int pageHeight)
 {
     T = 3 * Hs;
     L = 8 * Ws;
@@ -72,7 +72,7 @@ void TPrintUtils::Layout(int pageWidth, int pageHeight)
     N = H > 0 ? (Bb - Bt) / H : 0;
 }
 
-void TPrintUtils::Zoom(double z)
+void PrintMetrics::Zoom(double z)
 {
     for (int* value : { &BaseSize, &H, &Ht, &Hs, &T, &L, &Rt, &Bt, &Bb })
         *value = Scaled(*value, z);
@@ -80,28 +80,28 @@ void TPrintUtils::Zoom(double z)
     Ws = Scaled(Ws, z) + 1;
 }
 
-TPrintFont TPrintUtils::TitleFont() const
+FontChoice PrintMetrics::TitleFont() const
 {
-    TPrintFont font = BoldFont();
+    FontChoice font = BoldFont();
     font.Size = static_cast<int>(BaseSize * 1.4);
     return font;
 }
 
-TPrintFont TPrintUtils::BoldFont() const
+FontChoice PrintMetrics::BoldFont() const
 {
-    TPrintFont font = BodyFont();
+    FontChoice font = BodyFont();
     font.Bold = true;
     return font;
 }
 
-TPrintFont TPrintUtils::BodyFont() const
+FontChoice PrintMetrics::BodyFont() const
 {
-    TPrintFont font = BaseFont;
+    FontChoice font = BaseFont;
     font.Size = BaseSize;
     return font;
 }
 
-void TPrintUtils::FitColumns(int units, const std::string& rowEnd, int pageWidth, int pageHeight)
+void PrintMetrics::FitColumns(int units, const std::string& rowEnd, int pageWidth, int pageHeight)
 {
     const auto rowWidth = [&] {
         if (rowEnd.empty())
@@ -110,42 +110,42 @@ void TPrintUtils::FitColumns(int units, const std::string& rowEnd, int pageWidth
         return units * U + Canvas->TextWidth(rowEnd);
     };
     while (rowWidth() > Rt - L && BaseSize > MinFitFontSize) {
-        TPrintFont smaller = BaseFont;
+        FontChoice smaller = BaseFont;
         smaller.Size = BaseSize - 1;
         Setup(*Canvas, smaller);
         Layout(pageWidth, pageHeight);
     }
 }
 
-void TPrintUtils::NewLine()
+void PrintMetrics::NewLine()
 {
     Y += H;
     X = L;
 }
 
-void TPrintUtils::Write(const std::string& text, int columns)
+void PrintMetrics::Write(const std::string& text, int columns)
 {
     Canvas->TextOut(X, Y, text);
     X += columns * U;
 }
 
-void TPrintUtils::WriteCentred(const std::string& text)
+void PrintMetrics::WriteCentred(const std::string& text)
 {
     Canvas->TextOut(L + (Rt - L - Canvas->TextWidth(text)) / 2, Y, text);
 }
 
-void TPrintUtils::Rule()
+void PrintMetrics::Rule()
 {
     Canvas->Line(L, Y, Rt, Y);
 }
 
-TTeamFilterScope::TTeamFilterScope(TScheduleFilter& filter)
+TeamFilterScope::TeamFilterScope(ScheduleFilter& filter)
     : m_filter(filter)
 {
     m_filter.Save();
 }
 
-TTeamFilterScope::~TTeamFilterScope()
+TeamFilterScope::~TeamFilterScope()
 {
     try {
         m_filter.Restore();
@@ -154,19 +154,19 @@ TTeamFilterScope::~TTeamFilterScope()
     }
 }
 
-void CheckRowsPerPage(const TPrintUtils& utils)
+void CheckRowsPerPage(const PrintMetrics& utils)
 {
     if (utils.N < 2)
         throw Error(PageTooSmallMessage);
 }
 
-TPage::TPage(ScheduleDocument& data, TPrintUtils& utils)
+SchedulePages::SchedulePages(ScheduleDocument& data, PrintMetrics& utils)
     : m_data(data)
     , m_utils(utils)
 {
 }
 
-void TPage::Paginate()
+void SchedulePages::Paginate()
 {
     m_pages.clear();
     const int rows = std::max(m_utils.N, 1);
@@ -177,7 +177,7 @@ void TPage::Paginate()
     });
 }
 
-int TPage::ColumnUnits() const
+int SchedulePages::ColumnUnits() const
 {
     int units = 0;
     for (TField* field : PrintColumns(m_data))
@@ -186,7 +186,7 @@ int TPage::ColumnUnits() const
     return units;
 }
 
-std::string TPage::RowEndText() const
+std::string SchedulePages::RowEndText() const
 {
     bool cancelled = false;
     ForEachScheduleRow(m_data, [&] {
@@ -197,17 +197,17 @@ std::string TPage::RowEndText() const
     return cancelled ? CancelledMark() : std::string();
 }
 
-void TPage::PrintPage(int page)
+void SchedulePages::PrintPage(int page)
 {
     if (m_pages.empty())
         return;
     page = std::clamp(page, 1, PageCount());
     TMemDataSet& table = m_data.ScheduleData;
-    TRowWalkScope scope(table);
+    RowWalkScope scope(table);
     table.GotoBookmark(m_pages[static_cast<std::size_t>(page - 1)]);
 
-    TPrintUtils& u = m_utils;
-    IPrintCanvas& canvas = *u.Canvas;
+    PrintMetrics& u = m_utils;
+    PrintCanvas& canvas = *u.Canvas;
     const auto columns = PrintColumns(m_data);
 
     // Header.
@@ -264,14 +264,14 @@ void TPage::PrintPage(int page)
     }
 }
 
-TPrinting::TPrinting(TPrintUtils& utils, TPage& page)
+PagePrinter::PagePrinter(PrintMetrics& utils, SchedulePages& page)
     : m_utils(utils)
     , m_page(page)
 {
 }
 
-void TPrinting::PrintPages(
-    IPrintDocument& document, int firstPage, int lastPage, const TPrintFont& font)
+void PagePrinter::PrintPages(
+    PrintDocument& document, int firstPage, int lastPage, const FontChoice& font)
 {
     m_utils.Setup(document.Canvas(), font);
     m_utils.Layout(document.PageWidth(), document.PageHeight());
@@ -287,15 +287,15 @@ void TPrinting::PrintPages(
     }
 }
 
-void TPrinting::PrintSheets(IPrintDocument& document, TScheduleFilter& filter,
-    const std::vector<std::string>& teams, int firstPage, int lastPage, const TPrintFont& font)
+void PagePrinter::PrintSheets(PrintDocument& document, ScheduleFilter& filter,
+    const std::vector<std::string>& teams, int firstPage, int lastPage, const FontChoice& font)
 {
     m_page.Filter = &filter;
     if (teams.empty()) {
         PrintPages(document, firstPage, lastPage, font);
         return;
     }
-    TTeamFilterScope scope(filter);
+    TeamFilterScope scope(filter);
     for (std::size_t i = 0; i < teams.size(); ++i) {
         if (i > 0)
             document.NewPage();

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-class TScheduleFilter;
+class ScheduleFilter;
 class ScheduleDocument;
 
 // A font as the printing asks for it; the size is in points.
-struct TPrintFont {
+struct FontChoice {
     std::string Family = "Times New Roman";
     int Size = 10;
     bool Bold = false;
@@ -18,7 +18,7 @@ struct TPrintFont {
     bool Underline = false;
     bool StrikeOut = false;
 
-    bool operator==(const TPrintFont&) const = default;
+    bool operator==(const FontChoice&) const = default;
 };
 
 // The font sizes the print window offers, in points.
@@ -29,10 +29,10 @@ inline constexpr int MinFitFontSize = 4;
 
 // Where the printed pages are drawn: a printer page or the preview's page image. Lengths are
 // pixels of the device; a text is placed by the top left of its line.
-class IPrintCanvas {
+class PrintCanvas {
 public:
-    virtual ~IPrintCanvas() = default;
-    virtual void SetFont(const TPrintFont& font) = 0;
+    virtual ~PrintCanvas() = default;
+    virtual void SetFont(const FontChoice& font) = 0;
     // Advance width and line height of the text in the current font.
     virtual int TextWidth(const std::string& text) = 0;
     virtual int TextHeight(const std::string& text) = 0;
@@ -42,21 +42,21 @@ public:
 
 // An open printer document: the page size in device pixels and the canvas of the page being
 // drawn.
-class IPrintDocument {
+class PrintDocument {
 public:
-    virtual ~IPrintDocument() = default;
+    virtual ~PrintDocument() = default;
     virtual int PageWidth() = 0;
     virtual int PageHeight() = 0;
-    virtual IPrintCanvas& Canvas() = 0;
+    virtual PrintCanvas& Canvas() = 0;
     virtual void NewPage() = 0;
 };
 
 // Font metrics, margins and the drawing position on one canvas. Every value is in the
 // canvas's pixels, the base size excepted (points).
-class TPrintUtils {
+class PrintMetrics {
 public:
-    IPrintCanvas* Canvas = nullptr;
-    TPrintFont BaseFont; // typeface and style; its size is BaseSize
+    PrintCanvas* Canvas = nullptr;
+    FontChoice BaseFont; // typeface and style; its size is BaseSize
     int BaseSize = 10;
     int H = 0; // line height: "N" in the body font
     int U = 0; // column unit: width of "N" in the bold font
@@ -68,15 +68,15 @@ public:
     int X = 0, Y = 0;
 
     // Takes the base size and style from font and measures the four fonts on the canvas.
-    void Setup(IPrintCanvas& canvas, const TPrintFont& font);
+    void Setup(PrintCanvas& canvas, const FontChoice& font);
     // Margins and rows per page for a page of the given size.
     void Layout(int pageWidth, int pageHeight);
     // Scales everything but N, so every zoom shows the same rows on a page.
     void Zoom(double z);
 
-    TPrintFont TitleFont() const;
-    TPrintFont BoldFont() const;
-    TPrintFont BodyFont() const;
+    FontChoice TitleFont() const;
+    FontChoice BoldFont() const;
+    FontChoice BodyFont() const;
 
     // After Setup and Layout: while columns of the given number of units, followed by rowEnd in
     // the body font, are wider than the margins allow, takes the font a point smaller (down to
@@ -97,15 +97,15 @@ inline constexpr const char* PageTooSmallMessage
 
 // The pages of the schedule table in its current order and filter: one bookmark per page, the
 // page's first record. Every record counts, also the deleted games that print no line.
-class TPage {
+class SchedulePages {
 public:
-    TPage(ScheduleDocument& data, TPrintUtils& utils);
+    SchedulePages(ScheduleDocument& data, PrintMetrics& utils);
 
     // The filter whose team heads every page while the table is filtered; may stay null.
-    const TScheduleFilter* Filter = nullptr;
+    const ScheduleFilter* Filter = nullptr;
     // Adds "Page p of n" and the print date under the footer rule (off: the pages carry neither).
     bool PageNumbers = false;
-    TDateTime PrintDate = 0;
+    DateTime PrintDate = 0;
 
     void Paginate();
     // The width of the printed columns in column units: each visible column's display width + 1.
@@ -120,43 +120,43 @@ public:
 
 private:
     ScheduleDocument& m_data;
-    TPrintUtils& m_utils;
+    PrintMetrics& m_utils;
     std::vector<TBookmark> m_pages;
 };
 
 // Prints a range of pages on an open printer document.
-class TPrinting {
+class PagePrinter {
 public:
-    TPrinting(TPrintUtils& utils, TPage& page);
+    PagePrinter(PrintMetrics& utils, SchedulePages& page);
 
     // The range is 1-based and inclusive; pages past the last page are lowered to it, so a
     // range beyond the end prints the last page. Raises Error (PageTooSmallMessage) before
     // drawing anything when fewer than two rows fit on a page.
-    void PrintPages(IPrintDocument& document, int firstPage, int lastPage, const TPrintFont& font);
+    void PrintPages(PrintDocument& document, int firstPage, int lastPage, const FontChoice& font);
     // The whole schedule when teams is empty; otherwise one sheet per team, each on a new page
     // and each paged from 1, so that the range applies to every sheet. A sheet is the table
     // filtered on the team together with the filter's other criteria; the filter is saved
     // before and restored after, also when printing fails.
-    void PrintSheets(IPrintDocument& document, TScheduleFilter& filter,
-        const std::vector<std::string>& teams, int firstPage, int lastPage, const TPrintFont& font);
+    void PrintSheets(PrintDocument& document, ScheduleFilter& filter,
+        const std::vector<std::string>& teams, int firstPage, int lastPage, const FontChoice& font);
 
 private:
-    TPrintUtils& m_utils;
-    TPage& m_page;
+    PrintMetrics& m_utils;
+    SchedulePages& m_page;
 };
 
 // Saves the filter state on construction and restores it on destruction: the team filter of
 // team sheets and of their preview never outlives the command.
-class TTeamFilterScope {
+class TeamFilterScope {
 public:
-    explicit TTeamFilterScope(TScheduleFilter& filter);
-    ~TTeamFilterScope();
-    TTeamFilterScope(const TTeamFilterScope&) = delete;
-    TTeamFilterScope& operator=(const TTeamFilterScope&) = delete;
+    explicit TeamFilterScope(ScheduleFilter& filter);
+    ~TeamFilterScope();
+    TeamFilterScope(const TeamFilterScope&) = delete;
+    TeamFilterScope& operator=(const TeamFilterScope&) = delete;
 
 private:
-    TScheduleFilter& m_filter;
+    ScheduleFilter& m_filter;
 };
 
 // Refuses a layout that holds fewer than two rows per page.
-void CheckRowsPerPage(const TPrintUtils& utils);
+void CheckRowsPerPage(const PrintMetrics& utils);

@@ -12,25 +12,25 @@ namespace {
 
 // Indexed by team number; team numbers are 8-bit, so every number in the store has a place
 // even when the teams table has changed since the schedule was made.
-using TTeamCounts = std::array<int, 256>;
+using TeamCounts = std::array<int, 256>;
 
-struct TTeamCounters {
-    TTeamCounts Home {}, Away {}, Clashes {}, Streaks {}, Longest {};
+struct TeamCounters {
+    TeamCounts Home {}, Away {}, Clashes {}, Streaks {}, Longest {};
 };
 
 bool Counts(const GameStore& games, int round, int game)
 {
-    const TGame& g = games(round, game);
+    const Game& g = games(round, game);
     return games.IsCounted(round, game) && g.HomeTeam != 0 && g.AwayTeam != 0;
 }
 
-void CountHomeAndAway(ScheduleDocument& data, TTeamCounters& counters)
+void CountHomeAndAway(ScheduleDocument& data, TeamCounters& counters)
 {
     for (int round = 1; round <= data.Games.RoundCount; ++round) {
         for (int game = 1; game <= data.Games.GamesPerRound; ++game) {
             if (!Counts(data.Games, round, game))
                 continue;
-            const TGame& g = data.Games(round, game);
+            const Game& g = data.Games(round, game);
             if (g.HomeClash || g.HomeTwice)
                 ++counters.Clashes[g.HomeTeam];
             if (g.AwayClash || g.AwayTwice)
@@ -44,10 +44,10 @@ void CountHomeAndAway(ScheduleDocument& data, TTeamCounters& counters)
 // Runs of home games and of away games follow the calendar, not the rounds, so the games are
 // taken from the schedule table in date order. A game that does not count neither breaks nor
 // extends a run.
-void CountStreaks(ScheduleDocument& data, TTeamCounters& counters)
+void CountStreaks(ScheduleDocument& data, TeamCounters& counters)
 {
     TMemDataSet& table = data.ScheduleData;
-    TTeamCounts homeRun {}, awayRun {};
+    TeamCounts homeRun {}, awayRun {};
     const bool filtered = table.Filtered();
     const std::string order = table.OrderBy();
     const std::string index = table.IndexName();
@@ -95,8 +95,7 @@ void CountStreaks(ScheduleDocument& data, TTeamCounters& counters)
     restore();
 }
 
-void WriteRow(
-    TSummaryGrid& grid, int row, int home, int away, int clashes, int streaks, int longest)
+void WriteRow(SummaryGrid& grid, int row, int home, int away, int clashes, int streaks, int longest)
 {
     const int values[] = { home, away, home + away, clashes, streaks, longest };
     for (int c = 1; c <= 6; ++c)
@@ -105,15 +104,15 @@ void WriteRow(
 
 } // namespace
 
-TSummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
+SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
-    TSummaryGrid grid(7, teams + 2, " ");
+    SummaryGrid grid(7, teams + 2, " ");
     const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
     for (int c = 0; c < 7; ++c)
         grid.Cell(c, 0) = headers[c];
 
-    TTeamCounters counters;
+    TeamCounters counters;
     CountHomeAndAway(data, counters);
     CountStreaks(data, counters);
 

@@ -18,7 +18,7 @@ constexpr int SummaryColumnChars = 8;
 // Builds the grid from the game store, its clash flags as last marked, and the schedule
 // table, which it walks in the order "Date;IntTime;RoundNo" with its filter off; the table's
 // filter, order and current row are restored afterwards.
-TSummaryGrid ScheduleSummaryGrid(ScheduleDocument& data);
+SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data);
 
 // The TeamID that choosing the row selects for the team filter, or -1 on the header and the
 // "All teams" row (which hide the filter window instead).

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-TSummaryGrid::TSummaryGrid(int columns, int rows, const std::string& fill)
+SummaryGrid::SummaryGrid(int columns, int rows, const std::string& fill)
     : Cells(std::max(rows, 0), std::vector<std::string>(std::max(columns, 0), fill))
     , ColWidths(std::max(columns, 0), 0)
 {
 }
 
-std::vector<std::string> SummaryGridLines(const TSummaryGrid& grid)
+std::vector<std::string> SummaryGridLines(const SummaryGrid& grid)
 {
     std::vector<int> widths(grid.Columns(), 0);
     for (int c = 0; c < grid.Columns(); ++c) {

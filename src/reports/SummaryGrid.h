@@ -6,10 +6,10 @@
 // A summary as its window shows it: a grid of texts whose row 0 holds the column headers and
 // whose column 0 holds the row labels. The windows copy it into their text grids and the
 // overview report writes it as text.
-struct TSummaryGrid {
-    TSummaryGrid() = default;
+struct SummaryGrid {
+    SummaryGrid() = default;
     // Every cell starts as the given text.
-    TSummaryGrid(int columns, int rows, const std::string& fill = {});
+    SummaryGrid(int columns, int rows, const std::string& fill = {});
 
     int Columns() const { return static_cast<int>(ColWidths.size()); }
     int Rows() const { return static_cast<int>(Cells.size()); }
@@ -27,4 +27,4 @@ struct TSummaryGrid {
 // The grid as fixed-pitch text, one line per row, for the command-line tool: cells trimmed,
 // labels left-aligned, every other column right-aligned in its width (at least one blank
 // wider than its longest text), no blanks at the ends of lines.
-std::vector<std::string> SummaryGridLines(const TSummaryGrid& grid);
+std::vector<std::string> SummaryGridLines(const SummaryGrid& grid);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void FillTeamColumn(ScheduleDocument& data, TSummaryGrid& grid, int teams)
+void FillTeamColumn(ScheduleDocument& data, SummaryGrid& grid, int teams)
 {
     int longest = 9;
     for (int r = 1; r <= teams; ++r) {

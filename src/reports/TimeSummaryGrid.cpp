@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
+SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.TimesData.RecordCount();
 
-    TTeamTotals totals(teams + 1, count + 1);
+    TeamTotals totals(teams + 1, count + 1);
     times.SetTotals(&totals);
-    struct THandBack {
+    struct HandBack {
         TimeAssigner& Owner;
-        ~THandBack() { Owner.SetTotals(nullptr); }
+        ~HandBack() { Owner.SetTotals(nullptr); }
     } handBack { times };
 
     // Games left without a date get a column of their own, and only then, so that a schedule
@@ -29,7 +29,7 @@ TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
     std::vector<int> undated(teams + 2, 0);
     for (int round = 1; round <= data.Games.RoundCount; ++round) {
         for (int game = 1; game <= data.Games.GamesPerRound; ++game) {
-            const TGame& g = data.Games(round, game);
+            const Game& g = data.Games(round, game);
             if (g.Date != 0 || g.HomeTeam == 0 || g.AwayTeam == 0
                 || !data.Games.IsCounted(round, game) || data.Games.IsByeGame(round, game))
                 continue;
@@ -41,7 +41,7 @@ TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
     }
     const bool withUndated = undated[teams + 1] > 0;
 
-    TSummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
+    SummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
     int longest = 8;
     for (int c = 1; c <= count; ++c) {
         grid.Cell(c, 0) = TimeListLabel(data, RowText(data.TimesData, *data.FTime, c));

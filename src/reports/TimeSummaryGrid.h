@@ -16,7 +16,7 @@ class TimeAssigner;
 inline constexpr const char* UndatedTitle = "No Date";
 
 // Hands the pass a table of totals for the count and takes it back.
-TSummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
+SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
 
 // The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
 // the "Any Time" column and columns without a time.

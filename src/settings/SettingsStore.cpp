@@ -106,7 +106,7 @@ SettingsStore::~SettingsStore()
     WriteSettings();
 }
 
-TWindowRecord& SettingsStore::Window(const QString& prefix)
+WindowRecord& SettingsStore::Window(const QString& prefix)
 {
     for (std::size_t i = 0; i < WindowPrefixes.size(); ++i)
         if (prefix == QLatin1String(WindowPrefixes[i]))
@@ -114,7 +114,7 @@ TWindowRecord& SettingsStore::Window(const QString& prefix)
     throw std::out_of_range("No window record for the prefix \"" + prefix.toStdString() + "\"");
 }
 
-void SettingsStore::RestoreWindow(QWidget& window, const TWindowRecord& record)
+void SettingsStore::RestoreWindow(QWidget& window, const WindowRecord& record)
 {
     // Only what the record holds is touched: moving or resizing a window marks its place or
     // size as chosen, which would override the window system's placement and the layout's size.
@@ -134,7 +134,7 @@ void SettingsStore::RestoreWindow(QWidget& window, const TWindowRecord& record)
     KeepOnScreen(window, record.Top != 0 || record.Left != 0);
 }
 
-void SettingsStore::StoreWindow(const QWidget& window, TWindowRecord& record)
+void SettingsStore::StoreWindow(const QWidget& window, WindowRecord& record)
 {
     if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
@@ -165,7 +165,7 @@ void SettingsStore::ReadSettings()
     settings.beginGroup(SettingSection);
     for (std::size_t i = 0; i < WindowPrefixes.size(); ++i) {
         const QString prefix = QLatin1String(WindowPrefixes[i]);
-        TWindowRecord& record = m_windows[i];
+        WindowRecord& record = m_windows[i];
         const auto place = [&](const char* name) {
             return ReadInteger(
                 settings, prefix + QLatin1String(name), 0, -MaxWindowExtent, MaxWindowExtent);
@@ -219,7 +219,7 @@ void SettingsStore::WriteSettings()
     settings.beginGroup(SettingSection);
     for (std::size_t i = 0; i < WindowPrefixes.size(); ++i) {
         const QString prefix = QLatin1String(WindowPrefixes[i]);
-        const TWindowRecord& record = m_windows[i];
+        const WindowRecord& record = m_windows[i];
         WriteInteger(settings, prefix + QStringLiteral("Top"), record.Top);
         WriteInteger(settings, prefix + QStringLiteral("Left"), record.Left);
         WriteInteger(settings, prefix + QStringLiteral("Height"), record.Height);

@@ -13,13 +13,13 @@ class ScheduleDocument;
 // Where one window was and how large it was, in pixels: Top and Left of its frame on the
 // desktop, Height and Width of its client area. 0 in a field means "as the window's design has
 // it", so a record of zeros (a first run) changes nothing.
-struct TWindowRecord {
+struct WindowRecord {
     int Top = 0;
     int Left = 0;
     int Height = 0;
     int Width = 0;
 
-    bool operator==(const TWindowRecord&) const = default;
+    bool operator==(const WindowRecord&) const = default;
 };
 
 // The user's settings kept between runs in the per-user settings store: the folders last used,
@@ -71,16 +71,16 @@ public:
         "Print", "Progress", "Summary", "Teams", "TeamPreferences", "Times", "TimeSummary" };
 
     // The record of one window by its prefix; std::out_of_range for a prefix not listed above.
-    TWindowRecord& Window(const QString& prefix);
+    WindowRecord& Window(const QString& prefix);
 
     // Applies a record to a top-level window: the position when Top or Left is not 0, the size
     // when Height or Width is not 0 and the window can be resized (not a fixed-size dialog).
     // From then on the window is kept wholly on screen each time it is shown, and opens over or
     // beside the main window the first time when no place is stored (KeepOnScreen).
-    static void RestoreWindow(QWidget& window, const TWindowRecord& record);
+    static void RestoreWindow(QWidget& window, const WindowRecord& record);
     // Takes the window's position and size, but only in the normal state: a minimised,
     // maximised or full-screen window leaves the record as it was.
-    static void StoreWindow(const QWidget& window, TWindowRecord& record);
+    static void StoreWindow(const QWidget& window, WindowRecord& record);
     // The same for the record of a prefix; each window calls these at creation and destruction.
     void RestoreWindow(QWidget& window, const QString& prefix);
     void StoreWindow(const QWidget& window, const QString& prefix);
@@ -95,7 +95,7 @@ private:
     ScheduleDocument& m_data;
     std::unique_ptr<QSettings> m_ownSettings;
     QSettings* m_settings;
-    std::array<TWindowRecord, WindowPrefixes.size()> m_windows {};
+    std::array<WindowRecord, WindowPrefixes.size()> m_windows {};
 };
 
 // The one settings store; the main window creates it, sets this pointer and clears it before

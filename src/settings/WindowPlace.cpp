@@ -45,9 +45,9 @@ QScreen* ScreenOf(const QRect& frame, const QWidget* mainWindow)
 }
 
 // Places its window each time it is about to be shown.
-class TWindowPlacer final : public QObject {
+class WindowPlacer final : public QObject {
 public:
-    TWindowPlacer(QWidget& window, bool placeStored)
+    WindowPlacer(QWidget& window, bool placeStored)
         : QObject(&window)
         , PlaceStored(placeStored)
         , m_window(window)
@@ -157,10 +157,10 @@ QRect FirstPlace(const QSize& frame, const QRect& mainFrame, const QRect& availa
 void KeepOnScreen(QWidget& window, bool placeStored)
 {
     for (QObject* child : window.children()) {
-        if (auto* placer = dynamic_cast<TWindowPlacer*>(child)) {
+        if (auto* placer = dynamic_cast<WindowPlacer*>(child)) {
             placer->PlaceStored = placeStored;
             return;
         }
     }
-    new TWindowPlacer(window, placeStored);
+    new WindowPlacer(window, placeStored);
 }

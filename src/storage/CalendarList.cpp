@@ -12,7 +12,7 @@
 
 namespace {
 
-[[noreturn]] void OutOfRange(const TDataFile& file, const std::string& what)
+[[noreturn]] void OutOfRange(const DataFile& file, const std::string& what)
 {
     throw RangeError("Range check error: " + what + file.WhereLastLine());
 }
@@ -25,10 +25,10 @@ constexpr int64_t MaxCalendarCells = 500'000;
 
 // The date and time cells of the period that the playing dates visit with a set count: the
 // work and the slots the period adds.
-int64_t CountedCells(const TPeriod& period)
+int64_t CountedCells(const CalendarPeriod& period)
 {
-    const TDateTime first = DateOf(period.FromDate);
-    const TDateTime last = DateOf(period.ToDate);
+    const DateTime first = DateOf(period.FromDate);
+    const DateTime last = DateOf(period.ToDate);
     if (first == 0 || first > last)
         return 0;
     const auto days = static_cast<int64_t>(last - first) + 1;
@@ -45,14 +45,14 @@ int64_t CountedCells(const TPeriod& period)
 
 // Holds back the rebuild of the playing dates while periods are posted, and rebuilds them once
 // at the end, on failure too.
-class TBuildDatesPause {
+class BuildDatesPause {
 public:
-    explicit TBuildDatesPause(ScheduleDocument& data)
+    explicit BuildDatesPause(ScheduleDocument& data)
         : m_data(data)
     {
         m_data.SetBuildDatesPaused(true);
     }
-    ~TBuildDatesPause()
+    ~BuildDatesPause()
     {
         if (m_finished)
             return;
@@ -64,8 +64,8 @@ public:
             // The failure that ends the load is the one to report.
         }
     }
-    TBuildDatesPause(const TBuildDatesPause&) = delete;
-    TBuildDatesPause& operator=(const TBuildDatesPause&) = delete;
+    BuildDatesPause(const BuildDatesPause&) = delete;
+    BuildDatesPause& operator=(const BuildDatesPause&) = delete;
 
     void Finish()
     {
@@ -85,7 +85,7 @@ private:
 
 } // namespace
 
-void CalendarToList(TDataFile& file, ScheduleDocument& data)
+void CalendarToList(DataFile& file, ScheduleDocument& data)
 {
     file.WriteSection("Calendar");
     file.WriteInteger(data.Periods().Count());
@@ -94,7 +94,7 @@ void CalendarToList(TDataFile& file, ScheduleDocument& data)
     calendar.DisableControls();
     calendar.First();
     while (!calendar.Eof()) {
-        if (const TPeriod* period = data.CurrentPeriod()) {
+        if (const CalendarPeriod* period = data.CurrentPeriod()) {
             file.WriteDate(period->FromDate);
             file.WriteDate(period->ToDate);
             file.WriteString(DaysToMask(period->GameDays));
@@ -117,18 +117,18 @@ void CalendarToList(TDataFile& file, ScheduleDocument& data)
     calendar.EnableControls();
 }
 
-void CalendarFromList(TDataFile& file, ScheduleDocument& data)
+void CalendarFromList(DataFile& file, ScheduleDocument& data)
 {
     file.ReadSection("Calendar");
     const int periods = file.ReadInteger();
     if (periods < 0)
         throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(periods)
             + " is negative" + file.WhereLastLine() + ".");
-    if (periods > TPeriodList::MaxPeriods)
+    if (periods > PeriodList::MaxPeriods)
         throw InvalidScheduleError("The schedule file lists " + std::to_string(periods)
             + " calendar periods; a schedule holds at most "
-            + std::to_string(TPeriodList::MaxPeriods) + file.WhereLastLine() + ".");
-    TPeriodList& list = data.Periods();
+            + std::to_string(PeriodList::MaxPeriods) + file.WhereLastLine() + ".");
+    PeriodList& list = data.Periods();
     if (!list.EditPeriod())
         list.CreateEditPeriod();
     list.EditPeriod()->Clear();
@@ -136,10 +136,10 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
     // The playing dates are rebuilt once, after the last period, rather than after every
     // period posted: the periods are the same, and the work no longer grows with the square
     // of their number. A failure rebuilds them from the periods read so far.
-    TBuildDatesPause pause(data);
+    BuildDatesPause pause(data);
     int64_t cells = 0;
     for (int p = 0; p < periods; ++p) {
-        TPeriod& period = *list.EditPeriod();
+        CalendarPeriod& period = *list.EditPeriod();
         period.FromDate = file.ReadDate();
         period.ToDate = file.ReadDate();
         const std::string mask = file.ReadString();
@@ -149,13 +149,14 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
             OutOfRange(file, "the playing days '" + mask + "' need seven characters");
         }
         const int timeCount = file.ReadInteger();
-        if (timeCount < 0 || timeCount > TPeriod::MaxTimes)
-            OutOfRange(file, "a period holds 0 to " + std::to_string(TPeriod::MaxTimes) + " times");
+        if (timeCount < 0 || timeCount > CalendarPeriod::MaxTimes)
+            OutOfRange(
+                file, "a period holds 0 to " + std::to_string(CalendarPeriod::MaxTimes) + " times");
         period.SetTimeCount(timeCount);
         for (int s = 0; s <= timeCount; ++s) {
             period.Times(s) = file.ReadTime();
             for (;;) {
-                TStringRecord record { file.ReadString() };
+                StringRecord record { file.ReadString() };
                 const int d = file.DecodeInteger(NextField(record));
                 const int slot = file.DecodeInteger(NextField(record));
                 const int count = file.DecodeInteger(NextField(record));
@@ -163,10 +164,10 @@ void CalendarFromList(TDataFile& file, ScheduleDocument& data)
                     break;
                 if (d < 1 || d > 7)
                     OutOfRange(file, "day " + std::to_string(d) + " is not 1 to 7");
-                if (slot < 0 || slot > TPeriod::MaxTimes)
+                if (slot < 0 || slot > CalendarPeriod::MaxTimes)
                     OutOfRange(file,
                         "time index " + std::to_string(slot) + " is not 0 to "
-                            + std::to_string(TPeriod::MaxTimes));
+                            + std::to_string(CalendarPeriod::MaxTimes));
                 // -1 is "not set"; more games at one time than a round holds would only make
                 // clashes, and the bound keeps the slot list's total within 32 bits.
                 if (count < -1 || count > MaxGamesPerRound)

@@ -77,13 +77,13 @@ void CheckSignature(std::istream& in, const std::string& path)
 
 } // namespace
 
-void TDataFile::CheckFile(const std::string& path)
+void DataFile::CheckFile(const std::string& path)
 {
     std::ifstream in = OpenForReading(path);
     CheckSignature(in, path);
 }
 
-void TDataFile::LoadFromFile(const std::string& path)
+void DataFile::LoadFromFile(const std::string& path)
 {
     std::ifstream in = OpenForReading(path);
     CheckSignature(in, path);
@@ -97,12 +97,12 @@ void TDataFile::LoadFromFile(const std::string& path)
     SetText(bytes.str());
 }
 
-void TDataFile::SaveToFile(const std::string& path) const
+void DataFile::SaveToFile(const std::string& path) const
 {
     ReplaceFile(path, Text());
 }
 
-void TDataFile::SetText(std::string_view bytes)
+void DataFile::SetText(std::string_view bytes)
 {
     Lines.clear();
     Position = 0;
@@ -127,7 +127,7 @@ void TDataFile::SetText(std::string_view bytes)
     }
 }
 
-std::string TDataFile::Text() const
+std::string DataFile::Text() const
 {
     std::size_t size = 0;
     for (const std::string& line : Lines)
@@ -141,42 +141,42 @@ std::string TDataFile::Text() const
     return text;
 }
 
-void TDataFile::WriteSection(const std::string& name)
+void DataFile::WriteSection(const std::string& name)
 {
     Lines.push_back("[" + name + "]");
 }
 
-void TDataFile::WriteInteger(int value)
+void DataFile::WriteInteger(int value)
 {
     Lines.push_back(std::to_string(value));
 }
 
-void TDataFile::WriteBoolean(bool value)
+void DataFile::WriteBoolean(bool value)
 {
     Lines.emplace_back(value ? "1" : "0");
 }
 
-void TDataFile::WriteDate(TDateTime date)
+void DataFile::WriteDate(DateTime date)
 {
     Lines.push_back(DateToDayNumber(date));
 }
 
-void TDataFile::WriteTime(TDateTime time, const DisplayFormats& formats)
+void DataFile::WriteTime(DateTime time, const DisplayFormats& formats)
 {
     Lines.push_back(TimeToText(time, formats));
 }
 
-void TDataFile::WriteString(const std::string& text)
+void DataFile::WriteString(const std::string& text)
 {
     Lines.push_back(text);
 }
 
-void TDataFile::WriteSeparator()
+void DataFile::WriteSeparator()
 {
     Lines.emplace_back("-");
 }
 
-const std::string& TDataFile::NextLine()
+const std::string& DataFile::NextLine()
 {
     if (Position < 0 || static_cast<std::size_t>(Position) >= Lines.size()) {
         const std::string block
@@ -190,7 +190,7 @@ const std::string& TDataFile::NextLine()
     return line;
 }
 
-std::string TDataFile::WhereLastLine() const
+std::string DataFile::WhereLastLine() const
 {
     std::string where = " (line " + std::to_string(Position);
     if (!m_block.empty())
@@ -198,7 +198,7 @@ std::string TDataFile::WhereLastLine() const
     return where + ")";
 }
 
-void TDataFile::ReadSection(const std::string& name)
+void DataFile::ReadSection(const std::string& name)
 {
     const std::string expected = "[" + name + "]";
     if (Position >= 0 && static_cast<std::size_t>(Position) < Lines.size()
@@ -208,7 +208,7 @@ void TDataFile::ReadSection(const std::string& name)
     NextLine();
 }
 
-int TDataFile::DecodeInteger(const std::string& text) const
+int DataFile::DecodeInteger(const std::string& text) const
 {
     try {
         return StrToIntOrZero(text);
@@ -217,9 +217,9 @@ int TDataFile::DecodeInteger(const std::string& text) const
     }
 }
 
-TDateTime TDataFile::DecodeDate(const std::string& text) const
+DateTime DataFile::DecodeDate(const std::string& text) const
 {
-    TDateTime date = 0;
+    DateTime date = 0;
     try {
         date = DayNumberToDate(text);
     } catch (const ConversionError& e) {
@@ -234,39 +234,39 @@ TDateTime TDataFile::DecodeDate(const std::string& text) const
     return date;
 }
 
-TDateTime TDataFile::DecodeTime(const std::string& text)
+DateTime DataFile::DecodeTime(const std::string& text)
 {
     return StrToTimeOrZero(text);
 }
 
-int TDataFile::ReadInteger()
+int DataFile::ReadInteger()
 {
     const std::string& line = NextLine();
     return DecodeInteger(line);
 }
 
-bool TDataFile::ReadBoolean()
+bool DataFile::ReadBoolean()
 {
     return ReadInteger() == 1;
 }
 
-TDateTime TDataFile::ReadDate()
+DateTime DataFile::ReadDate()
 {
     const std::string& line = NextLine();
     return DecodeDate(line);
 }
 
-TDateTime TDataFile::ReadTime()
+DateTime DataFile::ReadTime()
 {
     return DecodeTime(NextLine());
 }
 
-std::string TDataFile::ReadString()
+std::string DataFile::ReadString()
 {
     return NextLine();
 }
 
-void TDataFile::SkipLine()
+void DataFile::SkipLine()
 {
     NextLine();
 }

@@ -20,7 +20,7 @@ class InvalidScheduleError : public Error {
 //
 // Files are written as UTF-8 without a byte-order mark, CR LF after every line. A line that is
 // not valid UTF-8 is read as Windows-1252, so files from older Windows systems open.
-class TDataFile {
+class DataFile {
 public:
     std::vector<std::string> Lines;
     int32_t Position = 0; // index of the next line to read
@@ -42,16 +42,16 @@ public:
     void WriteSection(const std::string& name);
     void WriteInteger(int value);
     void WriteBoolean(bool value);
-    void WriteDate(TDateTime date);
-    void WriteTime(TDateTime time, const DisplayFormats& formats);
+    void WriteDate(DateTime date);
+    void WriteTime(DateTime time, const DisplayFormats& formats);
     void WriteString(const std::string& text);
     void WriteSeparator();
 
     void ReadSection(const std::string& name);
     int ReadInteger();
     bool ReadBoolean();
-    TDateTime ReadDate();
-    TDateTime ReadTime();
+    DateTime ReadDate();
+    DateTime ReadTime();
     std::string ReadString();
     void SkipLine();
 
@@ -67,8 +67,8 @@ public:
     // Decoders of one value, shared with the comma-line fields; they throw ConversionError with
     // the place in the file appended.
     int DecodeInteger(const std::string& text) const;
-    TDateTime DecodeDate(const std::string& text) const;
-    static TDateTime DecodeTime(const std::string& text);
+    DateTime DecodeDate(const std::string& text) const;
+    static DateTime DecodeTime(const std::string& text);
 
 private:
     const std::string& NextLine();

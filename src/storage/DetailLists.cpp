@@ -9,7 +9,7 @@
 namespace {
 
 // A count of lines to follow that is below zero.
-void CheckCount(const TDataFile& file, int count)
+void CheckCount(const DataFile& file, int count)
 {
     if (count < 0)
         throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(count)
@@ -17,7 +17,7 @@ void CheckCount(const TDataFile& file, int count)
 }
 
 // A position in a list read before: 0 (none) to the list's length.
-void CheckPosition(const TDataFile& file, const char* what, int position, int count)
+void CheckPosition(const DataFile& file, const char* what, int position, int count)
 {
     if (position < 0 || position > count)
         throw InvalidScheduleError("Error in schedule file.\r\n" + std::string(what) + " "
@@ -25,7 +25,7 @@ void CheckPosition(const TDataFile& file, const char* what, int position, int co
             + file.WhereLastLine() + ".");
 }
 
-void SaveList(TDataFile& file, TMemDataSet& table, const std::string& fieldName)
+void SaveList(DataFile& file, TMemDataSet& table, const std::string& fieldName)
 {
     TField& field = table.FieldByName(fieldName);
     const int count = table.RecordCount();
@@ -38,7 +38,7 @@ void SaveList(TDataFile& file, TMemDataSet& table, const std::string& fieldName)
 }
 
 void LoadList(
-    TDataFile& file, ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
+    DataFile& file, ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
 {
     const int count = file.ReadInteger();
     CheckCount(file, count);
@@ -63,9 +63,9 @@ std::string PreferenceText(ScheduleDocument& data)
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
 
-void AddPreference(TDataFile& file, ScheduleDocument& data, const std::string& text)
+void AddPreference(DataFile& file, ScheduleDocument& data, const std::string& text)
 {
-    TStringRecord record { text };
+    StringRecord record { text };
     const int team = file.DecodeInteger(NextField(record));
     if (team == 0)
         return;
@@ -84,7 +84,7 @@ void AddPreference(TDataFile& file, ScheduleDocument& data, const std::string& t
 
 } // namespace
 
-void SaveLists(TDataFile& file, ScheduleDocument& data)
+void SaveLists(DataFile& file, ScheduleDocument& data)
 {
     file.WriteSection("Teams");
     SaveList(file, data.TeamsData, "TeamValue");
@@ -94,7 +94,7 @@ void SaveLists(TDataFile& file, ScheduleDocument& data)
     SaveList(file, data.TimesData, "TimeValue");
 }
 
-void LoadLists(TDataFile& file, ScheduleDocument& data)
+void LoadLists(DataFile& file, ScheduleDocument& data)
 {
     file.ReadSection("Teams");
     LoadList(file, data, data.TeamsData, "TeamValue");
@@ -112,7 +112,7 @@ void LoadLists(TDataFile& file, ScheduleDocument& data)
     data.AcceptMidnightTimes = false;
 }
 
-void SavePreferences(TDataFile& file, ScheduleDocument& data)
+void SavePreferences(DataFile& file, ScheduleDocument& data)
 {
     TMemDataSet& prefs = data.PreferencesData;
     file.WriteInteger(prefs.RecordCount());
@@ -128,7 +128,7 @@ void SavePreferences(TDataFile& file, ScheduleDocument& data)
     prefs.EnableControls();
 }
 
-void LoadPreferences(TDataFile& file, ScheduleDocument& data)
+void LoadPreferences(DataFile& file, ScheduleDocument& data)
 {
     file.SetBlock("team locations");
     const int count = file.ReadInteger();

@@ -15,20 +15,20 @@
 
 namespace {
 
-[[noreturn]] void BadGameLine(const TDataFile& file, int round, int game, const std::string& what)
+[[noreturn]] void BadGameLine(const DataFile& file, int round, int game, const std::string& what)
 {
     throw InvalidScheduleError("Error in schedule file.\r\nGame " + std::to_string(game)
         + " of round " + std::to_string(round) + ": " + what + file.WhereLastLine() + ".");
 }
 
-[[noreturn]] void BadCount(const TDataFile& file, const std::string& what)
+[[noreturn]] void BadCount(const DataFile& file, const std::string& what)
 {
     throw InvalidScheduleError("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
 }
 
 } // namespace
 
-void WriteIdentification(TDataFile& file, ScheduleDocument& data)
+void WriteIdentification(DataFile& file, ScheduleDocument& data)
 {
     file.WriteString(FileSignature);
     file.WriteSection("Identification");
@@ -45,7 +45,7 @@ void WriteIdentification(TDataFile& file, ScheduleDocument& data)
     file.WriteInteger(static_cast<int>(data.Games.GenerateSettings.TimeType));
 }
 
-void ReadIdentification(TDataFile& file, ScheduleDocument& data)
+void ReadIdentification(DataFile& file, ScheduleDocument& data)
 {
     file.ReadString();
     file.ReadSection("Identification");
@@ -74,7 +74,7 @@ void ReadIdentification(TDataFile& file, ScheduleDocument& data)
 std::string GameToText(
     ScheduleDocument& data, int round, int game, const std::function<int(int)>& locationPosition)
 {
-    const TGame& g = data.Games(round, game);
+    const Game& g = data.Games(round, game);
     const std::string& sep = FieldSeparator;
     return std::to_string(g.HomeTeam) + sep + std::to_string(g.AwayTeam) + sep
         + DateToDayNumber(g.Date) + sep + TimeToText(g.Time, data.Formats) + sep
@@ -83,13 +83,13 @@ std::string GameToText(
 }
 
 void TextToGame(
-    TDataFile& file, ScheduleDocument& data, int round, int game, const std::string& text)
+    DataFile& file, ScheduleDocument& data, int round, int game, const std::string& text)
 {
-    TStringRecord record { text };
+    StringRecord record { text };
     const int home = file.DecodeInteger(NextField(record));
     const int away = file.DecodeInteger(NextField(record));
-    const TDateTime date = file.DecodeDate(NextField(record));
-    const TDateTime time = TDataFile::DecodeTime(NextField(record));
+    const DateTime date = file.DecodeDate(NextField(record));
+    const DateTime time = DataFile::DecodeTime(NextField(record));
     const int location = file.DecodeInteger(NextField(record));
     const int status = file.DecodeInteger(NextField(record));
 
@@ -108,7 +108,7 @@ void TextToGame(
         || status > static_cast<int>(GameStatus::Deleted))
         BadGameLine(file, round, game, "status " + std::to_string(status) + " is not 0 to 3");
 
-    TGame& g = data.Games(round, game);
+    Game& g = data.Games(round, game);
     g.HomeTeam = static_cast<uint8_t>(home);
     g.AwayTeam = static_cast<uint8_t>(away);
     g.Date = date;
@@ -119,7 +119,7 @@ void TextToGame(
     g.AwayClash = false;
 }
 
-void SaveGames(TDataFile& file, ScheduleDocument& data)
+void SaveGames(DataFile& file, ScheduleDocument& data)
 {
     file.WriteSection("Schedule");
     file.WriteInteger(data.Games.RoundCount);
@@ -148,7 +148,7 @@ void SaveGames(TDataFile& file, ScheduleDocument& data)
             file.WriteString(GameToText(data, r, g, position));
 }
 
-void LoadGames(TDataFile& file, ScheduleDocument& data)
+void LoadGames(DataFile& file, ScheduleDocument& data)
 {
     file.ReadSection("Schedule");
     // Each count is checked as it is read, before anything is stored: the store's capacity is
@@ -197,7 +197,7 @@ void LoadGames(TDataFile& file, ScheduleDocument& data)
 
 void SaveSchedule(ScheduleDocument& data, const std::string& path)
 {
-    TDataFile file;
+    DataFile file;
     WriteIdentification(file, data);
     SaveLists(file, data);
     CalendarToList(file, data);
@@ -210,13 +210,13 @@ void SaveSchedule(ScheduleDocument& data, const std::string& path)
 void LoadSchedule(
     ScheduleDocument& data, const std::string& path, const std::function<void()>& resetWindows)
 {
-    TDataFile file;
+    DataFile file;
     // Read whole before the schedule is touched, so that a file that cannot be read or is none
     // leaves it alone.
     file.LoadFromFile(path);
     // The file is read into the live schedule; until its last line has been read, the schedule
     // it replaces is kept aside and comes back whole when anything fails.
-    TScheduleSnapshot previous(data);
+    ScheduleSnapshot previous(data);
     try {
         ResetScheduleDocument(data);
         ReadIdentification(file, data);

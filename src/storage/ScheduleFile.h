@@ -4,7 +4,7 @@
 #include <string>
 
 class ScheduleDocument;
-class TDataFile;
+class DataFile;
 
 // Saving and opening whole schedules: the order of the blocks in the file, the identification
 // block with the generation settings, and the games of the store. The program and the
@@ -19,7 +19,7 @@ void SaveSchedule(ScheduleDocument& data, const std::string& path);
 
 // Reads a schedule from the path in place of the current one: ResetScheduleDocument, then the
 // blocks in order. All or nothing: a failure at any line puts the current schedule back exactly
-// as it was (its tables, views, flags and settings, TScheduleSnapshot) and passes the error on.
+// as it was (its tables, views, flags and settings, ScheduleSnapshot) and passes the error on.
 // resetWindows (the program hides its report windows there) runs only after a successful read.
 // Control characters in the file are read as blanks; a warning then names the first line.
 // What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
@@ -27,14 +27,14 @@ void LoadSchedule(ScheduleDocument& data, const std::string& path,
     const std::function<void()>& resetWindows = {});
 
 // The blocks written and read by the main window and the game store.
-void WriteIdentification(TDataFile& file, ScheduleDocument& data);
-void ReadIdentification(TDataFile& file, ScheduleDocument& data);
-void SaveGames(TDataFile& file, ScheduleDocument& data);
-void LoadGames(TDataFile& file, ScheduleDocument& data);
+void WriteIdentification(DataFile& file, ScheduleDocument& data);
+void ReadIdentification(DataFile& file, ScheduleDocument& data);
+void SaveGames(DataFile& file, ScheduleDocument& data);
+void LoadGames(DataFile& file, ScheduleDocument& data);
 
 // One game line of the schedule block: home, away, day number, time, location position, status.
 // locationPosition maps the game's location key to its position in the Locations table.
 std::string GameToText(
     ScheduleDocument& data, int round, int game, const std::function<int(int)>& locationPosition);
 void TextToGame(
-    TDataFile& file, ScheduleDocument& data, int round, int game, const std::string& text);
+    DataFile& file, ScheduleDocument& data, int round, int game, const std::string& text);

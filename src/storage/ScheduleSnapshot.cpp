@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-struct TScheduleSnapshot::TState {
-    explicit TState(ScheduleDocument& data)
+struct ScheduleSnapshot::State {
+    explicit State(ScheduleDocument& data)
         : Data(data)
     {
     }
@@ -19,8 +19,8 @@ struct TScheduleSnapshot::TState {
     std::vector<std::pair<TMemDataSet*, std::shared_ptr<const TMemDataSetSnapshot>>> Tables;
     std::vector<std::pair<TDataSource*, bool>> Sources;
 
-    TPeriodList Periods;
-    std::unique_ptr<TGameTimeList> Slots; // null when there was no slot list
+    PeriodList Periods;
+    std::unique_ptr<GameTimeList> Slots; // null when there was no slot list
 
     GameStore Games; // the games with their counts and settings
     std::string Name;
@@ -32,14 +32,14 @@ struct TScheduleSnapshot::TState {
     bool LocationsChanged = false;
     bool PreferencesChanged = false;
     bool ScheduleExists = false;
-    TDateTime NextPeriodDate = 0;
+    DateTime NextPeriodDate = 0;
     std::string ScheduleBookmark;
 };
 
-TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
-    : m_state(std::make_unique<TState>(data))
+ScheduleSnapshot::ScheduleSnapshot(ScheduleDocument& data)
+    : m_state(std::make_unique<State>(data))
 {
-    TState& s = *m_state;
+    State& s = *m_state;
     for (TMemDataSet* table : { &data.LocationsData, &data.TeamsData, &data.TimesData,
              &data.PreferencesData, &data.ScheduleData, &data.DatesData, &data.CalendarData })
         s.Tables.emplace_back(table, table->TakeSnapshot());
@@ -49,8 +49,8 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
         s.Sources.emplace_back(source, source->Enabled());
 
     s.Periods.Assign(data.Periods());
-    if (const TGameTimeList* slots = data.GameTimes()) {
-        s.Slots = std::make_unique<TGameTimeList>();
+    if (const GameTimeList* slots = data.GameTimes()) {
+        s.Slots = std::make_unique<GameTimeList>();
         s.Slots->Assign(*slots);
     }
 
@@ -68,17 +68,17 @@ TScheduleSnapshot::TScheduleSnapshot(ScheduleDocument& data)
     s.ScheduleBookmark = data.ScheduleBookmark;
 }
 
-TScheduleSnapshot::~TScheduleSnapshot() = default;
+ScheduleSnapshot::~ScheduleSnapshot() = default;
 
-void TScheduleSnapshot::Restore()
+void ScheduleSnapshot::Restore()
 {
-    TState& s = *m_state;
+    State& s = *m_state;
     ScheduleDocument& data = s.Data;
 
     // The values first: the tables tell their views, which may read the store and the formats.
     data.Periods().Assign(s.Periods);
     if (s.Slots) {
-        auto slots = std::make_unique<TGameTimeList>();
+        auto slots = std::make_unique<GameTimeList>();
         slots->Assign(*s.Slots);
         data.SetGameTimes(std::move(slots));
     } else {

@@ -10,18 +10,18 @@ class ScheduleDocument;
 // the game store with its counts and generation settings, the schedule's name, the time display
 // format, and what a file does not hold (Modified, the change flags, ScheduleExists, the data
 // sources' switches, the autoinc keys).
-class TScheduleSnapshot {
+class ScheduleSnapshot {
 public:
-    explicit TScheduleSnapshot(ScheduleDocument& data);
-    ~TScheduleSnapshot();
-    TScheduleSnapshot(const TScheduleSnapshot&) = delete;
-    TScheduleSnapshot& operator=(const TScheduleSnapshot&) = delete;
+    explicit ScheduleSnapshot(ScheduleDocument& data);
+    ~ScheduleSnapshot();
+    ScheduleSnapshot(const ScheduleSnapshot&) = delete;
+    ScheduleSnapshot& operator=(const ScheduleSnapshot&) = delete;
 
     // Makes the current schedule what it was when the snapshot was taken, as often as called.
     // Views attached to the tables are told once per table.
     void Restore();
 
 private:
-    struct TState;
-    std::unique_ptr<TState> m_state;
+    struct State;
+    std::unique_ptr<State> m_state;
 };

@@ -6,12 +6,12 @@
 
 #include <exception>
 
-TApplication::TApplication(int& argc, char** argv)
+Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
@@ -24,7 +24,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TApplication::ShowException(const QString& message)
+void Application::ShowException(const QString& message)
 {
     QMessageBox::critical(activeWindow(), applicationName(), message);
 }

@@ -5,11 +5,11 @@
 // The program's application object. Every exception that reaches the event loop ends the
 // operation that raised it and is shown in a standard error box; the program goes on running.
 // The silent abort shows nothing.
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

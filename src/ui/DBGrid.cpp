@@ -547,7 +547,7 @@ void TDBGrid::DeleteRecord()
     TMemDataSet* dataSet = DataSet();
     if (!m_model->Link().Active() || ReadOnly() || dataSet->RowCount() == 0)
         return;
-    IPrompt* prompt = ErrorPromptOf(dataSet);
+    Prompter* prompt = ErrorPromptOf(dataSet);
     if (m_confirmDelete && prompt && !prompt->ConfirmOkCancel(DeleteRecordQuestion))
         return;
     CloseEditorQuietly();

@@ -134,7 +134,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button)
     if (!m_link.Active() || !m_buttons[button]->isEnabled())
         return;
     TMemDataSet& dataSet = *m_link.DataSet();
-    IPrompt* prompt = ErrorPromptOf(&dataSet);
+    Prompter* prompt = ErrorPromptOf(&dataSet);
     if (button == nbDelete && m_confirmDelete && prompt
         && !prompt->ConfirmOkCancel(DeleteRecordQuestion))
         return;

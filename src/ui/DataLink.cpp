@@ -121,7 +121,7 @@ void TDataLink::SourceEnabledChanged(TDataSource& source)
     emit SourceSwitched(enabled);
 }
 
-bool RunShowingErrors(IPrompt* prompt, const std::function<void()>& operation)
+bool RunShowingErrors(Prompter* prompt, const std::function<void()>& operation)
 {
     try {
         operation();

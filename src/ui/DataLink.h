@@ -68,10 +68,10 @@ private:
 // Runs a table operation for a widget: an exception from the table is shown in an error box
 // through the prompt (without one it is dropped), the silent abort shows nothing (its handler
 // has already said what there was to say). Returns false when the operation failed.
-bool RunShowingErrors(IPrompt* prompt, const std::function<void()>& operation);
+bool RunShowingErrors(Prompter* prompt, const std::function<void()>& operation);
 
 // The prompt that shows the errors of work on a table, null for none (or no table).
-inline IPrompt* ErrorPromptOf(const TMemDataSet* table)
+inline Prompter* ErrorPromptOf(const TMemDataSet* table)
 {
     return table ? table->ErrorPrompt : nullptr;
 }

@@ -66,7 +66,7 @@ int GridWidth(const TDBGrid& grid)
 } // namespace
 
 DatesDialog::DatesDialog(
-    ScheduleDocument& document, IPrompt& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
+    ScheduleDocument& document, Prompter& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
     , DBNavigator(new TDBNavigator)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
@@ -336,7 +336,7 @@ void DatesDialog::DateTimePickerExit()
         || m_pickerColumn > ToDateColumn || tallies.CalendarID->AsInteger() != m_pickerID)
         return;
     const bool fromDate = m_pickerColumn == FromDateColumn;
-    const TDateTime picked = FromQDate(DateTimePicker->date());
+    const DateTime picked = FromQDate(DateTimePicker->date());
     // Looking at a date changes nothing: only a new date puts the row into edit.
     if ((fromDate ? tallies.CalendarFromDate : tallies.CalendarToDate)->AsDateTime() == picked)
         return;

@@ -30,7 +30,7 @@ public:
 
     // The playing-days dialog is the program's; without one the window makes its own.
     // The prompt asks before a period is deleted and shows the errors of the calendar's edits.
-    DatesDialog(ScheduleDocument& document, IPrompt& prompt,
+    DatesDialog(ScheduleDocument& document, Prompter& prompt,
         PlayingDaysDialog* playingDays = nullptr, QWidget* parent = nullptr);
     // Stores the window's place.
     ~DatesDialog() override;
@@ -86,5 +86,5 @@ private:
     int m_pickerID = -1;
     int m_pickerColumn = -1;
     bool m_placing = false;
-    IPrompt& m_prompt;
+    Prompter& m_prompt;
 };

@@ -22,7 +22,7 @@
 
 namespace {
 
-// In the order of TExportType.
+// In the order of ExportType.
 const char* const TypeFilters[] = { "Comma Separated Values (*.csv)",
     "Tab Separated Values (*.tsv)", "HTML Files (*.htm)", "iCalendar (*.ics)" };
 const char* const TypeExtensions[] = { "csv", "tsv", "htm", "ics" };
@@ -57,11 +57,11 @@ ExportDialog::ExportDialog(
 
     setProperty("helpContext", HelpContext);
     spnDuration->setObjectName(QStringLiteral("spnDuration"));
-    spnDuration->setRange(1, TExportICal::MaxDurationMinutes);
+    spnDuration->setRange(1, ICalExport::MaxDurationMinutes);
     spnDuration->setSuffix(QStringLiteral(" minutes"));
-    spnDuration->setValue(durationMinutes >= 1 && durationMinutes <= TExportICal::MaxDurationMinutes
+    spnDuration->setValue(durationMinutes >= 1 && durationMinutes <= ICalExport::MaxDurationMinutes
             ? durationMinutes
-            : TExportICal::DefaultDurationMinutes);
+            : ICalExport::DefaultDurationMinutes);
     spnDuration->setToolTip(QStringLiteral("How long each game lasts in the calendar"));
     lblDuration->setBuddy(spnDuration);
     chkGuardFormulas->setObjectName(QStringLiteral("chkGuardFormulas"));
@@ -160,21 +160,21 @@ void MainWindow::ActionExportExecute()
     settings.ExportDuration = dialog.spnDuration->value();
     settings.GuardFormulas = dialog.chkGuardFormulas->isChecked();
 
-    TBusyScope busy(m_ports.BusyCursor);
+    BusyScope busy(m_ports.BusyCursor);
     ScheduleDocument& tallies = m_data;
     const std::string file = path.toStdString();
     switch (type) {
     case ExportDialog::etICal: {
-        TExportICal exporter(tallies);
+        ICalExport exporter(tallies);
         exporter.DurationMinutes = settings.ExportDuration;
         exporter.ExportICS(file);
         break;
     }
     case ExportDialog::etHTML:
-        TExportHTML(tallies).ExportHTML(file);
+        HtmlExport(tallies).ExportHTML(file);
         break;
     default: {
-        TExportText exporter(tallies);
+        TextExport exporter(tallies);
         exporter.GuardFormulas = settings.GuardFormulas;
         if (type == ExportDialog::etTSV)
             exporter.ExportTSV(file);

@@ -14,7 +14,7 @@ class ExportDialog : public QFileDialog {
     Q_OBJECT
 
 public:
-    enum TExportType { etCSV = 0, etTSV = 1, etHTML = 2, etICal = 3 };
+    enum ExportType { etCSV = 0, etTSV = 1, etHTML = 2, etICal = 3 };
     static constexpr int HelpContext = 36;
 
     ExportDialog(QWidget* parent, const QString& startPath, int type, int durationMinutes,

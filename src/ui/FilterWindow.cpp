@@ -60,7 +60,7 @@ TDBLookupComboBox* NewLookup(
 
 } // namespace
 
-FilterWindow::FilterWindow(ScheduleDocument& document, IClock& clock, QWidget* parent)
+FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidget* parent)
     : QDialog(parent)
     , chkFromDate(NewCheck("chkFromDate", "From date:"))
     , DateFrom(NewPicker("DateFrom"))
@@ -217,7 +217,7 @@ void FilterWindow::FormShow()
     m_quiet = true;
     // Dates the user set are kept from one showing to the next; the earliest date means none
     // was set, and the schedule's first and last playing dates are proposed.
-    const TGameTimeList* dates = m_data.GameTimes();
+    const GameTimeList* dates = m_data.GameTimes();
     if (dates && dates->Count() > 0) {
         if (FromQDate(DateFrom->date()) <= DateOf(MinDate))
             DateFrom->setDate(ToQDate(dates->Items(0).Date));

@@ -25,7 +25,7 @@ public:
 
     // Installs the filter's test in the schedule table and restores its place ("Filter").
     // The clock gives the dates' start when there are no playing dates.
-    FilterWindow(ScheduleDocument& document, IClock& clock, QWidget* parent = nullptr);
+    FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidget* parent = nullptr);
     // Stores its place.
     ~FilterWindow() override;
 
@@ -45,7 +45,7 @@ public:
     // is shown if it is hidden.
     void Choose(const std::function<void()>& setControls);
 
-    TScheduleFilter& Filter() { return m_filter; }
+    ScheduleFilter& Filter() { return m_filter; }
 
     QCheckBox* const chkFromDate;
     QDateEdit* const DateFrom;
@@ -71,8 +71,8 @@ private:
     void UntickAll();
 
     ScheduleDocument& m_data;
-    TScheduleFilter m_filter;
+    ScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;
-    IClock& m_clock;
+    ClockSource& m_clock;
 };

@@ -109,7 +109,7 @@ int WidestContent(ScheduleDocument& data, const std::string& fieldName, const QF
     } else if (fieldName == "Date") {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 22; day <= 28; ++day) {
-                const TDateTime date = EncodeDate(2000, month, day);
+                const DateTime date = EncodeDate(2000, month, day);
                 widest = std::max(widest,
                     metrics.horizontalAdvance(FromUtf8(FormatDateTime(data.Formats.Date, date))));
             }
@@ -128,7 +128,7 @@ static void InitResources()
 }
 
 MainWindow::MainWindow(
-    ScheduleDocument& document, HelpController& help, const TPorts& ports, QWidget* parent)
+    ScheduleDocument& document, HelpController& help, const PortSet& ports, QWidget* parent)
     : QMainWindow(parent)
     , m_data(document)
     , m_help(help)
@@ -150,8 +150,8 @@ MainWindow::MainWindow(
 
     m_registry = std::make_unique<SettingsStore>(m_data);
     TheSettingsStore = m_registry.get();
-    m_engine = std::make_unique<TEngineObjects>(m_data);
-    m_trace = std::make_unique<TTraceFile>(
+    m_engine = std::make_unique<EngineObjects>(m_data);
+    m_trace = std::make_unique<TraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
 
     CreateActions();
@@ -228,10 +228,10 @@ void MainWindow::CreateWindows()
     m_engine->TimeSummary->OnShowProgress = showProgress;
     m_engine->LocationSummary->OnShowProgress = showProgress;
 
-    m_progressTee = std::make_unique<TProgressTee>(frmProgress, m_trace.get());
+    m_progressTee = std::make_unique<ProgressTee>(frmProgress, m_trace.get());
 }
 
-TPorts MainWindow::Ports() const
+PortSet MainWindow::Ports() const
 {
     return m_progressTee ? m_ports.WithProgress(*m_progressTee) : m_ports;
 }

@@ -23,7 +23,7 @@ class ScheduleDocument;
 class OptionsDialog;
 class ExportDialog;
 class SettingsStore;
-class TTraceFile;
+class TraceFile;
 class AboutDialog;
 class GenerateDialog;
 class HelpController;
@@ -40,7 +40,7 @@ class TeamsDialog;
 class TeamPreferencesDialog;
 class TimesDialog;
 class PlayingDaysDialog;
-struct TEngineObjects;
+struct EngineObjects;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
 // grid's pop-up menu, and every command. It owns the settings store, the engine objects, the
@@ -53,7 +53,7 @@ public:
     // The document it shows and edits, the context help and the ports are the program's (or a
     // test's); they outlive the window, which hands the document on to every window it creates
     // and sends the Help menu's requests to the context help.
-    MainWindow(ScheduleDocument& document, HelpController& help, const TPorts& ports,
+    MainWindow(ScheduleDocument& document, HelpController& help, const PortSet& ports,
         QWidget* parent = nullptr);
     // The other windows go first, in the reverse order of their creation, so that each stores
     // its place before the settings store writes every setting.
@@ -64,7 +64,7 @@ public:
 
     // The ports the commands run with: those the window was given, the progress going to the
     // progress window and the trace file once the windows exist.
-    TPorts Ports() const;
+    PortSet Ports() const;
 
     static constexpr int MinimumWidth = 480;
     static constexpr int MinimumHeight = 320;
@@ -133,7 +133,7 @@ public:
     PreviewDialog* PreviewForm = nullptr;
 
     RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
-    TTraceFile& TraceFile() { return *m_trace; }
+    TraceFile& Trace() { return *m_trace; }
 
     // The current schedule file: its name without folder (empty for a schedule never saved)
     // and its folder, kept in the settings store.
@@ -207,7 +207,7 @@ public:
     void grdScheduleTitleClick(int column);
 
     // The file dialogs' filter; a name typed without an extension gets DefaultExtension.
-    static constexpr const char* ScheduleFilter = "Schedules (*.tvd)";
+    static constexpr const char* ScheduleFileFilter = "Schedules (*.tvd)";
     static constexpr const char* DefaultExtension = "tvd";
     static QString WithDefaultExtension(const QString& path);
     // Stand-ins for the open and save dialogs (given the path they would start with, they
@@ -247,11 +247,11 @@ private:
     ScheduleDocument& m_data;
     HelpController& m_help;
     std::unique_ptr<SettingsStore> m_registry;
-    std::unique_ptr<TEngineObjects> m_engine;
-    std::unique_ptr<TTraceFile> m_trace;
-    std::unique_ptr<TProgressTee> m_progressTee;
+    std::unique_ptr<EngineObjects> m_engine;
+    std::unique_ptr<TraceFile> m_trace;
+    std::unique_ptr<ProgressTee> m_progressTee;
     std::unique_ptr<RecentFiles> m_mruFiles;
-    TPorts m_ports;
+    PortSet m_ports;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled
     int m_exportType = 0; // the export dialog's type last chosen, for the next export

@@ -258,7 +258,7 @@ void MainWindow::ActionPreferencesExecute()
 void MainWindow::ActionGenerateExecute()
 {
     HideFilter(FilterForm);
-    const TPorts ports = Ports();
+    const PortSet ports = Ports();
     GeneratePresenter presenter(m_data, ports.Prompt);
     const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
     GenerateScheduleDocument(
@@ -339,7 +339,7 @@ void MainWindow::ApplyDetailChanges()
     HideFilter(FilterForm);
     {
         // The grid takes no part while the games and the table are rewritten.
-        TDetachedGrid detached(tallies.ScheduleSource);
+        DetachedGrid detached(tallies.ScheduleSource);
         ::ApplyDetailChanges(*m_engine, datesChanged, Ports());
     }
     tallies.ClearChangeFlags();

@@ -131,7 +131,7 @@ bool MainWindow::SaveScheduleAs()
         path = AskSavePath(DialogStartPath());
     } else {
         QFileDialog dialog(this, QStringLiteral("Save As"), DialogStartPath(),
-            QString::fromLatin1(ScheduleFilter));
+            QString::fromLatin1(ScheduleFileFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DefaultExtension));
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -179,7 +179,7 @@ void MainWindow::ActionOpenExecute()
         path = AskOpenPath(DialogStartPath());
     } else {
         path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), DialogStartPath(),
-            QString::fromLatin1(ScheduleFilter) + QStringLiteral(";;All Files (*)"));
+            QString::fromLatin1(ScheduleFileFilter) + QStringLiteral(";;All Files (*)"));
     }
     if (!path.isEmpty())
         OpenSchedule(path);

@@ -20,16 +20,16 @@ namespace {
 
 // The pages print from the schedule table with the grid detached from it; the grid's row comes
 // back afterwards, also when printing fails.
-class TScheduleDisabled {
+class ScheduleDisabled {
 public:
-    explicit TScheduleDisabled(ScheduleDocument& data)
+    explicit ScheduleDisabled(ScheduleDocument& data)
         : m_data(data)
     {
         m_data.ScheduleDisable();
     }
-    ~TScheduleDisabled() { m_data.ScheduleEnable(); }
-    TScheduleDisabled(const TScheduleDisabled&) = delete;
-    TScheduleDisabled& operator=(const TScheduleDisabled&) = delete;
+    ~ScheduleDisabled() { m_data.ScheduleEnable(); }
+    ScheduleDisabled(const ScheduleDisabled&) = delete;
+    ScheduleDisabled& operator=(const ScheduleDisabled&) = delete;
 
 private:
     ScheduleDocument& m_data;
@@ -77,18 +77,18 @@ void MainWindow::DoPrint()
         last = printer.toPage() > 0 ? printer.toPage() : INT_MAX;
     }
 
-    TScheduleDisabled disabled(m_data);
+    ScheduleDisabled disabled(m_data);
     StoreColumnWidths();
-    TBusyScope busy(m_ports.BusyCursor);
-    TScheduleFilter& filter = FilterForm->Filter();
-    TPage& page = frmPrint->Page;
+    BusyScope busy(m_ports.BusyCursor);
+    ScheduleFilter& filter = FilterForm->Filter();
+    SchedulePages& page = frmPrint->Page;
     page.Filter = &filter;
     page.PageNumbers = frmPrint->PageNumbers();
     page.PrintDate = m_ports.Clock.Now();
     const std::string& name = m_data.ScheduleName;
     printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
     printer.setCreator(QStringLiteral("Tallivoranda"));
-    TQtPrintDocument document(printer);
+    QtPrintDocument document(printer);
     try {
         frmPrint->Printing.PrintSheets(
             document, filter, frmPrint->Teams, first, last, frmPrint->PrintFont);
@@ -105,12 +105,12 @@ void MainWindow::ActionPrintPreviewExecute()
 {
     if (!frmPrint || !PreviewForm || !FilterForm || !RunPrintWindow(*frmPrint, AskPrintWindow))
         return;
-    TScheduleDisabled disabled(m_data);
+    ScheduleDisabled disabled(m_data);
     StoreColumnWidths();
-    TScheduleFilter& filter = FilterForm->Filter();
+    ScheduleFilter& filter = FilterForm->Filter();
     frmPrint->Page.Filter = &filter;
     // Only the first chosen team is previewed.
-    std::optional<TTeamFilterScope> teamFilter;
+    std::optional<TeamFilterScope> teamFilter;
     if (!frmPrint->Teams.empty()) {
         teamFilter.emplace(filter);
         filter.FilterOnTeam(frmPrint->Teams.front());

@@ -7,21 +7,21 @@
 
 namespace {
 
-TRgb ToRgb(const QColor& color)
+Rgb ToRgb(const QColor& color)
 {
     return { color.red(), color.green(), color.blue() };
 }
 
-QString Css(TRgb color)
+QString Css(Rgb color)
 {
     return QColor(color.R, color.G, color.B).name();
 }
 
 } // namespace
 
-TSystemColors SystemColorsFromPalette(const QPalette& palette)
+SystemColors SystemColorsFromPalette(const QPalette& palette)
 {
-    TSystemColors colors;
+    SystemColors colors;
     colors.ButtonFace = ToRgb(palette.color(QPalette::Active, QPalette::Button));
     colors.ButtonHighlight = ToRgb(palette.color(QPalette::Active, QPalette::Light));
     colors.Window = ToRgb(palette.color(QPalette::Active, QPalette::Base));
@@ -32,14 +32,14 @@ TSystemColors SystemColorsFromPalette(const QPalette& palette)
     return colors;
 }
 
-TXPColorMapEx ApplicationColorMap()
+XPColorMapEx ApplicationColorMap()
 {
-    TXPColorMapEx map;
+    XPColorMapEx map;
     map.UpdateColors(SystemColorsFromPalette(QApplication::palette()));
     return map;
 }
 
-QString XPMenuStyleSheet(const TXPColorMapEx& map)
+QString XPMenuStyleSheet(const XPColorMapEx& map)
 {
     // Hot colours left to the style ("default") mean: no rule of our own for them.
     const QString hotFont = map.HotFontColorDefault

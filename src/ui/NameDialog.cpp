@@ -15,7 +15,7 @@ const QString SettingsName = QStringLiteral("Name");
 // The schedule name is no field of the document's tables, whose rule blanks control
 // characters; the edit applies the same rule to what is typed or pasted, so that a pasted tab
 // or escape sequence never reaches the caption, the file or a terminal.
-class TNameValidator final : public QValidator {
+class NameValidator final : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -40,7 +40,7 @@ NameDialog::NameDialog(QWidget* parent)
 
     edtName->setObjectName(QStringLiteral("edtName"));
     edtName->setFixedWidth(413);
-    edtName->setValidator(new TNameValidator(edtName));
+    edtName->setValidator(new NameValidator(edtName));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

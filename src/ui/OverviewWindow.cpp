@@ -63,7 +63,7 @@ QStringList SaveFilters()
     return filters;
 }
 
-void FillDocument(QTextDocument& document, const TReportLines& lines)
+void FillDocument(QTextDocument& document, const ReportLines& lines)
 {
     document.clear();
     QTextCharFormat normal;
@@ -80,7 +80,7 @@ void FillDocument(QTextDocument& document, const TReportLines& lines)
 
 // The printing rectangle on the printer's current page, in the painter's pixels (which start
 // at the printable area's corner).
-TPageRect PrinterPageRect(const QPrinter& printer)
+PageRect PrinterPageRect(const QPrinter& printer)
 {
     const int dpi = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
@@ -93,7 +93,7 @@ TPageRect PrinterPageRect(const QPrinter& printer)
 } // namespace
 
 OverviewWindow::OverviewWindow(ScheduleDocument& document, VenueAssigner& locations,
-    TimeAssigner& times, IPrompt& prompt, QWidget* parent)
+    TimeAssigner& times, Prompter& prompt, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , ToolBar(new QToolBar)
     , RichEdit(new QTextEdit)
@@ -271,7 +271,7 @@ void OverviewWindow::PrintTo(QPrinter& printer) const
     document.setDocumentMargin(0);
     FillDocument(document, m_lines);
 
-    const TPageRect rect = PrinterPageRect(printer);
+    const PageRect rect = PrinterPageRect(printer);
     const QSizeF page(rect.Right - rect.Left, rect.Bottom - rect.Top);
     document.setPageSize(page);
 

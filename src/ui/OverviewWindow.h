@@ -33,7 +33,7 @@ public:
     // The summaries' counting objects are the main window's; they outlive this window.
     // A window of its own even with a parent; restores its place and size ("Overview").
     OverviewWindow(ScheduleDocument& document, VenueAssigner& locations, TimeAssigner& times,
-        IPrompt& prompt, QWidget* parent = nullptr);
+        Prompter& prompt, QWidget* parent = nullptr);
     // Stores its place and size.
     ~OverviewWindow() override;
 
@@ -44,7 +44,7 @@ public:
     // changed.
     void SetStyles();
     // The report as last built.
-    const TReportLines& Lines() const { return m_lines; }
+    const ReportLines& Lines() const { return m_lines; }
     // The width the summaries are laid out to: twelve characters for each whole inch of the
     // printing rectangle on the printer's current page.
     int CharsPerLine() const;
@@ -87,6 +87,6 @@ private:
     VenueAssigner& m_locations;
     TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;
-    TReportLines m_lines;
-    IPrompt& m_prompt;
+    ReportLines m_lines;
+    Prompter& m_prompt;
 };

@@ -39,7 +39,7 @@ constexpr int DesignTitleWidth = 64;
 
 // The count grid: moving to another cell, by key or by mouse, first asks whether the current
 // cell may be left. Enter, in a cell or its editor, belongs to the dialog's default button.
-class PlayingDaysDialog::TCountGrid final : public QTableWidget {
+class PlayingDaysDialog::CountGrid final : public QTableWidget {
 public:
     std::function<bool()> CanLeaveCell;
 
@@ -74,7 +74,7 @@ protected:
 
 // The cell editor: a line edit that stays open when the focus leaves it (for a message box or
 // a button), so that what it holds is checked and read where it is.
-class PlayingDaysDialog::TCountDelegate final : public QStyledItemDelegate {
+class PlayingDaysDialog::CountDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -117,15 +117,15 @@ private:
     mutable QPersistentModelIndex m_index;
 };
 
-PlayingDaysDialog::PlayingDaysDialog(ScheduleDocument& document, IPrompt& prompt, QWidget* parent)
+PlayingDaysDialog::PlayingDaysDialog(ScheduleDocument& document, Prompter& prompt, QWidget* parent)
     : QDialog(parent)
     , lblNumberOfGames(new QLabel(QStringLiteral("Number of Games")))
-    , grdGameCount(new TCountGrid)
+    , grdGameCount(new CountGrid)
     , btnOK(new QPushButton(QStringLiteral("&OK")))
     , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
     , btnReset(new QPushButton(QStringLiteral("&Reset")))
-    , m_grid(static_cast<TCountGrid*>(grdGameCount))
-    , m_delegate(new TCountDelegate(this))
+    , m_grid(static_cast<CountGrid*>(grdGameCount))
+    , m_delegate(new CountDelegate(this))
     , m_data(document)
     , m_prompt(prompt)
 {
@@ -194,7 +194,7 @@ void PlayingDaysDialog::FormCreate()
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-bool PlayingDaysDialog::FormShow(TPeriod& period)
+bool PlayingDaysDialog::FormShow(CalendarPeriod& period)
 {
     auto logic = std::make_unique<PlayingDaysPresenter>(
         period, m_data.TimesData, *m_data.FTime, m_data.Formats);
@@ -210,7 +210,7 @@ bool PlayingDaysDialog::FormShow(TPeriod& period)
     return true;
 }
 
-bool PlayingDaysDialog::Execute(TPeriod& period)
+bool PlayingDaysDialog::Execute(CalendarPeriod& period)
 {
     if (!FormShow(period))
         return false;

@@ -9,7 +9,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TPeriod;
+class CalendarPeriod;
 class PlayingDaysPresenter;
 class ScheduleDocument;
 
@@ -26,7 +26,7 @@ class PlayingDaysDialog : public QDialog {
 public:
     static constexpr int HelpContext = 432;
 
-    PlayingDaysDialog(ScheduleDocument& document, IPrompt& prompt, QWidget* parent = nullptr);
+    PlayingDaysDialog(ScheduleDocument& document, Prompter& prompt, QWidget* parent = nullptr);
     // Stores the window's place.
     ~PlayingDaysDialog() override;
 
@@ -41,9 +41,9 @@ public:
     // Shows the period's counts, taking the times list's times into a period without times.
     // False, the error shown, when a time of the list does not read as a time. The window
     // stores into the period on OK, so the period must outlive the showing.
-    bool FormShow(TPeriod& period);
+    bool FormShow(CalendarPeriod& period);
     // FormShow, then modal. True when OK stored the counts into the period.
-    bool Execute(TPeriod& period);
+    bool Execute(CalendarPeriod& period);
 
     // Resets the times and their counts, keeping the "Any Time" row.
     void btnResetClick();
@@ -56,8 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    class TCountGrid;
-    class TCountDelegate;
+    class CountGrid;
+    class CountDelegate;
 
     void FormCreate();
     void FillGrid();
@@ -68,10 +68,10 @@ private:
     bool grdGameCountSelectCell();
     void EditCurrentCell();
 
-    TCountGrid* m_grid;
-    TCountDelegate* m_delegate;
+    CountGrid* m_grid;
+    CountDelegate* m_delegate;
     std::unique_ptr<PlayingDaysPresenter> m_logic;
-    TPeriod* m_period = nullptr;
+    CalendarPeriod* m_period = nullptr;
     ScheduleDocument& m_data;
-    IPrompt& m_prompt;
+    Prompter& m_prompt;
 };

@@ -35,7 +35,7 @@ constexpr int ResizeDelayMs = 100;
 
 } // namespace
 
-PreviewDialog::PreviewDialog(PrintDialog& print, IClock& clock, QWidget* parent)
+PreviewDialog::PreviewDialog(PrintDialog& print, ClockSource& clock, QWidget* parent)
     : QDialog(parent)
     , ToolBar(new QToolBar)
     , cbxZoom(new QComboBox)
@@ -219,8 +219,8 @@ void PreviewDialog::Render()
 
     {
         QPainter painter(&m_image);
-        TQtPrintCanvas canvas(painter);
-        TPrintUtils& utils = m_print.PrintUtils;
+        QtPrintCanvas canvas(painter);
+        PrintMetrics& utils = m_print.PrintUtils;
         utils.Setup(canvas, m_print.PrintFont);
         utils.Layout(static_cast<int>(pw), static_cast<int>(ps));
         utils.FitColumns(m_print.Page.ColumnUnits(), m_print.Page.RowEndText(),
@@ -229,7 +229,7 @@ void PreviewDialog::Render()
         utils.Zoom(m_scale);
         utils.Canvas = nullptr;
     }
-    TPage& pages = m_print.Page;
+    SchedulePages& pages = m_print.Page;
     pages.PageNumbers = m_print.PageNumbers();
     pages.PrintDate = m_clock.Now();
     pages.Paginate();
@@ -249,8 +249,8 @@ void PreviewDialog::DrawPage()
     m_image.fill(palette().color(QPalette::Base));
     {
         QPainter painter(&m_image);
-        TQtPrintCanvas canvas(painter);
-        TPrintUtils& utils = m_print.PrintUtils;
+        QtPrintCanvas canvas(painter);
+        PrintMetrics& utils = m_print.PrintUtils;
         utils.Canvas = &canvas;
         try {
             m_print.Page.PrintPage(m_currentPage);

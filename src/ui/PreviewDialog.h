@@ -33,7 +33,7 @@ public:
     // Draws with the print window's printer, font and page objects. Restores its place and
     // size ("Preview").
     // The clock dates the pages.
-    PreviewDialog(PrintDialog& print, IClock& clock, QWidget* parent = nullptr);
+    PreviewDialog(PrintDialog& print, ClockSource& clock, QWidget* parent = nullptr);
     // Stores its place and size.
     ~PreviewDialog() override;
 
@@ -86,5 +86,5 @@ private:
     int m_currentPage = 1;
     double m_scale = 1.0;
     bool m_fit = false;
-    IClock& m_clock;
+    ClockSource& m_clock;
 };

@@ -120,7 +120,7 @@ void PrintDialog::FillTeams()
     lstTeams->setEnabled(sheets);
     if (!sheets)
         return;
-    TDetailLookups& teams = m_data.TeamsLookup;
+    DetailLookups& teams = m_data.TeamsLookup;
     for (int team = 1; team <= teams.Count(); ++team)
         lstTeams->addItem(QString::fromStdString(teams.NameAt(team)));
     lstTeams->item(0)->setSelected(true);

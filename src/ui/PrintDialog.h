@@ -33,12 +33,12 @@ public:
     // when the window closes, by whichever button.
     std::vector<std::string> Teams;
     // The chosen font; it lasts until the program ends and is not saved.
-    TPrintFont PrintFont;
+    FontChoice PrintFont;
 
     QPrinter& Printer() { return *m_printer; }
-    TPrintUtils PrintUtils;
-    TPage Page;
-    TPrinting Printing { PrintUtils, Page };
+    PrintMetrics PrintUtils;
+    SchedulePages Page;
+    PagePrinter Printing { PrintUtils, Page };
 
     // Refills the team list for the current choice.
     void FillTeams();

@@ -12,7 +12,7 @@ class QTextEdit;
 //
 // The core reaches it as the progress of the main window's ports, through a tee that also feeds
 // the trace file (MainWindow::Ports).
-class ProgressWindow : public QWidget, public IProgress {
+class ProgressWindow : public QWidget, public ProgressSink {
     Q_OBJECT
 
 public:

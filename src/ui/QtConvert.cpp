@@ -9,14 +9,14 @@ QString FromUtf8(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QDate ToQDate(TDateTime value)
+QDate ToQDate(DateTime value)
 {
     int year = 0, month = 0, day = 0;
     DecodeDate(value, year, month, day);
     return QDate(year, month, day);
 }
 
-TDateTime FromQDate(const QDate& date)
+DateTime FromQDate(const QDate& date)
 {
     return EncodeDate(date.year(), date.month(), date.day());
 }

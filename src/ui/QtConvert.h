@@ -12,8 +12,8 @@
 QString FromUtf8(const std::string& text);
 
 // The date part of a date-time value, and back (no time of day).
-QDate ToQDate(TDateTime value);
-TDateTime FromQDate(const QDate& date);
+QDate ToQDate(DateTime value);
+DateTime FromQDate(const QDate& date);
 
 // The locale's short date form with the whole year, so that no typed year falls outside the
 // accepted range by its century: the display format of every date picker.

@@ -49,7 +49,7 @@ std::function<void(int helpContext)> ContextHelpHandler(HelpController& help)
     return [&help](int helpContext) { help.HelpRequest(QStringLiteral("context"), helpContext); };
 }
 
-Answer TQtPrompt::WarningYesNoCancel(const std::string& text)
+Answer QtPrompt::WarningYesNoCancel(const std::string& text)
 {
     switch (ShowBox(QMessageBox::Warning, "Warning", text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
@@ -63,39 +63,39 @@ Answer TQtPrompt::WarningYesNoCancel(const std::string& text)
     }
 }
 
-bool TQtPrompt::WarningOkCancel(const std::string& text)
+bool QtPrompt::WarningOkCancel(const std::string& text)
 {
     return ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok | QMessageBox::Cancel,
                QMessageBox::Ok, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
-void TQtPrompt::ErrorBox(const std::string& text)
+void QtPrompt::ErrorBox(const std::string& text)
 {
     ShowBox(
         QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void TQtPrompt::WarningOk(const std::string& text, int helpContext)
+void QtPrompt::WarningOk(const std::string& text, int helpContext)
 {
     ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok,
         QMessageBox::Ok, helpContext, HelpHandler);
 }
 
-bool TQtPrompt::ConfirmOkCancel(const std::string& text)
+bool QtPrompt::ConfirmOkCancel(const std::string& text)
 {
     return ShowBox(QMessageBox::Question, "Confirm", text, QMessageBox::Ok | QMessageBox::Cancel,
                QMessageBox::Ok, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
-void TQtBusyCursor::BeginBusy()
+void QtBusyCursor::BeginBusy()
 {
     if (m_depth++ == 0)
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void TQtBusyCursor::EndBusy()
+void QtBusyCursor::EndBusy()
 {
     if (m_depth == 0)
         return;
@@ -103,7 +103,7 @@ void TQtBusyCursor::EndBusy()
         QApplication::restoreOverrideCursor();
 }
 
-void TQtPendingEvents::ProcessPendingEvents()
+void QtPendingEvents::ProcessPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -12,7 +12,7 @@ class HelpController;
 // "Warning" with OK and Cancel (OK the default), "Error" with OK, "Warning" with OK and, for a
 // help context, Help, and "Confirm" (a question) with OK and Cancel. Escape and closing a box
 // count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
-class TQtPrompt final : public IPrompt {
+class QtPrompt final : public Prompter {
 public:
     // Shows the help topic of a context number; nothing is shown while it is empty.
     std::function<void(int helpContext)> HelpHandler;
@@ -26,7 +26,7 @@ public:
 
 // The hourglass as the application's override cursor; nested uses show it until the last
 // ends, and an end without a begin does nothing.
-class TQtBusyCursor final : public IBusyCursor {
+class QtBusyCursor final : public BusyIndicator {
 public:
     void BeginBusy() override;
     void EndBusy() override;
@@ -38,7 +38,7 @@ private:
 
 // Lets windows repaint during long work. Input from the user waits until the work is done, so
 // that no command starts while the engine is half-way through another.
-class TQtPendingEvents final : public IPendingEvents {
+class QtPendingEvents final : public EventPump {
 public:
     void ProcessPendingEvents() override;
 };
@@ -52,18 +52,18 @@ std::function<void(int helpContext)> ContextHelpHandler(HelpController& help);
 // program's main owns the one set, made after the application object and the context help, and
 // hands it to the document and the main window. The prompt's Help buttons show the topics in
 // the context help, which outlives the ports.
-class TQtPorts {
+class QtPorts {
 public:
-    explicit TQtPorts(HelpController& help) { m_prompt.HelpHandler = ContextHelpHandler(help); }
-    TQtPorts(const TQtPorts&) = delete;
-    TQtPorts& operator=(const TQtPorts&) = delete;
+    explicit QtPorts(HelpController& help) { m_prompt.HelpHandler = ContextHelpHandler(help); }
+    QtPorts(const QtPorts&) = delete;
+    QtPorts& operator=(const QtPorts&) = delete;
 
-    TPorts Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
+    PortSet Ports() { return { m_prompt, m_progress, m_events, m_cursor, m_clock }; }
 
 private:
-    TQtPrompt m_prompt;
-    TQuietPorts::TProgress m_progress;
-    TQtPendingEvents m_events;
-    TQtBusyCursor m_cursor;
-    TSystemClock m_clock;
+    QtPrompt m_prompt;
+    QuietPorts::Progress m_progress;
+    QtPendingEvents m_events;
+    QtBusyCursor m_cursor;
+    SystemClock m_clock;
 };

@@ -96,7 +96,7 @@ SummaryGridWindow::~SummaryGridWindow()
 
 void SummaryGridWindow::Display()
 {
-    const TSummaryGrid grid = Build();
+    const SummaryGrid grid = Build();
     // Only the user's own resizing counts as the user's width.
     const QScopedValueRollback sizing(m_sizingColumns, true);
     grdSummary->setUpdatesEnabled(false);
@@ -170,7 +170,7 @@ void SummaryGridWindow::FitToGrid()
     }
 }
 
-std::vector<int> SummaryGridWindow::RowOrder(const TSummaryGrid& grid) const
+std::vector<int> SummaryGridWindow::RowOrder(const SummaryGrid& grid) const
 {
     std::vector<int> order;
     for (int r = 1; r < grid.Rows(); ++r)
@@ -246,7 +246,7 @@ void SummaryWindow::SortByColumn(int column)
     Display();
 }
 
-std::vector<int> SummaryWindow::RowOrder(const TSummaryGrid& grid) const
+std::vector<int> SummaryWindow::RowOrder(const SummaryGrid& grid) const
 {
     std::vector<int> order = SummaryGridWindow::RowOrder(grid);
     if (m_sortColumn < 0 || m_sortColumn >= grid.Columns() || order.empty())
@@ -268,7 +268,7 @@ std::vector<int> SummaryWindow::RowOrder(const TSummaryGrid& grid) const
     return order;
 }
 
-void SummaryWindow::Filled(const TSummaryGrid& grid)
+void SummaryWindow::Filled(const SummaryGrid& grid)
 {
     constexpr int clashesColumn = 4;
     constexpr int streaksColumn = 5;
@@ -298,7 +298,7 @@ void SummaryWindow::Filled(const TSummaryGrid& grid)
     }
 }
 
-TSummaryGrid SummaryWindow::Build()
+SummaryGrid SummaryWindow::Build()
 {
     return ScheduleSummaryGrid(m_data);
 }
@@ -327,7 +327,7 @@ LocationSummaryWindow::LocationSummaryWindow(
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
-TSummaryGrid LocationSummaryWindow::Build()
+SummaryGrid LocationSummaryWindow::Build()
 {
     return LocationSummaryGrid(m_data, m_locations);
 }
@@ -352,7 +352,7 @@ TimeSummaryWindow::TimeSummaryWindow(
     grdSummary->setSelectionBehavior(QAbstractItemView::SelectItems);
 }
 
-TSummaryGrid TimeSummaryWindow::Build()
+SummaryGrid TimeSummaryWindow::Build()
 {
     return TimeSummaryGrid(m_data, m_times);
 }

@@ -41,13 +41,13 @@ protected:
     SummaryGridWindow(ScheduleDocument& document, const QString& caption,
         const QString& settingsName, int labelPixels, QWidget* parent);
 
-    virtual TSummaryGrid Build() = 0;
+    virtual SummaryGrid Build() = 0;
     // Filters by the cell at the summary's own row and column.
     virtual void Choose(int row, int column) = 0;
     // The summary's rows (1 to its last) in the order the window shows them.
-    virtual std::vector<int> RowOrder(const TSummaryGrid& grid) const;
+    virtual std::vector<int> RowOrder(const SummaryGrid& grid) const;
     // Called after the grid was filled from the summary.
-    virtual void Filled(const TSummaryGrid&) { }
+    virtual void Filled(const SummaryGrid&) { }
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,10 +81,10 @@ public:
     Qt::SortOrder SortOrder() const { return m_sortOrder; }
 
 protected:
-    TSummaryGrid Build() override;
-    std::vector<int> RowOrder(const TSummaryGrid& grid) const override;
+    SummaryGrid Build() override;
+    std::vector<int> RowOrder(const SummaryGrid& grid) const override;
     // Team rows with clashes or streaks stand out.
-    void Filled(const TSummaryGrid& grid) override;
+    void Filled(const SummaryGrid& grid) override;
     // A team row filters on that team; the "All teams" row hides the filter window.
     void Choose(int row, int column) override;
 
@@ -104,7 +104,7 @@ public:
         ScheduleDocument& document, VenueAssigner& locations, QWidget* parent = nullptr);
 
 protected:
-    TSummaryGrid Build() override;
+    SummaryGrid Build() override;
     // The team of the row (none on the "All Teams" row) and the location of the column.
     void Choose(int row, int column) override;
 
@@ -122,7 +122,7 @@ public:
     TimeSummaryWindow(ScheduleDocument& document, TimeAssigner& times, QWidget* parent = nullptr);
 
 protected:
-    TSummaryGrid Build() override;
+    SummaryGrid Build() override;
     // The team of the row (none on the "All Teams" row) and the time of the column.
     void Choose(int row, int column) override;
 

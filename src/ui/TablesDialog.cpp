@@ -153,7 +153,7 @@ void TablesDialog::PasteLines(const QString& text)
         AppendLines(*ds, m_valueField, text.toStdString(), &shortened);
     });
     // A name cut to fit is said, as a list may hold many of them.
-    if (IPrompt* prompt = ErrorPromptOf(ds); shortened > 0 && prompt)
+    if (Prompter* prompt = ErrorPromptOf(ds); shortened > 0 && prompt)
         prompt->WarningOk(ShortenedNamesText(shortened, ds->FieldByName(m_valueField).Size()), 0);
     TablesGrid->setFocus(Qt::OtherFocusReason);
 }
@@ -217,8 +217,8 @@ TablesDialog::~TablesDialog()
     if (!TheSettingsStore || m_settingsName.isEmpty())
         return;
     if (m_positionOnly) {
-        TWindowRecord& record = TheSettingsStore->Window(m_settingsName);
-        TWindowRecord taken = record;
+        WindowRecord& record = TheSettingsStore->Window(m_settingsName);
+        WindowRecord taken = record;
         SettingsStore::StoreWindow(*this, taken);
         record.Top = taken.Top;
         record.Left = taken.Left;
@@ -249,7 +249,7 @@ void TablesDialog::RestorePlace(const QString& settingsName, bool positionOnly)
     m_positionOnly = positionOnly;
     if (!TheSettingsStore)
         return;
-    TWindowRecord record = TheSettingsStore->Window(m_settingsName);
+    WindowRecord record = TheSettingsStore->Window(m_settingsName);
     if (positionOnly)
         record.Height = record.Width = 0;
     SettingsStore::RestoreWindow(*this, record);
@@ -257,28 +257,28 @@ void TablesDialog::RestorePlace(const QString& settingsName, bool positionOnly)
 
 int TablesDialog::Count() const
 {
-    return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).Count() : 0;
+    return ds->Active() ? DetailLookups(*ds, m_valueField, m_keyField).Count() : 0;
 }
 
 std::string TablesDialog::NameOfKey(int key) const
 {
-    return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).NameOfKey(key)
+    return ds->Active() ? DetailLookups(*ds, m_valueField, m_keyField).NameOfKey(key)
                         : std::string();
 }
 
 std::string TablesDialog::NameAt(int n)
 {
-    return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).NameAt(n) : std::string();
+    return ds->Active() ? DetailLookups(*ds, m_valueField, m_keyField).NameAt(n) : std::string();
 }
 
 int TablesDialog::KeyAt(int n)
 {
-    return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).KeyAt(n) : -1;
+    return ds->Active() ? DetailLookups(*ds, m_valueField, m_keyField).KeyAt(n) : -1;
 }
 
 int TablesDialog::PositionOfKey(int key)
 {
-    return ds->Active() ? TDetailLookups(*ds, m_valueField, m_keyField).PositionOfKey(key) : 0;
+    return ds->Active() ? DetailLookups(*ds, m_valueField, m_keyField).PositionOfKey(key) : 0;
 }
 
 void TablesDialog::FillCombo(QComboBox& combo)
@@ -288,7 +288,7 @@ void TablesDialog::FillCombo(QComboBox& combo)
         combo.addItem(QString());
         return;
     }
-    for (const std::string& item : TDetailLookups(*ds, m_valueField, m_keyField).FillCombo())
+    for (const std::string& item : DetailLookups(*ds, m_valueField, m_keyField).FillCombo())
         combo.addItem(QString::fromStdString(item));
 }
 

@@ -13,7 +13,7 @@ int Clamp(int value, int high)
     return std::clamp(value, 0, high);
 }
 
-TRgb Clamped(TRgb color)
+Rgb Clamped(Rgb color)
 {
     return { Clamp(color.R, RgbMax), Clamp(color.G, RgbMax), Clamp(color.B, RgbMax) };
 }
@@ -36,7 +36,7 @@ int HueToRgb(int n1, int n2, int hue)
 
 } // namespace
 
-TRgb BlendColors(TRgb a, TRgb b, int percentOfA)
+Rgb BlendColors(Rgb a, Rgb b, int percentOfA)
 {
     a = Clamped(a);
     b = Clamped(b);
@@ -47,12 +47,12 @@ TRgb BlendColors(TRgb a, TRgb b, int percentOfA)
     return { channel(a.R, b.R), channel(a.G, b.G), channel(a.B, b.B) };
 }
 
-THls RgbToHls(TRgb color)
+Hls RgbToHls(Rgb color)
 {
     color = Clamped(color);
     const int high = std::max({ color.R, color.G, color.B });
     const int low = std::min({ color.R, color.G, color.B });
-    THls hls;
+    Hls hls;
     hls.L = ((high + low) * HlsMax + RgbMax) / (2 * RgbMax);
     if (high == low) {
         hls.H = UndefinedHue;
@@ -81,7 +81,7 @@ THls RgbToHls(TRgb color)
     return hls;
 }
 
-TRgb HlsToRgb(THls hls)
+Rgb HlsToRgb(Hls hls)
 {
     const int lum = Clamp(hls.L, HlsMax);
     const int sat = Clamp(hls.S, HlsMax);
@@ -98,9 +98,9 @@ TRgb HlsToRgb(THls hls)
     return { channel(hls.H + HlsMax / 3), channel(hls.H), channel(hls.H - HlsMax / 3) };
 }
 
-TRgb HighlightColor(TRgb color, int luminance)
+Rgb HighlightColor(Rgb color, int luminance)
 {
-    THls hls = RgbToHls(color);
+    Hls hls = RgbToHls(color);
     if (hls.S > 220)
         hls.L -= luminance;
     else
@@ -109,7 +109,7 @@ TRgb HighlightColor(TRgb color, int luminance)
     return HlsToRgb(hls);
 }
 
-void TXPColorMapEx::UpdateColors(const TSystemColors& system)
+void XPColorMapEx::UpdateColors(const SystemColors& system)
 {
     Color = system.ButtonFace;
     MenuColor = system.Window;
@@ -117,12 +117,12 @@ void TXPColorMapEx::UpdateColors(const TSystemColors& system)
     BtnSelectedColor = system.ButtonFace;
     DisabledFontColor = system.GrayText;
     DisabledFontShadow = system.ButtonHighlight;
-    DisabledColor = TRgb::FromBgr(DisabledBgr);
+    DisabledColor = Rgb::FromBgr(DisabledBgr);
     FontColor = system.WindowText;
     FrameTopLeftInner = White;
     FrameBottomRightInner = White;
-    FrameTopLeftOuter = TRgb::FromBgr(OuterFrameBgr);
-    FrameBottomRightOuter = TRgb::FromBgr(OuterFrameBgr);
+    FrameTopLeftOuter = Rgb::FromBgr(OuterFrameBgr);
+    FrameBottomRightOuter = Rgb::FromBgr(OuterFrameBgr);
     HighlightColor = ::HighlightColor(system.ButtonFace, HighlightLuminance);
     UnusedColor = HighlightColor;
     HotColorDefault = true;

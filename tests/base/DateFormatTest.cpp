@@ -5,14 +5,14 @@
 
 namespace {
 
-struct TFormatCase {
+struct FormatCase {
     const char* Format;
     const char* Expected;
 };
 
 // Saturday 6 March 2004, 17:05:09.042. A function, not a global: EncodeDate must not run
 // during static initialisation.
-TDateTime Sample()
+DateTime Sample()
 {
     return EncodeDate(2004, 3, 6) + EncodeTime(17, 5, 9, 42);
 }
@@ -21,7 +21,7 @@ TDateTime Sample()
 
 TEST(DateFormat, TokensOnOneValue)
 {
-    const TFormatCase cases[] = {
+    const FormatCase cases[] = {
         { "dd mmm yyyy", "06 Mar 2004" },
         { "d/m/yy", "6/3/04" },
         { "dd/mm/yy", "06/03/04" },
@@ -57,16 +57,16 @@ TEST(DateFormat, TokensOnOneValue)
 
 TEST(DateFormat, TwelveHourClockWithMarkers)
 {
-    const TDateTime five = EncodeTime(17, 0, 0, 0);
-    const TDateTime morning = EncodeTime(9, 30, 0, 0);
-    const TDateTime midnight = EncodeTime(0, 15, 0, 0);
-    const TDateTime noon = EncodeTime(12, 0, 0, 0);
-    struct TCase {
+    const DateTime five = EncodeTime(17, 0, 0, 0);
+    const DateTime morning = EncodeTime(9, 30, 0, 0);
+    const DateTime midnight = EncodeTime(0, 15, 0, 0);
+    const DateTime noon = EncodeTime(12, 0, 0, 0);
+    struct Case {
         const char* Format;
-        TDateTime Time;
+        DateTime Time;
         const char* Expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "HH:MM", five, "17:00" },
         { "HH:MMam/pm", five, "05:00pm" },
         { "HH:MMAM/PM", five, "05:00PM" },
@@ -97,11 +97,11 @@ TEST(DateFormat, DatesAcrossTheRange)
 
 TEST(DateFormat, TimeParserAccepts)
 {
-    struct TCase {
+    struct Case {
         const char* Text;
         int Hour, Minute, Second;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "17:00", 17, 0, 0 },
         { "5:00pm", 17, 0, 0 },
         { "5:00 PM", 17, 0, 0 },
@@ -118,7 +118,7 @@ TEST(DateFormat, TimeParserAccepts)
         { "11:15:30 am", 11, 15, 30 },
     };
     for (const auto& c : cases) {
-        TDateTime result = -1;
+        DateTime result = -1;
         ASSERT_TRUE(TryStrToTime(c.Text, result)) << c.Text;
         EXPECT_EQ(result, EncodeTime(c.Hour, c.Minute, c.Second, 0)) << c.Text;
     }
@@ -130,7 +130,7 @@ TEST(DateFormat, TimeParserRefuses)
         "5pm", "17", "17:", ":30", "17:00pm", "0:30am", "13:00 am", "5:00 xm", "5:00 pmx", "5 :00",
         "17:000", "123:00", "17:00:", "5:00p", "1,7:00" };
     for (const char* text : cases) {
-        TDateTime result = 0;
+        DateTime result = 0;
         EXPECT_FALSE(TryStrToTime(text, result)) << text;
     }
 }
@@ -139,8 +139,8 @@ TEST(DateFormat, FormattedTimesReadBack)
 {
     for (const char* format : { "HH:MM", "HH:MMam/pm", "HH:MMAM/PM" }) {
         for (int hour : { 0, 1, 11, 12, 13, 23 }) {
-            const TDateTime time = EncodeTime(hour, 7, 0, 0);
-            TDateTime result = -1;
+            const DateTime time = EncodeTime(hour, 7, 0, 0);
+            DateTime result = -1;
             ASSERT_TRUE(TryStrToTime(FormatDateTime(format, time), result)) << format << hour;
             EXPECT_EQ(result, time) << format << hour;
         }

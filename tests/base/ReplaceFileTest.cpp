@@ -34,9 +34,9 @@ std::vector<std::string> Listing(const fs::path& folder)
 
 // Lets the process write files of at most limit bytes, as a nearly full disk would: a write
 // past it fails with EFBIG instead of raising SIGXFSZ.
-class TFileSizeLimit {
+class FileSizeLimit {
 public:
-    explicit TFileSizeLimit(rlim_t limit)
+    explicit FileSizeLimit(rlim_t limit)
     {
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_old);
@@ -44,7 +44,7 @@ public:
         reduced.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &reduced);
     }
-    ~TFileSizeLimit()
+    ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &m_old);
         std::signal(SIGXFSZ, m_handler);
@@ -66,7 +66,7 @@ protected:
         return PathOf(name);
     }
 
-    TTempFolder m_folder { "tallivoranda-replace" };
+    TempFolder m_folder { "tallivoranda-replace" };
 };
 
 TEST_F(ReplaceFileTest, ReplacesOrCreatesTheFileAndLeavesNothingBeside)
@@ -100,7 +100,7 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFileAsItWas)
     const fs::path old = Write("overview.rtf", "the overview of last week");
     const std::string large(256 * 1024, 'x');
     try {
-        const TFileSizeLimit nearlyFull(4096);
+        const FileSizeLimit nearlyFull(4096);
         ReplaceFile(old.string(), large);
         ADD_FAILURE() << "a write past the limit succeeded";
     } catch (const FileError& e) {
@@ -189,7 +189,7 @@ namespace {
 
 // Creates files as open(2) does, except in one folder, which refuses them as a folder that the
 // user may not write refuses them.
-TCreateFileFunction RefusingNewFilesIn(const fs::path& folder)
+CreateFileFunction RefusingNewFilesIn(const fs::path& folder)
 {
     return [folder](const char* path, int flags, unsigned mode) {
         if (fs::path(path).parent_path() == folder) {
@@ -235,7 +235,7 @@ TEST_F(ReplaceFileTest, FilesANewFileCannotStandInForAreWrittenInPlace)
 
     // A folder that takes no new file: the file is written through its complete copy in the
     // temporary folder, which goes again; a new file there cannot be made at all.
-    const TCreateFileFunction refused = RefusingNewFilesIn(m_folder.Path());
+    const CreateFileFunction refused = RefusingNewFilesIn(m_folder.Path());
     const fs::path locked = Write("locked.tvd", "old contents, longer than the new ones");
     const std::size_t before = Listing(m_folder.Path()).size();
     ReplaceFile(locked.string(), "new", refused);
@@ -258,7 +258,7 @@ TEST_F(ReplaceFileTest, AFailedCopyLeavesAFileWrittenInPlaceAsItWas)
     fs::create_hard_link(target, PathOf("shared.tvd"));
     const std::string large(256 * 1024, 'x');
     try {
-        const TFileSizeLimit nearlyFull(4096);
+        const FileSizeLimit nearlyFull(4096);
         ReplaceFile(target.string(), large);
         ADD_FAILURE() << "a write past the limit succeeded";
     } catch (const FileError& e) {

@@ -15,7 +15,7 @@ protected:
     DisplayFormats Formats;
 };
 
-class TRecordingPrompt final : public IPrompt {
+class RecordingPrompt final : public Prompter {
 public:
     bool WarningOkCancel(const std::string&) override { return true; }
     void ErrorBox(const std::string& text) override { Errors.push_back(text); }
@@ -46,13 +46,12 @@ TEST_F(TextUtils, Padding)
 
 TEST_F(TextUtils, TryStrToIntReadsWholeDecimalIntegers)
 {
-    struct TCase {
+    struct Case {
         const char* Text;
         int64_t Value;
     };
-    const TCase good[]
-        = { { "0", 0 }, { "42", 42 }, { " \t-17\r\n", -17 }, { "+8", 8 }, { "-0", 0 }, { "007", 7 },
-              { "9223372036854775807", INT64_MAX }, { "-9223372036854775808", INT64_MIN } };
+    const Case good[] = { { "0", 0 }, { "42", 42 }, { " \t-17\r\n", -17 }, { "+8", 8 }, { "-0", 0 },
+        { "007", 7 }, { "9223372036854775807", INT64_MAX }, { "-9223372036854775808", INT64_MIN } };
     for (const auto& c : good) {
         int64_t value = 0;
         EXPECT_TRUE(TryStrToInt(c.Text, value)) << c.Text;
@@ -80,11 +79,11 @@ TEST_F(TextUtils, TryStrToIntReadsWholeDecimalIntegers)
 
 TEST_F(TextUtils, IntegersTreatBlankAsZero)
 {
-    struct TCase {
+    struct Case {
         const char* Text;
         int Value;
     };
-    const TCase cases[] = { { "", 0 }, { "   ", 0 }, { "42", 42 }, { " -17 ", -17 }, { "+8", 8 },
+    const Case cases[] = { { "", 0 }, { "   ", 0 }, { "42", 42 }, { " -17 ", -17 }, { "+8", 8 },
         { "007", 7 }, { "2147483647", 2147483647 }, { "-2147483648", -2147483647 - 1 } };
     for (const auto& c : cases)
         EXPECT_EQ(StrToIntOrZero(c.Text), c.Value) << c.Text;
@@ -101,7 +100,7 @@ TEST_F(TextUtils, IntegersTreatBlankAsZero)
 
 TEST_F(TextUtils, NextFieldSplitsOnTheSeparator)
 {
-    TStringRecord record { "1,,3" };
+    StringRecord record { "1,,3" };
     EXPECT_EQ(NextField(record), "1");
     EXPECT_EQ(record.Position, 3);
     EXPECT_EQ(NextField(record), "");
@@ -109,11 +108,11 @@ TEST_F(TextUtils, NextFieldSplitsOnTheSeparator)
     EXPECT_EQ(NextField(record), "");
     EXPECT_EQ(NextField(record), "");
 
-    TStringRecord trailing { "a," };
+    StringRecord trailing { "a," };
     EXPECT_EQ(NextField(trailing), "a");
     EXPECT_EQ(NextField(trailing), "");
 
-    TStringRecord wide { "ab::c" };
+    StringRecord wide { "ab::c" };
     EXPECT_EQ(NextField(wide, "::"), "ab");
     EXPECT_EQ(NextField(wide, "::"), "c");
 }
@@ -124,7 +123,7 @@ TEST_F(TextUtils, DayNamesAndTimes)
     EXPECT_EQ(DayName(EncodeDate(2004, 3, 7)), "Sun");
     EXPECT_EQ(DayName(EncodeDate(2004, 3, 6)), "Sat");
 
-    const TDateTime five = EncodeTime(17, 0, 0, 0);
+    const DateTime five = EncodeTime(17, 0, 0, 0);
     EXPECT_EQ(StrToTimeOrZero("5:00pm"), 61200000 / 86400000.0);
     EXPECT_EQ(StrToTimeOrZero("  "), 0);
     EXPECT_EQ(StrToTimeOrZero("abc"), 0);
@@ -156,11 +155,11 @@ TEST_F(TextUtils, DatesAndDayNumbers)
 
 TEST_F(TextUtils, FixYearKeepsTheLastTwoDigits)
 {
-    struct TCase {
+    struct Case {
         int Year, Month, Day;
         int FixedYear;
     };
-    const TCase cases[] = { { 1975, 6, 15, 2075 }, { 2085, 6, 15, 1985 }, { 1900, 1, 1, 2000 },
+    const Case cases[] = { { 1975, 6, 15, 2075 }, { 2085, 6, 15, 1985 }, { 1900, 1, 1, 2000 },
         { 4, 2, 29, 2004 }, { 1979, 12, 31, 2079 }, { 2080, 1, 1, 1980 }, { 1600, 2, 29, 2000 },
         { 2104, 2, 29, 2004 }, { 9999, 12, 31, 2099 - 100 } };
     for (const auto& c : cases) {
@@ -170,7 +169,7 @@ TEST_F(TextUtils, FixYearKeepsTheLastTwoDigits)
     }
     // Inside the range the value, time of day included, is unchanged; a moved date loses it.
     for (int year : { 1980, 2000, 2079 }) {
-        const TDateTime value = EncodeDate(year, 2, 28) + EncodeTime(17, 0, 0, 0);
+        const DateTime value = EncodeDate(year, 2, 28) + EncodeTime(17, 0, 0, 0);
         EXPECT_EQ(FixYear(value), value) << year;
     }
     EXPECT_EQ(FixYear(EncodeDate(1975, 6, 15) + 0.5), EncodeDate(2075, 6, 15));
@@ -186,7 +185,7 @@ TEST_F(TextUtils, FixYearWithAnotherRange)
 
 TEST_F(TextUtils, TimeFormatErrorBox)
 {
-    TRecordingPrompt prompt;
+    RecordingPrompt prompt;
     ShowTimeFormatError(prompt);
     ASSERT_EQ(prompt.Errors.size(), 1u);
     EXPECT_EQ(prompt.Errors[0], "Enter times as hh:mm e.g. 17:00 or 5:00pm");

@@ -6,18 +6,18 @@
 
 TEST(Utf8, ValidityByCharacter)
 {
-    struct TCase {
+    struct Case {
         std::string text;
         bool valid;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "Åsa München €", true }, { "\xF0\x9F\x8F\x86", true }, // U+1F3C6, four bytes
         { "M\xFCnchen", false }, // Windows-1252
         { "\xC0\xAF", false }, // overlong
         { "\xED\xA0\x80", false }, // a surrogate
         { "\xE2\x82", false }, // cut short
     };
-    for (const TCase& c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }
 
@@ -34,16 +34,16 @@ TEST(Utf8, ControlCharactersBecomeBlanks)
 TEST(Utf8, TerminalTextShowsWhatCouldCommandTheTerminal)
 {
     const std::string replacement = "\xEF\xBF\xBD";
-    struct TCase {
+    struct Case {
         std::string in, out;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "Red\nBlue\n", "Red\nBlue\n" },
         { "\x1B]0;owned\a", replacement + "]0;owned" + replacement },
         { "\xC2\x9B[2J", replacement + "[2J" },
         { std::string("a\0b\r\x7F", 5), "a" + replacement + "b" + replacement + replacement },
         { "M\xFCnchen €", "M" + replacement + "nchen €" },
     };
-    for (const TCase& c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(TerminalText(c.in), c.out) << c.in;
 }

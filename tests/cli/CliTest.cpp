@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TRun {
+struct RunResult {
     int Status = -1;
     std::string Out;
     std::string Err;
@@ -40,14 +40,14 @@ protected:
     std::string PathOf(const std::string& name) const { return m_folder.PathOf(name).string(); }
 
     // Runs the tool; every argument is quoted for the shell. The shell runs setUp first.
-    TRun Run(const std::vector<std::string>& args, const std::string& setUp = {}) const
+    RunResult Run(const std::vector<std::string>& args, const std::string& setUp = {}) const
     {
         std::string command = setUp + std::string("'") + TALLIVORANDA_CLI + "'";
         for (const std::string& arg : args)
             command += " '" + arg + "'";
         const std::string err = PathOf("stderr.txt");
         command += " 2>'" + err + "'";
-        TRun run;
+        RunResult run;
         FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[4096];
         std::size_t n = 0;
@@ -59,20 +59,20 @@ protected:
         return run;
     }
 
-    TTempFolder m_folder { "tallivoranda-cli" };
+    TempFolder m_folder { "tallivoranda-cli" };
 };
 
 TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
 {
     const std::string in = (Schedules / "spring-input.tvd").string();
-    const TRun run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
+    const RunResult run = Run({ "generate", in, "-o", PathOf("cli.tvd"), "--times", "in-order",
         "--rounds", "12", "--days-between", "6", "--skip-byes", "--locations", "home" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
 
     // The same in this process, through the commands the main window runs for Open, Generate
     // and Save.
-    TEngineObjects engine { Data };
+    EngineObjects engine { Data };
     OpenScheduleDocument(Data, in);
     RebuildScheduleTable(Data, *engine.TimeSummary, User.Cursor);
     GenerateRequest request = StoredGenerateRequest(Data);
@@ -103,9 +103,9 @@ TEST_F(Cli, GenerateOptionsDoNotDependOnTheirOrder)
     odd.replace(odd.find("Gold\r\n"), 6, "--bye--\r\n");
     std::ofstream(PathOf("odd.tvd"), std::ios::binary) << odd;
 
-    const TRun first = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("first.tvd"), "--rounds",
-        "5", "--skip-byes", "--days-between", "2", "--times", "in-order" });
-    const TRun second = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("second.tvd"),
+    const RunResult first = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("first.tvd"),
+        "--rounds", "5", "--skip-byes", "--days-between", "2", "--times", "in-order" });
+    const RunResult second = Run({ "generate", PathOf("odd.tvd"), "-o", PathOf("second.tvd"),
         "--days-between", "2", "--times", "in-order", "--skip-byes", "--rounds", "5" });
     ASSERT_EQ(first.Status, 0) << first.Err;
     ASSERT_EQ(second.Status, 0) << second.Err;
@@ -122,7 +122,7 @@ TEST_F(Cli, GenerateOptionsDoNotDependOnTheirOrder)
 TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
 {
     const fs::path example = fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd";
-    const TRun run = Run(
+    const RunResult run = Run(
         { "generate", (Schedules / "spring-input.tvd").string(), "-o", PathOf("spring.tvd") });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_TRUE(run.Out.starts_with("Scheduling started...\nOptimising streaks... completed.\n"
@@ -130,7 +130,7 @@ TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
         << run.Out;
     EXPECT_EQ(ReadBytes(PathOf("spring.tvd")), ReadBytes(example));
 
-    const TRun info = Run({ "info", example.string() });
+    const RunResult info = Run({ "info", example.string() });
     EXPECT_EQ(info.Status, 0);
     EXPECT_EQ(info.Out,
         "Name: Spring League 2027\nTeams: 10\nLocations: 6\nTimes: 2\nPlaying dates: 18\n"
@@ -141,7 +141,7 @@ TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
 // without such games keeps its info as it was (above).
 TEST_F(Cli, UndatedGamesAreWarnedOfAndCounted)
 {
-    const TRun run = Run({ "generate", (Schedules / "spring-input.tvd").string(), "-o",
+    const RunResult run = Run({ "generate", (Schedules / "spring-input.tvd").string(), "-o",
         PathOf("long.tvd"), "--rounds", "30", "--times", "in-order" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Out.find("Assigning times... completed.\nWarning - 60 games have no playing "
@@ -149,7 +149,7 @@ TEST_F(Cli, UndatedGamesAreWarnedOfAndCounted)
         std::string::npos)
         << run.Out;
 
-    const TRun info = Run({ "info", PathOf("long.tvd") });
+    const RunResult info = Run({ "info", PathOf("long.tvd") });
     EXPECT_EQ(info.Status, 0);
     EXPECT_NE(info.Out.find("\nGames: 150\nUndated games: 60\nClashes: "), std::string::npos)
         << info.Out;
@@ -161,7 +161,7 @@ TEST_F(Cli, SaveBringsOlderFilesToTheCurrentVersion)
     v6.replace(v6.find("\r\n7\r\n"), 5, "\r\n6\r\n");
     v6.erase(v6.find("\r\n1\r\n[Teams]"), 3);
     std::ofstream(PathOf("v6.tvd"), std::ios::binary) << v6;
-    const TRun run = Run({ "save", PathOf("v6.tvd"), "-o", PathOf("v7.tvd") });
+    const RunResult run = Run({ "save", PathOf("v6.tvd"), "-o", PathOf("v7.tvd") });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
     std::string expected = ReadBytes(Schedules / "example.tvd");
@@ -202,13 +202,13 @@ TEST_F(Cli, ExitStatusesAndMessages)
             PathOf("notes.txt") + " is not a valid schedule file\n" },
     };
     for (const Case& c : cases) {
-        const TRun run = Run(c.args);
+        const RunResult run = Run(c.args);
         EXPECT_EQ(run.Status, c.status) << c.errStart;
         EXPECT_TRUE(run.Err.starts_with(c.errStart)) << run.Err;
         EXPECT_EQ(run.Out, "") << c.errStart;
     }
     for (const char* command : { "generate", "save", "info", "export", "overview", "summary" }) {
-        const TRun help = Run({ command, "--help" });
+        const RunResult help = Run({ command, "--help" });
         EXPECT_EQ(help.Status, 0);
         EXPECT_TRUE(help.Out.starts_with(std::string("Usage: tallivoranda-cli ") + command))
             << help.Out;
@@ -285,7 +285,7 @@ TEST_F(Cli, EveryWrongOptionIsAUsageError)
 #endif
     };
     for (const Case& c : cases) {
-        const TRun run = Run(c.args);
+        const RunResult run = Run(c.args);
         const std::string start = "tallivoranda-cli " + c.args[0] + ": " + c.message;
         EXPECT_EQ(run.Status, 2) << start << "\n" << run.Err;
         EXPECT_TRUE(run.Err.starts_with(start)) << run.Err;
@@ -310,11 +310,11 @@ TEST_F(Cli, GenerateRefusesAScheduleWithoutTeams)
     ASSERT_NE(locations, std::string::npos);
     noTeams.replace(locations, noTeams.find("\r\n[Schedule]") - locations, "\r\n0");
     std::ofstream(PathOf("no-teams.tvd"), std::ios::binary) << noTeams;
-    const TRun info = Run({ "info", PathOf("no-teams.tvd") });
+    const RunResult info = Run({ "info", PathOf("no-teams.tvd") });
     ASSERT_EQ(info.Status, 0) << info.Err;
     ASSERT_NE(info.Out.find("Teams: 0\n"), std::string::npos) << info.Out;
 
-    const TRun run = Run({ "generate", PathOf("no-teams.tvd"), "-o", PathOf("out.tvd") });
+    const RunResult run = Run({ "generate", PathOf("no-teams.tvd"), "-o", PathOf("out.tvd") });
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err,
         "Teams have not been entered yet: a schedule without teams cannot be generated.\n");
@@ -335,7 +335,7 @@ TEST_F(Cli, MidnightFromAnOlderFileIsKeptButNotGenerated)
         old.replace(at, 9, "\r\n\r\n");
     std::ofstream(PathOf("old.tvd"), std::ios::binary) << old;
 
-    TRun run = Run({ "overview", PathOf("old.tvd") });
+    RunResult run = Run({ "overview", PathOf("old.tvd") });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_NE(run.Out.find("Times\n 1. 17:00\n 2. 0:00\n"), std::string::npos) << run.Out;
     run = Run({ "save", PathOf("old.tvd"), "-o", PathOf("saved.tvd") });
@@ -356,7 +356,7 @@ TEST_F(Cli, MidnightFromAnOlderFileIsKeptButNotGenerated)
 TEST_F(Cli, DatesFollowTheDateStyle)
 {
     const std::string example = (Schedules / "example.tvd").string();
-    TRun run = Run({ "export", example, "-o", PathOf("default.htm") });
+    RunResult run = Run({ "export", example, "-o", PathOf("default.htm") });
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string page = ReadBytes(PathOf("default.htm"));
     EXPECT_NE(page.find("<td>Sat<td>06/03/2004<td>17:00"), std::string::npos) << page;
@@ -378,7 +378,7 @@ TEST_F(Cli, DatesFollowTheDateStyle)
 TEST_F(Cli, ReportCommands)
 {
     const std::string example = (Schedules / "example.tvd").string();
-    TRun run = Run(
+    RunResult run = Run(
         { "export", example, "-o", PathOf("red.csv"), "--team", "Red", "--sort", "Home Team" });
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(ReadBytes(PathOf("red.csv")),
@@ -447,7 +447,7 @@ TEST_F(Cli, AFailedOpenWritesNothing)
         { "overview", PathOf("damaged.tvd"), "-o", PathOf("out.rtf") },
     };
     for (const std::vector<std::string>& args : commands) {
-        const TRun run = Run(args);
+        const RunResult run = Run(args);
         EXPECT_EQ(run.Status, 1) << args[0];
         EXPECT_NE(run.Err.find("[Table] block"), std::string::npos) << run.Err;
         EXPECT_EQ(run.Out, "") << args[0];
@@ -461,7 +461,7 @@ TEST_F(Cli, AFailedOpenWritesNothing)
 TEST_F(Cli, BrokenFilesGiveTheirMessageAndStatus1)
 {
     for (const auto& [name, message] : BrokenSchedules()) {
-        const TRun run = Run({ "overview", (BrokenSchedulesFolder / name).string() });
+        const RunResult run = Run({ "overview", (BrokenSchedulesFolder / name).string() });
         std::string expected = message;
         std::erase(expected, '\r');
         EXPECT_EQ(run.Status, 1) << name;
@@ -479,7 +479,7 @@ TEST_F(Cli, ReportsOnAFullDiskLeaveTheOldFiles)
     for (const char* name : { "games.csv", "overview.txt" }) {
         std::ofstream(PathOf(name), std::ios::binary) << "last week's " << name;
         const bool csv = std::string(name).ends_with(".csv");
-        const TRun run
+        const RunResult run
             = Run({ csv ? "export" : "overview", example, "-o", PathOf(name) }, nearlyFull);
         EXPECT_EQ(run.Status, 1) << name;
         EXPECT_EQ(run.Err, "Cannot write file \"" + PathOf(name) + "\". File too large\n");
@@ -500,7 +500,7 @@ TEST_F(Cli, AFileSizeLimitIsReportedAsAFullDiskIs)
     };
     for (const auto& [name, args] : runs) {
         std::ofstream(PathOf(name), std::ios::binary) << "last week's " << name;
-        const TRun run = Run(args, limited);
+        const RunResult run = Run(args, limited);
         EXPECT_EQ(run.Status, 1) << name;
         EXPECT_EQ(run.Err, "Cannot write file \"" + PathOf(name) + "\". File too large\n");
         EXPECT_EQ(ReadBytes(PathOf(name)), "last week's " + name);
@@ -517,13 +517,13 @@ TEST_F(Cli, AFileSizeLimitIsReportedAsAFullDiskIs)
 TEST_F(Cli, ASchedulePipedInIsReadOnce)
 {
     const std::string example = (fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd").string();
-    const TRun fromFile = Run({ "info", example });
+    const RunResult fromFile = Run({ "info", example });
     ASSERT_EQ(fromFile.Status, 0) << fromFile.Err;
-    const TRun piped = Run({ "info", "/dev/stdin" }, "cat '" + example + "' | ");
+    const RunResult piped = Run({ "info", "/dev/stdin" }, "cat '" + example + "' | ");
     EXPECT_EQ(piped.Status, 0) << piped.Err;
     EXPECT_EQ(piped.Out, fromFile.Out);
 
-    const TRun notes = Run({ "info", "/dev/stdin" }, "echo 'just notes' | ");
+    const RunResult notes = Run({ "info", "/dev/stdin" }, "echo 'just notes' | ");
     EXPECT_EQ(notes.Status, 1);
     EXPECT_EQ(notes.Err, "/dev/stdin is not a valid schedule file\n");
 }
@@ -536,7 +536,7 @@ TEST_F(Cli, ControlCharactersNeverReachTheTerminal)
     crafted.replace(crafted.find("Blue\r\n"), 4, std::string("Bl\0ue", 5));
     std::ofstream(PathOf("crafted.tvd"), std::ios::binary) << crafted;
     for (const char* command : { "info", "summary", "overview" }) {
-        const TRun run = Run({ command, PathOf("crafted.tvd") });
+        const RunResult run = Run({ command, PathOf("crafted.tvd") });
         EXPECT_EQ(run.Status, 0) << command << run.Err;
         EXPECT_EQ(run.Out.find('\x1B'), std::string::npos) << command;
         EXPECT_EQ(run.Err,
@@ -548,7 +548,7 @@ TEST_F(Cli, ControlCharactersNeverReachTheTerminal)
 
     // What is no schedule's text is shown safely too: here a file's name in a message.
     const std::string odd = PathOf("\x1B]0;owned\a.tvd");
-    const TRun missing = Run({ "info", odd });
+    const RunResult missing = Run({ "info", odd });
     EXPECT_EQ(missing.Status, 1);
     EXPECT_EQ(missing.Err.find('\x1B'), std::string::npos) << missing.Err;
     EXPECT_NE(missing.Err.find("\xEF\xBF\xBD]0;owned\xEF\xBF\xBD.tvd"), std::string::npos)
@@ -592,7 +592,7 @@ TEST_F(Cli, PrintWritesTheScheduleAndTeamSheetsAsPdf)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const std::string example = TALLIVORANDA_EXAMPLES "/spring-league.tvd";
     const std::string pdf = PathOf("league.pdf");
-    TRun run = Run({ "print", example, "-o", pdf, "--landscape" }, "env -u DISPLAY ");
+    RunResult run = Run({ "print", example, "-o", pdf, "--landscape" }, "env -u DISPLAY ");
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     std::vector<std::string> pages = PdfPages(pdf);
@@ -644,7 +644,7 @@ TEST_F(Cli, PrintWritesTheScheduleAndTeamSheetsAsPdf)
 #else
 TEST_F(Cli, PrintIsRefusedWithoutQt)
 {
-    const TRun run
+    const RunResult run
         = Run({ "print", TALLIVORANDA_EXAMPLES "/spring-league.tvd", "-o", PathOf("league.pdf") });
     EXPECT_EQ(run.Status, 1);
     EXPECT_NE(run.Err.find("print is not available"), std::string::npos) << run.Err;

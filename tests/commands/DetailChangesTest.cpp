@@ -13,7 +13,7 @@ protected:
         NumberedTeams(6);
         AddLocations({ "North", "South", "East" });
         AddTimes({ "17:00", "18:30" });
-        TPeriod& p = NewPeriod(
+        CalendarPeriod& p = NewPeriod(
             EncodeDate(2027, 3, 6), 10, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         p.GameCounts(7, 1) = 2;
         p.GameCounts(7, 2) = 1;
@@ -40,7 +40,7 @@ protected:
         return rows;
     }
 
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)

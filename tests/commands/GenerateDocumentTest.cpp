@@ -29,7 +29,7 @@ protected:
         NumberedTeams(13);
         AddLocations({ "North", "South", "East", "West" });
         AddTimes({ "17:00", "6:30pm" });
-        TPeriod& p = NewPeriod(
+        CalendarPeriod& p = NewPeriod(
             EncodeDate(2027, 3, 6), 21, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         for (const int day : { 4, 7 }) {
             p.GameCounts(day, 1) = 3;
@@ -39,7 +39,7 @@ protected:
         RecordPeriod();
     }
 
-    void SetStore(const std::vector<TGame>& games)
+    void SetStore(const std::vector<Game>& games)
     {
         auto game = games.begin();
         for (int r = 1; r <= Data.Games.RoundCount; ++r)
@@ -47,9 +47,9 @@ protected:
                 Data.Games(r, g) = *game++;
     }
 
-    std::vector<TGame> Store()
+    std::vector<Game> Store()
     {
-        std::vector<TGame> games;
+        std::vector<Game> games;
         for (int r = 1; r <= Data.Games.RoundCount; ++r)
             for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
                 games.push_back(Data.Games(r, g));
@@ -58,7 +58,7 @@ protected:
 
     // Generates as the program does and returns each round's games as the table's date order
     // lists them when written with the games as they stood before the rounds were ordered.
-    std::vector<std::vector<TGame>> Generate()
+    std::vector<std::vector<Game>> Generate()
     {
         GenerateRequest request = StoredGenerateRequest(Data);
         request.AutoRounds = false;
@@ -66,7 +66,7 @@ protected:
         request.TimeMethod = TimeAssignment::Fair;
         request.LocationMethod = LocationAssignment::Fair;
         // The store after the last repair pass is the store the rounds are ordered from.
-        std::vector<TGame> before;
+        std::vector<Game> before;
         Engine.TimeSummary->AfterRepairPass = [this, &before](int) { before = Store(); };
         const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
         EXPECT_TRUE(GenerateScheduleDocument(Engine, request, {}, User.Ports()).Succeeded());
@@ -75,7 +75,7 @@ protected:
         EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
 
         // The table's own answer, in a table that has its date order or not as it had then.
-        const std::vector<TGame> after = Store();
+        const std::vector<Game> after = Store();
         TMemDataSet& table = Data.ScheduleData;
         const std::string order = table.OrderBy();
         const bool filtered = table.Filtered();
@@ -86,7 +86,7 @@ protected:
         SetStore(before);
         GamesToTable(Data);
         table.SetOrderBy("RoundNo;Date;IntTime");
-        std::vector<std::vector<TGame>> rounds(Data.Games.RoundCount + 1);
+        std::vector<std::vector<Game>> rounds(Data.Games.RoundCount + 1);
         for (table.First(); !table.Eof(); table.Next())
             rounds[Data.SchedRoundNo->AsInteger()].push_back(
                 Data.Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
@@ -98,17 +98,17 @@ protected:
     }
 
     // Teams, dates and times (the locations are handed out after the ordering).
-    std::string Round(const std::vector<TGame>& games)
+    std::string Round(const std::vector<Game>& games)
     {
         std::ostringstream text;
-        for (const TGame& game : games)
+        for (const Game& game : games)
             text << int(game.HomeTeam) << '-' << int(game.AwayTeam) << ' ' << game.Date << ' '
                  << game.Time << "; ";
         return text.str();
     }
     std::string Round(int r)
     {
-        std::vector<TGame> games;
+        std::vector<Game> games;
         for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
             games.push_back(Data.Games(r, g));
         return Round(games);
@@ -122,13 +122,13 @@ protected:
         return text;
     }
 
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
 {
     // The first generation of a session: the table makes its date order then.
-    const std::vector<std::vector<TGame>> fresh = Generate();
+    const std::vector<std::vector<Game>> fresh = Generate();
     ASSERT_TRUE(Data.ScheduleData.HasIndex(RoundOrderName));
     for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(fresh[r])) << r;
@@ -139,7 +139,7 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() % 2; };
     Data.ScheduleData.SetFiltered(true);
     const std::vector<std::string> orders = Data.ScheduleData.IndexNames();
-    const std::vector<std::vector<TGame>> kept = Generate();
+    const std::vector<std::vector<Game>> kept = Generate();
     for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(kept[r])) << r;
     EXPECT_TRUE(Data.ScheduleData.Filtered());
@@ -152,7 +152,7 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
 }
 
 // A progress that fails when the location pass starts, after the times are in place.
-class TFailingAtLocations final : public IProgress {
+class FailingAtLocations final : public ProgressSink {
 public:
     void AddMessage(const std::string& text) override
     {
@@ -166,7 +166,7 @@ public:
 
 TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 {
-    TFailingAtLocations failing;
+    FailingAtLocations failing;
     GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = TimeAssignment::Fair;
     request.LocationMethod = LocationAssignment::Fair;
@@ -183,7 +183,7 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
 // Cancelled, refused and finished generations as the result reports them.
 class GenerateOutcome : public LeagueFixture {
 protected:
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
@@ -191,8 +191,8 @@ TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
     Teams(4);
     ASSERT_TRUE(GenerateScheduleDocument(Engine, StoredGenerateRequest(Data), {}, User.Ports())
                     .Succeeded());
-    const TGame first = Data.Games(1, 1);
-    const TGenerateSettings settings = Data.Games.GenerateSettings;
+    const Game first = Data.Games(1, 1);
+    const GenerationSettings settings = Data.Games.GenerateSettings;
     User.Recorder.ClearMessages();
     Data.ScheduleData.EmptyTable();
     const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt, {}, User.Ports());

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Sets an environment variable for the scope and puts the old value back.
-class TEnvironment {
+class Environment {
 public:
-    TEnvironment(const char* name, const std::optional<std::string>& value)
+    Environment(const char* name, const std::optional<std::string>& value)
         : m_name(name)
     {
         if (const char* old = std::getenv(name))
@@ -30,7 +30,7 @@ public:
         else
             unsetenv(name);
     }
-    ~TEnvironment()
+    ~Environment()
     {
         if (m_old)
             setenv(m_name, m_old->c_str(), 1);
@@ -62,8 +62,8 @@ protected:
     fs::path Program() const { return m_root.PathOf("program"); }
     fs::path StateFile() const { return m_root.Path() / "state" / "tallivoranda" / TraceFileName; }
 
-    TTempFolder m_root { "tallivoranda-trace" };
-    std::optional<TEnvironment> m_state;
+    TempFolder m_root { "tallivoranda-trace" };
+    std::optional<Environment> m_state;
 };
 
 } // namespace
@@ -72,7 +72,7 @@ TEST_F(Tracer, WritesEveryLineBesideTheProgramOnce)
 {
     {
         std::ofstream(Program() / TraceFileName) << "an earlier run\n";
-        TTraceFile trace(TraceFileName, Program().string());
+        TraceFile trace(TraceFileName, Program().string());
         trace.WriteLine("Tallivoranda");
         trace.WriteLine("Version 7.0.3");
         trace.WriteRule();
@@ -90,7 +90,7 @@ TEST_F(Tracer, AnExplicitSaveIsNotRepeatedButLaterLinesAreKept)
 {
     const fs::path file = Program() / TraceFileName;
     {
-        TTraceFile trace(TraceFileName, Program().string());
+        TraceFile trace(TraceFileName, Program().string());
         trace.WriteLine("one");
         EXPECT_TRUE(trace.Save());
         EXPECT_EQ(trace.SavedPath(), file.string());
@@ -98,7 +98,7 @@ TEST_F(Tracer, AnExplicitSaveIsNotRepeatedButLaterLinesAreKept)
     }
     EXPECT_FALSE(fs::exists(file)); // nothing new to write
     {
-        TTraceFile trace(TraceFileName, Program().string());
+        TraceFile trace(TraceFileName, Program().string());
         trace.WriteLine("one");
         trace.Save();
         trace.WriteLine("two");
@@ -109,7 +109,7 @@ TEST_F(Tracer, AnExplicitSaveIsNotRepeatedButLaterLinesAreKept)
 TEST_F(Tracer, FallsBackToTheStateFolder)
 {
     // A program folder that does not exist cannot take the file, whoever runs the test.
-    TTraceFile trace(TraceFileName, (m_root.Path() / "missing").string());
+    TraceFile trace(TraceFileName, (m_root.Path() / "missing").string());
     trace.WriteLine("line");
     EXPECT_TRUE(trace.Save());
     EXPECT_EQ(trace.SavedPath(), StateFile().string());
@@ -124,7 +124,7 @@ TEST_F(Tracer, FallsBackToTheStateFolder)
     // folder is created with every missing folder above it.
     std::ofstream(m_root.Path() / "file") << "x";
     const fs::path deeper = m_root.Path() / "new" / "state";
-    TEnvironment state("XDG_STATE_HOME", deeper.string());
+    Environment state("XDG_STATE_HOME", deeper.string());
     EXPECT_EQ(WriteTraceFile((m_root.Path() / "file" / "bin").string(), TraceFileName, { "third" }),
         (deeper / "tallivoranda" / TraceFileName).string());
     EXPECT_EQ(ReadBytes(deeper / "tallivoranda" / TraceFileName), "third\n");
@@ -145,18 +145,18 @@ TEST_F(Tracer, StateFolderFollowsTheEnvironment)
 {
     EXPECT_EQ(TraceStateFolder(), (m_root.Path() / "state" / "tallivoranda").string());
     {
-        TEnvironment relative("XDG_STATE_HOME", "relative/state");
-        TEnvironment home("HOME", "/home/someone");
+        Environment relative("XDG_STATE_HOME", "relative/state");
+        Environment home("HOME", "/home/someone");
         EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/tallivoranda");
     }
     {
-        TEnvironment unset("XDG_STATE_HOME", std::nullopt);
-        TEnvironment home("HOME", "/home/someone");
+        Environment unset("XDG_STATE_HOME", std::nullopt);
+        Environment home("HOME", "/home/someone");
         EXPECT_EQ(TraceStateFolder(), "/home/someone/.local/state/tallivoranda");
     }
     {
-        TEnvironment unset("XDG_STATE_HOME", std::nullopt);
-        TEnvironment noHome("HOME", std::nullopt);
+        Environment unset("XDG_STATE_HOME", std::nullopt);
+        Environment noHome("HOME", std::nullopt);
         EXPECT_EQ(TraceStateFolder(), "");
     }
 }
@@ -165,10 +165,10 @@ TEST_F(Tracer, ATraceThatCannotBeWrittenIsSkippedSilently)
 {
     // Both places lie under a regular file, which no user can write into.
     std::ofstream(m_root.Path() / "file") << "x";
-    TEnvironment state("XDG_STATE_HOME", (m_root.Path() / "file" / "state").string());
+    Environment state("XDG_STATE_HOME", (m_root.Path() / "file" / "state").string());
     EXPECT_EQ(WriteTraceFile((m_root.Path() / "file").string(), TraceFileName, { "a" }), "");
     {
-        TTraceFile trace(TraceFileName, (m_root.Path() / "file").string());
+        TraceFile trace(TraceFileName, (m_root.Path() / "file").string());
         trace.WriteLine("a");
         EXPECT_NO_THROW(EXPECT_FALSE(trace.Save()));
         EXPECT_EQ(trace.SavedPath(), "");
@@ -178,9 +178,9 @@ TEST_F(Tracer, ATraceThatCannotBeWrittenIsSkippedSilently)
 
 TEST_F(Tracer, TeeGivesWindowAndTraceTheirOwnForms)
 {
-    TProgressRecorder window;
-    TTraceFile trace(TraceFileName, Program().string());
-    TProgressTee tee(&window, &trace);
+    ProgressRecorder window;
+    TraceFile trace(TraceFileName, Program().string());
+    ProgressTee tee(&window, &trace);
 
     tee.AddMessage("Assigning times...");
     tee.AppendMessage(" completed.");
@@ -199,8 +199,8 @@ TEST_F(Tracer, TeeGivesWindowAndTraceTheirOwnForms)
 
 TEST_F(Tracer, TeeWorksWithoutAWindow)
 {
-    TTraceFile trace(TraceFileName, Program().string());
-    TProgressTee tee(nullptr, &trace);
+    TraceFile trace(TraceFileName, Program().string());
+    ProgressTee tee(nullptr, &trace);
     tee.AddMessage("Optimising...");
     tee.AddWarning("w");
     tee.ClearMessages();
@@ -209,8 +209,8 @@ TEST_F(Tracer, TeeWorksWithoutAWindow)
 
 TEST(ProgressRecorder, RecordsWhatTheWindowShows)
 {
-    TFakeUser user(false);
-    const TPorts ports = user.Ports();
+    FakeUser user(false);
+    const PortSet ports = user.Ports();
     user.Prompts.Script({ true });
     ports.Progress.AddMessage("Generating...");
     ports.Progress.AppendMessage(" completed.");

@@ -19,7 +19,7 @@ uint16_t Crc(const std::string& text)
 {
     uint16_t crc = 0;
     for (const char c : text)
-        crc = TCoder::Update(crc, static_cast<uint8_t>(c));
+        crc = Coder::Update(crc, static_cast<uint8_t>(c));
     return crc;
 }
 
@@ -27,16 +27,16 @@ uint16_t Crc(const std::string& text)
 
 TEST(Coder, TableIsTheXmodemTable)
 {
-    EXPECT_EQ(TCoder::CrcTable[0], 0x0000);
-    EXPECT_EQ(TCoder::CrcTable[1], 0x1021);
+    EXPECT_EQ(Coder::CrcTable[0], 0x0000);
+    EXPECT_EQ(Coder::CrcTable[1], 0x1021);
     for (int i = 0; i < 256; ++i)
-        ASSERT_EQ(TCoder::CrcTable[i], BitwiseEntry(i)) << "entry " << i;
+        ASSERT_EQ(Coder::CrcTable[i], BitwiseEntry(i)) << "entry " << i;
     EXPECT_EQ(Crc("123456789"), 0x31C3);
 }
 
 TEST(Coder, OddBytesFeedTheLowHalfAndEvenBytesTheHigh)
 {
-    TCoder coder;
+    Coder coder;
     EXPECT_EQ(coder.Code(), 0u);
     coder.AddText("abc");
     EXPECT_EQ(coder.Code(), 0x4CE464DEu);
@@ -44,17 +44,17 @@ TEST(Coder, OddBytesFeedTheLowHalfAndEvenBytesTheHigh)
     EXPECT_EQ(coder.Code() >> 16, Crc("b"));
     EXPECT_EQ(static_cast<int32_t>(coder.Code()), 1290036446);
 
-    TCoder empty;
+    Coder empty;
     empty.AddText("");
     EXPECT_EQ(empty.Code(), 0u);
 }
 
 TEST(Coder, EveryTextStartsWithTheLowHalf)
 {
-    TCoder split1;
+    Coder split1;
     split1.AddText("a");
     split1.AddText("bc");
-    TCoder split2;
+    Coder split2;
     split2.AddText("ab");
     split2.AddText("c");
     EXPECT_NE(split1.Code(), split2.Code());

@@ -5,9 +5,9 @@
 
 namespace {
 
-TDays DaysOf(std::initializer_list<int> days)
+Days DaysOf(std::initializer_list<int> days)
 {
-    TDays set;
+    Days set;
     for (int day : days)
         set.Include(day);
     return set;
@@ -17,14 +17,14 @@ TDays DaysOf(std::initializer_list<int> days)
 class DatePeriod : public ::testing::Test {
 protected:
     DatePeriod() { list.CreateEditPeriod(); }
-    TPeriodList list;
+    PeriodList list;
 };
 
 } // namespace
 
 TEST(DatePeriodDays, SetOperationsAndRange)
 {
-    TDays days;
+    Days days;
     EXPECT_TRUE(days.Empty());
     days.Include(1);
     days.Include(7);
@@ -37,7 +37,7 @@ TEST(DatePeriodDays, SetOperationsAndRange)
     days.Exclude(1);
     EXPECT_FALSE(days.Contains(1));
     EXPECT_EQ(days, DaysOf({ 7 }));
-    EXPECT_EQ(sizeof(TDays), 1u);
+    EXPECT_EQ(sizeof(Days), 1u);
     EXPECT_THROW(days.Include(0), RangeError);
     EXPECT_THROW(days.Include(8), RangeError);
     EXPECT_THROW(days.Exclude(-1), RangeError);
@@ -47,12 +47,12 @@ TEST(DatePeriodDays, SetOperationsAndRange)
 TEST(DatePeriodDays, TextForms)
 {
     struct Case {
-        TDays days;
+        Days days;
         const char* codes;
         const char* mask;
     };
     const Case cases[] = {
-        { TDays(), "", "-------" },
+        { Days(), "", "-------" },
         { DaysOf({ 2, 4 }), "MoWe", "-M-W---" },
         { DaysOf({ 7 }), "Sa", "------S" },
         { DaysOf({ 1, 7 }), "SuSa", "S-----S" },
@@ -77,7 +77,7 @@ TEST(DatePeriodDays, MaskReadsAnyMarkAmongTheFirstSeven)
 {
     EXPECT_EQ(MaskToDays("x-x----"), DaysOf({ 1, 3 }));
     // Characters past the seventh are ignored; characters, not bytes, are counted.
-    EXPECT_EQ(MaskToDays("-------SSS"), TDays());
+    EXPECT_EQ(MaskToDays("-------SSS"), Days());
     EXPECT_EQ(MaskToDays("\xC3\xA9-----\xC3\xA9"), DaysOf({ 1, 7 }));
     EXPECT_THROW(MaskToDays("------"), RangeError);
     EXPECT_THROW(MaskToDays(""), RangeError);
@@ -86,17 +86,17 @@ TEST(DatePeriodDays, MaskReadsAnyMarkAmongTheFirstSeven)
 
 TEST_F(DatePeriod, ClearedPeriodAndAssign)
 {
-    TPeriod period;
+    CalendarPeriod period;
     EXPECT_EQ(period.ID, 0);
     EXPECT_EQ(period.FromDate, 0);
     EXPECT_EQ(period.ToDate, 0);
     EXPECT_EQ(period.TimeCount, 0);
     EXPECT_TRUE(period.GameDays.Empty());
     for (int day = 1; day <= 7; ++day) {
-        for (int t = 0; t <= TPeriod::MaxTimes; ++t)
+        for (int t = 0; t <= CalendarPeriod::MaxTimes; ++t)
             ASSERT_EQ(period.GameCounts(day, t), -1);
     }
-    for (int t = 0; t <= TPeriod::MaxTimes; ++t)
+    for (int t = 0; t <= CalendarPeriod::MaxTimes; ++t)
         ASSERT_EQ(period.Times(t), 0);
 
     period.ID = 12;
@@ -109,7 +109,7 @@ TEST_F(DatePeriod, ClearedPeriodAndAssign)
     period.GameCounts(1, 100) = 0;
     period.GameDays.Include(7);
 
-    TPeriod copy;
+    CalendarPeriod copy;
     copy.Assign(period);
     EXPECT_EQ(copy, period);
     EXPECT_EQ(copy.ID, 12);
@@ -118,19 +118,19 @@ TEST_F(DatePeriod, ClearedPeriodAndAssign)
     EXPECT_EQ(copy.Times(100), EncodeTime(9, 0, 0, 0));
 
     period.Clear();
-    EXPECT_EQ(period, TPeriod());
+    EXPECT_EQ(period, CalendarPeriod());
 }
 
 TEST_F(DatePeriod, GridIndexesAreChecked)
 {
-    TPeriod period;
+    CalendarPeriod period;
     EXPECT_THROW(period.GameCounts(0, 1), RangeError);
     EXPECT_THROW(period.GameCounts(8, 1), RangeError);
     EXPECT_THROW(period.GameCounts(1, -1), RangeError);
     EXPECT_THROW(period.GameCounts(1, 101), RangeError);
     EXPECT_THROW(period.Times(-1), RangeError);
     EXPECT_THROW(period.Times(101), RangeError);
-    const TPeriod& constant = period;
+    const CalendarPeriod& constant = period;
     EXPECT_THROW(constant.GameCounts(8, 0), RangeError);
     EXPECT_THROW(constant.Times(101), RangeError);
 
@@ -143,7 +143,7 @@ TEST_F(DatePeriod, GridIndexesAreChecked)
 
 TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
 {
-    TPeriod* edited = list.EditPeriod();
+    CalendarPeriod* edited = list.EditPeriod();
     edited->FromDate = EncodeDate(2004, 3, 6);
     edited->GameCounts(7, 0) = 4;
 
@@ -154,7 +154,7 @@ TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
     EXPECT_EQ(list.Items(0)->GameCounts(7, 0), 4);
     ASSERT_NE(list.EditPeriod(), nullptr);
     EXPECT_NE(list.EditPeriod(), edited);
-    EXPECT_EQ(*list.EditPeriod(), TPeriod());
+    EXPECT_EQ(*list.EditPeriod(), CalendarPeriod());
 
     EXPECT_TRUE(list.AddEditPeriod(9));
     EXPECT_TRUE(list.AddEditPeriod(5));
@@ -178,11 +178,11 @@ TEST_F(DatePeriod, AddEditPeriodFilesTheEditedPeriodAndStartsAClearedOne)
 
 TEST_F(DatePeriod, TheListRefusesTheHundredthPeriod)
 {
-    for (int id = 1; id <= TPeriodList::MaxPeriods; ++id)
+    for (int id = 1; id <= PeriodList::MaxPeriods; ++id)
         ASSERT_TRUE(list.AddEditPeriod(id));
     EXPECT_EQ(list.Count(), 99);
 
-    TPeriod* edited = list.EditPeriod();
+    CalendarPeriod* edited = list.EditPeriod();
     edited->GameCounts(2, 1) = 3;
     EXPECT_FALSE(list.AddEditPeriod(100));
     EXPECT_EQ(list.Count(), 99);
@@ -199,7 +199,7 @@ TEST_F(DatePeriod, TheListRefusesTheHundredthPeriod)
 
 TEST(DatePeriodList, WithoutAnEditPeriodTheRowStillGetsAPeriod)
 {
-    TPeriodList list;
+    PeriodList list;
     EXPECT_TRUE(list.AddEditPeriod(3));
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.Items(0)->ID, 3);
@@ -211,12 +211,12 @@ TEST_F(DatePeriod, AssigningAListCopiesItsEditPeriodToo)
 {
     list.EditPeriod()->FromDate = EncodeDate(2004, 3, 6);
     list.EditPeriod()->GameCounts(7, 0) = 4;
-    TPeriodList copy;
+    PeriodList copy;
     copy.Assign(list);
     ASSERT_NE(copy.EditPeriod(), nullptr);
     EXPECT_NE(copy.EditPeriod(), list.EditPeriod());
     EXPECT_EQ(*copy.EditPeriod(), *list.EditPeriod());
 
-    copy.Assign(TPeriodList());
+    copy.Assign(PeriodList());
     EXPECT_EQ(copy.EditPeriod(), nullptr);
 }

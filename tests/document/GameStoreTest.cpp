@@ -77,7 +77,7 @@ TEST_F(GameStore, IndexesOutsideTheCapacityAreRangeErrors)
 
     EXPECT_THROW(Store.SetHomeTeam(1, 1, MaxTeams + 1), RangeError);
     EXPECT_THROW(Store.SetAwayTeam(1, 1, -1), RangeError);
-    TGame game;
+    Game game;
     ::GameStore::InitGame(game, 1, 2);
     game.Date = 5;
     EXPECT_THROW(::GameStore::InitGame(game, 3, 255), RangeError);
@@ -199,7 +199,7 @@ TEST_F(GameStore, ClearGamesClearsCountsAndTheWholeStore)
     EXPECT_EQ(Store.StoredRounds(), 0);
     for (int r = 1; r <= MaxStoredRounds; ++r) {
         for (int g = 1; g <= MaxGamesPerRound; ++g) {
-            const TGame& game = Store(r, g);
+            const Game& game = Store(r, g);
             ASSERT_TRUE(game.HomeTeam == 0 && game.AwayTeam == 0 && game.Date == 0 && game.Time == 0
                 && game.Location == 0 && game.Status == GameStatus::Auto && !game.HomeClash
                 && !game.AwayClash)

@@ -10,12 +10,12 @@
 namespace {
 
 // Plain numbers: the date functions are not ready while globals are being initialised.
-constexpr TDateTime Sat = 38052; // 6 March 2004
-constexpr TDateTime Sun = 38053;
-constexpr TDateTime T17 = 17.0 / 24;
-constexpr TDateTime T9 = 9.5 / 24;
+constexpr DateTime Sat = 38052; // 6 March 2004
+constexpr DateTime Sun = 38053;
+constexpr DateTime T17 = 17.0 / 24;
+constexpr DateTime T9 = 9.5 / 24;
 
-int SumOfCounts(const TGameTimeList& list)
+int SumOfCounts(const GameTimeList& list)
 {
     int sum = 0;
     for (int i = 0; i < list.Count(); ++i)
@@ -39,7 +39,7 @@ TEST(GameTime, SlotKeyIsDateThenTime)
 
 TEST(GameTime, AddItemAddsReplacesRemovesAndIgnoresUnset)
 {
-    TGameTimeList list;
+    GameTimeList list;
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.Total(), 0);
     EXPECT_EQ(&list.current(), &list.EmptySlot());
@@ -65,7 +65,7 @@ TEST(GameTime, AddItemAddsReplacesRemovesAndIgnoresUnset)
 
 TEST(GameTime, SlotsSortByDateThenTimeWithAnyTimeFirst)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(1, Sun, T9);
     list.AddItem(1, Sat, T17);
     list.AddItem(3, Sat, 0); // "Any Time"
@@ -88,7 +88,7 @@ TEST(GameTime, TotalFollowsAnySequenceOfAddItem)
     std::uniform_int_distribution<int> day(0, 9);
     std::uniform_int_distribution<int> hour(0, 3);
     std::uniform_int_distribution<int> count(-2, 4); // -1 unset, 0 removes, -2 stored as given
-    TGameTimeList list;
+    GameTimeList list;
     for (int step = 0; step < 3000; ++step) {
         const int h = hour(random);
         list.AddItem(count(random), Sat + day(random), h == 0 ? 0 : EncodeTime(8 + h, 0, 0, 0));
@@ -108,17 +108,17 @@ TEST(GameTime, AddItemsGivesWhatAddItemGivesSettingBySetting)
     std::uniform_int_distribution<int> minute(0, 1);
     std::uniform_int_distribution<int> count(-2, 4);
     // Two rounds, the second one over a list that already holds slots.
-    TGameTimeList oneByOne;
-    TGameTimeList merged;
+    GameTimeList oneByOne;
+    GameTimeList merged;
     for (int round = 0; round < 2; ++round) {
-        std::vector<TSlotSetting> settings;
+        std::vector<SlotSetting> settings;
         for (int step = 0; step < 2000; ++step) {
             const int h = hour(random);
             // Times of one minute's key but other seconds: the later one's time is kept.
-            const TDateTime time = h == 0 ? 0 : EncodeTime(8 + h, 0, minute(random) * 30, 0);
+            const DateTime time = h == 0 ? 0 : EncodeTime(8 + h, 0, minute(random) * 30, 0);
             settings.push_back({ count(random), Sat + day(random), time });
         }
-        for (const TSlotSetting& s : settings)
+        for (const SlotSetting& s : settings)
             oneByOne.AddItem(s.Count, s.Date, s.Time);
         merged.AddItems(settings);
         ASSERT_EQ(merged.Count(), oneByOne.Count());
@@ -135,7 +135,7 @@ TEST(GameTime, AddItemsGivesWhatAddItemGivesSettingBySetting)
 
 TEST(GameTime, ATotalPast32BitsStaysAtTheLargestValue)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(2147483647, Sat, T17);
     list.AddItem(5, Sun, T17);
     EXPECT_EQ(list.Total(), 2147483647);
@@ -145,7 +145,7 @@ TEST(GameTime, ATotalPast32BitsStaysAtTheLargestValue)
 
 TEST(GameTime, NextHandsOutEachPlaceOnce)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(2, Sat, T17);
     list.AddItem(1, Sun, T17);
 
@@ -154,8 +154,8 @@ TEST(GameTime, NextHandsOutEachPlaceOnce)
     EXPECT_EQ(list.Remaining(), 2);
     EXPECT_EQ(list.current().Date, Sat);
 
-    const TDateTime expected[] = { Sat, Sat, Sun, 0, 0 };
-    for (TDateTime date : expected) {
+    const DateTime expected[] = { Sat, Sat, Sun, 0, 0 };
+    for (DateTime date : expected) {
         list.Next();
         EXPECT_EQ(list.current().Date, date);
     }
@@ -173,7 +173,7 @@ TEST(GameTime, NextHandsOutEachPlaceOnce)
 
 TEST(GameTime, IterationOverAnEmptyListGivesTheEmptySlot)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.Reset();
     EXPECT_EQ(&list.current(), &list.EmptySlot());
     EXPECT_EQ(list.Remaining(), 0);
@@ -191,7 +191,7 @@ TEST(GameTime, NegativeCountsAreStoredAsGiven)
 {
     // A negative slot serves one game when the iteration moves onto it and none as the first
     // slot after Reset.
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(-3, Sat, 0);
     list.AddItem(1, Sat, T17);
     list.AddItem(-2, Sun, T17);
@@ -207,7 +207,7 @@ TEST(GameTime, NegativeCountsAreStoredAsGiven)
 
 TEST(GameTime, LastPositionsOnTheLastSlot)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(4, Sun, T9);
     list.AddItem(1, Sat, T17);
     list.Last();
@@ -220,7 +220,7 @@ TEST(GameTime, LastPositionsOnTheLastSlot)
 
 TEST(GameTime, CurrentNeverPointsAtAFreedSlot)
 {
-    TGameTimeList list;
+    GameTimeList list;
     list.AddItem(2, Sat, T17);
     list.Reset();
     list.AddItem(3, Sat, T17);
@@ -231,12 +231,12 @@ TEST(GameTime, CurrentNeverPointsAtAFreedSlot)
 
 TEST(GameTime, CheckSumCodesKeysAndCounts)
 {
-    TGameTimeList list;
+    GameTimeList list;
     EXPECT_EQ(list.CheckSum(), 0);
 
     list.AddItem(2, Sat, T17);
     list.AddItem(1, Sun, 0);
-    TCoder coder;
+    Coder coder;
     coder.AddText("200403061700");
     coder.AddText("2");
     coder.AddText("200403070000");
@@ -256,18 +256,18 @@ TEST(GameTime, CheckSumCodesKeysAndCounts)
 
 TEST(GameTime, TheDocumentsList)
 {
-    TQuietPorts quiet;
+    QuietPorts quiet;
     ScheduleDocument data(quiet.Ports());
     data.FreeGameTimes();
     EXPECT_EQ(data.GameTimes(), nullptr);
-    TGameTimeList* list = data.RenewGameTimes();
+    GameTimeList* list = data.RenewGameTimes();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(data.GameTimes(), list);
     EXPECT_EQ(list->Total(), 0);
 
-    auto built = std::make_unique<TGameTimeList>();
+    auto built = std::make_unique<GameTimeList>();
     built->AddItem(2, Sat, T17);
-    TGameTimeList* raw = built.get();
+    GameTimeList* raw = built.get();
     data.SetGameTimes(std::move(built));
     EXPECT_EQ(data.GameTimes(), raw);
     EXPECT_EQ(data.GameTimes()->Total(), 2);

@@ -10,7 +10,7 @@ const std::vector<std::string> ScheduleDefinitions
     = { "Status;1;2;0", "RoundNo;3;0;0", "GameNo;3;0;0", "Day;1;3;0", "Date;9;0;0", "Time;1;8;0",
           "IntTime;10;0;0", "Location;1;40;0", "HomeTeam;1;40;0", "AwayTeam;1;40;0" };
 
-TDateTime Hours(int h)
+DateTime Hours(int h)
 {
     return EncodeTime(h, 0, 0, 0);
 }
@@ -30,17 +30,17 @@ std::string MessageOf(const std::function<void()>& action)
 TEST(MemDataSetOrder, CreationSortLeavesEqualKeysAsTheQuicksortPutsThem)
 {
     // Worked by hand from the sort's steps: every swap of equal keys counts.
-    struct TCase {
+    struct Case {
         int count;
         std::vector<int> expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { 2, { 2, 1 } },
         { 4, { 3, 4, 1, 2 } },
         { 5, { 4, 5, 3, 1, 2 } },
         { 7, { 5, 6, 7, 4, 1, 2, 3 } },
     };
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         auto table = OpenTable({ "Id;3;0;0", "Key;3;0;0" });
         for (int id = 1; id <= c.count; ++id)
             AppendRow(*table, { { "Id", id }, { "Key", 7 } });
@@ -120,11 +120,11 @@ TEST(MemDataSetOrder, UnknownOrderByFieldKeepsThePreviousOrder)
 
 TEST(MemDataSetOrder, StringsOrderByByteValueUnlessCaseInsensitive)
 {
-    struct TCase {
+    struct Case {
         TMemDatasetOptions options;
         std::vector<std::string> expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { 0, { "", "Banana", "Zebra", "ab", "apple" } },
         { moSetOrderByDescending, { "apple", "ab", "Zebra", "Banana", "" } },
         { moSetOrderByCaseInsensitive, { "", "ab", "apple", "Banana", "Zebra" } },
@@ -132,7 +132,7 @@ TEST(MemDataSetOrder, StringsOrderByByteValueUnlessCaseInsensitive)
         { moSetOrderByCaseInsensitive | moSetOrderByDescending,
             { "", "ab", "apple", "Banana", "Zebra" } },
     };
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         auto table = OpenTable({ "Name;1;10;0" });
         table->Options |= c.options;
         for (const char* name : { "apple", "Zebra", "Banana", "", "ab" })
@@ -145,11 +145,11 @@ TEST(MemDataSetOrder, StringsOrderByByteValueUnlessCaseInsensitive)
 TEST(MemDataSetOrder, UnsetValuesCompareAsZero)
 {
     auto table = OpenTable(ScheduleDefinitions);
-    const TDateTime day = EncodeDate(2004, 3, 6);
+    const DateTime day = EncodeDate(2004, 3, 6);
     AppendRow(*table, { { "GameNo", 1 }, { "Date", day }, { "IntTime", Hours(0) } });
     AppendRow(*table, { { "GameNo", 2 }, { "Date", day } }); // no time: equals midnight
     AppendRow(*table, { { "GameNo", 3 } }); // no date: before every date
-    AppendRow(*table, { { "GameNo", 4 }, { "Date", TDateTime(0) } });
+    AppendRow(*table, { { "GameNo", 4 }, { "Date", DateTime(0) } });
     table->SetOrderBy("Date;IntTime;GameNo");
     EXPECT_EQ(IntColumn(*table, "GameNo"), (std::vector<int> { 3, 4, 1, 2 }));
     EXPECT_TRUE(table->Locate("Date;IntTime", std::vector<TVariant> { day, Hours(0) }));
@@ -159,7 +159,7 @@ TEST(MemDataSetOrder, UnsetValuesCompareAsZero)
 TEST(MemDataSetOrder, AnEditedRecordMovesOnlyInOrdersOverChangedFields)
 {
     auto table = OpenTable(ScheduleDefinitions);
-    const TDateTime day = EncodeDate(2004, 3, 6);
+    const DateTime day = EncodeDate(2004, 3, 6);
     const int times[] = { 18, 19, 21 };
     for (int game = 1; game <= 3; ++game)
         AppendRow(
@@ -229,7 +229,7 @@ TEST(MemDataSetOrder, OrderByOnAClosedTableAppliesWhenItOpens)
     table.SetFieldsDefinitionItems({ "CalendarID;14;0;0", "FromDate;11;0;0" });
     table.Open();
     for (int day : { 20, 10, 30 })
-        AppendRow(table, { { "FromDate", TDateTime(day) } });
+        AppendRow(table, { { "FromDate", DateTime(day) } });
     EXPECT_EQ(IntColumn(table, "CalendarID"), (std::vector<int> { 2, 1, 3 }));
 
     // Closing keeps records, orders and the current order's name.

@@ -23,7 +23,7 @@ int Game(TMemDataSet& table)
     return table.FieldByName("GameNo").AsInteger();
 }
 
-class TFakePrompt : public IPrompt {
+class TFakePrompt : public Prompter {
 public:
     TStrings Errors;
     bool WarningOkCancel(const std::string&) override { return true; }

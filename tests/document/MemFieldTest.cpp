@@ -76,10 +76,10 @@ TEST(MemField, StringValuesAreOneLineCutToTheSize)
     EXPECT_TRUE(s.IsNull()); // never assigned
     s.SetAsString("");
     EXPECT_FALSE(s.IsNull()); // empty, not null
-    struct TCase {
+    struct Case {
         std::string in, out;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "ab\r\ncd", "ab  c" },
         // No control character stays: typed, pasted or read, a name never carries one.
         { std::string("ab\0cd", 5), "ab cd" },
@@ -87,7 +87,7 @@ TEST(MemField, StringValuesAreOneLineCutToTheSize)
         { "\x1B]0;x\a", " ]0;x" },
         { "\xC2\x9B[2J", " [2J" },
     };
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         s.SetAsString(c.in);
         EXPECT_EQ(s.AsString(), c.out);
     }
@@ -121,8 +121,8 @@ TEST(MemField, NumbersFromText)
 TEST(MemField, DatesAndTimesAreStoredAsDaysAndMilliseconds)
 {
     auto table = OpenTable({ "D;9;0;0", "T;10;0;0", "DT;11;0;0" });
-    const TDateTime day = EncodeDate(2004, 3, 6);
-    const TDateTime when = day + EncodeTime(17, 30, 0, 0);
+    const DateTime day = EncodeDate(2004, 3, 6);
+    const DateTime when = day + EncodeTime(17, 30, 0, 0);
     table->Append();
     EXPECT_EQ(table->FieldByName("T").AsDateTime(), 0); // unset
     for (const char* name : { "D", "T", "DT" })

@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-TDateTime Date(int y, int m, int d)
+DateTime Date(int y, int m, int d)
 {
     return EncodeDate(y, m, d);
 }
@@ -50,7 +50,7 @@ TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
     EXPECT_EQ(Data.Games.TeamName(1), "A");
     EXPECT_EQ(other->Games.TeamName(1), "");
     EXPECT_NE(Data.GameTimes(), other->GameTimes());
-    TGameTimeList* slots = Data.GameTimes();
+    GameTimeList* slots = Data.GameTimes();
 
     Data.Games.TeamCount = 4;
     Data.Games.GamesPerRound = 2;
@@ -196,12 +196,12 @@ TEST_F(DataModule, TypedTimesAreValidated)
 // it its own.
 TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
 {
-    TFakeUser other;
+    FakeUser other;
     other.Clock.Set(Date(2030, 6, 1) + EncodeTime(9, 0, 0, 0));
     {
         ScheduleDocument second(other.Ports());
         EXPECT_EQ(second.NextPeriodDate, Date(2030, 6, 1)) << "its own clock";
-        EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today());
+        EXPECT_EQ(Data.NextPeriodDate, TestClock::Today());
 
         Data.TimesData.Append();
         EXPECT_THROW(Data.FTime->SetAsString("abc"), OperationCancelled);
@@ -352,10 +352,10 @@ protected:
 
     // A period from..to with one time at 17:00 and the given counts per weekday (-1: blank).
     void AddPeriod(
-        TDateTime from, TDateTime to, int saturday, int sunday = -1, int saturdayAnyTime = -1)
+        DateTime from, DateTime to, int saturday, int sunday = -1, int saturdayAnyTime = -1)
     {
         Data.Periods().CreateEditPeriod();
-        TPeriod& p = *Data.Periods().EditPeriod();
+        CalendarPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = from;
         p.ToDate = to;
         p.SetTimeCount(1);
@@ -376,7 +376,7 @@ protected:
     Strings Slots()
     {
         Strings slots;
-        const TGameTimeList& list = *Data.GameTimes();
+        const GameTimeList& list = *Data.GameTimes();
         for (int i = 0; i < list.Count(); ++i)
             slots.push_back(list.Keys(i) + "=" + std::to_string(list.Items(i).Count));
         return slots;
@@ -476,7 +476,7 @@ TEST_F(Calendar, ARenamedTimeIsRenamedInThePeriodsAndTheirPlaces)
 
 TEST_F(Calendar, NextPeriodFollowsThePeriodThatStartsLast)
 {
-    EXPECT_EQ(Data.NextPeriodDate, TTestClock::Today()) << "today, without the time of day";
+    EXPECT_EQ(Data.NextPeriodDate, TestClock::Today()) << "today, without the time of day";
     AddPeriod(Date(2004, 3, 1), Date(2004, 3, 7), 1);
     AddPeriod(Date(2004, 2, 1), Date(2004, 2, 14), 1);
     EXPECT_EQ(Data.NextPeriodDate, Date(2004, 3, 8));
@@ -498,7 +498,7 @@ TEST_F(Calendar, TypedYearsFoldIntoTheAcceptedRange)
 
 TEST_F(Calendar, AHundredthPeriodIsRefusedBeforeAnythingChanges)
 {
-    for (int i = 0; i < TPeriodList::MaxPeriods; ++i)
+    for (int i = 0; i < PeriodList::MaxPeriods; ++i)
         AddPeriod(Date(2004, 1, 1) + i * 7, Date(2004, 1, 1) + i * 7, 1);
     ASSERT_EQ(Data.Periods().Count(), 99);
     EXPECT_THROW(Data.CalendarData.Append(), OperationCancelled);

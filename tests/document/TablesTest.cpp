@@ -8,7 +8,7 @@ using Lookups = DocumentFixture;
 TEST_F(Lookups, PositionsOutOfRangeGiveTheEmptyResults)
 {
     AddTeams({ "A", "B" });
-    TDetailLookups& teams = Data.TeamsLookup;
+    DetailLookups& teams = Data.TeamsLookup;
     EXPECT_EQ(teams.Count(), 2);
     EXPECT_EQ(teams.NameAt(0), "");
     EXPECT_EQ(teams.NameAt(3), "");
@@ -22,7 +22,7 @@ TEST_F(Lookups, PositionsOutOfRangeGiveTheEmptyResults)
 TEST_F(Lookups, ByPositionMovesTheCursorByKeyDoesNot)
 {
     AddTeams({ "A", "B", "C" });
-    TDetailLookups& teams = Data.TeamsLookup;
+    DetailLookups& teams = Data.TeamsLookup;
     Data.TeamsData.First();
     EXPECT_EQ(teams.NameAt(3), "C");
     EXPECT_EQ(Data.TeamsData.RecNo(), 3);
@@ -40,7 +40,7 @@ TEST_F(Lookups, ANullNameIsABlankByPositionAndEmptyByKey)
     AddTeams({ "A" });
     Data.TeamsData.Append();
     Data.TeamsData.Post(); // the name never assigned
-    TDetailLookups& teams = Data.TeamsLookup;
+    DetailLookups& teams = Data.TeamsLookup;
     EXPECT_EQ(teams.NameAt(2), " ");
     EXPECT_EQ(teams.NameOfKey(2), "");
 }
@@ -48,7 +48,7 @@ TEST_F(Lookups, ANullNameIsABlankByPositionAndEmptyByKey)
 TEST_F(Lookups, DeletingARowShiftsPositionsNotKeys)
 {
     AddTeams({ "A", "B", "C" });
-    TDetailLookups& teams = Data.TeamsLookup;
+    DetailLookups& teams = Data.TeamsLookup;
     Data.TeamsData.First();
     Data.TeamsData.Next();
     Data.TeamsData.Delete();

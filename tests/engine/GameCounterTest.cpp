@@ -11,16 +11,16 @@
 
 namespace {
 
-using TPositions = std::vector<std::pair<int, int>>;
+using Positions = std::vector<std::pair<int, int>>;
 
-class GameCounter : public StoreFixture {
+class GameCounting : public StoreFixture {
 protected:
-    TPositions Visit(bool skipByes, bool autoOnly)
+    Positions Visit(bool skipByes, bool autoOnly)
     {
-        TGameCounter counter(Store);
+        GameCounter counter(Store);
         counter.SkipByes = skipByes;
         counter.AutoOnly = autoOnly;
-        TPositions visited;
+        Positions visited;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             visited.emplace_back(counter.Round(), counter.Game());
             EXPECT_FALSE(counter.Eof());
@@ -31,36 +31,36 @@ protected:
     }
 };
 
-TEST_F(GameCounter, ANewCounterHasNoPositionAndNoFlags)
+TEST_F(GameCounting, ANewCounterHasNoPositionAndNoFlags)
 {
-    const TGameCounter counter(Store);
+    const GameCounter counter(Store);
     EXPECT_EQ(counter.Round(), 0);
     EXPECT_EQ(counter.Game(), 0);
     EXPECT_FALSE(counter.SkipByes);
     EXPECT_FALSE(counter.AutoOnly);
 }
 
-TEST_F(GameCounter, VisitsRoundsOfTheScheduleInOrder)
+TEST_F(GameCounting, VisitsRoundsOfTheScheduleInOrder)
 {
     SetTeams(4);
     Store.RoundCount = 2; // StoredRounds is 3; the third round is not part of the schedule
     PairAllRounds(Store);
-    EXPECT_EQ(Visit(false, false), (TPositions { { 1, 1 }, { 1, 2 }, { 2, 1 }, { 2, 2 } }));
+    EXPECT_EQ(Visit(false, false), (Positions { { 1, 1 }, { 1, 2 }, { 2, 1 }, { 2, 2 } }));
 }
 
-TEST_F(GameCounter, SkipByesPassesOverEveryByeGame)
+TEST_F(GameCounting, SkipByesPassesOverEveryByeGame)
 {
     SetTeams(5, true);
     Store.RoundCount = 7;
     PairAllRounds(Store);
     EXPECT_EQ(Visit(false, false).size(), 7u * 3);
-    const TPositions visited = Visit(true, false);
+    const Positions visited = Visit(true, false);
     EXPECT_EQ(visited.size(), 7u * 2);
     for (const auto& [round, game] : visited)
         EXPECT_FALSE(Store.IsByeGame(round, game)) << round << "/" << game;
 }
 
-TEST_F(GameCounter, AutoOnlyPassesOverHandChangedGames)
+TEST_F(GameCounting, AutoOnlyPassesOverHandChangedGames)
 {
     SetTeams(4);
     Store.RoundCount = 2;
@@ -68,17 +68,17 @@ TEST_F(GameCounter, AutoOnlyPassesOverHandChangedGames)
     Store.SetStatus(1, 1, GameStatus::Manual);
     Store.SetStatus(1, 2, GameStatus::Cancelled);
     Store.SetStatus(2, 2, GameStatus::Deleted);
-    EXPECT_EQ(Visit(false, true), (TPositions { { 2, 1 } }));
+    EXPECT_EQ(Visit(false, true), (Positions { { 2, 1 } }));
     EXPECT_EQ(Visit(false, false).size(), 4u);
 }
 
-TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
+TEST_F(GameCounting, TheEndIsReachedWhenTheLastGamesAreNotVisited)
 {
     SetTeams(3, true);
     Store.RoundCount = 3;
     PairAllRounds(Store);
     Store.SetStatus(3, 2, GameStatus::Manual); // the last game
-    TGameCounter counter(Store);
+    GameCounter counter(Store);
     counter.AutoOnly = true;
     ASSERT_FALSE(counter.First());
     while (!(counter.Round() == 3 && counter.Game() == 1))
@@ -91,7 +91,7 @@ TEST_F(GameCounter, TheEndIsReachedWhenTheLastGamesAreNotVisited)
             Store.SetStatus(r, g, GameStatus::Deleted);
     EXPECT_TRUE(counter.First());
     Store.RoundCount = 0;
-    EXPECT_TRUE(TGameCounter(Store).First());
+    EXPECT_TRUE(GameCounter(Store).First());
 }
 
 } // namespace

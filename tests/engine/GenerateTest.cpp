@@ -20,7 +20,7 @@ protected:
         return GenerateSchedule(Engine, request, {}, User.Ports());
     }
 
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
 };
 
 TEST_F(Generation, AutomaticRoundsUseUpTheGamePlaces)
@@ -106,7 +106,7 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
 }
 
 // A progress that fails when the streaks are to be optimised.
-class TFailingAtStreaks final : public IProgress {
+class FailingAtStreaks final : public ProgressSink {
 public:
     void AddMessage(const std::string& text) override
     {
@@ -121,7 +121,7 @@ public:
 TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabled)
 {
     Teams(4);
-    TFailingAtStreaks failing;
+    FailingAtStreaks failing;
     const GenerateResult result = GenerateSchedule(
         Engine, StoredGenerateRequest(Data), {}, User.Ports().WithProgress(failing));
     EXPECT_EQ(result.Stop, GenerateStop::Failed);

@@ -12,19 +12,19 @@
 
 namespace {
 
-using TRound = std::vector<std::pair<int, int>>; // (home, away) by game number
+using Round = std::vector<std::pair<int, int>>; // (home, away) by game number
 
 class Pairing : public StoreFixture {
 protected:
-    TRound RoundAt(int round) const
+    Round RoundAt(int round) const
     {
-        TRound games;
+        Round games;
         for (int g = 1; g <= Store.GamesPerRound; ++g)
             games.emplace_back(Store.GetHomeTeam(round, g), Store.GetAwayTeam(round, g));
         return games;
     }
 
-    static TRound Exchanged(TRound games)
+    static Round Exchanged(Round games)
     {
         for (auto& game : games)
             std::swap(game.first, game.second);
@@ -35,7 +35,7 @@ protected:
 TEST_F(Pairing, PlainSlotsPutOddTeamsFirst)
 {
     SetTeams(6);
-    const TPairingSlots slots = FillSlots(Store);
+    const PairingSlots slots = FillSlots(Store);
     EXPECT_EQ(std::vector<int>(slots.Team.begin() + 1, slots.Team.begin() + 7),
         (std::vector<int> { 1, 3, 5, 2, 4, 6 }));
 }
@@ -46,7 +46,7 @@ TEST_F(Pairing, WorkedExamplesGameByGame)
         int teams;
         bool byeTeam;
         int rounds;
-        std::vector<TRound> expected;
+        std::vector<Round> expected;
     };
     const Case cases[] = {
         { 4, false, 6,
@@ -83,7 +83,7 @@ TEST_F(Pairing, LaterCyclesExchangeHomeAndAway)
     SetTeams(5, true);
     Store.RoundCount = 10;
     PairAllRounds(Store);
-    EXPECT_EQ(RoundAt(6), (TRound { { 4, 1 }, { 2, 3 }, { 6, 5 } }));
+    EXPECT_EQ(RoundAt(6), (Round { { 4, 1 }, { 2, 3 }, { 6, 5 } }));
     for (int r = 1; r <= 5; ++r)
         EXPECT_EQ(RoundAt(r + 5), Exchanged(RoundAt(r))) << r;
 }
@@ -94,9 +94,9 @@ TEST_F(Pairing, SevenRoundsOfFourTeamsFillThreeCycles)
     Store.RoundCount = 7;
     PairAllRounds(Store);
     ASSERT_EQ(Store.StoredRounds(), 9);
-    EXPECT_EQ(RoundAt(7), (TRound { { 1, 2 }, { 3, 4 } }));
+    EXPECT_EQ(RoundAt(7), (Round { { 1, 2 }, { 3, 4 } }));
     EXPECT_EQ(RoundAt(9), RoundAt(3));
-    EXPECT_EQ(RoundAt(10), (TRound { { 0, 0 }, { 0, 0 } }));
+    EXPECT_EQ(RoundAt(10), (Round { { 0, 0 }, { 0, 0 } }));
 }
 
 TEST_F(Pairing, EveryCycleMeetsEveryPairOnce)
@@ -139,7 +139,7 @@ TEST_F(Pairing, PairingClearsEverythingButTheTeams)
     PairAllRounds(Store);
     for (int r = 1; r <= 3; ++r) {
         for (int g = 1; g <= 2; ++g) {
-            const TGame& game = Store(r, g);
+            const Game& game = Store(r, g);
             EXPECT_TRUE(game.HomeTeam != 0 && game.Date == 0 && game.Time == 0 && game.Location == 0
                 && game.Status == GameStatus::Auto && !game.HomeClash)
                 << r << "/" << g;
@@ -152,23 +152,23 @@ TEST_F(Pairing, TheSharedMethodUsesTheGivenSlotFiller)
     SetTeams(4);
     Store.RoundCount = 3;
     // The shared order of teams 1 and 3 at one location, teams 2 and 4 alone.
-    const TSlotFiller shared = [] {
-        TPairingSlots slots;
+    const SlotFiller shared = [] {
+        PairingSlots slots;
         slots.Team = { 0, 1, 2, 3, 4 };
         return slots;
     };
     Store.GenerateSettings.LocationType = LocationAssignment::Home;
     PairRound(Store, 1, shared);
-    EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
+    EXPECT_EQ(RoundAt(1), (Round { { 1, 2 }, { 3, 4 } }));
 
     Store.GenerateSettings.LocationType = LocationAssignment::Shared;
     PairAllRounds(Store, shared);
-    EXPECT_EQ(RoundAt(1), (TRound { { 1, 3 }, { 2, 4 } }));
-    EXPECT_EQ(RoundAt(2), (TRound { { 4, 1 }, { 3, 2 } }));
-    EXPECT_EQ(RoundAt(3), (TRound { { 2, 1 }, { 3, 4 } }));
+    EXPECT_EQ(RoundAt(1), (Round { { 1, 3 }, { 2, 4 } }));
+    EXPECT_EQ(RoundAt(2), (Round { { 4, 1 }, { 3, 2 } }));
+    EXPECT_EQ(RoundAt(3), (Round { { 2, 1 }, { 3, 4 } }));
 
     PairRound(Store, 1);
-    EXPECT_EQ(RoundAt(1), (TRound { { 1, 2 }, { 3, 4 } }));
+    EXPECT_EQ(RoundAt(1), (Round { { 1, 2 }, { 3, 4 } }));
 }
 
 TEST_F(Pairing, FewerThanTwoTeamsPairNothing)

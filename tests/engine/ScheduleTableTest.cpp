@@ -29,7 +29,7 @@ protected:
                 + std::to_string(Data.Games.GetAwayTeam(r, g));
         return text;
     }
-    std::vector<int> SlotList(const TPairingSlots& slots) const
+    std::vector<int> SlotList(const PairingSlots& slots) const
     {
         return std::vector<int>(
             slots.Team.begin() + 1, slots.Team.begin() + 1 + Data.Games.TeamCount);

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-struct TReferenceResult {
+struct ReferenceResult {
     std::vector<int> BestOrder; // 1-based
     int BestTotal = 0;
     double BestSpread = 0;
@@ -18,13 +18,13 @@ struct TReferenceResult {
 };
 
 // Searches the best order without touching the store.
-inline TReferenceResult ReferenceOptimise(const GameStore& store)
+inline ReferenceResult ReferenceOptimise(const GameStore& store)
 {
     const int N = store.TeamCount;
     const int C = N - 1;
     const int F = store.StoredRounds();
     const int G = store.GamesPerRound;
-    TReferenceResult result;
+    ReferenceResult result;
     std::vector<int> order(C + 1);
     std::vector<int> bestOrder(C + 1);
     int16_t homeRun[256];

@@ -14,9 +14,9 @@
 
 namespace {
 
-using TRound = std::vector<std::tuple<int, int, GameStatus>>; // (home, away, status) by game number
+using Round = std::vector<std::tuple<int, int, GameStatus>>; // (home, away, status) by game number
 
-class TRecordedProgress final : public IProgress {
+class RecordedProgress final : public ProgressSink {
 public:
     void AddMessage(const std::string& text) override { Lines.push_back(text); }
     void AppendMessage(const std::string& text) override { Lines.back() += text; }
@@ -27,9 +27,9 @@ public:
 
 class Optimise : public StoreFixture {
 protected:
-    TRound RoundAt(int round) const
+    Round RoundAt(int round) const
     {
-        TRound games;
+        Round games;
         for (int g = 1; g <= Store.GamesPerRound; ++g)
             games.emplace_back(Store.GetHomeTeam(round, g), Store.GetAwayTeam(round, g),
                 Store.GetStatus(round, g));
@@ -37,16 +37,16 @@ protected:
     }
 
     // Rounds 1..StoredRounds; index 0 unused.
-    std::vector<TRound> Snapshot() const
+    std::vector<Round> Snapshot() const
     {
-        std::vector<TRound> rounds(1);
+        std::vector<Round> rounds(1);
         for (int r = 1; r <= Store.StoredRounds(); ++r)
             rounds.push_back(RoundAt(r));
         return rounds;
     }
 
     // Position i of the store holds the snapshot's round order[(i - 1) mod C + 1] + C x cycle.
-    void ExpectOrder(const std::vector<TRound>& before, const std::vector<int>& order) const
+    void ExpectOrder(const std::vector<Round>& before, const std::vector<int>& order) const
     {
         const int cycle = Store.TeamCount - 1;
         for (int i = 1; i <= Store.StoredRounds(); ++i) {
@@ -75,12 +75,12 @@ protected:
     }
 
     StreakOptimiser m_optimise { Store };
-    TQuietPorts::TProgress m_quiet;
+    QuietPorts::Progress m_quiet;
 };
 
 TEST_F(Optimise, WritesTheProgressLine)
 {
-    TRecordedProgress progress;
+    RecordedProgress progress;
     SetTeams(6);
     Store.RoundCount = 10;
     PairAllRounds(Store);
@@ -171,7 +171,7 @@ TEST_F(Optimise, StreaksCountOverWholeCyclesWhenTheRoundsAreNot)
     SetTeams(6);
     Store.RoundCount = 7;
     PairAllRounds(Store);
-    const TReferenceResult reference = ReferenceOptimise(Store);
+    const ReferenceResult reference = ReferenceOptimise(Store);
     m_optimise.Optimise(m_quiet);
     ASSERT_EQ(Store.StoredRounds(), 10);
     EXPECT_EQ(Snapshot(), afterTen);
@@ -230,7 +230,7 @@ TEST_F(Optimise, AgreesWithTheReference)
             }
         }
         const auto before = Snapshot();
-        const TReferenceResult reference = ReferenceOptimise(Store);
+        const ReferenceResult reference = ReferenceOptimise(Store);
         m_optimise.Optimise(m_quiet);
         ExpectOrder(before, reference.BestOrder);
         EXPECT_EQ(m_optimise.BestTotal(), reference.BestTotal);

@@ -10,7 +10,7 @@ namespace {
 
 // Three teams in rows 1..3, the all-teams row 4, one column; a game adds to both teams and
 // to row 4.
-void AddGame(TTeamTotals& totals, int home, int away, int amount, int column = 1)
+void AddGame(TeamTotals& totals, int home, int away, int amount, int column = 1)
 {
     totals.Add(home, column, amount);
     totals.Add(away, column, amount);
@@ -26,7 +26,7 @@ bool SameBits(double a, double b)
 
 TEST(TeamTotals, VarianceOfTheGameExamples)
 {
-    TTeamTotals totals(4, 2);
+    TeamTotals totals(4, 2);
     EXPECT_EQ(totals.Variance(1), 0.0);
     AddGame(totals, 1, 2, +1);
     EXPECT_EQ(totals.Variance(1), 0.75); // 1, 1, 0, 1
@@ -53,7 +53,7 @@ TEST(TeamTotals, VarianceOfTheGameExamples)
 
 TEST(TeamTotals, OutsideTheTable)
 {
-    TTeamTotals totals(4, 3);
+    TeamTotals totals(4, 3);
     totals.Add(4, 3, 5);
     EXPECT_EQ(totals.Value(4, 3), 5);
     EXPECT_EQ(totals.Value(5, 3), 0);
@@ -73,7 +73,7 @@ TEST(TeamTotals, OutsideTheTable)
     EXPECT_EQ(sum, 5);
     EXPECT_TRUE(SameBits(totals.Variance(3), totals.VarianceByRows(3)));
 
-    TTeamTotals none(0, 0);
+    TeamTotals none(0, 0);
     EXPECT_EQ(none.Variance(1), 0.0);
     EXPECT_THROW(none.Add(1, 1, 1), RangeError);
 }
@@ -83,7 +83,7 @@ TEST(TeamTotals, KeptSumsMatchAWalkDownTheColumnBitForBit)
     // Odd row counts make the division inexact, so a difference in the sums would show.
     std::mt19937 random(20040306);
     for (int rows : { 1, 3, 7, 21 }) {
-        TTeamTotals totals(rows, 4);
+        TeamTotals totals(rows, 4);
         std::uniform_int_distribution<int> row(1, rows);
         std::uniform_int_distribution<int> column(1, 4);
         std::uniform_int_distribution<int> amount(-3, 5);

@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-class TReferenceTimeSummary {
+class ReferenceTimeSummary {
 public:
-    explicit TReferenceTimeSummary(ScheduleDocument& data)
+    explicit ReferenceTimeSummary(ScheduleDocument& data)
         : m_data(data)
     {
     }
@@ -33,18 +33,18 @@ public:
     int ClashCount = 0;
     int RepairPasses = 0;
 
-    void AssignTimes(const TWorkPorts& ports)
+    void AssignTimes(const WorkPorts& ports)
     {
         ClashCount = 0;
         RepairPasses = 0;
         const int T = m_data.TimesData.RecordCount();
-        m_totals = std::make_unique<TTeamTotals>(m_data.Games.TeamCount + 1, T + 1);
+        m_totals = std::make_unique<TeamTotals>(m_data.Games.TeamCount + 1, T + 1);
         m_totals->Clear();
-        TGameTimeList& slots = *m_data.GameTimes();
+        GameTimeList& slots = *m_data.GameTimes();
         slots.Reset();
         LoadTimes();
 
-        TGameCounter counter(m_data.Games);
+        GameCounter counter(m_data.Games);
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             m_data.Games.SetDate(counter.Round(), counter.Game(), 0);
@@ -109,7 +109,7 @@ private:
             m_times.push_back(StrToTimeOrZero(m_data.FTime->AsString()));
     }
 
-    int TimeIndex(TDateTime t) const
+    int TimeIndex(DateTime t) const
     {
         const int T = static_cast<int>(m_times.size()) - 1;
         if (t == 0)
@@ -131,7 +131,7 @@ private:
     {
         m_totals->Clear();
         LoadTimes();
-        TGameCounter counter(m_data.Games);
+        GameCounter counter(m_data.Games);
         for (bool eof = counter.First(); !eof && counter.Round() <= lastRound;
              eof = counter.Next()) {
             if (m_data.Games.GetDate(counter.Round(), counter.Game()) > 0) {
@@ -155,8 +155,8 @@ private:
 
     void InOrderFill()
     {
-        TGameTimeList& slots = *m_data.GameTimes();
-        TGameCounter counter(m_data.Games);
+        GameTimeList& slots = *m_data.GameTimes();
+        GameCounter counter(m_data.Games);
         counter.SkipByes = m_data.Games.GenerateSettings.SkipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             slots.Next();
@@ -300,7 +300,7 @@ private:
         table.SetOrderBy("RoundNo;Date;IntTime");
         table.First();
         for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
-            std::vector<TGame> round(m_data.Games.GamesPerRound + 1);
+            std::vector<Game> round(m_data.Games.GamesPerRound + 1);
             for (int g = 1; g <= m_data.Games.GamesPerRound; ++g)
                 round[g] = m_data.Games(r, g);
             for (int i = 1; i <= m_data.Games.GamesPerRound; ++i) {
@@ -312,8 +312,8 @@ private:
     }
 
     ScheduleDocument& m_data;
-    std::vector<TDateTime> m_times;
-    std::vector<TDateTime> m_poolTimes;
-    std::vector<TDateTime> m_poolDates;
-    std::unique_ptr<TTeamTotals> m_totals;
+    std::vector<DateTime> m_times;
+    std::vector<DateTime> m_poolTimes;
+    std::vector<DateTime> m_poolDates;
+    std::unique_ptr<TeamTotals> m_totals;
 };

@@ -27,22 +27,22 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-TDateTime Date(int y, int m, int d)
+DateTime Date(int y, int m, int d)
 {
     return EncodeDate(y, m, d);
 }
 
-TDateTime Time(int h, int m)
+DateTime Time(int h, int m)
 {
     return EncodeTime(h, m, 0, 0);
 }
 
 constexpr int Sunday = 1;
 constexpr int Saturday = 7;
-const TDateTime Sat6 = Date(2004, 3, 6); // a Saturday
+const DateTime Sat6 = Date(2004, 3, 6); // a Saturday
 
 // Records, in order, the pending-events call, the cursor changes and the progress lines.
-class TEventLog final : public IProgress, public IPendingEvents, public IBusyCursor {
+class TEventLog final : public ProgressSink, public EventPump, public BusyIndicator {
 public:
     void AddMessage(const std::string& text) override { Events.push_back("line " + text); }
     void AppendMessage(const std::string& text) override { Events.push_back("append" + text); }
@@ -54,16 +54,16 @@ public:
     Strings Events;
 };
 
-using TGameKey = std::tuple<int, int, TDateTime, TDateTime, int, GameStatus, bool, bool>;
+using GameKey = std::tuple<int, int, DateTime, DateTime, int, GameStatus, bool, bool>;
 
-TGameKey KeyOf(const TGame& g)
+GameKey KeyOf(const Game& g)
 {
     return { g.HomeTeam, g.AwayTeam, g.Date, g.Time, g.Location, g.Status, g.HomeClash,
         g.AwayClash };
 }
 
-using TPairing = std::pair<int, int>;
-using TRounds = std::vector<std::vector<TPairing>>;
+using Pairing = std::pair<int, int>;
+using Rounds = std::vector<std::vector<Pairing>>;
 
 class AssigningTimes : public DocumentFixture {
 protected:
@@ -76,7 +76,7 @@ protected:
     {
         Data.Periods().FreeEditPeriod();
         Data.Games.Clear();
-        Data.Games.GenerateSettings = TGenerateSettings {};
+        Data.Games.GenerateSettings = GenerationSettings {};
     }
 
     // Teams "T1".."Tn", and the bye team after them when n is odd.
@@ -97,7 +97,7 @@ protected:
     }
 
     // Hand-made pairings, one list of games per round.
-    void SetRounds(const TRounds& rounds)
+    void SetRounds(const Rounds& rounds)
     {
         Data.Games.RoundCount = static_cast<int>(rounds.size());
         for (int r = 1; r <= Data.Games.RoundCount; ++r)
@@ -115,11 +115,11 @@ protected:
     // A calendar period over the given weekdays with the given playing times (texts, which
     // need not be in the times table) and, on each of those days, counts[j] games at time
     // index j: 0 is "Any Time", then one per time; -1 leaves a cell blank.
-    void AddPeriod(TDateTime from, TDateTime to, const std::vector<int>& days, const Strings& times,
+    void AddPeriod(DateTime from, DateTime to, const std::vector<int>& days, const Strings& times,
         const std::vector<int>& counts)
     {
         Data.Periods().CreateEditPeriod();
-        TPeriod& p = *Data.Periods().EditPeriod();
+        CalendarPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = from;
         p.ToDate = to;
         p.SetTimeCount(static_cast<int>(times.size()));
@@ -137,24 +137,24 @@ protected:
         Data.CalendarData.Post();
     }
 
-    void SetMoment(int round, int game, TDateTime date, TDateTime time)
+    void SetMoment(int round, int game, DateTime date, DateTime time)
     {
         Data.Games.SetDate(round, game, date);
         Data.Games.SetTime(round, game, time);
     }
 
-    std::vector<TGameKey> Snapshot()
+    std::vector<GameKey> Snapshot()
     {
-        std::vector<TGameKey> games;
+        std::vector<GameKey> games;
         for (int r = 1; r <= Data.Games.StoredRounds(); ++r)
             for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
                 games.push_back(KeyOf(Data.Games(r, g)));
         return games;
     }
 
-    std::multiset<TPairing> PairingsOf(int round)
+    std::multiset<Pairing> PairingsOf(int round)
     {
-        std::multiset<TPairing> pairings;
+        std::multiset<Pairing> pairings;
         for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
             pairings.insert({ Data.Games.GetHomeTeam(round, g), Data.Games.GetAwayTeam(round, g) });
         return pairings;
@@ -192,10 +192,10 @@ TEST_F(AssigningTimes, InOrderFillsPlacesInGameOrderAndStopsWhenTheyRunOut)
     Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     Summary.AssignTimes(User.Ports());
 
-    const TDateTime a = Sat6 + Time(10, 0), b = Sat6 + Time(14, 0);
-    const TDateTime c = Sat6 + 7 + Time(10, 0), d = Sat6 + 7 + Time(14, 0);
-    const std::vector<TDateTime> expected = { a, Date(2004, 2, 1), b, b, c, c, d, d, 0, 0, 0, 0 };
-    std::vector<TDateTime> moments;
+    const DateTime a = Sat6 + Time(10, 0), b = Sat6 + Time(14, 0);
+    const DateTime c = Sat6 + 7 + Time(10, 0), d = Sat6 + 7 + Time(14, 0);
+    const std::vector<DateTime> expected = { a, Date(2004, 2, 1), b, b, c, c, d, d, 0, 0, 0, 0 };
+    std::vector<DateTime> moments;
     for (int r = 1; r <= 3; ++r)
         for (int g = 1; g <= 4; ++g)
             moments.push_back(Data.Games.GetDateTime(r, g));
@@ -231,7 +231,7 @@ TEST_F(AssigningTimes, ASkippedByeUsesNoPlace)
         std::vector<int> saturdays;
         for (int r = 1; r <= 3; ++r) {
             for (int g = 1; g <= 2; ++g) {
-                const TDateTime date = Data.Games.GetDate(r, g);
+                const DateTime date = Data.Games.GetDate(r, g);
                 saturdays.push_back(date == 0 ? 0 : static_cast<int>(date - Sat6) / 7 + 1);
                 EXPECT_EQ(Data.Games.GetTime(r, g), date == 0 ? 0 : Time(10, 0));
             }
@@ -246,11 +246,11 @@ TEST_F(AssigningTimes, ClashRulesFollowTheMomentAndTheDaysBetweenGames)
     // other games lie far apart.
     struct Case {
         int days;
-        TDateTime date1, time1, date2, time2;
+        DateTime date1, time1, date2, time2;
         bool clash;
         GameStatus status2 = GameStatus::Auto;
     };
-    const TDateTime sun = Sat6 + 1, mon = Sat6 + 2;
+    const DateTime sun = Sat6 + 1, mon = Sat6 + 2;
     const Case cases[] = {
         { 0, Sat6, Time(10, 0), Sat6, Time(10, 0), true },
         { 0, Sat6, Time(10, 0), Sat6, Time(14, 0), false }, // same day, other time
@@ -309,8 +309,8 @@ TEST_F(AssigningTimes, MarkClashesMarksATeamBookedTwiceAtOnceInAnyRound)
 {
     struct Case {
         const char* name;
-        TDateTime date;
-        TDateTime time;
+        DateTime date;
+        DateTime time;
         GameStatus status;
         // HomeTwice and AwayTwice of games (1, 1), (1, 2) and (3, 2).
         std::vector<std::pair<bool, bool>> twice;
@@ -447,9 +447,9 @@ TEST_F(AssigningTimes, OnePassRepairsAClashByMovingThePairingForward)
     EXPECT_TRUE(User.Recorder.Warnings().empty());
     // The pairings and locations of games 1 and 3 changed places; dates and times stayed.
     EXPECT_EQ(KeyOf(Data.Games(1, 1)),
-        TGameKey(3, 4, Sat6, Time(10, 0), 13, GameStatus::Auto, false, false));
+        GameKey(3, 4, Sat6, Time(10, 0), 13, GameStatus::Auto, false, false));
     EXPECT_EQ(KeyOf(Data.Games(1, 3)),
-        TGameKey(5, 6, Sat6, Time(14, 0), 11, GameStatus::Auto, false, false));
+        GameKey(5, 6, Sat6, Time(14, 0), 11, GameStatus::Auto, false, false));
 }
 
 TEST_F(AssigningTimes, AClashThatComesBackThreeTimesEndsTheRepair)
@@ -467,7 +467,7 @@ TEST_F(AssigningTimes, AClashThatComesBackThreeTimesEndsTheRepair)
     EXPECT_EQ(Summary.RepairPasses(), 4);
     EXPECT_EQ(Summary.ClashCount(), 1);
     EXPECT_EQ(User.Recorder.Warnings(), (Strings { "1 time clash was detected." }));
-    EXPECT_EQ(PairingsOf(1), (std::multiset<TPairing> { { 1, 2 }, { 3, 4 } }));
+    EXPECT_EQ(PairingsOf(1), (std::multiset<Pairing> { { 1, 2 }, { 3, 4 } }));
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 1), 1);
 }
 
@@ -498,7 +498,7 @@ TEST_F(AssigningTimes, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
     Data.Games.GenerateSettings.TimeType = TimeAssignment::InOrder;
     // Round 2's games at X, Y, Z; round 1's game g meets its team's round-2 moment at
     // match[g] (team 1 at X, team 3 at X, team 5 at Y), or lies apart on its own Sunday.
-    const TDateTime match[] = { 0, Sat6 + Time(10, 0), Sat6 + Time(10, 0), Sat6 + Time(11, 0) };
+    const DateTime match[] = { 0, Sat6 + Time(10, 0), Sat6 + Time(10, 0), Sat6 + Time(11, 0) };
     for (const Case& c : cases) {
         User.Recorder.ClearMessages();
         const auto before = User.Recorder.Warnings().size();
@@ -512,7 +512,7 @@ TEST_F(AssigningTimes, TheRepairStopsAtZeroAtTheThirdReturnOfTheBestOrAfter101Pa
         Summary.AfterRepairPass = [&](int pass) {
             const int count = c.clashes(pass);
             for (int g = 1; g <= 3; ++g) {
-                const TDateTime moment = g <= count ? match[g] : Sat6 + g + Time(10, 0);
+                const DateTime moment = g <= count ? match[g] : Sat6 + g + Time(10, 0);
                 SetMoment(1, g, DateOf(moment), moment - DateOf(moment));
             }
         };
@@ -532,7 +532,7 @@ TEST_F(AssigningTimes, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     AddTimeRows(times);
     AddPeriod(Sat6, Sat6 + 7 * 20, { Saturday }, times, { -1, 2, 2, 1 });
     Pair(9);
-    std::vector<std::multiset<TPairing>> pairings(10);
+    std::vector<std::multiset<Pairing>> pairings(10);
     for (int r = 1; r <= 9; ++r)
         pairings[r] = PairingsOf(r);
     TMemDataSet& schedule = Data.ScheduleData;
@@ -561,7 +561,7 @@ TEST_F(AssigningTimes, FairReordersAFilteredTableWithoutLosingGames)
     AddTimeRows(times);
     AddPeriod(Sat6, Sat6 + 7 * 10, { Saturday }, times, { -1, 1, 2 });
     Pair(5);
-    std::vector<std::multiset<TPairing>> pairings(6);
+    std::vector<std::multiset<Pairing>> pairings(6);
     for (int r = 1; r <= 5; ++r)
         pairings[r] = PairingsOf(r);
     Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() == 2; };
@@ -601,7 +601,7 @@ TEST_F(AssigningTimes, CountTimesCountsEveryDatedGameInTheColumnOfItsTime)
     EXPECT_EQ(Summary.TimeIndex(Time(14, 0)), 3);
     EXPECT_EQ(Summary.TimeIndex(Time(16, 0)), 0);
 
-    TTeamTotals totals(Data.Games.TeamCount + 1, 4);
+    TeamTotals totals(Data.Games.TeamCount + 1, 4);
     totals.Add(1, 2, 7); // cleared first
     Summary.SetTotals(&totals);
     Summary.CountTimes(Data.Games.RoundCount);
@@ -756,12 +756,12 @@ TEST_F(AssigningTimes, AgreesWithThePlainFormOnVariedLeagues)
             }
         }
         const auto start = Snapshot();
-        std::vector<TGame> saved;
+        std::vector<Game> saved;
         for (int r = 1; r <= Data.Games.StoredRounds(); ++r)
             for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
                 saved.push_back(Data.Games(r, g));
 
-        TReferenceTimeSummary reference(Data);
+        ReferenceTimeSummary reference(Data);
         reference.AssignTimes(User.Ports());
         reference.MarkClashes();
         const auto expected = Snapshot();

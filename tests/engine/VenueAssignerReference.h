@@ -16,23 +16,23 @@
 
 // Runs the whole pass on the store and writes the same progress lines; returns the number of
 // double bookings (0 when the check does not run).
-inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& ports)
+inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& ports)
 {
-    TDetailLookups& locations = data.LocationsLookup;
+    DetailLookups& locations = data.LocationsLookup;
     const bool skipByes = data.Games.GenerateSettings.SkipByes;
     const int R = data.Games.RoundCount;
     const int G = data.Games.GamesPerRound;
 
     {
-        TGameCounter counter(data.Games);
+        GameCounter counter(data.Games);
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next())
             data.Games.SetLocation(counter.Round(), counter.Game(), 0);
     }
 
-    TTeamTotals totals(data.Games.TeamCount + 1, data.LocationsData.RecordCount());
+    TeamTotals totals(data.Games.TeamCount + 1, data.LocationsData.RecordCount());
     totals.Clear();
-    TBusyScope busy(ports.BusyCursor);
+    BusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage("Assigning locations...");
 
     auto addGame = [&](int round, int game, int amount, int column) {
@@ -42,7 +42,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
     };
     auto countLocations = [&](int lastRound) {
         totals.Clear();
-        TGameCounter counter(data.Games);
+        GameCounter counter(data.Games);
         for (bool eof = counter.First(); !eof && counter.Round() <= lastRound;
              eof = counter.Next()) {
             const int number
@@ -53,7 +53,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
     };
     auto inOrder = [&]() {
         int k = 1;
-        TGameCounter counter(data.Games);
+        GameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             if (data.Games.GetStatus(counter.Round(), counter.Game()) == GameStatus::Auto)
@@ -63,7 +63,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
         }
     };
     auto home = [&]() {
-        TGameCounter counter(data.Games);
+        GameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
@@ -147,12 +147,12 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const TWorkPorts& po
 
     int count = 0;
     if (data.LocationsData.RecordCount() >= 1) {
-        std::map<int, TDateTime> lastTime;
-        TDateTime date = 0;
-        TGameCounter counter(data.Games);
+        std::map<int, DateTime> lastTime;
+        DateTime date = 0;
+        GameCounter counter(data.Games);
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
-            const TGame& game = data.Games(counter.Round(), counter.Game());
+            const Game& game = data.Games(counter.Round(), counter.Game());
             if (game.Date == 0)
                 continue;
             if (game.Date != date) {

@@ -24,9 +24,9 @@ using Keys = std::vector<int>;
 namespace {
 
 // Records the busy cursor with the number of progress lines shown at each change.
-class TCursorLog final : public IBusyCursor {
+class CursorLog final : public BusyIndicator {
 public:
-    explicit TCursorLog(const TProgressRecorder& recorder)
+    explicit CursorLog(const ProgressRecorder& recorder)
         : m_recorder(recorder)
     {
     }
@@ -36,7 +36,7 @@ public:
 
 private:
     std::string Lines() const { return std::to_string(m_recorder.Lines().size()); }
-    const TProgressRecorder& m_recorder;
+    const ProgressRecorder& m_recorder;
 };
 
 class AssigningLocations : public DocumentFixture {
@@ -45,7 +45,7 @@ protected:
     ~AssigningLocations() override
     {
         Data.Games.Clear();
-        Data.Games.GenerateSettings = TGenerateSettings {};
+        Data.Games.GenerateSettings = GenerationSettings {};
         Data.Games.SharedPairCount = 0;
     }
 
@@ -95,7 +95,7 @@ protected:
     }
 
     // Location keys of the games for which the test holds, in schedule order.
-    template <class TTest> Keys LocationsOf(TTest test)
+    template <class Predicate> Keys LocationsOf(Predicate test)
     {
         Keys keys;
         for (int r = 1; r <= Data.Games.RoundCount; ++r)
@@ -309,7 +309,7 @@ TEST_F(AssigningLocations, WithoutLocationsNoGameGetsOneAndNoCheckRuns)
 namespace {
 
 // (date, time, location key) of the games of one round, all Manual.
-struct TBookingCase {
+struct BookingCase {
     const char* Name;
     std::vector<std::tuple<double, double, int>> Games;
     int Expected;
@@ -320,7 +320,7 @@ struct TBookingCase {
 TEST_F(AssigningLocations, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
 {
     const double d1 = 40000, d2 = 40001, t1 = 0.75, t2 = 0.8125;
-    const std::vector<TBookingCase> cases = {
+    const std::vector<BookingCase> cases = {
         { "two at once", { { d1, t1, 1 }, { d1, t1, 1 } }, 1 },
         { "different dates", { { d1, t1, 1 }, { d2, t1, 1 } }, 0 },
         { "different times", { { d1, t1, 1 }, { d1, t2, 1 } }, 0 },
@@ -340,7 +340,7 @@ TEST_F(AssigningLocations, DoubleBookingsCountTheGameBeforeAtTheSameLocation)
         { "unknown key", { { d1, t1, 3 }, { d1, t1, 3 } }, 1 },
     };
     AddLocationRows(2);
-    for (const TBookingCase& c : cases) {
+    for (const BookingCase& c : cases) {
         Data.Games.Clear();
         User.Recorder.ClearMessages();
         const int games = static_cast<int>(c.Games.size());
@@ -475,7 +475,7 @@ TEST_F(AssigningLocations, CountLocationsCountsEveryGameWithAKnownLocation)
     Data.Games.SetLocation(3, 1, keys[0]);
 
     EXPECT_THROW(Summary.CountLocations(2), Error);
-    TTeamTotals& totals = Summary.CreateTotals();
+    TeamTotals& totals = Summary.CreateTotals();
     EXPECT_EQ(totals.Rows(), 5);
     EXPECT_EQ(totals.Columns(), 2);
     auto column = [&](int c) {
@@ -503,7 +503,7 @@ TEST_F(AssigningLocations, ProgressWindowAndBusyCursorFrameThePass)
         Data.Games.SetDate(1, g, 40000);
         Data.Games.SetTime(1, g, 0.75);
     }
-    TCursorLog cursor(User.Recorder);
+    CursorLog cursor(User.Recorder);
     Strings shown;
     Summary.OnShowProgress = [&] { shown.push_back(std::to_string(cursor.Events.size())); };
     Data.Games.GenerateSettings.LocationType = LocationAssignment::InOrder;
@@ -524,7 +524,7 @@ TEST_F(AssigningLocations, AFailedPassRestoresTheCursorAndFreesTheTotals)
     PairLeague(3);
     AddTeamRows(2);
     AddLocationRows(2);
-    TCursorLog cursor(User.Recorder);
+    CursorLog cursor(User.Recorder);
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     EXPECT_THROW(Summary.AssignLocations({ User.Recorder, User.Events, cursor }), RangeError);
     EXPECT_EQ(cursor.Events, (Strings { "busy@0", "idle@1" }));
@@ -560,15 +560,15 @@ namespace {
 
 // What a pass leaves: every game's location, the progress lines and the double bookings, or
 // the message of the error that stopped it.
-struct TOutcome {
+struct Outcome {
     Keys Locations;
     Strings Lines;
     int DoubleBookings = 0;
     std::string Error;
-    bool operator==(const TOutcome&) const = default;
+    bool operator==(const Outcome&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const TOutcome& o)
+std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
     out << o.DoubleBookings << " bookings, " << o.Lines.size() << " lines, error '" << o.Error
         << "', locations";
@@ -578,9 +578,9 @@ std::ostream& operator<<(std::ostream& out, const TOutcome& o)
 }
 
 // A small deterministic generator for the hand-set games.
-class TDraw {
+class Draw {
 public:
-    explicit TDraw(unsigned seed)
+    explicit Draw(unsigned seed)
         : m_state(seed * 2654435761u + 1)
     {
     }
@@ -594,7 +594,7 @@ private:
     unsigned m_state;
 };
 
-struct TLeagueCase {
+struct LeagueCase {
     int Teams;
     int Rounds;
     int Locations;
@@ -606,7 +606,7 @@ class LocationReference : public AssigningLocations {
 protected:
     // A league with team locations (some shared, some missing), location keys with a gap, dates
     // and times that meet now and then, and some games changed by hand.
-    Keys BuildLeague(const TLeagueCase& c, unsigned seed)
+    Keys BuildLeague(const LeagueCase& c, unsigned seed)
     {
         Data.Games.Clear();
         Data.ResetDocument();
@@ -618,7 +618,7 @@ protected:
             Data.LocationsData.Delete();
             keys.erase(keys.begin() + 1);
         }
-        TDraw draw(seed);
+        Draw draw(seed);
         for (int team = 1; team <= c.Teams && !keys.empty(); ++team)
             if (draw.Below(4) != 0)
                 AddPreference(team, keys[draw.Below(static_cast<int>(keys.size()))]);
@@ -640,9 +640,9 @@ protected:
         return keys;
     }
 
-    template <class TPass> TOutcome Run(TPass&& pass)
+    template <class Pass> Outcome Run(Pass&& pass)
     {
-        TOutcome outcome;
+        Outcome outcome;
         User.Recorder.ClearMessages();
         try {
             outcome.DoubleBookings = pass();
@@ -657,10 +657,10 @@ protected:
     void ExpectAgreement(const std::string& label)
     {
         const auto saved = std::make_unique<GameStore>(Data.Games);
-        const TOutcome expected
+        const Outcome expected
             = Run([this] { return ReferenceAssignLocations(Data, User.Ports()); });
         Data.Games = *saved;
-        const TOutcome got = Run([this] {
+        const Outcome got = Run([this] {
             Summary.AssignLocations(User.Ports());
             return Summary.DoubleBookings();
         });
@@ -670,10 +670,10 @@ protected:
 
 TEST_F(LocationReference, EveryMethodAgreesWithTheRuleStepByStep)
 {
-    const std::vector<TLeagueCase> cases = { { 4, 3, 2 }, { 5, 10, 3 }, { 7, 6, 8 }, { 12, 22, 4 },
+    const std::vector<LeagueCase> cases = { { 4, 3, 2 }, { 5, 10, 3 }, { 7, 6, 8 }, { 12, 22, 4 },
         { 19, 18, 6 }, { 30, 29, 8 }, { 41, 12, 5 }, { 60, 30, 8 }, { 9, 8, 0 }, { 10, 9, 1 } };
     unsigned seed = 1;
-    for (const TLeagueCase& c : cases) {
+    for (const LeagueCase& c : cases) {
         for (const LocationAssignment method :
             { LocationAssignment::Manual, LocationAssignment::Home, LocationAssignment::Shared,
                 LocationAssignment::Fair, LocationAssignment::InOrder }) {

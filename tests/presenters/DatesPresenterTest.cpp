@@ -34,10 +34,10 @@ TEST_F(CalendarEditing, AddingToAnEmptyCalendarDatesThePeriodToday)
     Editing.AddPeriod();
     ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    const TDateTime today = TTestClock::Today();
+    const DateTime today = TestClock::Today();
     EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), today);
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), today);
-    const TPeriod* period = Data.CurrentPeriod();
+    const CalendarPeriod* period = Data.CurrentPeriod();
     ASSERT_NE(period, nullptr);
     EXPECT_EQ(period->FromDate, today);
     EXPECT_EQ(period->ToDate, today);
@@ -60,12 +60,12 @@ TEST_F(CalendarEditing, OneInsertAddsOnePeriodStartingTheDayAfterTheLast)
     ASSERT_EQ(Data.CalendarData.RecordCount(), 2);
     EXPECT_EQ(Data.Periods().Count(), 2);
     EXPECT_EQ(Data.CalendarData.RecNo(), 2);
-    const TDateTime april1 = EncodeDate(2004, 4, 1);
+    const DateTime april1 = EncodeDate(2004, 4, 1);
     EXPECT_EQ(RowText(),
         std::to_string(static_cast<int>(april1)) + ".." + std::to_string(static_cast<int>(april1))
             + " ");
     // What the last edit left in EditPeriod does not reach the new period.
-    const TPeriod* added = Data.CurrentPeriod();
+    const CalendarPeriod* added = Data.CurrentPeriod();
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->FromDate, april1);
     EXPECT_EQ(added->GameCounts(7, 0), -1);
@@ -79,7 +79,7 @@ TEST_F(CalendarEditing, PickedDatesReachTheRowAndItsPeriodAndThePostRebuildsTheD
     Data.CalendarData.Post();
     ASSERT_EQ(Data.CalendarGameDays->AsString(), "Sa");
 
-    EXPECT_EQ(Editing.PickerDate(true), TTestClock::Today());
+    EXPECT_EQ(Editing.PickerDate(true), TestClock::Today());
     Editing.SetPeriodDate(true, EncodeDate(2004, 3, 6));
     Editing.SetPeriodDate(false, EncodeDate(2004, 3, 13));
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
@@ -124,7 +124,7 @@ TEST_F(CalendarEditing, TheCalendarCountsAsChangedOnlyWhenItsSlotsChanged)
 
 TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack)
 {
-    const TDateTime march1 = EncodeDate(2004, 3, 1);
+    const DateTime march1 = EncodeDate(2004, 3, 1);
     Editing.AddPeriod();
     Editing.SetPeriodDate(true, march1);
     Editing.SetPeriodDate(false, march1 + 30);
@@ -132,7 +132,7 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
     Data.CalendarData.Post();
     const std::string before = RowText();
 
-    for (const TDateTime to : { march1 - 1, march1 - 20 }) {
+    for (const DateTime to : { march1 - 1, march1 - 20 }) {
         Editing.SetPeriodDate(false, to);
         EXPECT_ANY_THROW(Data.CalendarData.Post());
         ASSERT_FALSE(User.Prompts.Errors().empty());

@@ -8,12 +8,12 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-TDateTime March(int day)
+DateTime March(int day)
 {
     return EncodeDate(2004, 3, day);
 }
 
-TDateTime February(int day)
+DateTime February(int day)
 {
     return EncodeDate(2004, 2, day);
 }
@@ -22,9 +22,9 @@ TDateTime February(int day)
 
 // Schedule rows written straight into the table; each row's away team names it, so the
 // filtered view reads as a list of names.
-class ScheduleFilter : public DocumentFixture {
+class ScheduleFiltering : public DocumentFixture {
 protected:
-    void Row(const std::string& name, TDateTime date, const std::string& home = "H",
+    void Row(const std::string& name, DateTime date, const std::string& home = "H",
         const std::string& location = "Park", const std::string& time = "17:00")
     {
         Data.ScheduleData.Append();
@@ -37,7 +37,7 @@ protected:
     }
     Strings Shown() { return Column(Data.ScheduleData, *Data.SchedAwayTeam); }
 
-    static FilterControls Dates(TDateTime from, TDateTime to)
+    static FilterControls Dates(DateTime from, DateTime to)
     {
         FilterControls controls;
         controls.FromDateChecked = from != 0;
@@ -47,16 +47,16 @@ protected:
         return controls;
     }
 
-    TScheduleFilter Filter { Data };
+    ScheduleFilter Filter { Data };
 };
 
-TEST_F(ScheduleFilter, BlankDatesFollowTheLastDatedGameTested)
+TEST_F(ScheduleFiltering, BlankDatesFollowTheLastDatedGameTested)
 {
     struct Case {
         const char* what;
-        TDateTime from, to;
+        DateTime from, to;
         bool hideBlank;
-        TDateTime lastRow;
+        DateTime lastRow;
         Strings shown;
     };
     // Round order: 20 Feb, no date, 3 Mar, no date, then the last row.
@@ -85,7 +85,7 @@ TEST_F(ScheduleFilter, BlankDatesFollowTheLastDatedGameTested)
     }
 }
 
-TEST_F(ScheduleFilter, DateBoundsAreWholeDaysAndInclusive)
+TEST_F(ScheduleFiltering, DateBoundsAreWholeDaysAndInclusive)
 {
     Row("29 Feb", February(29));
     Row("1 Mar", March(1));
@@ -97,7 +97,7 @@ TEST_F(ScheduleFilter, DateBoundsAreWholeDaysAndInclusive)
     EXPECT_EQ(Filter.CurrentFilter.FromDate, March(1));
 }
 
-TEST_F(ScheduleFilter, TeamLocationAndTimeMatchExactly)
+TEST_F(ScheduleFiltering, TeamLocationAndTimeMatchExactly)
 {
     Row("Red", March(1), "Blue", "North Park", "17:00");
     Row("Gold", March(1), "Red", "South Park", "18:30");
@@ -127,7 +127,7 @@ TEST_F(ScheduleFilter, TeamLocationAndTimeMatchExactly)
     EXPECT_EQ(Shown(), (Strings { "Blue" }));
 }
 
-TEST_F(ScheduleFilter, TheTableIsFilteredOnlyWhileABoxIsTicked)
+TEST_F(ScheduleFiltering, TheTableIsFilteredOnlyWhileABoxIsTicked)
 {
     Row("Red", March(1));
     Row("Gold", 0);
@@ -158,7 +158,7 @@ TEST_F(ScheduleFilter, TheTableIsFilteredOnlyWhileABoxIsTicked)
     EXPECT_EQ(Data.ScheduleData.RecordCount(), 2);
 }
 
-TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
+TEST_F(ScheduleFiltering, RestoreBringsBackTheSameRowsAfterATeamSheet)
 {
     Row("blank before", 0, "Red");
     Row("3 Mar", March(3), "Red");
@@ -170,7 +170,7 @@ TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
     ApplyFilterControls(Filter, controls);
     const Strings before = Shown();
     ASSERT_EQ(before, (Strings { "3 Mar", "Red", "blank after" }));
-    const TFilter setting = Filter.CurrentFilter;
+    const FilterSetting setting = Filter.CurrentFilter;
 
     Filter.Save();
     Filter.FilterOnTeam("Red");
@@ -191,7 +191,7 @@ TEST_F(ScheduleFilter, RestoreBringsBackTheSameRowsAfterATeamSheet)
     EXPECT_EQ(Data.ScheduleData.RecordCount(), 4);
 }
 
-TEST_F(ScheduleFilter, InitialiseClearsBothSettingsAndTheFilter)
+TEST_F(ScheduleFiltering, InitialiseClearsBothSettingsAndTheFilter)
 {
     Row("Red", March(1));
     FilterControls controls;
@@ -200,7 +200,7 @@ TEST_F(ScheduleFilter, InitialiseClearsBothSettingsAndTheFilter)
     Filter.Save();
     Filter.Initialise();
     EXPECT_FALSE(Data.ScheduleData.Filtered());
-    for (const TFilter* f : { &Filter.CurrentFilter, &Filter.SavedFilter }) {
+    for (const FilterSetting* f : { &Filter.CurrentFilter, &Filter.SavedFilter }) {
         EXPECT_FALSE(f->Filtered);
         EXPECT_FALSE(f->HideBlankDates);
         EXPECT_TRUE(f->InRange);

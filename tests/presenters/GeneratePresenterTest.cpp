@@ -79,7 +79,7 @@ TEST_F(GenerateDialogRules, AHandModifiedGameWarnsWhenShown)
     Teams(4);
     Dialog.Show();
     EXPECT_TRUE(User.Prompts.Notices().empty()) << "no schedule yet";
-    TEngineObjects engine { Data };
+    EngineObjects engine { Data };
     ASSERT_TRUE(GenerateSchedule(engine, Dialog.Accept(), {}, User.Ports()).Succeeded());
     Data.Games.SetStatus(2, 1, GameStatus::Cancelled);
     Dialog.Show();

@@ -61,7 +61,7 @@ protected:
     }
     int TeamID(int position) { return Logic.TeamKeyAt(position); }
 
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
     ModifyPresenter Logic { Data, User.Ports() };
 };
 
@@ -110,7 +110,7 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
              std::pair { GameStatus::Cancelled, GameStatus::Cancelled },
              std::pair { GameStatus::Deleted, GameStatus::Deleted } }) {
         SCOPED_TRACE(StatusNames[static_cast<std::size_t>(status)]);
-        const TGame before = Data.Games(1, 1);
+        const Game before = Data.Games(1, 1);
         Data.Games.SetStatus(1, 1, status);
         Logic.LoadCombos();
         Logic.GetValues(1, 1);
@@ -137,7 +137,7 @@ TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
     const struct {
         const char* Text;
         bool Closes;
-        TDateTime Time;
+        DateTime Time;
     } cases[] = {
         { "5:00pm", true, EncodeTime(17, 0, 0, 0) },
         { " 18:30 ", true, EncodeTime(18, 30, 0, 0) },
@@ -182,7 +182,7 @@ TEST_F(ModifyGame, ATeamCannotBeSetToPlayItself)
         { "teams outside the table", 0, 0, "17:00", true, {} },
     };
     for (const Case& c : cases) {
-        User.Prompts = TScriptedPrompt();
+        User.Prompts = ScriptedPrompt();
         Logic.GetValues(1, 1);
         Logic.HomeTeamKey = TeamID(c.home);
         Logic.AwayTeamKey = TeamID(c.away);

@@ -7,7 +7,7 @@ using Strings = std::vector<std::string>;
 
 class PlayingDays : public DocumentFixture {
 protected:
-    PlayingDaysPresenter Logic(const TPeriod& period)
+    PlayingDaysPresenter Logic(const CalendarPeriod& period)
     {
         return PlayingDaysPresenter(period, Data.TimesData, *Data.FTime, Data.Formats);
     }
@@ -24,7 +24,7 @@ protected:
 TEST_F(PlayingDays, APeriodWithoutTimesTakesTheTimesListAndShowsItsCounts)
 {
     AddTimes({ "17:00", "5:30pm" });
-    TPeriod period;
+    CalendarPeriod period;
     period.GameCounts(7, 0) = 0;
     period.GameCounts(1, 2) = 3; // kept for the second time once the times are taken
     PlayingDaysPresenter logic = Logic(period);
@@ -42,7 +42,7 @@ TEST_F(PlayingDays, APeriodWithoutTimesTakesTheTimesListAndShowsItsCounts)
 TEST_F(PlayingDays, APeriodKeepsItsTimesUntilReset)
 {
     AddTimes({ "17:00" });
-    TPeriod period;
+    CalendarPeriod period;
     period.SetTimeCount(2);
     period.Times(1) = EncodeTime(10, 0, 0, 0);
     period.Times(2) = EncodeTime(11, 0, 0, 0);
@@ -67,7 +67,7 @@ TEST_F(PlayingDays, APeriodKeepsItsTimesUntilReset)
 
 TEST_F(PlayingDays, WithoutTimesInTheListOnlyTheAnyTimeRowIsShown)
 {
-    TPeriod period;
+    CalendarPeriod period;
     period.SetTimeCount(1);
     period.Times(1) = EncodeTime(17, 0, 0, 0);
     period.GameCounts(7, 0) = 2;
@@ -102,7 +102,7 @@ TEST_F(PlayingDays, CountsAreBlankOrWholeNumbersOfZeroOrMore)
 TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
 {
     AddTimes({ "17:00" });
-    TPeriod period;
+    CalendarPeriod period;
     period.GameCounts(4, 1) = 9; // Wednesday, cleared below
     PlayingDaysPresenter logic = Logic(period);
     logic.Show();
@@ -113,7 +113,7 @@ TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
     logic.SetCell(0, 2, "ignored"); // titles stay
     EXPECT_EQ(period.GameCounts(7, 1), -1) << "the period changes only when stored";
 
-    TPeriod stored = period;
+    CalendarPeriod stored = period;
     logic.Store(stored);
     EXPECT_EQ(DaysToCodes(stored.GameDays), "SuSa");
     EXPECT_EQ(stored.GameCounts(7, 1), 2);
@@ -126,7 +126,7 @@ TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
 
     // A bad cell stores nothing.
     logic.SetCell(3, 1, "abc");
-    TPeriod untouched = period;
+    CalendarPeriod untouched = period;
     EXPECT_THROW(logic.Store(untouched), ConversionError);
     EXPECT_EQ(untouched, period);
 }
@@ -134,7 +134,7 @@ TEST_F(PlayingDays, StoringMakesTheGameDaysAndLeavesThePeriodAloneUntilThen)
 TEST_F(PlayingDays, ATimeTheGridCannotReadKeepsTheDialogShut)
 {
     AddTimes({ "17:00", "" });
-    TPeriod period;
+    CalendarPeriod period;
     PlayingDaysPresenter logic = Logic(period);
     try {
         logic.Show();
@@ -153,7 +153,7 @@ TEST_F(PlayingDays, AMidnightTimeOfAnOlderFileKeepsTheDialogShut)
     Data.AcceptMidnightTimes = true;
     AddTimes({ "17:00", "12:00am" });
     Data.AcceptMidnightTimes = false;
-    TPeriod period;
+    CalendarPeriod period;
     PlayingDaysPresenter logic = Logic(period);
     try {
         logic.Show();

@@ -16,9 +16,9 @@ class ExportICal : public ReportFixture {
 protected:
     ExportICal() { Data.ScheduleName = "Spring League"; }
 
-    std::string Ics(int minutes = TExportICal::DefaultDurationMinutes)
+    std::string Ics(int minutes = ICalExport::DefaultDurationMinutes)
     {
-        TExportICal exporter(Data);
+        ICalExport exporter(Data);
         exporter.DurationMinutes = minutes;
         std::ostringstream out;
         exporter.Write(out);
@@ -101,8 +101,8 @@ TEST_F(ExportICal, EventsOfTheDatedGames)
 TEST_F(ExportICal, FollowsTheGridsOrderAndFilter)
 {
     Data.ScheduleData.SetOrderBy("Date");
-    TScheduleFilter filter(Data);
-    TFilter team;
+    ScheduleFilter filter(Data);
+    FilterSetting team;
     team.TeamText = "Gamma";
     filter.Apply(team, true);
     const std::string ics = Ics();
@@ -139,8 +139,8 @@ TEST_F(ExportICal, TextIsEscapedAndLinesFoldedWithoutSplittingCharacters)
 TEST_F(ExportICal, ADurationOutsideOneMinuteToADayIsRefused)
 {
     EXPECT_THROW(Ics(0), RangeError);
-    EXPECT_THROW(Ics(TExportICal::MaxDurationMinutes + 1), RangeError);
-    EXPECT_NE(Ics(TExportICal::MaxDurationMinutes).find("DURATION:P1D"), std::string::npos);
+    EXPECT_THROW(Ics(ICalExport::MaxDurationMinutes + 1), RangeError);
+    EXPECT_NE(Ics(ICalExport::MaxDurationMinutes).find("DURATION:P1D"), std::string::npos);
 }
 
 // Calendar programs must read back what the organiser sees in the grid, however awkward the
@@ -151,14 +151,14 @@ TEST_F(ExportICal, ACalendarParserReadsTheEventsBack)
     RenameAlpha(awkward);
     Data.ScheduleName = LongName;
     GamesToTable(Data);
-    TScheduleFilter filter(Data);
-    TFilter team;
+    ScheduleFilter filter(Data);
+    FilterSetting team;
     team.TeamText = awkward;
     filter.Apply(team, true);
 
-    const TTempFolder folder("tallivoranda-ical");
+    const TempFolder folder("tallivoranda-ical");
     const fs::path ics = folder.PathOf("games.ics");
-    TExportICal exporter(Data);
+    ICalExport exporter(Data);
     exporter.DurationMinutes = 60;
     exporter.ExportICS(ics.string());
 

@@ -29,14 +29,14 @@ protected:
         Data.Games.TeamCount = 4;
         Data.Games.GamesPerRound = 2;
         Data.Games.RoundCount = 1;
-        Game(1, 1, 1, 2, Saturday, 17, 1);
-        Game(1, 2, 3, 4, Saturday, 18.5, 2, GameStatus::Manual);
-        Game(2, 1, 2, 3, Saturday + 7, 17, 2);
-        Game(2, 2, 4, 1, Saturday + 7, 18.5, 1);
+        SetGame(1, 1, 1, 2, Saturday, 17, 1);
+        SetGame(1, 2, 3, 4, Saturday, 18.5, 2, GameStatus::Manual);
+        SetGame(2, 1, 2, 3, Saturday + 7, 17, 2);
+        SetGame(2, 2, 4, 1, Saturday + 7, 18.5, 1);
     }
     ~Export() override { Data.Games.Clear(); }
 
-    void Game(int round, int game, int home, int away, TDateTime date, double hour, int location,
+    void SetGame(int round, int game, int home, int away, DateTime date, double hour, int location,
         GameStatus status = GameStatus::Auto)
     {
         GameStore::InitGame(Data.Games(round, game), home, away);
@@ -50,14 +50,14 @@ protected:
     {
         GamesToTableIfNeeded();
         std::ostringstream out;
-        TExportText(Data).Write(out, separator);
+        TextExport(Data).Write(out, separator);
         return out.str();
     }
     std::string Html()
     {
         GamesToTableIfNeeded();
         std::ostringstream out;
-        TExportHTML(Data).Write(out);
+        HtmlExport(Data).Write(out);
         return out.str();
     }
     void GamesToTableIfNeeded()
@@ -72,7 +72,7 @@ protected:
             Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam, Data.SchedStatus };
     }
 
-    const TDateTime Saturday = EncodeDate(2004, 3, 6);
+    const DateTime Saturday = EncodeDate(2004, 3, 6);
 };
 
 TEST_F(Export, CsvOfTheWorkedExample)
@@ -187,8 +187,8 @@ TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
     GamesToTable(Data);
     TMemDataSet& table = Data.ScheduleData;
     table.SetOrderBy("HomeTeam");
-    TScheduleFilter filter(Data);
-    TFilter team;
+    ScheduleFilter filter(Data);
+    FilterSetting team;
     team.TeamText = "Red";
     filter.Apply(team, true);
     table.Last();
@@ -211,7 +211,7 @@ TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
     GamesToTable(Data);
     Data.ScheduleData.Last();
     const fs::path path = fs::temp_directory_path() / "no-such-folder-7f3a" / "out.csv";
-    EXPECT_THROW(TExportText(Data).ExportCSV(path.string()), Error);
+    EXPECT_THROW(TextExport(Data).ExportCSV(path.string()), Error);
     EXPECT_EQ(Data.ScheduleData.RecNo(), 2);
     EXPECT_FALSE(Data.ScheduleData.ControlsDisabled());
 }
@@ -260,12 +260,12 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
     }
     Data.SchedAwayTeam->DisplayLabel = "Away, Team";
 
-    const TTempFolder folder("tallivoranda-export");
+    const TempFolder folder("tallivoranda-export");
     const fs::path csv = folder.PathOf("schedule.csv");
     const fs::path fields = folder.PathOf("fields.txt");
     const fs::path script = folder.PathOf("read.py");
     GamesToTable(Data);
-    TExportText(Data).ExportCSV(csv.string());
+    TextExport(Data).ExportCSV(csv.string());
     std::ofstream(script) << "import csv, sys\n"
                              "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                              "    rows = list(csv.reader(f))\n"
@@ -315,7 +315,7 @@ TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
         "1,1,Sat,06/03/2004,17:00,North Park,\"=HYPERLINK(\"\"x\"\",\"\"Red\"\")\",+Gold,Auto\r\n"
         "1,2,Sat,06/03/2004,18:30,South Park,-Blue,@Green,Manual\r\n");
 
-    TExportText guarded(Data);
+    TextExport guarded(Data);
     guarded.GuardFormulas = true;
     std::ostringstream tsv;
     guarded.Write(tsv, '\t');

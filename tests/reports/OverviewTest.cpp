@@ -16,9 +16,9 @@ using Strings = std::vector<std::string>;
 namespace {
 
 // A grid with the given headers (column 0 first) and rows of labels and cells.
-TSummaryGrid Grid(const Strings& headers, const std::vector<Strings>& rows)
+SummaryGrid Grid(const Strings& headers, const std::vector<Strings>& rows)
 {
-    TSummaryGrid grid(static_cast<int>(headers.size()), static_cast<int>(rows.size()) + 1);
+    SummaryGrid grid(static_cast<int>(headers.size()), static_cast<int>(rows.size()) + 1);
     for (int c = 0; c < grid.Columns(); ++c)
         grid.Cell(c, 0) = headers[c];
     for (int r = 1; r < grid.Rows(); ++r)
@@ -31,7 +31,7 @@ TSummaryGrid Grid(const Strings& headers, const std::vector<Strings>& rows)
 
 TEST(OverviewGrid, LongHeadersTakeTwoLinesAndCellsAreCut)
 {
-    const TSummaryGrid grid = Grid({ "", "North Fields", "Championships1", "Park" },
+    const SummaryGrid grid = Grid({ "", "North Fields", "Championships1", "Park" },
         { { "Alpha", "1", "22", "12345678901" }, { "All Teams", "1", "22", "333" } });
     EXPECT_EQ(GridToText(grid, 84),
         (Strings { "                North Championsh       Park",
@@ -42,19 +42,19 @@ TEST(OverviewGrid, LongHeadersTakeTwoLinesAndCellsAreCut)
 
 TEST(OverviewGrid, HeaderSplitting)
 {
-    struct TCase {
+    struct Case {
         const char* Header;
         const char* First;
         const char* Second;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "Ten Chars!", "Ten Chars!", nullptr }, // 10 characters: no split, one line
         { "ABCDEFGHIJ KLM", "ABCDEFGHIJ", "KLM" }, // the blank is the 11th character
         { "ABCDEFGHIJK LM", "ABCDEFGHIJ", nullptr }, // the blank comes too late: cut
         { "  Big Old Stadium ", "Big", "Old Stadiu" }, // trimmed first
         { "Überlandstraße Süd", "Überlandst", nullptr }, // characters, not bytes
     };
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         const Strings lines = GridToText(Grid({ "", c.Header }, { { "A", "1" } }), 84);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[0], "  " + PadLeft(c.First, 11)) << c.Header;
@@ -67,7 +67,7 @@ TEST(OverviewGrid, HeaderSplitting)
 
 TEST(OverviewGrid, ColumnsThatDoNotFitGoIntoBlocks)
 {
-    const TSummaryGrid grid = Grid({ "", "c1", "c2", "c3", "c4", "c5" },
+    const SummaryGrid grid = Grid({ "", "c1", "c2", "c3", "c4", "c5" },
         { { "Alpha", "1", "2", "3", "4", "5" }, { "All Teams", "6", "7", "8", "9", "10" } });
     // (30 - 9 + 1) div 11 = 2 columns a block.
     EXPECT_EQ(GridToText(grid, 30),
@@ -82,19 +82,19 @@ TEST(OverviewGrid, ColumnsThatDoNotFitGoIntoBlocks)
 TEST(OverviewPage, CharactersPerLineFollowTheWholeInches)
 {
     // A4 at 600 dots per inch, printable area 100 dots inside the paper.
-    const TPageRect portrait = OverviewPageRect(4961, 7016, 600, 600, 100, 100);
+    const PageRect portrait = OverviewPageRect(4961, 7016, 600, 600, 100, 100);
     EXPECT_EQ(portrait.Left, 372);
     EXPECT_EQ(portrait.Top, 372);
     EXPECT_EQ(portrait.Right, 4861);
     EXPECT_EQ(portrait.Bottom, 6444);
     EXPECT_EQ(OverviewCharsPerLine(portrait, 600), 84);
     EXPECT_EQ(OverviewCharsPerLine(OverviewPageRect(7016, 4961, 600, 600, 100, 100), 600), 120);
-    EXPECT_EQ(OverviewCharsPerLine(TPageRect {}, 0), DefaultCharsPerLine);
+    EXPECT_EQ(OverviewCharsPerLine(PageRect {}, 0), DefaultCharsPerLine);
 }
 
 TEST(OverviewFile, RichTextEscapesAndKeepsTheHeadingsBold)
 {
-    const TReportLines lines { { "Caf\xC3\xA9 {1} \\ \xF0\x9F\x98\x80", true }, { "", false },
+    const ReportLines lines { { "Caf\xC3\xA9 {1} \\ \xF0\x9F\x98\x80", true }, { "", false },
         { " 1. A\tB", false } };
     std::ostringstream rtf;
     WriteOverviewRtf(rtf, lines);
@@ -132,7 +132,7 @@ TEST_F(OverviewReport, WholeReport)
     AddTimes({ "17:00" });
     AddPreference(1, 1);
     Data.Periods().CreateEditPeriod();
-    TPeriod& p = *Data.Periods().EditPeriod();
+    CalendarPeriod& p = *Data.Periods().EditPeriod();
     p.FromDate = EncodeDate(2004, 3, 6);
     p.ToDate = EncodeDate(2004, 3, 13);
     p.SetTimeCount(1);
@@ -160,7 +160,7 @@ TEST_F(OverviewReport, WholeReport)
 
     VenueAssigner locations { Data };
     TimeAssigner times { Data };
-    const TReportLines report = BuildOverview(Data, locations, times);
+    const ReportLines report = BuildOverview(Data, locations, times);
     std::ostringstream text;
     WriteOverviewText(text, report);
     const Strings expected {
@@ -227,7 +227,7 @@ TEST_F(OverviewReport, WholeReport)
     EXPECT_EQ(text.str(), file);
 
     Strings bold;
-    for (const TReportLine& line : report)
+    for (const ReportLine& line : report)
         if (line.Bold)
             bold.push_back(line.Text);
     EXPECT_EQ(bold,
@@ -243,9 +243,9 @@ TEST_F(OverviewReport, TimesAreShownInTheGridsTimeFormat)
     SetTimeFormat(Data);
     VenueAssigner locations { Data };
     TimeAssigner times { Data };
-    const TReportLines report = BuildOverview(Data, locations, times);
+    const ReportLines report = BuildOverview(Data, locations, times);
     Strings text;
-    for (const TReportLine& line : report)
+    for (const ReportLine& line : report)
         text.push_back(line.Text);
     const auto heading = std::find(text.begin(), text.end(), "Times");
     ASSERT_GE(std::distance(heading, text.end()), 3);

@@ -12,34 +12,34 @@
 namespace {
 
 // What a page received: texts with their place and font size, and lines.
-struct TDrawn {
+struct Drawn {
     bool IsLine = false;
     int X = 0, Y = 0, X2 = 0, Y2 = 0;
     std::string Text;
     int Size = 0;
     bool Bold = false;
 };
-using TDrawnPage = std::vector<TDrawn>;
+using DrawnPage = std::vector<Drawn>;
 
 // A canvas with simple metrics: every character is as wide as the font's size in points and
 // twice as high, so the layout's numbers can be worked out by hand.
-class TRecordingDocument : public IPrintDocument, public IPrintCanvas {
+class RecordingDocument : public PrintDocument, public PrintCanvas {
 public:
-    TRecordingDocument(int width, int height)
+    RecordingDocument(int width, int height)
         : m_width(width)
         , m_height(height)
     {
     }
 
-    std::vector<TDrawnPage> Pages { 1 };
+    std::vector<DrawnPage> Pages { 1 };
     int FontChanges = 0;
 
     int PageWidth() override { return m_width; }
     int PageHeight() override { return m_height; }
-    IPrintCanvas& Canvas() override { return *this; }
+    PrintCanvas& Canvas() override { return *this; }
     void NewPage() override { Pages.emplace_back(); }
 
-    void SetFont(const TPrintFont& font) override
+    void SetFont(const FontChoice& font) override
     {
         m_font = font;
         ++FontChanges;
@@ -59,17 +59,17 @@ public:
     }
 
     // The texts of a page that stand on row y.
-    std::vector<std::string> TextsAt(const TDrawnPage& page, int y) const
+    std::vector<std::string> TextsAt(const DrawnPage& page, int y) const
     {
         std::vector<std::string> texts;
-        for (const TDrawn& drawn : page)
+        for (const Drawn& drawn : page)
             if (!drawn.IsLine && drawn.Y == y)
                 texts.push_back(drawn.Text);
         return texts;
     }
-    bool Printed(const TDrawnPage& page, const std::string& text) const
+    bool Printed(const DrawnPage& page, const std::string& text) const
     {
-        for (const TDrawn& drawn : page)
+        for (const Drawn& drawn : page)
             if (drawn.Text == text)
                 return true;
         return false;
@@ -78,7 +78,7 @@ public:
 private:
     int m_width;
     int m_height;
-    TPrintFont m_font;
+    FontChoice m_font;
 };
 
 // With the recording metrics at 10 points: Ht = 28, U = 10, H = Hs = 20, Ws = 10, so
@@ -99,18 +99,18 @@ protected:
     }
     ~PrintPage() override { Data.ScheduleName = m_savedName; }
 
-    TRecordingDocument Print(
+    RecordingDocument Print(
         int height, int first = 1, int last = INT_MAX, const std::vector<std::string>& teams = {})
     {
-        TRecordingDocument document(Width, height);
-        Printing.PrintSheets(document, Filter, teams, first, last, TPrintFont {});
+        RecordingDocument document(Width, height);
+        Printing.PrintSheets(document, Filter, teams, first, last, FontChoice {});
         return document;
     }
 
-    TPrintUtils Utils;
-    TPage Page { Data, Utils };
-    TPrinting Printing { Utils, Page };
-    TScheduleFilter Filter { Data };
+    PrintMetrics Utils;
+    SchedulePages Page { Data, Utils };
+    PagePrinter Printing { Utils, Page };
+    ScheduleFilter Filter { Data };
 
 private:
     std::string m_savedName;
@@ -118,8 +118,8 @@ private:
 
 TEST_F(PrintPage, MetricsLayoutAndZoom)
 {
-    TRecordingDocument document(Width, FourRows);
-    TPrintFont font;
+    RecordingDocument document(Width, FourRows);
+    FontChoice font;
     font.Size = 11;
     font.Italic = true;
     Utils.Setup(document, font);
@@ -155,12 +155,12 @@ TEST_F(PrintPage, EveryRecordCountsAndADeletedGameLeavesNoLine)
 {
     const int records = Data.ScheduleData.RecordCount();
     ASSERT_EQ(records, 12);
-    const TRecordingDocument document = Print(FourRows);
+    const RecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 3u);
     EXPECT_EQ(Page.PageCount(), 3);
 
     // Page 1: the cancelled game, the deleted one (no line), then round 2's two games.
-    const TDrawnPage& first = document.Pages[0];
+    const DrawnPage& first = document.Pages[0];
     const auto row1 = document.TextsAt(first, FirstRowY);
     ASSERT_FALSE(row1.empty());
     EXPECT_EQ(row1.front(), "1");
@@ -182,9 +182,9 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
 {
     Data.SchedDay->Visible = false;
     Data.SchedHomeTeam->Alignment = TAlignment::RightJustify;
-    const TRecordingDocument document = Print(FourRows, 1, 1);
+    const RecordingDocument document = Print(FourRows, 1, 1);
     ASSERT_EQ(document.Pages.size(), 1u);
-    const TDrawnPage& page = document.Pages[0];
+    const DrawnPage& page = document.Pages[0];
 
     // The name centred in the title font, nothing at the left while the table is unfiltered.
     const auto title = document.TextsAt(page, 60);
@@ -195,7 +195,7 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
 
     // Rules under the title and at the foot; the bold column titles, Day left out.
     int rules = 0;
-    for (const TDrawn& drawn : page)
+    for (const Drawn& drawn : page)
         if (drawn.IsLine) {
             ++rules;
             EXPECT_EQ(drawn.X, 80);
@@ -212,7 +212,7 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
     // Columns are (display width + 1) units wide; a right-aligned field is padded on the left.
     std::vector<int> xs;
     std::string home;
-    for (const TDrawn& drawn : page)
+    for (const Drawn& drawn : page)
         if (!drawn.IsLine && drawn.Y == FirstRowY) {
             xs.push_back(drawn.X);
             if (xs.size() == 6)
@@ -235,9 +235,9 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     ASSERT_GT(80 + (units + 1 + mark) * 7, width);
     ASSERT_LE(80 + (units + 1 + mark) * 6, width);
 
-    const auto firstRow = [&](const TDrawnPage& page, int& size) {
+    const auto firstRow = [&](const DrawnPage& page, int& size) {
         std::vector<int> xs;
-        for (const TDrawn& drawn : page)
+        for (const Drawn& drawn : page)
             if (!drawn.IsLine && drawn.Y == Utils.T + 4 * Utils.H) {
                 xs.push_back(drawn.X);
                 size = drawn.Size;
@@ -247,8 +247,8 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     const int awayUnits = Data.SchedAwayTeam->EffectiveDisplayWidth() + 1;
 
     // The whole schedule starts with the cancelled game: its mark stays on the paper.
-    TRecordingDocument document(width, 2000);
-    Printing.PrintSheets(document, Filter, {}, 1, 1, TPrintFont {});
+    RecordingDocument document(width, 2000);
+    Printing.PrintSheets(document, Filter, {}, 1, 1, FontChoice {});
     EXPECT_EQ(Utils.BaseSize, 6);
     EXPECT_EQ(Utils.Rt, width - 6);
     int size = 0;
@@ -262,7 +262,7 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     // The preview's zoom makes the column unit a pixel wider: the mark still ends on the page.
     Utils.Zoom(1.0);
     ASSERT_EQ(Utils.U, 7);
-    TRecordingDocument zoomed(width, 2000);
+    RecordingDocument zoomed(width, 2000);
     Utils.Canvas = &zoomed;
     Page.PrintPage(1);
     xs = firstRow(zoomed.Pages[0], size);
@@ -271,8 +271,8 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     EXPECT_EQ(xs[8], Utils.Rt - mark * 6);
 
     // Gamma's sheet has no cancelled game: the columns alone decide.
-    TRecordingDocument sheet(width, 2000);
-    Printing.PrintSheets(sheet, Filter, { "Gamma" }, 1, 1, TPrintFont {});
+    RecordingDocument sheet(width, 2000);
+    Printing.PrintSheets(sheet, Filter, { "Gamma" }, 1, 1, FontChoice {});
     EXPECT_EQ(Utils.BaseSize, 7);
     xs = firstRow(sheet.Pages[0], size);
     ASSERT_EQ(xs.size(), 8u);
@@ -280,19 +280,19 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     EXPECT_LE(xs[7] + awayUnits * 7, Utils.Rt);
 
     // A page wide enough keeps the chosen font.
-    TRecordingDocument wide(Width, FourRows);
-    Printing.PrintSheets(wide, Filter, {}, 1, 1, TPrintFont {});
+    RecordingDocument wide(Width, FourRows);
+    Printing.PrintSheets(wide, Filter, {}, 1, 1, FontChoice {});
     EXPECT_EQ(Utils.BaseSize, 10);
 }
 
 TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
 {
-    TFilter controls;
+    FilterSetting controls;
     controls.TeamText = "Alpha";
     Filter.Apply(controls, true);
-    const TRecordingDocument document = Print(FourRows);
+    const RecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 2u); // Alpha plays in 6 of the 12 games
-    for (const TDrawnPage& page : document.Pages) {
+    for (const DrawnPage& page : document.Pages) {
         ASSERT_FALSE(page.empty());
         EXPECT_EQ(page[0].Text, "Alpha");
         EXPECT_EQ(page[0].X, 80);
@@ -302,13 +302,13 @@ TEST_F(PrintPage, AFilteredTableShowsTheTeamAtTheTopLeftOfEveryPage)
 
 TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
 {
-    TFilter controls;
+    FilterSetting controls;
     controls.LocationText = "Park";
     Filter.Apply(controls, true);
     const int parkGames = Data.ScheduleData.RecordCount();
 
     // Alpha has two games at the Park, Beta and Gamma one each: page 1 of each sheet.
-    const TRecordingDocument sheets = Print(FourRows, 1, 1, { "Alpha", "Beta", "Gamma" });
+    const RecordingDocument sheets = Print(FourRows, 1, 1, { "Alpha", "Beta", "Gamma" });
     ASSERT_EQ(sheets.Pages.size(), 3u);
     EXPECT_EQ(sheets.Pages[0][0].Text, "Alpha");
     EXPECT_EQ(sheets.Pages[1][0].Text, "Beta");
@@ -321,7 +321,7 @@ TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
     // Without the location filter, Alpha's 6 games take two pages and Gamma's 5 two as well:
     // page 2 of every sheet.
     Filter.FilterOff();
-    const TRecordingDocument second = Print(FourRows, 2, 2, { "Alpha", "Gamma" });
+    const RecordingDocument second = Print(FourRows, 2, 2, { "Alpha", "Gamma" });
     ASSERT_EQ(second.Pages.size(), 2u);
     EXPECT_FALSE(Data.ScheduleData.Filtered());
 }
@@ -329,21 +329,21 @@ TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
 TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
 {
     // A range beyond the last page prints the last page alone.
-    TRecordingDocument beyond = Print(FourRows, 7, 9);
+    RecordingDocument beyond = Print(FourRows, 7, 9);
     ASSERT_EQ(beyond.Pages.size(), 1u);
     EXPECT_EQ(beyond.TextsAt(beyond.Pages[0], FirstRowY).front(), "5");
     EXPECT_EQ(Print(FourRows, 2, 3).Pages.size(), 2u);
 
     // A page holding one row is refused before anything is drawn.
-    TRecordingDocument tiny(Width, 172 + 80 + 39);
-    EXPECT_THROW(Printing.PrintPages(tiny, 1, INT_MAX, TPrintFont {}), Error);
+    RecordingDocument tiny(Width, 172 + 80 + 39);
+    EXPECT_THROW(Printing.PrintPages(tiny, 1, INT_MAX, FontChoice {}), Error);
     EXPECT_TRUE(tiny.Pages[0].empty());
 
     // An empty schedule prints nothing.
     Data.Games.Clear();
     GamesToTable(Data);
     ASSERT_EQ(Data.ScheduleData.RecordCount(), 0);
-    const TRecordingDocument empty = Print(FourRows);
+    const RecordingDocument empty = Print(FourRows);
     EXPECT_EQ(empty.Pages.size(), 1u);
     EXPECT_TRUE(empty.Pages[0].empty());
     EXPECT_EQ(Page.PageCount(), 0);
@@ -353,12 +353,12 @@ TEST_F(PrintPage, PageNumbersAndTheDateWhenAskedFor)
 {
     Page.PageNumbers = true;
     Page.PrintDate = EncodeDate(2026, 5, 17);
-    const TRecordingDocument document = Print(FourRows);
+    const RecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 3u);
     EXPECT_TRUE(document.Printed(document.Pages[1], "Page 2 of 3"));
     EXPECT_TRUE(document.Printed(document.Pages[1], DateToText(Page.PrintDate, Data.Formats)));
 
     Page.PageNumbers = false;
-    const TRecordingDocument plain = Print(FourRows);
+    const RecordingDocument plain = Print(FourRows);
     EXPECT_FALSE(plain.Printed(plain.Pages[1], "Page 2 of 3"));
 }

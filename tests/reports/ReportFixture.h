@@ -33,29 +33,29 @@ protected:
         Data.Games.TeamCount = 4;
         Data.Games.GamesPerRound = 2;
         Data.Games.RoundCount = 6;
-        const TDateTime t17 = EncodeTime(17, 0, 0, 0);
-        Game(1, 1, 2, 1, Day(2), t17, 2, GameStatus::Cancelled).HomeClash = true;
-        Game(1, 2, 4, 3, Day(2), t17, 0, GameStatus::Deleted);
-        Game(2, 1, 1, 2, Day(4), EncodeTime(18, 0, 0, 0), 1);
-        TGame& clashing = Game(3, 1, 1, 3, Day(1), t17, 2);
+        const DateTime t17 = EncodeTime(17, 0, 0, 0);
+        SetGame(1, 1, 2, 1, Day(2), t17, 2, GameStatus::Cancelled).HomeClash = true;
+        SetGame(1, 2, 4, 3, Day(2), t17, 0, GameStatus::Deleted);
+        SetGame(2, 1, 1, 2, Day(4), EncodeTime(18, 0, 0, 0), 1);
+        Game& clashing = SetGame(3, 1, 1, 3, Day(1), t17, 2);
         clashing.HomeClash = clashing.AwayClash = true;
-        Game(3, 2, 2, 4, Day(1), t17, 1);
-        Game(4, 1, 3, 1, Day(5), 0, -1).AwayClash = true;
-        Game(4, 2, 4, 2, Day(5), 0, 0);
-        Game(5, 1, 1, 4, Day(3), EncodeTime(19, 0, 0, 0), 1);
-        Game(5, 2, 2, 3, Day(3), EncodeTime(19, 0, 0, 0), 0);
-        Game(6, 1, 1, 2, 0, t17, 0);
-        Game(6, 2, 4, 3, 0, t17, 0);
+        SetGame(3, 2, 2, 4, Day(1), t17, 1);
+        SetGame(4, 1, 3, 1, Day(5), 0, -1).AwayClash = true;
+        SetGame(4, 2, 4, 2, Day(5), 0, 0);
+        SetGame(5, 1, 1, 4, Day(3), EncodeTime(19, 0, 0, 0), 1);
+        SetGame(5, 2, 2, 3, Day(3), EncodeTime(19, 0, 0, 0), 0);
+        SetGame(6, 1, 1, 2, 0, t17, 0);
+        SetGame(6, 2, 4, 3, 0, t17, 0);
         GamesToTable(Data);
     }
 
-    static TDateTime Day(int n) { return EncodeDate(2004, 3, n); }
+    static DateTime Day(int n) { return EncodeDate(2004, 3, n); }
 
-    TGame& Game(int round, int game, int home, int away, TDateTime date, TDateTime time,
+    Game& SetGame(int round, int game, int home, int away, DateTime date, DateTime time,
         int location, GameStatus status = GameStatus::Auto)
     {
-        TGame& g = Data.Games(round, game);
-        g = TGame {};
+        Game& g = Data.Games(round, game);
+        g = Game {};
         g.HomeTeam = static_cast<uint8_t>(home);
         g.AwayTeam = static_cast<uint8_t>(away);
         g.Date = date;

@@ -10,7 +10,7 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-Strings TrimmedRow(const TSummaryGrid& grid, int row)
+Strings TrimmedRow(const SummaryGrid& grid, int row)
 {
     Strings cells;
     for (int c = 0; c < grid.Columns(); ++c)
@@ -34,7 +34,7 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
     table.SetRecNo(2);
     const int rows = table.RecordCount();
 
-    const TSummaryGrid grid = ScheduleSummaryGrid(Data);
+    const SummaryGrid grid = ScheduleSummaryGrid(Data);
 
     ASSERT_EQ(grid.Rows(), 6);
     ASSERT_EQ(grid.Columns(), 7);
@@ -70,7 +70,7 @@ TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)
 TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
 {
     VenueAssigner locations { Data };
-    const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
+    const SummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "North Field", "Park" }));
     EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "2" }));
@@ -92,7 +92,7 @@ TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
     Data.LocationsData.Delete();
     Data.LocationsData.Delete();
     VenueAssigner locations { Data };
-    const TSummaryGrid grid = LocationSummaryGrid(Data, locations);
+    const SummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Columns(), 2);
     for (int r = 0; r < grid.Rows(); ++r)
         EXPECT_EQ(grid.Cell(1, r), "") << r;
@@ -104,7 +104,7 @@ TEST_F(Summaries, TimeSummaryCountsUntimedGamesAsAnyTime)
     // The 18:00 game is at no playing time. The undated games have no day to count; Alpha's
     // and Beta's is counted under No Date, a bye's is no game to place.
     TimeAssigner times { Data };
-    const TSummaryGrid grid = TimeSummaryGrid(Data, times);
+    const SummaryGrid grid = TimeSummaryGrid(Data, times);
     ASSERT_EQ(grid.Rows(), 6);
     EXPECT_EQ(TrimmedRow(grid, 0), (Strings { "", "17:00", "19:00", "Any Time", "No Date" }));
     EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "2", "1", "1", "1" }));

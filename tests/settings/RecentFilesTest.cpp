@@ -61,11 +61,11 @@ TEST(RecentFiles, ComparesLetterCaseAsThePlatformsFileSystems)
 #else
     EXPECT_EQ(RecentFiles().CaseSensitivity(), Qt::CaseSensitive);
 #endif
-    struct TCase {
+    struct Case {
         Qt::CaseSensitivity Sensitivity;
         QStringList Expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { Qt::CaseInsensitive, { "C:\\Leagues\\A.TVD", "d:\\b.tvd" } },
         { Qt::CaseSensitive, { "C:\\Leagues\\A.TVD", "d:\\b.tvd", "c:\\leagues\\a.tvd" } },
     };

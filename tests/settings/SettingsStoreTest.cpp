@@ -16,7 +16,7 @@
 #include <memory>
 #include <ostream>
 
-static void PrintTo(const TWindowRecord& record, std::ostream* out)
+static void PrintTo(const WindowRecord& record, std::ostream* out)
 {
     *out << "{ top " << record.Top << ", left " << record.Left << ", height " << record.Height
          << ", width " << record.Width << " }";
@@ -29,7 +29,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir Folder;
     QString FileName = Folder.filePath(QStringLiteral("settings.ini"));
-    TFakeUser User;
+    FakeUser User;
     ScheduleDocument Data { User.Ports() };
 
     std::unique_ptr<QSettings> OpenFile()
@@ -58,7 +58,7 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults)
     EXPECT_EQ(store.DateStyle, "yyyy-mm-dd");
     EXPECT_TRUE(store.XPStyleMenus);
     for (const char* prefix : SettingsStore::WindowPrefixes)
-        EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), TWindowRecord {}) << prefix;
+        EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), WindowRecord {}) << prefix;
 
     const TField* fields[]
         = { Data.SchedStatus, Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate,
@@ -116,8 +116,8 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(store.ExportDirectory, "/home/ann/exports");
     EXPECT_EQ(store.OverviewDirectory, "/home/ann/reports");
     EXPECT_EQ(store.DateStyle, "d mmmm yyyy");
-    EXPECT_EQ(store.Window(QString()), (TWindowRecord { 10, 20, 300, 400 }));
-    EXPECT_EQ(store.Window(QStringLiteral("TimeSummary")), (TWindowRecord { 1, 2, 3, 4 }));
+    EXPECT_EQ(store.Window(QString()), (WindowRecord { 10, 20, 300, 400 }));
+    EXPECT_EQ(store.Window(QStringLiteral("TimeSummary")), (WindowRecord { 1, 2, 3, 4 }));
     EXPECT_EQ(fresh.SchedHomeTeam->DisplayLabel, "Hosts");
     EXPECT_FALSE(fresh.SchedHomeTeam->Visible);
     EXPECT_EQ(fresh.SchedDate->DisplayWidth, 14);
@@ -127,11 +127,11 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
 
 TEST_F(SettingsStoreTest, ReadsYesNoTexts)
 {
-    struct TCase {
+    struct Case {
         const char* Text;
         bool Visible;
     };
-    const TCase cases[] = { { "No", false }, { "NO", false }, { " yes ", true }, { "", true },
+    const Case cases[] = { { "No", false }, { "NO", false }, { " yes ", true }, { "", true },
         { "YES", true }, { "maybe", false }, { "1", false } };
     for (const auto& c : cases) {
         Store("Fields/vDate", QString::fromLatin1(c.Text));
@@ -143,12 +143,12 @@ TEST_F(SettingsStoreTest, ReadsYesNoTexts)
 
 TEST_F(SettingsStoreTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
 {
-    struct TCase {
+    struct Case {
         const char* Text;
         int Width; // the date column's, 9 by design
         int Top; // the dates window's, 0 by default
     };
-    const TCase cases[] = { { "12", 12, 12 }, { " 15 ", 15, 15 }, { "abc", 9, 0 }, { "", 9, 0 },
+    const Case cases[] = { { "12", 12, 12 }, { " 15 ", 15, 15 }, { "abc", 9, 0 }, { "", 9, 0 },
         { "0", 9, 0 }, { "-3", 9, -3 }, { "4.5", 9, 0 } };
     for (const auto& c : cases) {
         Data.SchedDate->DisplayWidth = 9;
@@ -165,35 +165,35 @@ TEST_F(SettingsStoreTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
 // for an impossible event length: outside its range it reads as its default.
 TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
 {
-    using TRead = QVariant (*)(SettingsStore & store, ScheduleDocument & data);
-    const TRead height = [](SettingsStore& store, ScheduleDocument&) {
+    using Reader = QVariant (*)(SettingsStore & store, ScheduleDocument & data);
+    const Reader height = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Height);
     };
-    const TRead width = [](SettingsStore& store, ScheduleDocument&) {
+    const Reader width = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Width);
     };
-    const TRead top = [](SettingsStore& store, ScheduleDocument&) {
+    const Reader top = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Top);
     };
-    const TRead left = [](SettingsStore& store, ScheduleDocument&) {
+    const Reader left = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(store.Window(QString()).Left);
     };
-    const TRead column = [](SettingsStore&, ScheduleDocument& data) {
+    const Reader column = [](SettingsStore&, ScheduleDocument& data) {
         return QVariant(data.SchedLocation->DisplayWidth);
     };
-    const TRead duration
+    const Reader duration
         = [](SettingsStore& store, ScheduleDocument&) { return QVariant(store.ExportDuration); };
-    const TRead style = [](SettingsStore& store, ScheduleDocument&) {
+    const Reader style = [](SettingsStore& store, ScheduleDocument&) {
         return QVariant(QString::fromStdString(store.DateStyle));
     };
-    struct TCase {
+    struct Case {
         const char* Name;
         QVariant Stored;
-        TRead Read;
+        Reader Read;
         QVariant Expected; // the stored value, or the default
     };
     const QString longest(100, QLatin1Char('d'));
-    const TCase cases[] = {
+    const Case cases[] = {
         { "Setting/Height", -1, height, 0 },
         { "Setting/Width", QStringLiteral("-1"), width, 0 },
         { "Setting/Width", 32767, width, 32767 },
@@ -212,7 +212,7 @@ TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
         { "Options/Date Style", longest + QLatin1Char('d'), style, "dd/mm/yyyy" },
     };
     Data.Formats.ShortDate = "dd/mm/yyyy";
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Name + (" = " + c.Stored.toString().toStdString()));
         Store(QString::fromLatin1(c.Name), c.Stored);
         Data.SchedLocation->DisplayWidth = 20;
@@ -248,7 +248,7 @@ TEST(RestoreWindow, AppliesTheSizeOnlyToSizeableWindows)
     auto* layout = new QVBoxLayout(&laidOut);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const TWindowRecord record { 70, 60, 333, 444 };
+    const WindowRecord record { 70, 60, 333, 444 };
     SettingsStore::RestoreWindow(sizeable, record);
     SettingsStore::RestoreWindow(fixed, record);
     SettingsStore::RestoreWindow(laidOut, record);
@@ -272,7 +272,7 @@ TEST_F(SettingsStoreTest, MaximisedWindowKeepsItsEarlierRecord)
 {
     auto settings = OpenFile();
     SettingsStore store(Data, *settings);
-    const TWindowRecord earlier { 70, 60, 300, 400 };
+    const WindowRecord earlier { 70, 60, 300, 400 };
     store.Window(QString()) = earlier;
 
     QWidget window;
@@ -294,7 +294,7 @@ TEST_F(SettingsStoreTest, MaximisedWindowKeepsItsEarlierRecord)
     window.move(90, 80);
     window.resize(320, 240);
     store.StoreWindow(window, QString());
-    EXPECT_EQ(store.Window(QString()), (TWindowRecord { 80, 90, 240, 320 }));
+    EXPECT_EQ(store.Window(QString()), (WindowRecord { 80, 90, 240, 320 }));
 }
 
 } // namespace

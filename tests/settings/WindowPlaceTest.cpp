@@ -30,13 +30,13 @@ const QRect Desktop(0, 0, 1280, 800);
 
 TEST(WindowPlace, FitOnScreenBringsAFrameWhollyOntoTheArea)
 {
-    struct TCase {
+    struct Case {
         const char* What;
         QRect Frame;
         bool Sizeable;
         QRect Expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "already inside", { 100, 100, 300, 200 }, true, { 100, 100, 300, 200 } },
         { "past the bottom-left corner", { -50, 700, 300, 200 }, false, { 0, 600, 300, 200 } },
         { "on a monitor to the right", { 3000, 200, 300, 200 }, false, { 980, 200, 300, 200 } },
@@ -45,7 +45,7 @@ TEST(WindowPlace, FitOnScreenBringsAFrameWhollyOntoTheArea)
         { "larger, fixed: its corner on screen", { 500, 100, 1500, 900 }, false,
             { 0, 0, 1500, 900 } },
     };
-    for (const TCase& c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(FitOnScreen(c.Frame, Desktop, c.Sizeable), c.Expected) << c.What;
     // An area that does not start at the origin (a taskbar on the left, a second monitor).
     EXPECT_EQ(
@@ -54,14 +54,14 @@ TEST(WindowPlace, FitOnScreenBringsAFrameWhollyOntoTheArea)
 
 TEST(WindowPlace, FirstPlaceIsOverOrBesideTheMainWindow)
 {
-    struct TCase {
+    struct Case {
         const char* What;
         QRect Main;
         bool Beside;
         QRect Expected;
     };
     const QSize frame(300, 400);
-    const TCase cases[] = {
+    const Case cases[] = {
         { "a dialog, centred", { 100, 100, 800, 600 }, false, { 350, 200, 300, 400 } },
         { "room on the right", { 50, 60, 700, 500 }, true, { 750, 60, 300, 400 } },
         { "room only on the left", { 400, 60, 700, 500 }, true, { 100, 60, 300, 400 } },
@@ -72,7 +72,7 @@ TEST(WindowPlace, FirstPlaceIsOverOrBesideTheMainWindow)
         { "a dialog over a main window off the top", { 100, -300, 800, 400 }, false,
             { 350, 0, 300, 400 } },
     };
-    for (const TCase& c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(FirstPlace(frame, c.Main, Desktop, c.Beside), c.Expected) << c.What;
 }
 
@@ -82,7 +82,7 @@ class WindowPlaceOnScreen : public ::testing::Test {
 protected:
     QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-    TInstalledStore Installed;
+    InstalledStore Installed;
 };
 
 TEST_F(WindowPlaceOnScreen, AStoredPlaceOffScreenComesBack)
@@ -123,7 +123,7 @@ TEST_F(WindowPlaceOnScreen, AFirstOpeningIsBesideOrOverTheMainWindow)
     ProgressWindow progress(&main);
     QDialog dialog(&main);
     dialog.resize(200, 120);
-    SettingsStore::RestoreWindow(dialog, TWindowRecord {});
+    SettingsStore::RestoreWindow(dialog, WindowRecord {});
     for (QWidget* window : { static_cast<QWidget*>(&progress), static_cast<QWidget*>(&dialog) }) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

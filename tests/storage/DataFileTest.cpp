@@ -10,9 +10,9 @@
 
 namespace {
 
-TDataFile FileOf(std::string_view bytes)
+DataFile FileOf(std::string_view bytes)
 {
-    TDataFile file;
+    DataFile file;
     file.SetText(bytes);
     return file;
 }
@@ -47,7 +47,7 @@ private:
 
 TEST(DataFile, LinesEndAtCrLfLfOrCrAndAreWrittenWithCrLf)
 {
-    const TDataFile file = FileOf("a\r\nb\nc\rd\r\n\r\ne");
+    const DataFile file = FileOf("a\r\nb\nc\rd\r\n\r\ne");
     EXPECT_EQ(file.Lines, (std::vector<std::string> { "a", "b", "c", "d", "", "e" }));
     EXPECT_EQ(file.Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
     EXPECT_TRUE(FileOf("").Lines.empty());
@@ -55,7 +55,7 @@ TEST(DataFile, LinesEndAtCrLfLfOrCrAndAreWrittenWithCrLf)
 
 TEST(DataFile, ValuesReadAsTheyAreWritten)
 {
-    TDataFile out;
+    DataFile out;
     const DisplayFormats formats;
     out.WriteInteger(-42);
     out.WriteBoolean(true);
@@ -71,7 +71,7 @@ TEST(DataFile, ValuesReadAsTheyAreWritten)
         (std::vector<std::string> {
             "-42", "1", "0", "731646", "", "17:00", "", " as is ", "-", "[Teams]" }));
 
-    TDataFile in = FileOf(out.Text());
+    DataFile in = FileOf(out.Text());
     EXPECT_EQ(in.ReadInteger(), -42);
     EXPECT_TRUE(in.ReadBoolean());
     EXPECT_FALSE(in.ReadBoolean());
@@ -87,7 +87,7 @@ TEST(DataFile, ValuesReadAsTheyAreWritten)
 
 TEST(DataFile, LenientAndStrictReadings)
 {
-    TDataFile in = FileOf("\n   \n  12\n2\n5:00pm\nnot a time\n");
+    DataFile in = FileOf("\n   \n  12\n2\n5:00pm\nnot a time\n");
     EXPECT_EQ(in.ReadInteger(), 0) << "empty line";
     EXPECT_EQ(in.ReadDate(), 0) << "blank line";
     EXPECT_EQ(in.ReadInteger(), 12) << "leading blanks";
@@ -96,7 +96,7 @@ TEST(DataFile, LenientAndStrictReadings)
     EXPECT_EQ(in.ReadTime(), 0) << "an unreadable time is no time, not an error";
 
     // Dates are held to the years 1980 to 2079, as the date pickers are.
-    TDataFile years = FileOf("722815\n759339\n722814\n759340\n");
+    DataFile years = FileOf("722815\n759339\n722814\n759340\n");
     EXPECT_EQ(years.ReadDate(), EncodeDate(1980, 1, 1));
     EXPECT_EQ(years.ReadDate(), EncodeDate(2079, 12, 31));
     EXPECT_EQ(MessageOf([&] { years.ReadDate(); }),
@@ -106,7 +106,7 @@ TEST(DataFile, LenientAndStrictReadings)
         "Error in schedule file.\r\nThe day number 759340 is not a date of the years 1980 to "
         "2079 (line 4).");
 
-    TDataFile bad = FileOf("[Teams]\n4x\n");
+    DataFile bad = FileOf("[Teams]\n4x\n");
     bad.ReadSection("Teams");
     EXPECT_EQ(MessageOf([&] { bad.ReadInteger(); }),
         "'4x' is not a valid integer value (line 2, in the [Teams] block)");
@@ -115,7 +115,7 @@ TEST(DataFile, LenientAndStrictReadings)
 TEST(DataFile, SectionsMustMatchExactly)
 {
     for (const char* line : { "[table]", "[Table ]", "[Locations]" }) {
-        TDataFile in = FileOf(line);
+        DataFile in = FileOf(line);
         EXPECT_EQ(MessageOf([&] { in.ReadSection("Table"); }),
             "Error in schedule file.\r\n[Table] section expected")
             << line;
@@ -125,7 +125,7 @@ TEST(DataFile, SectionsMustMatchExactly)
 
 TEST(DataFile, ReadingPastTheEndNamesTheLineAndBlock)
 {
-    TDataFile in = FileOf("[Times]\n2\n17:00\n");
+    DataFile in = FileOf("[Times]\n2\n17:00\n");
     in.ReadSection("Times");
     in.ReadInteger();
     in.ReadString();
@@ -141,23 +141,23 @@ TEST(DataFile, ReadingPastTheEndNamesTheLineAndBlock)
 TEST(DataFile, SignatureCheck)
 {
     const TempFile good("Tallivoranda and more on the first line\r\n");
-    EXPECT_NO_THROW(TDataFile::CheckFile(good.Path()));
+    EXPECT_NO_THROW(DataFile::CheckFile(good.Path()));
     for (const char* bytes : { "tallivoranda\r\n", "Tallivorand", "" }) {
         const TempFile bad(bytes);
         try {
-            TDataFile::CheckFile(bad.Path());
+            DataFile::CheckFile(bad.Path());
             ADD_FAILURE() << "accepted '" << bytes << "'";
         } catch (const InvalidScheduleError& e) {
             EXPECT_EQ(e.Message(), bad.Path() + " is not a valid schedule file");
         }
     }
-    EXPECT_THROW(TDataFile::CheckFile("/nonexistent/league.tvd"), FileError);
+    EXPECT_THROW(DataFile::CheckFile("/nonexistent/league.tvd"), FileError);
 }
 
 TEST(DataFile, LoadingChecksTheSignatureOfWhatItReads)
 {
     const TempFile good("Tallivoranda\r\n[Identification]\r\n");
-    TDataFile file;
+    DataFile file;
     file.LoadFromFile(good.Path());
     EXPECT_EQ(file.Lines, (std::vector<std::string> { "Tallivoranda", "[Identification]" }));
     const TempFile bare("Tallivoranda");
@@ -175,19 +175,19 @@ TEST(DataFile, LoadingChecksTheSignatureOfWhatItReads)
 TEST(DataFile, TextThatIsNotUtf8IsReadAsWindows1252)
 {
     // "Åsa München" and a euro sign, as an older Windows system saved them.
-    const TDataFile old = FileOf("\xC5sa M\xFCnchen \x80\r\n");
+    const DataFile old = FileOf("\xC5sa M\xFCnchen \x80\r\n");
     EXPECT_EQ(old.Lines.at(0), "Åsa München €");
-    const TDataFile utf8 = FileOf("Åsa München €\r\n");
+    const DataFile utf8 = FileOf("Åsa München €\r\n");
     EXPECT_EQ(utf8.Lines.at(0), "Åsa München €");
     // Line by line: one old line does not turn the correct UTF-8 lines into mojibake.
-    const TDataFile mixed = FileOf("Åsa\r\nM\xFCnchen\nRøde €\r");
+    const DataFile mixed = FileOf("Åsa\r\nM\xFCnchen\nRøde €\r");
     EXPECT_EQ(mixed.Lines, (std::vector<std::string> { "Åsa", "München", "Røde €" }));
 }
 
 TEST(DataFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsKept)
 {
     // The third line is Windows-1252 whose byte 0x81 has no character: a C1 control.
-    TDataFile in = FileOf("[Teams]\r\n2\r\nCaf\xE9\x81\r\nRed\tRovers\r\n");
+    DataFile in = FileOf("[Teams]\r\n2\r\nCaf\xE9\x81\r\nRed\tRovers\r\n");
     in.ReadSection("Teams");
     in.ReadInteger();
     EXPECT_EQ(in.ControlCharactersPlace(), "");
@@ -199,7 +199,7 @@ TEST(DataFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsKept)
 TEST(DataFile, SaveReplacesTheFileWhole)
 {
     const TempFile target("old contents that are longer than the new ones\r\n");
-    TDataFile out;
+    DataFile out;
     out.WriteString("Tallivoranda");
     out.SaveToFile(target.Path());
     std::ifstream in(target.Path(), std::ios::binary);

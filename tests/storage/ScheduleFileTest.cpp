@@ -68,7 +68,7 @@ protected:
         Teams(teams);
         AddLocations({ "North Park", "South Park", "Riverside" });
         AddTimes({ "17:00", "18:30" });
-        TPeriod& p = NewPeriod(
+        CalendarPeriod& p = NewPeriod(
             EncodeDate(2026, 3, 7), weeks, { EncodeTime(17, 0, 0, 0), EncodeTime(18, 30, 0, 0) });
         p.GameCounts(7, 1) = perSaturday;
         p.GameCounts(7, 2) = perSaturday;
@@ -84,8 +84,8 @@ protected:
     }
 
 private:
-    TTempFolder m_folder { "tallivoranda-schedule" };
-    TEngineObjects m_engine { Data };
+    TempFolder m_folder { "tallivoranda-schedule" };
+    EngineObjects m_engine { Data };
 };
 
 TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
@@ -106,7 +106,7 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_EQ(Column(Data.PreferencesData, *Data.LocationPref),
         (std::vector<std::string> { "North Park", "South Park" }));
     ASSERT_EQ(Data.Periods().Count(), 1);
-    const TPeriod& period = *Data.Periods().Items(0);
+    const CalendarPeriod& period = *Data.Periods().Items(0);
     EXPECT_EQ(period.FromDate, EncodeDate(2004, 3, 6));
     EXPECT_EQ(period.ToDate, EncodeDate(2004, 4, 24));
     EXPECT_EQ(period.GameCounts(7, 2), 1);

@@ -13,7 +13,7 @@
 // A fresh schedule document with scripted prompts and a recorded progress log.
 class DocumentFixture : public ::testing::Test {
 protected:
-    TFakeUser User;
+    FakeUser User;
     ScheduleDocument Data { User.Ports() };
 
     void AddRow(TMemDataSet& table, TField& field, const std::string& value)

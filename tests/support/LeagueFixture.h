@@ -30,15 +30,15 @@ protected:
 
     // The period being edited, made afresh: weeks whole weeks from the first day, with the times
     // of day. The test sets the game days and their counts, then records it.
-    TPeriod& NewPeriod(TDateTime first, int weeks, std::initializer_list<TDateTime> times)
+    CalendarPeriod& NewPeriod(DateTime first, int weeks, std::initializer_list<DateTime> times)
     {
         Data.Periods().CreateEditPeriod();
-        TPeriod& p = *Data.Periods().EditPeriod();
+        CalendarPeriod& p = *Data.Periods().EditPeriod();
         p.FromDate = first;
         p.ToDate = first + 7 * (weeks - 1);
         p.SetTimeCount(static_cast<int>(times.size()));
         int slot = 0;
-        for (const TDateTime time : times)
+        for (const DateTime time : times)
             p.Times(++slot) = time;
         return p;
     }
@@ -54,7 +54,7 @@ protected:
     void Saturdays(int weeks, int perSaturday)
     {
         AddTimes({ "17:00" });
-        TPeriod& p = NewPeriod(EncodeDate(2004, 3, 6), weeks, { EncodeTime(17, 0, 0, 0) });
+        CalendarPeriod& p = NewPeriod(EncodeDate(2004, 3, 6), weeks, { EncodeTime(17, 0, 0, 0) });
         p.GameCounts(7, 1) = perSaturday;
         p.GameDays.Include(7);
         RecordPeriod();

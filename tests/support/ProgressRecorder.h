@@ -10,7 +10,7 @@
 
 // Records the progress lines as the progress window shows them: a message is a new line, an
 // appended text extends the last line, a warning is a new line "Warning - " + text.
-class TProgressRecorder final : public IProgress {
+class ProgressRecorder final : public ProgressSink {
 public:
     void AddMessage(const std::string& text) override { m_lines.push_back(text); }
 
@@ -56,9 +56,9 @@ private:
 
 // Answers OK/Cancel warnings from a script, then with a default answer, and records every
 // text shown.
-class TScriptedPrompt final : public IPrompt {
+class ScriptedPrompt final : public Prompter {
 public:
-    explicit TScriptedPrompt(bool defaultAnswer = true)
+    explicit ScriptedPrompt(bool defaultAnswer = true)
         : m_default(defaultAnswer)
     {
     }
@@ -127,20 +127,20 @@ private:
 
 // A recorder and a scripted prompt, with quiet events and cursor and the fixed clock: the ports
 // a test hands to what it runs.
-//   TFakeUser user; user.Prompts.Script({ false }); Run(user.Ports()); EXPECT_EQ(user.Recorder...
-struct TFakeUser {
-    explicit TFakeUser(bool defaultAnswer = true)
+//   FakeUser user; user.Prompts.Script({ false }); Run(user.Ports()); EXPECT_EQ(user.Recorder...
+struct FakeUser {
+    explicit FakeUser(bool defaultAnswer = true)
         : Prompts(defaultAnswer)
     {
     }
-    TFakeUser(const TFakeUser&) = delete;
-    TFakeUser& operator=(const TFakeUser&) = delete;
+    FakeUser(const FakeUser&) = delete;
+    FakeUser& operator=(const FakeUser&) = delete;
 
-    TPorts Ports() { return { Prompts, Recorder, Events, Cursor, Clock }; }
+    PortSet Ports() { return { Prompts, Recorder, Events, Cursor, Clock }; }
 
-    TProgressRecorder Recorder;
-    TScriptedPrompt Prompts;
-    TQuietPorts::TEvents Events;
-    TQuietPorts::TCursor Cursor;
-    TTestClock Clock;
+    ProgressRecorder Recorder;
+    ScriptedPrompt Prompts;
+    QuietPorts::Events Events;
+    QuietPorts::Cursor Cursor;
+    TestClock Clock;
 };

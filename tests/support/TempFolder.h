@@ -13,9 +13,9 @@
 // A folder of the running test's own under the system's temporary folder, removed with all it
 // holds when the test ends. Its name carries the process and the test, so that programs run side
 // by side never share one; what a crashed run with the same number left behind goes first.
-class TTempFolder {
+class TempFolder {
 public:
-    explicit TTempFolder(const std::string& prefix)
+    explicit TempFolder(const std::string& prefix)
         : m_path(std::filesystem::temp_directory_path()
             / (prefix + "-" + std::to_string(::getpid()) + "-"
                 + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -24,13 +24,13 @@ public:
         std::filesystem::create_directories(m_path);
     }
     // A failed removal must not end the whole program from a destructor.
-    ~TTempFolder()
+    ~TempFolder()
     {
         std::error_code error;
         std::filesystem::remove_all(m_path, error);
     }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path PathOf(const std::string& name) const { return m_path / name; }

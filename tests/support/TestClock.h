@@ -4,14 +4,14 @@
 #include "base/Platform.h"
 
 // The clock every test runs under: Friday 11 December 2026, 15:30. Every test's ports carry it
-// (TFakeUser), so no result depends on the machine's date.
-class TTestClock final : public IClock {
+// (FakeUser), so no result depends on the machine's date.
+class TestClock final : public ClockSource {
 public:
-    static TDateTime Today() { return EncodeDate(2026, 12, 11); }
-    TDateTime Now() override { return m_now; }
+    static DateTime Today() { return EncodeDate(2026, 12, 11); }
+    DateTime Now() override { return m_now; }
     // A test that needs another moment sets it before anything reads the clock.
-    void Set(TDateTime now) { m_now = now; }
+    void Set(DateTime now) { m_now = now; }
 
 private:
-    TDateTime m_now = Today() + EncodeTime(15, 30, 0, 0);
+    DateTime m_now = Today() + EncodeTime(15, 30, 0, 0);
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 // Core tests. Nothing is installed: each test hands its ports, with the fixed clock, to what it
-// runs (TFakeUser).
+// runs (FakeUser).
 int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);

@@ -157,7 +157,7 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
 // sorting and filtering; only the order and the filter reset the model.
 TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
 {
-    TModelTesterLog log;
+    ModelTesterLog log;
     AddTeams({ "Delta", "Alpha", "Charlie" });
     Data.TeamsData.First();
     ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
@@ -233,10 +233,10 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
     {
-        TDetachedGrid detached(Data.TeamsSource);
+        DetachedGrid detached(Data.TeamsSource);
         EXPECT_FALSE(Grid->isEnabled());
         {
-            TDetachedGrid nested(Data.TeamsSource);
+            DetachedGrid nested(Data.TeamsSource);
         }
         EXPECT_FALSE(Data.TeamsSource.Enabled());
         AddTeams({ "B", "C" });
@@ -253,7 +253,7 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
 
     // Attached again whatever happens; without a missed notification there is nothing to do.
     try {
-        TDetachedGrid detached(Data.TeamsSource);
+        DetachedGrid detached(Data.TeamsSource);
         throw OperationCancelled();
     } catch (const OperationCancelled&) {
     }
@@ -620,7 +620,7 @@ TEST_F(DataAware, LookupComboHoldsAKeyAndShowsItsName)
 
 TEST(QtPlatform, BusyCursorNestsAndIgnoresAnUnmatchedEnd)
 {
-    TQtBusyCursor cursor;
+    QtBusyCursor cursor;
     cursor.EndBusy();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     cursor.BeginBusy();

@@ -34,7 +34,7 @@
 
 namespace {
 
-TDateTime Date(int year, int month, int day)
+DateTime Date(int year, int month, int day)
 {
     return EncodeDate(year, month, day);
 }
@@ -115,9 +115,9 @@ class DatesWindow : public DocumentFixture {
 protected:
     // A calendar row with its period, filed as the schedule file's reader files them: one time
     // 17:00 with that many games on Saturdays (-1: none set).
-    void AddPeriodRow(TDateTime from, TDateTime to, int saturdays = -1)
+    void AddPeriodRow(DateTime from, DateTime to, int saturdays = -1)
     {
-        TPeriod& p = *Data.Periods().EditPeriod();
+        CalendarPeriod& p = *Data.Periods().EditPeriod();
         p.Clear();
         p.FromDate = from;
         p.ToDate = to;
@@ -157,8 +157,8 @@ TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
     Show(Form);
     ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), TTestClock::Today());
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), TTestClock::Today());
+    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), TestClock::Today());
+    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), TestClock::Today());
     EXPECT_EQ(Data.Periods().Count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), Form.grdCalendar);
 
@@ -295,7 +295,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
     EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
-    const TPeriod& period = *Data.CurrentPeriod();
+    const CalendarPeriod& period = *Data.CurrentPeriod();
     EXPECT_EQ(period.TimeCount, 2);
     EXPECT_EQ(period.Times(2), EncodeTime(18, 30, 0, 0));
     EXPECT_EQ(period.GameCounts(7, 1), 2);
@@ -336,7 +336,7 @@ protected:
         Show(Dialog);
     }
 
-    TPeriod Period;
+    CalendarPeriod Period;
     PlayingDaysDialog Dialog { Data, User.Prompts };
 };
 
@@ -459,12 +459,12 @@ TEST_F(PlayingDaysDialogTest, ABlankTimeInTheListKeepsTheDialogShut)
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
     EXPECT_EQ(User.Prompts.Errors().back(),
         "Time 2 of the times list is blank: enter a time there or delete it.");
-    EXPECT_EQ(Period, TPeriod());
+    EXPECT_EQ(Period, CalendarPeriod());
 }
 
 TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
-    TInstalledStore installed;
+    InstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
     SettingsStore& store = installed.Store;
 
@@ -479,8 +479,8 @@ TEST(DatesWindowPlaces, RestoredAtCreationAndStoredAtDestruction)
         form.move(30, 20);
         form.PlayingDays()->move(35, 25);
     }
-    EXPECT_EQ(store.Window("Calendar"), (TWindowRecord { 20, 30, 400, 640 }));
-    EXPECT_EQ(store.Window("Dates"), (TWindowRecord { 25, 35, 330, 450 }));
+    EXPECT_EQ(store.Window("Calendar"), (WindowRecord { 20, 30, 400, 640 }));
+    EXPECT_EQ(store.Window("Dates"), (WindowRecord { 25, 35, 330, 450 }));
 }
 
 // The main window opens the dates window from Details > Dates / Times and, under a schedule,
@@ -541,10 +541,10 @@ protected:
         return games;
     }
 
-    TTemporarySettings Settings;
-    TNoHelp Help;
+    TemporarySettings Settings;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
-    const TDateTime FirstDay = Date(2027, 3, 6);
+    const DateTime FirstDay = Date(2027, 3, 6);
 };
 
 TEST_F(DatesCommand, KeepsItsSettingsInAFolderOfItsOwn)

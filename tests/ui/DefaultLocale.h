@@ -4,12 +4,12 @@
 
 // Makes a locale the default (the one new widgets and QLocale() take) for the lifetime of the
 // object, then restores the previous default.
-class TDefaultLocale {
+class DefaultLocale {
 public:
-    explicit TDefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~TDefaultLocale() { QLocale::setDefault(m_previous); }
-    TDefaultLocale(const TDefaultLocale&) = delete;
-    TDefaultLocale& operator=(const TDefaultLocale&) = delete;
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_previous); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
 
 private:
     QLocale m_previous;

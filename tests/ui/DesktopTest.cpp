@@ -17,13 +17,13 @@ class DesktopProgram : public DocumentFixture {
 protected:
     ~DesktopProgram() override { Data.Games.Clear(); }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
 };
 
 TEST_F(DesktopProgram, EveryWindowShowsTheProgramIcon)
 {
     QApplication::setWindowIcon(QIcon());
-    TNoHelp help;
+    NoHelp help;
     MainWindow window(Data, help, User.Ports());
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/icons/tallivoranda.svg")));
     const QImage icon = QApplication::windowIcon().pixmap(48, 48).toImage();

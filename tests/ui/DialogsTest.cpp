@@ -166,7 +166,7 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
     Teams(5);
     for (const bool ok : { false, true }) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        Data.Games.GenerateSettings = TGenerateSettings();
+        Data.Games.GenerateSettings = GenerationSettings();
         const auto before = static_cast<std::ptrdiff_t>(User.Prompts.Notices().size());
         QTimer::singleShot(0, &Form, [&] {
             Click(Control<QCheckBox>(Form, "chkAutoRounds"));
@@ -193,8 +193,8 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
         EXPECT_EQ(std::vector<int>(contexts.begin() + before, contexts.end()),
             std::vector<int>({ 44, 43 }));
         // Only generating writes the document's settings.
-        EXPECT_EQ(Data.Games.GenerateSettings.Rounds, TGenerateSettings().Rounds);
-        EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TGenerateSettings().TimeType);
+        EXPECT_EQ(Data.Games.GenerateSettings.Rounds, GenerationSettings().Rounds);
+        EXPECT_EQ(Data.Games.GenerateSettings.TimeType, GenerationSettings().TimeType);
         if (!request)
             continue;
         EXPECT_FALSE(request->AutoRounds);
@@ -214,9 +214,9 @@ TEST_F(GenerateDialogTest, NumbersInTheLocalesOwnDigitsReachTheRequest)
     for (const QLocale& locale :
         { QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::German, QLocale::Germany) }) {
         SCOPED_TRACE(locale.name().toStdString());
-        TDefaultLocale inUse(locale);
+        DefaultLocale inUse(locale);
         GenerateDialog form;
-        Data.Games.GenerateSettings = TGenerateSettings();
+        Data.Games.GenerateSettings = GenerationSettings();
         form.FormShow(Logic);
         form.show();
         Click(Control<QCheckBox>(form, "chkAutoRounds"));
@@ -264,8 +264,8 @@ TEST_F(ProgressWindowTest, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    TTraceFile trace(TraceFileName, folder.path().toStdString());
-    TProgressTee tee(&Window, &trace);
+    TraceFile trace(TraceFileName, folder.path().toStdString());
+    ProgressTee tee(&Window, &trace);
     tee.AddMessage("Assigning times...");
     tee.AppendMessage(" completed.");
     tee.AddWarning("Games 3 and 4 share a location");
@@ -294,7 +294,7 @@ TEST_F(ProgressWindowTest, MessagesExtendLinesAndWarningsAreRedLinesOfTheirOwn)
 // Windows restore their record from the settings store at creation and store it at destruction.
 TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
 {
-    TInstalledStore installed;
+    InstalledStore installed;
     ASSERT_TRUE(installed.Folder.isValid());
     SettingsStore& store = installed.Store;
 
@@ -307,7 +307,7 @@ TEST(DialogPlaces, RestoredAtCreationAndStoredAtDestruction)
         progress.move(30, 20);
         progress.resize(350, 250);
     }
-    EXPECT_EQ(store.Window("Progress"), (TWindowRecord { 20, 30, 250, 350 }));
+    EXPECT_EQ(store.Window("Progress"), (WindowRecord { 20, 30, 250, 350 }));
     {
         NameDialog name;
         EXPECT_EQ(name.pos(), QPoint(40, 60));

@@ -52,20 +52,20 @@ class Editors : public DocumentFixture { };
 
 TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
 {
-    struct TCase {
+    struct Case {
         std::unique_ptr<TablesDialog> Form;
         const char* Caption;
         int HelpContext;
         std::vector<std::pair<const char*, int>> Columns;
     };
-    TCase cases[] = {
+    Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
         { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
         { std::make_unique<TimesDialog>(Data), "Times", 45, { { "Time", 160 } } },
         { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
             { { "Team", 170 }, { "Location", 170 } } },
     };
-    for (TCase& c : cases) {
+    for (Case& c : cases) {
         SCOPED_TRACE(c.Caption);
         TablesDialog& form = *c.Form;
         EXPECT_EQ(form.windowTitle(), QLatin1String(c.Caption));
@@ -186,19 +186,19 @@ TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
 
 TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
 {
-    struct TCase {
+    struct Case {
         std::unique_ptr<TablesDialog> Form;
         TMemDataSet& Table;
     };
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Oval", "Park" });
     AddTimes({ "17:00", "18:00" });
-    TCase cases[] = {
+    Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), Data.TeamsData },
         { std::make_unique<LocationsDialog>(Data), Data.LocationsData },
         { std::make_unique<TimesDialog>(Data), Data.TimesData },
     };
-    for (TCase& c : cases) {
+    for (Case& c : cases) {
         TablesDialog& form = *c.Form;
         SCOPED_TRACE(form.windowTitle().toStdString());
         ShowEditor(form);

@@ -77,9 +77,9 @@ protected:
         action->trigger();
     }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
     QTemporaryDir Files;
-    TNoHelp Help;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
     int OpenedWithType = -1;
     QString OpenedWithSuffix, OpenedWithName;
@@ -88,7 +88,7 @@ protected:
 TEST_F(ExportDialogTest, TheDefaultExtensionAndTheChoicesFollowTheType)
 {
     ExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), ExportDialog::etCSV,
-        TExportICal::DefaultDurationMinutes, false);
+        ICalExport::DefaultDurationMinutes, false);
     EXPECT_EQ(dialog.windowTitle(), "Export");
     EXPECT_EQ(dialog.nameFilters(),
         QStringList({ "Comma Separated Values (*.csv)", "Tab Separated Values (*.tsv)",

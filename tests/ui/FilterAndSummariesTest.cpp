@@ -88,15 +88,15 @@ protected:
         int count = 0;
         for (int r = 1; r <= Data.Games.RoundCount; ++r) {
             for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
-                const TGame& game = Data.Games(r, g);
+                const Game& game = Data.Games(r, g);
                 count += game.HomeTeam == team || game.AwayTeam == team;
             }
         }
         return count;
     }
 
-    TTemporarySettings Settings;
-    TNoHelp Help;
+    TemporarySettings Settings;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 
@@ -114,7 +114,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     EXPECT_FALSE(filter.isModal());
     // Shown with no box ticked: the dates of the first and last slot are proposed, nothing is
     // filtered yet.
-    const TGameTimeList& dates = *Data.GameTimes();
+    const GameTimeList& dates = *Data.GameTimes();
     ASSERT_GT(dates.Count(), 0);
     EXPECT_EQ(filter.DateFrom->date(), QDate(1899, 12, 30).addDays(int(dates.Items(0).Date)));
     EXPECT_EQ(filter.DateTo->date(),
@@ -160,7 +160,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
 // shows the double-booked games alone.
 TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
 {
-    TGame& second = Data.Games(1, 2);
+    Game& second = Data.Games(1, 2);
     second.Location = Data.Games(1, 1).Location;
     second.Date = Data.Games(1, 1).Date;
     second.Time = Data.Games(1, 1).Time;
@@ -424,7 +424,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     // Team 1 at home in every game of the first three rounds (by date): a streak.
     for (int r = 1; r <= 3; ++r) {
         for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
-            TGame& game = Data.Games(r, g);
+            Game& game = Data.Games(r, g);
             if (game.AwayTeam == 1)
                 std::swap(game.HomeTeam, game.AwayTeam);
         }
@@ -505,7 +505,7 @@ TEST_F(FilterAndSummaries, TheSummaryAndTheOverviewShowTimesAsTheGridDoes)
 
     Action("ActionOverview")->trigger();
     QString overview;
-    for (const TReportLine& line : Window->frmOverview->Lines())
+    for (const ReportLine& line : Window->frmOverview->Lines())
         overview += QString::fromStdString(line.Text) + u'\n';
     EXPECT_TRUE(overview.contains(QStringLiteral("Times\n 1. 05:00pm\n 2. 06:30pm\n")))
         << overview.toStdString();

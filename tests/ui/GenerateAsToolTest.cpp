@@ -32,7 +32,7 @@ QByteArray FileBytes(const QString& path)
 }
 
 // The same choices as the dialog's controls and as the tool's options.
-struct TChoices {
+struct Choices {
     const char* Name;
     int Rounds; // -1: Auto
     int Locations; // the lists' indices
@@ -41,7 +41,7 @@ struct TChoices {
     QStringList Options;
 };
 
-const TChoices Cases[] = {
+const Choices Cases[] = {
     { "the file's own settings", -2, -1, -1, -1, {} },
     { "rounds by hand", 12, static_cast<int>(LocationAssignment::Home),
         static_cast<int>(TimeAssignment::InOrder), 6,
@@ -55,7 +55,7 @@ const TChoices Cases[] = {
 
 // Generating in the window and with the tool, over the same league with the same choices,
 // writes the same schedule file.
-class GenerateAsTool : public DocumentFixture, public ::testing::WithParamInterface<TChoices> {
+class GenerateAsTool : public DocumentFixture, public ::testing::WithParamInterface<Choices> {
 protected:
     GenerateAsTool()
     {
@@ -71,7 +71,7 @@ protected:
     }
 
     // Answers the generate dialog with the choices once it shows, then OK.
-    void Answer(const TChoices& choices)
+    void Answer(const Choices& choices)
     {
         QTimer::singleShot(0, Window.get(), [this, &choices] {
             GenerateDialog& form = *Window->frmGenerate;
@@ -93,9 +93,9 @@ protected:
         });
     }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
     QTemporaryDir Files;
-    TNoHelp Help;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 
@@ -104,7 +104,7 @@ protected:
 // way.
 TEST_P(GenerateAsTool, TheWindowAndTheToolWriteTheSameSchedule)
 {
-    const TChoices& choices = GetParam();
+    const Choices& choices = GetParam();
     Window->OpenSchedule(SmallLeague);
     Window->UpdateActions();
     QAction* generate = Window->findChild<QAction*>(QStringLiteral("ActionGenerate"));

@@ -65,7 +65,7 @@ TEST(HelpCollection, EveryTopicHasAPageAndEveryLinkAndImageOfThePagesResolves)
     ASSERT_TRUE(engine.registeredDocumentations().contains(QLatin1String(HelpNamespace)));
 
     QList<QUrl> pending;
-    for (const THelpTopic& topic : HelpTopics())
+    for (const HelpTopic& topic : HelpTopics())
         pending << PageOf(topic.Name);
     pending << PageOf("Unknown");
     for (const QUrl& page : pending)
@@ -100,7 +100,7 @@ protected:
 
     QString ShownPage() const
     {
-        THelpWindow* window = Help.Window();
+        HelpWindow* window = Help.Window();
         return window && window->isVisible() ? window->CurrentPage().fileName() : QString();
     }
 
@@ -125,7 +125,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
     Data.Periods().CreateEditPeriod();
     {
         AddTimes({ "17:00" });
-        TPeriod period;
+        CalendarPeriod period;
         PlayingDaysDialog dialog(Data, User.Prompts);
         ASSERT_TRUE(dialog.FormShow(period));
         ShowActive(dialog);
@@ -170,7 +170,7 @@ TEST_F(ContextHelp, ContentsContextsAndTheHomePageShowTheirPages)
     EXPECT_TRUE(Help.HelpRequest(QStringLiteral("popup"), 101));
     EXPECT_EQ(ShownPage(), QStringLiteral("WebSite.htm"));
     // The page is a real page, with its images.
-    THelpBrowser* browser = Help.Window()->Browser();
+    HelpBrowser* browser = Help.Window()->Browser();
     EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("About Tallivoranda")));
     Help.ShowTopic(QStringLiteral("Generate"));
     EXPECT_FALSE(browser
@@ -184,7 +184,7 @@ TEST_F(ContextHelp, BackAndForwardWalkThePagesShown)
 {
     Help.ShowTopic(QStringLiteral("Teams"));
     Help.ShowTopic(QStringLiteral("Locations"));
-    THelpBrowser* browser = Help.Window()->Browser();
+    HelpBrowser* browser = Help.Window()->Browser();
     ASSERT_TRUE(browser->isBackwardAvailable());
     browser->backward();
     EXPECT_EQ(ShownPage(), QStringLiteral("Teams.htm"));
@@ -195,7 +195,7 @@ TEST_F(ContextHelp, BackAndForwardWalkThePagesShown)
 TEST_F(ContextHelp, TheSearchFindsTheByePage)
 {
     Help.ShowContents();
-    THelpWindow* window = Help.Window();
+    HelpWindow* window = Help.Window();
     ASSERT_NE(window, nullptr);
     QHelpSearchEngine* search = window->Engine()->searchEngine();
     QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
@@ -265,7 +265,7 @@ TEST_F(ContextHelp, HelpShownOverAModalDialogStaysUpWhenTheDialogCloses)
 
 TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 {
-    const TTemporarySettings settings;
+    const TemporarySettings settings;
     Help.TopicName = nullptr;
     Data.Games.Clear();
     {
@@ -289,7 +289,7 @@ TEST_F(ContextHelp, TheMainWindowSendsF1TheHelpButtonsAndTheHelpMenuHere)
 // The help window is freed while the settings store is there, so its size is kept.
 TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
 {
-    const TTemporarySettings settings;
+    const TemporarySettings settings;
     Data.Games.Clear();
     {
         MainWindow window(Data, Help, User.Ports());
@@ -318,7 +318,7 @@ TEST_F(ContextHelp, TheHelpWindowKeepsItsSizeBetweenRuns)
 // program's ports were made with, and leaves the box open.
 TEST_F(ContextHelp, TheProgramsPromptsShowHelpInTheContextHelpOfTheirPorts)
 {
-    TQtPorts ports(Help);
+    QtPorts ports(Help);
     QTimer user;
     int steps = 0;
     QObject::connect(&user, &QTimer::timeout, [&] {

@@ -57,7 +57,7 @@ TEST(HelpTopics, EveryContextNamesItsTopic)
 TEST(HelpTopics, TableHoldsEachContextOnceAndAgreesWithTheLookup)
 {
     std::set<int> contexts;
-    for (const THelpTopic& topic : HelpTopics()) {
+    for (const HelpTopic& topic : HelpTopics()) {
         EXPECT_TRUE(contexts.insert(topic.HelpContext).second) << topic.HelpContext;
         EXPECT_EQ(HelpTopicName(topic.HelpContext), topic.Name);
     }

@@ -12,11 +12,11 @@
 
 TEST(LocaleFormats, ConvertsQtTokensAndLiterals)
 {
-    struct TCase {
+    struct Case {
         const char* Qt;
         const char* Expected;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "dd/MM/yyyy", "dd/mm/yyyy" },
         { "M/d/yy", "m/d/yy" },
         { "dd.MM.yy", "dd.mm.yy" },
@@ -43,7 +43,7 @@ TEST(LocaleFormats, ConvertsQtTokensAndLiterals)
 TEST(LocaleFormats, ConvertedLocaleFormatsWriteWhatQtWrites)
 {
     const QDate date(2004, 3, 6);
-    const TDateTime value = EncodeDate(2004, 3, 6);
+    const DateTime value = EncodeDate(2004, 3, 6);
     EXPECT_EQ(
         ShortDateFormatFromLocale(QLocale(QLocale::English, QLocale::UnitedKingdom)), "dd/mm/yyyy");
     for (const char* name : { "en_GB", "en_US", "de_DE", "fr_FR", "ja_JP", "hu_HU", "bg_BG" }) {
@@ -64,7 +64,7 @@ TEST(LocaleFormats, ApplySetsTheCoreFormatFromTheDefaultLocale)
     ApplyLocaleFormats(formats);
     EXPECT_EQ(formats.ShortDate, "dd/mm/yyyy") << "the tests' own locale, British English";
     {
-        TDefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
         ApplyLocaleFormats(formats);
         EXPECT_EQ(formats.ShortDate, "dd.mm.yy");
     }

@@ -106,10 +106,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
     QTemporaryDir Files;
-    TModelTesterLog ModelLog;
-    TNoHelp Help;
+    ModelTesterLog ModelLog;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
     std::unique_ptr<QAbstractItemModelTester> Tester;
 };
@@ -354,16 +354,16 @@ TEST_F(MainWindowTest, ClosingAsksToSaveAModifiedSchedule)
 // window.
 TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
 {
-    struct TCase {
+    struct Case {
         const char* Name;
         bool HasFile;
     };
-    const TCase cases[] = {
+    const Case cases[] = {
         { "a schedule with a file", true },
         { "a schedule never saved", false },
     };
     Tester.reset();
-    for (const TCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         // One main window at a time: it owns the one settings store.
         Window.reset();
@@ -408,13 +408,13 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
 namespace {
 
 // Each way of replacing the schedule on screen: the save question comes first.
-struct TReplaceRoute {
+struct ReplaceRoute {
     const char* Name;
     std::function<void(MainWindow& window, const QString& other)> Run;
 };
 
 // Names the route in the test's output.
-void PrintTo(const TReplaceRoute& route, std::ostream* out)
+void PrintTo(const ReplaceRoute& route, std::ostream* out)
 {
     *out << route.Name;
 }
@@ -430,7 +430,7 @@ void DropFile(MainWindow& window, const QString& path)
     receiver.event(&drop);
 }
 
-const TReplaceRoute ReplaceRoutes[] = {
+const ReplaceRoute ReplaceRoutes[] = {
     { "New", [](MainWindow& window, const QString&) { window.ActionNew->trigger(); } },
     { "Open",
         [](MainWindow& window, const QString& other) {
@@ -454,9 +454,9 @@ const TReplaceRoute ReplaceRoutes[] = {
 };
 
 // Closes whatever modal dialog comes up, so that a route which wrongly goes on ends.
-class TModalCloser {
+class ModalCloser {
 public:
-    TModalCloser()
+    ModalCloser()
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [] {
@@ -473,7 +473,7 @@ private:
 } // namespace
 
 class MainWindowReplacing : public MainWindowTest,
-                            public ::testing::WithParamInterface<TReplaceRoute> {
+                            public ::testing::WithParamInterface<ReplaceRoute> {
 protected:
     // The schedule on screen as the user left it: changed, with the teams added.
     void ExpectScheduleKept(const QString& fileName)
@@ -486,7 +486,7 @@ protected:
             std::vector<std::string>(1, "Schedule has been modified. Save changes?"));
     }
 
-    TModalCloser Closer;
+    ModalCloser Closer;
 };
 
 // Yes, then Cancel in the Save As dialog, answers the question as Cancel does.
@@ -533,7 +533,7 @@ TEST_P(MainWindowReplacing, AFailedSaveKeepsTheChangedSchedule)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MainWindowReplacing, ::testing::ValuesIn(ReplaceRoutes),
-    [](const ::testing::TestParamInfo<TReplaceRoute>& testInfo) { return testInfo.param.Name; });
+    [](const ::testing::TestParamInfo<ReplaceRoute>& testInfo) { return testInfo.param.Name; });
 
 // The schedule takes the name chosen in Save As only once it is written there.
 TEST_F(MainWindowTest, AFailedSaveAsKeepsTheScheduleFile)
@@ -656,7 +656,7 @@ TEST_F(MainWindowTest, FirstShowingOpensTheCommandLineScheduleAndWritesTheTraceH
     EXPECT_EQ(Window->ScheduleFileName(), "spring league.tvd");
     EXPECT_TRUE(Data.ScheduleExists);
 
-    const std::vector<std::string>& lines = Window->TraceFile().Lines();
+    const std::vector<std::string>& lines = Window->Trace().Lines();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Tallivoranda");
     EXPECT_EQ(lines[1], std::string("Version ") + Version::Text);
@@ -674,8 +674,8 @@ protected:
 
 TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
 {
-    const TTemporarySettings settings;
-    TNoHelp help;
+    const TemporarySettings settings;
+    NoHelp help;
     MainWindow window(Data, help, User.Ports());
     window.CreateWindows();
     const struct {

@@ -6,16 +6,16 @@
 
 // Collects what QAbstractItemModelTester reports (as warnings of its logging category) while
 // it lives; every other message goes on as before.
-class TModelTesterLog {
+class ModelTesterLog {
 public:
-    TModelTesterLog()
+    ModelTesterLog()
     {
         Messages().clear();
         Previous() = qInstallMessageHandler(&Handle);
     }
-    ~TModelTesterLog() { qInstallMessageHandler(Previous()); }
-    TModelTesterLog(const TModelTesterLog&) = delete;
-    TModelTesterLog& operator=(const TModelTesterLog&) = delete;
+    ~ModelTesterLog() { qInstallMessageHandler(Previous()); }
+    ModelTesterLog(const ModelTesterLog&) = delete;
+    ModelTesterLog& operator=(const ModelTesterLog&) = delete;
 
     static QStringList& Messages()
     {

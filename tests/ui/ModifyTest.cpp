@@ -99,7 +99,7 @@ protected:
             });
     }
 
-    TEngineObjects Engine { Data };
+    EngineObjects Engine { Data };
     ModifyDialog Form { Data };
 };
 
@@ -221,7 +221,7 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
 
 TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 {
-    const TGame before = Data.Games(3, 2);
+    const Game before = Data.Games(3, 2);
     const std::string row = Data.SchedStatus->AsString();
     for (const bool escape : { false, true }) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
@@ -236,7 +236,7 @@ TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
                 Click(Form.btnCancel);
         }));
     }
-    const TGame& after = Data.Games(3, 2);
+    const Game& after = Data.Games(3, 2);
     EXPECT_EQ(after.Date, before.Date);
     EXPECT_EQ(after.Time, before.Time);
     EXPECT_EQ(after.Location, before.Location);
@@ -307,8 +307,8 @@ protected:
         return grid.visualRect(grid.model()->index(row, 2));
     }
 
-    TTemporarySettings Settings;
-    TNoHelp Help;
+    TemporarySettings Settings;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 

@@ -96,8 +96,8 @@ protected:
     }
     QTableWidgetItem* Item(int row) const { return Form->listTitles->item(row, 0); }
 
-    TTemporarySettings Settings;
-    TNoHelp Help;
+    TemporarySettings Settings;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
     OptionsDialog* Form = nullptr;
 };
@@ -111,7 +111,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     ASSERT_TRUE(Window->ActionOptions->isEnabled());
     const QString oldDate = FirstDateCell();
     ASSERT_FALSE(oldDate.isEmpty());
-    const TDateTime firstDate = Data.SchedDate->AsFloat();
+    const DateTime firstDate = Data.SchedDate->AsFloat();
 
     // The list follows the grid's column order, titles and ticks.
     bool shownTitles = false;
@@ -183,7 +183,7 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 {
     ASSERT_TRUE(TheSettingsStore->XPStyleMenus);
     Window->ApplyMenuStyle();
-    const TXPColorMapEx map = ApplicationColorMap();
+    const XPColorMapEx map = ApplicationColorMap();
     const QString selected
         = QColor(map.SelectedColor.R, map.SelectedColor.G, map.SelectedColor.B).name();
     for (QWidget* widget : std::initializer_list<QWidget*> {
@@ -212,10 +212,10 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
 TEST(XPColorMap, BlendRoundsHalvesUpAndKeepsChannelsInRange)
 {
     struct Case {
-        TRgb a;
-        TRgb b;
+        Rgb a;
+        Rgb b;
         int percent;
-        TRgb expected;
+        Rgb expected;
     };
     const Case cases[] = {
         { { 49, 106, 197 }, White, 33, { 187, 206, 236 } }, // 187.02, 205.83, 235.86
@@ -226,7 +226,7 @@ TEST(XPColorMap, BlendRoundsHalvesUpAndKeepsChannelsInRange)
         { { 0, 0, 0 }, White, 150, { 0, 0, 0 } },
     };
     for (const Case& c : cases) {
-        const TRgb blend = BlendColors(c.a, c.b, c.percent);
+        const Rgb blend = BlendColors(c.a, c.b, c.percent);
         EXPECT_EQ(blend, c.expected) << c.a.R << "," << c.a.G << "," << c.a.B << " " << c.percent;
     }
 }
@@ -234,27 +234,27 @@ TEST(XPColorMap, BlendRoundsHalvesUpAndKeepsChannelsInRange)
 TEST(XPColorMap, LuminanceHighlightLightensOrDarkensOnTheColourDialogScale)
 {
     // Hue, luminance and saturation as the Windows colour dialog shows them.
-    const THls grey = RgbToHls({ 128, 128, 128 });
+    const Hls grey = RgbToHls({ 128, 128, 128 });
     EXPECT_EQ(grey.L, 120);
     EXPECT_EQ(grey.S, 0);
-    const THls beige = RgbToHls({ 236, 233, 216 });
+    const Hls beige = RgbToHls({ 236, 233, 216 });
     EXPECT_EQ(beige.H, 34);
     EXPECT_EQ(beige.L, 213);
     EXPECT_EQ(beige.S, 83);
-    EXPECT_EQ(HlsToRgb(RgbToHls({ 255, 0, 0 })), (TRgb { 255, 0, 0 }));
+    EXPECT_EQ(HlsToRgb(RgbToHls({ 255, 0, 0 })), (Rgb { 255, 0, 0 }));
 
     // 15 more luminance: the XP button face goes lighter, a light grey goes to white.
-    EXPECT_EQ(HighlightColor({ 236, 233, 216 }, 15), (TRgb { 247, 245, 238 }));
+    EXPECT_EQ(HighlightColor({ 236, 233, 216 }, 15), (Rgb { 247, 245, 238 }));
     EXPECT_EQ(HighlightColor({ 239, 239, 239 }, 15), White);
-    EXPECT_EQ(HighlightColor({ 128, 128, 128 }, 15), (TRgb { 143, 143, 143 }));
+    EXPECT_EQ(HighlightColor({ 128, 128, 128 }, 15), (Rgb { 143, 143, 143 }));
     // A fully saturated colour is darkened instead (luminance 120 down to 105).
     EXPECT_EQ(RgbToHls(HighlightColor({ 255, 0, 0 }, 15)).L, 105);
-    EXPECT_EQ(HighlightColor({ 255, 0, 0 }, 15), (TRgb { 223, 0, 0 }));
+    EXPECT_EQ(HighlightColor({ 255, 0, 0 }, 15), (Rgb { 223, 0, 0 }));
 }
 
 TEST(XPColorMap, UpdateTakesTheDesktopColoursAndTheFixedGreys)
 {
-    TSystemColors system;
+    SystemColors system;
     system.ButtonFace = { 236, 233, 216 };
     system.ButtonHighlight = { 255, 255, 254 };
     system.Window = { 250, 250, 250 };
@@ -262,7 +262,7 @@ TEST(XPColorMap, UpdateTakesTheDesktopColoursAndTheFixedGreys)
     system.Highlight = { 49, 106, 197 };
     system.GrayText = { 172, 168, 153 };
     system.DarkShadow = { 113, 111, 100 };
-    TXPColorMapEx map;
+    XPColorMapEx map;
     map.UpdateColors(system);
     EXPECT_EQ(map.Color, system.ButtonFace);
     EXPECT_EQ(map.MenuColor, system.Window);
@@ -270,17 +270,17 @@ TEST(XPColorMap, UpdateTakesTheDesktopColoursAndTheFixedGreys)
     EXPECT_EQ(map.BtnSelectedColor, system.ButtonFace);
     EXPECT_EQ(map.DisabledFontColor, system.GrayText);
     EXPECT_EQ(map.DisabledFontShadow, system.ButtonHighlight);
-    EXPECT_EQ(map.DisabledColor, (TRgb { 128, 128, 128 })); // 8421504 = 0x808080
+    EXPECT_EQ(map.DisabledColor, (Rgb { 128, 128, 128 })); // 8421504 = 0x808080
     EXPECT_EQ(map.FontColor, system.WindowText);
     EXPECT_EQ(map.FrameTopLeftInner, White);
     EXPECT_EQ(map.FrameBottomRightInner, White);
-    EXPECT_EQ(map.FrameTopLeftOuter, (TRgb { 138, 134, 122 })); // 8029834 = 0x7A868A, BGR
+    EXPECT_EQ(map.FrameTopLeftOuter, (Rgb { 138, 134, 122 })); // 8029834 = 0x7A868A, BGR
     EXPECT_EQ(map.FrameBottomRightOuter, map.FrameTopLeftOuter);
-    EXPECT_EQ(map.HighlightColor, (TRgb { 247, 245, 238 }));
+    EXPECT_EQ(map.HighlightColor, (Rgb { 247, 245, 238 }));
     EXPECT_EQ(map.UnusedColor, map.HighlightColor);
     EXPECT_TRUE(map.HotColorDefault);
     EXPECT_TRUE(map.HotFontColorDefault);
-    EXPECT_EQ(map.SelectedColor, (TRgb { 187, 206, 236 }));
+    EXPECT_EQ(map.SelectedColor, (Rgb { 187, 206, 236 }));
     EXPECT_EQ(map.SelectedFontColor, Black);
     EXPECT_EQ(map.ShadowColor, system.DarkShadow);
 
@@ -289,7 +289,7 @@ TEST(XPColorMap, UpdateTakesTheDesktopColoursAndTheFixedGreys)
     palette.setColor(QPalette::Button, QColor(236, 233, 216));
     palette.setColor(QPalette::Base, QColor(250, 250, 250));
     palette.setColor(QPalette::Highlight, QColor(49, 106, 197));
-    const TSystemColors read = SystemColorsFromPalette(palette);
+    const SystemColors read = SystemColorsFromPalette(palette);
     EXPECT_EQ(read.ButtonFace, system.ButtonFace);
     EXPECT_EQ(read.Window, system.Window);
     EXPECT_EQ(read.Highlight, system.Highlight);

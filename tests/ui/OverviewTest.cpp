@@ -84,14 +84,14 @@ protected:
     QString LinesText() const
     {
         QStringList lines;
-        for (const TReportLine& line : Form->Lines())
+        for (const ReportLine& line : Form->Lines())
             lines << QString::fromStdString(line.Text);
         return lines.join(QLatin1Char('\n'));
     }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
     QTemporaryDir Files;
-    TNoHelp Help;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
     OverviewWindow* Form = nullptr;
 };
@@ -123,7 +123,7 @@ TEST_F(Overview, TheCommandShowsTheReportBuiltFromTheScheduleInAFixedPitchFont)
     ASSERT_EQ(document.blockCount(), static_cast<int>(Form->Lines().size()));
     int bold = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const TReportLine& line = Form->Lines()[block.blockNumber()];
+        const ReportLine& line = Form->Lines()[block.blockNumber()];
         if (line.Text.empty())
             continue;
         const bool shownBold = block.begin().fragment().charFormat().fontWeight() >= QFont::Bold;

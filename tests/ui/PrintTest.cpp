@@ -92,9 +92,9 @@ protected:
         }
     }
 
-    TTemporarySettings Settings;
+    TemporarySettings Settings;
     QTemporaryDir Files;
-    TNoHelp Help;
+    NoHelp Help;
     std::unique_ptr<MainWindow> Window;
 };
 

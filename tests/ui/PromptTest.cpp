@@ -29,25 +29,25 @@ const QString SaveQuestion = QStringLiteral("Schedule has been modified. Save ch
 // Plays the user in front of real message boxes: every 10 milliseconds it looks for the active
 // modal message box and, when there is one, takes the next step with it (typically a click on
 // one of its buttons). A box that stays open after a step gets the following step.
-class TBoxUser {
+class BoxUser {
 public:
-    using TStep = std::function<void(QMessageBox&)>;
+    using Step = std::function<void(QMessageBox&)>;
 
-    TBoxUser()
+    BoxUser()
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || m_steps.empty())
                 return;
-            const TStep step = m_steps.front();
+            const Step step = m_steps.front();
             m_steps.pop_front();
             step(*box);
         });
         m_timer.start();
     }
 
-    void Then(TStep step) { m_steps.push_back(std::move(step)); }
+    void Then(Step step) { m_steps.push_back(std::move(step)); }
     // Records what the box shows, then presses the button.
     void Press(QMessageBox::StandardButton button)
     {
@@ -78,18 +78,18 @@ public:
 
 private:
     QTimer m_timer;
-    std::deque<TStep> m_steps;
+    std::deque<Step> m_steps;
 };
 
 } // namespace
 
-class QtPrompt : public ::testing::Test {
+class QtPromptBoxes : public ::testing::Test {
 protected:
-    TQtPrompt Prompt;
-    TBoxUser User;
+    QtPrompt Prompt;
+    BoxUser User;
 };
 
-TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
+TEST_F(QtPromptBoxes, TheSaveQuestionHasExactlyYesNoAndCancel)
 {
     const std::pair<QMessageBox::StandardButton, Answer> answers[]
         = { { QMessageBox::Yes, Answer::Yes }, { QMessageBox::No, Answer::No },
@@ -113,7 +113,7 @@ TEST_F(QtPrompt, TheSaveQuestionHasExactlyYesNoAndCancel)
     EXPECT_EQ(Prompt.WarningYesNoCancel(SaveQuestion.toStdString()), Answer::Cancel);
 }
 
-TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
+TEST_F(QtPromptBoxes, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 {
     std::vector<int> helpShown;
     Prompt.HelpHandler = [&](int context) { helpShown.push_back(context); };
@@ -143,11 +143,11 @@ TEST_F(QtPrompt, AWarningWithAHelpContextOffersHelpThatLeavesItOpen)
 // Closing the main window with a modified schedule asks through the real box.
 TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 {
-    const TTemporarySettings settings;
-    TFakeUser fake;
-    TNoHelp help;
-    TQtPrompt prompt;
-    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    const TemporarySettings settings;
+    FakeUser fake;
+    NoHelp help;
+    QtPrompt prompt;
+    const PortSet ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
     {
         MainWindow window(data, help, ports);
@@ -159,7 +159,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
         window.AskSavePath = [&](const QString&) { return saved; };
         data.SetModified(true);
 
-        TBoxUser user;
+        BoxUser user;
         user.Press(QMessageBox::Cancel);
         EXPECT_FALSE(window.close());
         EXPECT_EQ(user.Text, SaveQuestion);
@@ -184,9 +184,9 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
 // program's Qt prompt, the real boxes.
 TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
 {
-    TFakeUser fake;
-    TQtPrompt prompt;
-    const TPorts ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
+    FakeUser fake;
+    QtPrompt prompt;
+    const PortSet ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
     for (const char* name : { "Ajax", "Borussia" }) {
         data.TeamsData.Append();
@@ -198,7 +198,7 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     navigator.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
 
-    TBoxUser user;
+    BoxUser user;
     user.Press(QMessageBox::Cancel);
     navigator.Button(nbDelete)->click();
     EXPECT_EQ(user.Title, "Confirm");

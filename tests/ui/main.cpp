@@ -39,7 +39,7 @@ bool UsePrivateHome(const QTemporaryDir& home)
 } // namespace
 
 // GUI tests run with a real QApplication on the offscreen platform. Nothing else is installed:
-// each test hands its ports, with the fixed clock, to the windows it makes (TFakeUser).
+// each test hands its ports, with the fixed clock, to the windows it makes (FakeUser).
 int main(int argc, char* argv[])
 {
     const QTemporaryDir home;

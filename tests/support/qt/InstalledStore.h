@@ -10,16 +10,16 @@
 
 // A settings store on an INI file in a folder of the test's own, installed as the program's
 // store for as long as it lives, so that windows restore and keep their places in it.
-class TInstalledStore {
+class InstalledStore {
 public:
-    TInstalledStore() { TheSettingsStore = &Store; }
-    ~TInstalledStore() { TheSettingsStore = nullptr; }
-    TInstalledStore(const TInstalledStore&) = delete;
-    TInstalledStore& operator=(const TInstalledStore&) = delete;
+    InstalledStore() { TheSettingsStore = &Store; }
+    ~InstalledStore() { TheSettingsStore = nullptr; }
+    InstalledStore(const InstalledStore&) = delete;
+    InstalledStore& operator=(const InstalledStore&) = delete;
 
     QTemporaryDir Folder;
     QSettings Settings { Folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat };
-    TFakeUser User;
+    FakeUser User;
     ScheduleDocument Data { User.Ports() };
     SettingsStore Store { Data, Settings };
 };

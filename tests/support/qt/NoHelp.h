@@ -6,9 +6,9 @@
 
 // A context help without a help collection, for the main windows of tests that do not look at
 // the help: every request shows nothing, and Home Page falls back to the About box.
-class TNoHelp : public HelpController {
+class NoHelp : public HelpController {
 public:
-    TNoHelp()
+    NoHelp()
         : HelpController(QStringLiteral(":/no-help/Tallivoranda.qhc"))
     {
     }
