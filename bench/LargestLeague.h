@@ -11,6 +11,9 @@
 
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace bench {
 
 inline void AddRow(TMemDataSet& table, TField& field, const std::string& value)

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 namespace {
 
 const std::vector<std::string> ScheduleDefinitions

@@ -19,6 +19,10 @@
 #include <memory>
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::commands;
+
 namespace {
 
 void AddRow(TMemDataSet& table, TField& field, const std::string& value)

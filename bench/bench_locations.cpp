@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 // A document with the teams (and the bye team when odd), the locations and a team location

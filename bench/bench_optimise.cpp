@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 void PairLeague(GameStore& store, int teams, int rounds)

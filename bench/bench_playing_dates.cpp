@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tallivoranda::document;
+
 namespace {
 
 void AddPeriod(ScheduleDocument& data, int firstMinute)

@@ -16,6 +16,11 @@
 #include <filesystem>
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::storage;
+using namespace tallivoranda::commands;
+
 namespace {
 
 class LargestSchedule {

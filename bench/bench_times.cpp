@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 enum Calendar : int { Saturdays = 0, EveryDay = 1 };

@@ -31,6 +31,13 @@
 #include <system_error>
 #include <unistd.h>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::storage;
+using namespace tallivoranda::reports;
+using namespace tallivoranda::commands;
+
 namespace fs = std::filesystem;
 
 namespace {

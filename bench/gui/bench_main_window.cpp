@@ -26,6 +26,12 @@
 #include <memory>
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::commands;
+using namespace tallivoranda::help;
+using namespace tallivoranda::ui;
+
 namespace {
 
 // Writes the largest schedule to path: every team with a location, 40 locations, four times,

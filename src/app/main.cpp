@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::help;
+using namespace tallivoranda::ui;
+
 namespace {
 
 // True when Qt has somewhere to draw: an X or Wayland display, or a platform chosen explicitly.

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace tallivoranda::base {
+
 namespace {
 
 const std::array<const char*, 12> ShortMonthNames
@@ -227,3 +229,5 @@ bool TryStrToTime(const std::string& text, DateTime& result)
     }
     return TryEncodeTime(hour, minute, second, 0, result);
 }
+
+} // namespace tallivoranda::base

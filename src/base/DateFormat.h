@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tallivoranda::base {
+
 // Formats a date-time value with a format text. Letters are case-insensitive except in the
 // am/pm markers:
 //   d, dd        day of the month, without / with a leading zero
@@ -31,3 +33,5 @@ std::string FormatDateTime(const std::string& format, DateTime value);
 // nothing else may appear.
 // On success result is the time of day (the fraction of a day, whole milliseconds).
 bool TryStrToTime(const std::string& text, DateTime& result);
+
+} // namespace tallivoranda::base

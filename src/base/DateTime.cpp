@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace tallivoranda::base {
+
 namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -138,3 +140,5 @@ DateTime TimeStampToDateTime(const TimeStamp& stamp)
     const double fraction = stamp.Time / MSecsPerDay;
     return days < 0 ? days - fraction : days + fraction;
 }
+
+} // namespace tallivoranda::base

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tallivoranda::base {
+
 // Date-time values: days since 30 December 1899 as a double; the fraction is the time of day.
 // 0 means "no date" (or "no time"). A time of day is exactly milliseconds / 86400000.0.
 using DateTime = double;
@@ -39,3 +41,5 @@ struct TimeStamp {
 };
 TimeStamp DateTimeToTimeStamp(DateTime value);
 DateTime TimeStampToDateTime(const TimeStamp& stamp);
+
+} // namespace tallivoranda::base

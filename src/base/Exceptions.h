@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace tallivoranda::base {
+
 // Every failure of the core is an exception that carries its user-facing message.
 class Error : public std::runtime_error {
 public:
@@ -57,3 +59,5 @@ class TableError : public Error {
 {
     throw OperationCancelled();
 }
+
+} // namespace tallivoranda::base

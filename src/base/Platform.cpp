@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+namespace tallivoranda::base {
+
 namespace {
 
 DateTime ReadSystemClock(bool utc)
@@ -32,3 +34,5 @@ DateTime SystemClock::UtcNow()
 {
     return ReadSystemClock(true);
 }
+
+} // namespace tallivoranda::base

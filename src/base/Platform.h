@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tallivoranda::base {
+
 // The small interfaces through which the core reaches the user. The GUI implements them with
 // Qt, the command-line tool with standard streams, and tests with scripted fakes. Each has a
 // quiet headless implementation (QuietPorts); nothing is installed program-wide: each owner
@@ -156,3 +158,5 @@ public:
 private:
     BusyIndicator& m_cursor;
 };
+
+} // namespace tallivoranda::base

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <unistd.h>
 
+namespace tallivoranda::base {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -283,3 +285,5 @@ void ReplaceFile(
         Fail("Cannot write", path, error.message());
     }
 }
+
+} // namespace tallivoranda::base

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivoranda::base {
+
 // How ReplaceFile creates its new files: open(2)'s arguments and result. Tests pass one that
 // refuses a folder, which cannot be had for real when they run as root.
 using CreateFileFunction = std::function<int(const char* path, int flags, unsigned mode)>;
@@ -29,3 +31,5 @@ int OpenFile(const char* path, int flags, unsigned mode);
 // replaced; a block device or a socket is refused.
 void ReplaceFile(const std::string& path, std::string_view bytes,
     const CreateFileFunction& createFile = OpenFile);
+
+} // namespace tallivoranda::base

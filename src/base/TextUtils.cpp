@@ -8,6 +8,8 @@
 
 #include <charconv>
 
+namespace tallivoranda::base {
+
 namespace {
 
 bool IsTrimmed(char c)
@@ -173,3 +175,5 @@ void ShowTimeFormatError(Prompter& prompt)
 {
     prompt.ErrorBox("Enter times as hh:mm e.g. 17:00 or 5:00pm");
 }
+
+} // namespace tallivoranda::base

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tallivoranda::base {
+
 class Prompter;
 
 // Small text and date helpers shared by the engine, the document, the schedule file and the
@@ -71,3 +73,5 @@ DateTime FixYear(DateTime date, int firstYear = FirstYear);
 
 // The error box for a typed time that does not read as a time.
 void ShowTimeFormatError(Prompter& prompt);
+
+} // namespace tallivoranda::base

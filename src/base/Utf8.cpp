@@ -1,5 +1,7 @@
 #include "base/Utf8.h"
 
+namespace tallivoranda::base {
+
 namespace {
 
 bool IsContinuation(unsigned char c)
@@ -136,3 +138,5 @@ std::string TerminalText(std::string_view text)
     }
     return out;
 }
+
+} // namespace tallivoranda::base

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tallivoranda::base {
+
 // Text is UTF-8 in memory; sizes and widths count characters (code points), not bytes.
 
 // Number of code points; a stray continuation byte counts as its own character.
@@ -26,3 +28,5 @@ std::size_t BlankControlCharacters(std::string& text);
 // Text that is safe to write to a terminal: line breaks are kept, every other control
 // character and every byte that is not valid UTF-8 becomes U+FFFD, so that it shows.
 std::string TerminalText(std::string_view text);
+
+} // namespace tallivoranda::base

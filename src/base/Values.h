@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tallivoranda::base {
+
 // Program-wide constants, and the formats through which dates and times become text.
 
 // How dates and times read as text (format texts of the date-time formatter, base/DateFormat.h).
@@ -34,3 +36,5 @@ inline constexpr uint16_t FirstYear = 1980;
 inline constexpr uint16_t LastYear = FirstYear + 99;
 inline constexpr DateTime MinDate = 29221; // 1 January 1980
 inline constexpr DateTime MaxDate = 65745; // 31 December 2079
+
+} // namespace tallivoranda::base

@@ -13,6 +13,8 @@
 
 #include <iostream>
 
+namespace tallivoranda::cli {
+
 namespace {
 
 const std::vector<std::string> LocationMethods = { "manual", "home", "shared", "fair", "in-order" };
@@ -179,3 +181,5 @@ int RunInfo(const std::vector<std::string>& args)
         return 0;
     });
 }
+
+} // namespace tallivoranda::cli

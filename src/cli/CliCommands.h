@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cli/Namespace.h"
 #include <string>
 #include <vector>
+
+namespace tallivoranda::cli {
 
 // The commands of tallivoranda-cli. Each takes the arguments after the command's name and
 // returns the exit status: 0 done, 1 a bad or unreadable file (the message on standard error);
@@ -17,3 +20,5 @@ int RunPrint(const std::vector<std::string>& args);
 
 // The usage text of a command, or of the tool when command is empty or unknown.
 std::string UsageText(const std::string& command);
+
+} // namespace tallivoranda::cli

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iostream>
 
+namespace tallivoranda::cli {
+
 void ShowText(const std::string& text)
 {
     std::string plain = text;
@@ -124,3 +126,5 @@ int IntegerOption(const std::string& name, const std::string& text)
         throw UsageError("option " + name + " needs a whole number, not '" + text + "'");
     return value;
 }
+
+} // namespace tallivoranda::cli

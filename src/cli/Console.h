@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "cli/Namespace.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace tallivoranda::cli {
 
 // Wrong use of the command line: the message and the usage text go to standard error, exit 2.
 class UsageError : public std::runtime_error {
@@ -60,3 +63,5 @@ Arguments ParseArguments(const std::vector<std::string>& args,
 
 // A whole decimal number for an option (as TryStrToInt reads it), else a usage error.
 int IntegerOption(const std::string& name, const std::string& text);
+
+} // namespace tallivoranda::cli

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace tallivoranda::cli {
+
 Arguments ParseCommandLine(const std::vector<std::string>& args,
     const std::vector<std::string>& valueOptions, const std::vector<std::string>& flagOptions,
     const std::vector<std::string>& repeatable)
@@ -37,3 +39,5 @@ int RangedOption(
             + unit + ", not '" + text + "'");
     return static_cast<int>(value);
 }
+
+} // namespace tallivoranda::cli

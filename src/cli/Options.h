@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::cli {
+
 // The command line of one command, read strictly: every mistake is a usage error (exit 2 with
 // the usage text), never an option quietly ignored, narrowed or overridden.
 
@@ -19,3 +21,5 @@ Arguments ParseCommandLine(const std::vector<std::string>& args,
 // ("--rounds needs 0 to 99 rounds, not '-1'").
 int RangedOption(
     const std::string& name, const std::string& text, int min, int max, const std::string& unit);
+
+} // namespace tallivoranda::cli

@@ -33,6 +33,8 @@
 #include <iostream>
 #include <sstream>
 
+namespace tallivoranda::cli {
+
 namespace {
 
 // Narrower, and a summary's team names leave no room for a column; wider, and no page or
@@ -362,3 +364,5 @@ int RunPrint(const std::vector<std::string>& args)
     });
 #endif
 }
+
+} // namespace tallivoranda::cli

@@ -7,6 +7,8 @@
 
 #include <iostream>
 
+namespace tallivoranda::cli {
+
 Session::Session()
 {
     Data.Periods().CreateEditPeriod();
@@ -48,3 +50,5 @@ int RunGuarded(const std::function<int()>& body)
         return 1;
     }
 }
+
+} // namespace tallivoranda::cli

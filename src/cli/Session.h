@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace tallivoranda::cli {
+
 // What a freshly started program holds: the console's prompts and progress, the data module,
 // the engine objects. One session runs one command.
 class Session {
@@ -39,3 +41,5 @@ public:
 // Runs body and maps every failure to exit status 1 with a message on standard error: the
 // core's own messages as they are, any other exception as an internal error.
 int RunGuarded(const std::function<int()>& body);
+
+} // namespace tallivoranda::cli

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <map>
 
+using namespace tallivoranda::cli;
+
 namespace {
 
 const std::map<std::string, std::string> Usages = {
@@ -97,7 +99,7 @@ const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
 
 } // namespace
 
-std::string UsageText(const std::string& command)
+std::string tallivoranda::cli::UsageText(const std::string& command)
 {
     const auto found = Usages.find(command);
     return found == Usages.end() ? ToolUsage : found->second;

@@ -10,6 +10,8 @@
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 
+namespace tallivoranda::commands {
+
 namespace {
 
 // The time pass cannot tell a playing time at midnight, kept from an older file, from no time;
@@ -99,3 +101,5 @@ bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPort
     RebuildScheduleTable(data, *engine.TimeSummary, ports.BusyCursor);
     return false;
 }
+
+} // namespace tallivoranda::commands

@@ -1,7 +1,15 @@
 #pragma once
+#include "commands/Namespace.h"
 
+namespace tallivoranda::engine {
 struct EngineObjects;
+}
+
+namespace tallivoranda::base {
 struct WorkPorts;
+}
+
+namespace tallivoranda::commands {
 
 // What the main window does after a detail editor, the dates window or the options dialog
 // closed, without the window: acts on the change flags of the engine's document (team locations
@@ -13,3 +21,5 @@ struct WorkPorts;
 // games were cleared and the table rebuilt (the bye team balanced first). The caller keeps the
 // grid detached around the call and clears the change flags afterwards (ClearChangeFlags).
 bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPorts& ports);
+
+} // namespace tallivoranda::commands

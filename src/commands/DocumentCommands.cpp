@@ -10,6 +10,8 @@
 #include "engine/VenueAssigner.h"
 #include "storage/ScheduleFile.h"
 
+namespace tallivoranda::commands {
+
 namespace {
 
 const char* const RoundOrder = "RoundNo;Date;IntTime";
@@ -156,3 +158,5 @@ void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndic
     }
     restore();
 }
+
+} // namespace tallivoranda::commands

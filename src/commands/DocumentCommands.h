@@ -1,13 +1,21 @@
 #pragma once
 
+#include "commands/Namespace.h"
 #include "engine/Generate.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
 class TimeAssigner;
+}
+
+namespace tallivoranda::commands {
 
 // The program's schedule commands without the window. The main window and the command-line
 // tool both run them, so that the tool writes the file the program would write. What only a
@@ -51,3 +59,5 @@ void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndic
 // with the clash flags and double bookings marked first; the table must hold the games as
 // GamesToTable left them.
 void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor);
+
+} // namespace tallivoranda::commands

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::commands {
+
 std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data)
 {
     TMemDataSet& table = data.ScheduleData;
@@ -107,3 +109,5 @@ void RewriteGameRows(ScheduleDocument& data, const std::vector<std::pair<int, in
     }
     restore();
 }
+
+} // namespace tallivoranda::commands

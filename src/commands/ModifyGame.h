@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "commands/Namespace.h"
 #include "document/GameStore.h"
 
 #include <optional>
@@ -8,8 +9,15 @@
 #include <utility>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
 class TimeAssigner;
+}
+
+namespace tallivoranda::commands {
 
 // What the modify dialog's OK writes into one game of the store.
 struct GameEdit {
@@ -40,3 +48,5 @@ void ModifyGameDocument(
 // game still passes the filter). Rows hidden by the filter are rewritten too, so that a
 // changed filter or an export shows them as they are now.
 void RewriteGameRows(ScheduleDocument& data, const std::vector<std::pair<int, int>>& games);
+
+} // namespace tallivoranda::commands

@@ -3,6 +3,8 @@
 #include "base/Platform.h"
 #include "commands/Tracer.h"
 
+namespace tallivoranda::commands {
+
 // Progress that also goes to the trace file: each call is passed on to the inner progress
 // (the window, or nothing) and every message becomes a line of the trace. Either may be null.
 class ProgressTee final : public ProgressSink {
@@ -49,3 +51,5 @@ private:
     ProgressSink* m_inner;
     TraceFile* m_trace;
 };
+
+} // namespace tallivoranda::commands

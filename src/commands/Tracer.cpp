@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace tallivoranda::commands {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -88,3 +90,5 @@ bool TraceFile::Save() noexcept
     m_savedPath = path;
     return true;
 }
+
+} // namespace tallivoranda::commands

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "commands/Namespace.h"
 #include <string>
 #include <vector>
+
+namespace tallivoranda::commands {
 
 // The trace file's name; the main window creates its trace with it.
 inline constexpr const char* TraceFileName = "TallivorandaTrace.txt";
@@ -45,3 +48,5 @@ private:
     bool m_saved = false;
     std::size_t m_savedLines = 0;
 };
+
+} // namespace tallivoranda::commands

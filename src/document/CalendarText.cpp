@@ -7,6 +7,8 @@
 #include "document/DatePeriod.h"
 #include "document/ScheduleDocument.h"
 
+namespace tallivoranda::document {
+
 void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
 {
     TMemDataSet& calendar = data.CalendarData;
@@ -42,3 +44,5 @@ void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
     }
     calendar.EnableControls();
 }
+
+} // namespace tallivoranda::document

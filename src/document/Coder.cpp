@@ -1,5 +1,7 @@
 #include "document/Coder.h"
 
+namespace tallivoranda::document {
+
 const std::array<uint16_t, 256> Coder::CrcTable = {
     // clang-format off
     0x0000, 0x1021, 0x2042, 0x3063, 0x4084, 0x50A5, 0x60C6, 0x70E7,
@@ -52,3 +54,5 @@ void Coder::AddText(std::string_view text)
     }
     m_code = (static_cast<uint32_t>(high) << 16) | low;
 }
+
+} // namespace tallivoranda::document

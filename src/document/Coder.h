@@ -1,8 +1,11 @@
 #pragma once
 
+#include "document/Namespace.h"
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+namespace tallivoranda::document {
 
 // A 32-bit fingerprint of texts: two CRC-16/XMODEM accumulators (polynomial 0x1021, initial
 // value 0, no final exclusive-or), the high half fed the 2nd, 4th ... byte of every text and
@@ -28,3 +31,5 @@ public:
 private:
     uint32_t m_code = 0;
 };
+
+} // namespace tallivoranda::document

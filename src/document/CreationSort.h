@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/Namespace.h"
 #include <utility>
 #include <vector>
+
+namespace tallivoranda::document {
 
 // The sort a new order of the in-memory table is made with: a quicksort over positions l..r
 // around the middle element. It is not stable: the order of equal keys is exactly what these
@@ -37,3 +40,5 @@ template <class T, class Compare> void CreationSort(std::vector<T>& list, const 
     if (list.size() >= 2)
         CreationSortRange(list, 0, static_cast<int>(list.size()) - 1, compare);
 }
+
+} // namespace tallivoranda::document

@@ -4,6 +4,8 @@
 #include "base/Utf8.h"
 #include "base/Values.h"
 
+namespace tallivoranda::document {
+
 namespace {
 
 void CheckDay(int day)
@@ -184,3 +186,5 @@ Days MaskToDays(const std::string& text)
     }
     return days;
 }
+
+} // namespace tallivoranda::document

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/Namespace.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tallivoranda::document {
 
 // A set of days of the week, 1 = Sunday .. 7 = Saturday, held in one byte (bit d for day d).
 class Days {
@@ -119,3 +122,5 @@ std::string DaysToMask(Days days);
 // The days whose character in the first seven is not "-". Raises RangeError for a text of
 // fewer than seven characters.
 Days MaskToDays(const std::string& text);
+
+} // namespace tallivoranda::document

@@ -4,6 +4,8 @@
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 
+namespace tallivoranda::document {
+
 namespace {
 
 // Without a date bound every blank-date game is in range from the start; with one, none is
@@ -123,3 +125,5 @@ void ScheduleFilter::FilterOnTeam(const std::string& teamName)
     filter.TeamText = teamName;
     Apply(filter, true);
 }
+
+} // namespace tallivoranda::document

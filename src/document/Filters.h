@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/Namespace.h"
 
 #include <string>
+
+namespace tallivoranda::document {
 
 class TMemDataSet;
 class ScheduleDocument;
@@ -64,3 +67,5 @@ private:
 
     ScheduleDocument& m_data;
 };
+
+} // namespace tallivoranda::document

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivoranda::document {
+
 GameStore::GameStore()
     : m_games(std::make_unique<Game[]>(Capacity))
 {
@@ -119,3 +121,5 @@ std::string GameStore::StatusText(int round, int game) const
         return " ";
     return Utf8Left(StatusNames[static_cast<std::size_t>(status)], 1);
 }
+
+} // namespace tallivoranda::document

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/Namespace.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+
+namespace tallivoranda::document {
 
 // The games of a schedule by round and game number, with the counts and the generation settings
 // around them.
@@ -205,3 +208,5 @@ private:
     NameLookup m_teamNames;
     NameLookup m_locationNames;
 };
+
+} // namespace tallivoranda::document

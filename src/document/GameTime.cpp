@@ -8,6 +8,8 @@
 #include <iterator>
 #include <limits>
 
+namespace tallivoranda::document {
+
 namespace {
 
 // Counts typed in the playing-days grid are not bounded; a total past 32 bits stays at the
@@ -193,3 +195,5 @@ void GameTimeList::CheckIndex(int index) const
     if (index < 0 || index >= Count())
         throw IndexError("List index out of bounds (" + std::to_string(index) + ")");
 }
+
+} // namespace tallivoranda::document

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "document/Namespace.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tallivoranda::document {
 
 // One date/time slot: a date, a time of day (0 for "Any Time") and the games it holds.
 class GameSlot {
@@ -89,3 +92,5 @@ private:
     int32_t m_index = 0;
     int32_t m_total = 0;
 };
+
+} // namespace tallivoranda::document

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace tallivoranda::document {
+
 namespace {
 
 const char* const ClosedDataSet = "Cannot perform this operation on a closed dataset";
@@ -671,3 +673,5 @@ int32_t TMemDataSet::AutoIncValue() const
 {
     return m_impl->AutoInc;
 }
+
+} // namespace tallivoranda::document

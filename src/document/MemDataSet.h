@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
+#include "document/Namespace.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +11,13 @@
 #include <variant>
 #include <vector>
 
+namespace tallivoranda::base {
 class Prompter;
+}
+
+namespace tallivoranda::document {
+
+struct TMemDataSetSnapshot;
 
 // Field types; the numbers are the codes of the stored definition texts ("TeamID;14;0;0").
 enum TFieldType : int {
@@ -60,7 +67,6 @@ private:
 };
 
 class TMemDataSet;
-struct TMemDataSetSnapshot;
 
 enum class TAlignment { LeftJustify, RightJustify, Center };
 enum class TFieldKind { Data, Lookup };
@@ -400,3 +406,5 @@ private:
     std::string m_name;
     std::unique_ptr<TImpl> m_impl;
 };
+
+} // namespace tallivoranda::document

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace tallivoranda::document {
+
 void TMemDataSet::TImpl::DropBuffer()
 {
     // A cancelled insert gives its autoinc number back.
@@ -337,3 +339,5 @@ bool TMemDataSet::Modified() const
 {
     return m_impl->Editing() && m_impl->ModifiedFlag;
 }
+
+} // namespace tallivoranda::document

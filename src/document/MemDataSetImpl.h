@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
+
 // One stored value. Which member holds the value depends on the field type: text kinds (string,
 // bytes, memo, blobs) in Str, the 16/32-bit integer kinds, dates (day number, 1 = 1 January of
 // year 1), times (milliseconds since midnight) and booleans (0/1) in Int, and the 64-bit
@@ -321,3 +323,5 @@ struct TMemDataSet::TImpl {
         bool m_wasTemp;
     };
 };
+
+} // namespace tallivoranda::document

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <limits>
 
+namespace tallivoranda::document {
+
 namespace {
 
 int CompareStrings(
@@ -757,3 +759,5 @@ TVariant TMemDataSet::Lookup(
 {
     return Lookup(keyFields, std::vector<TVariant> { keyValue }, resultField);
 }
+
+} // namespace tallivoranda::document

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace tallivoranda::document {
+
 // Orders refer to records by their position in the natural order, so that a restored order
 // keeps equal keys exactly as they stood (a fresh sort would not). A stale order is kept stale,
 // with the records' post stamps, so that bringing it up to date later gives the same list.
@@ -137,3 +139,5 @@ void TMemDataSet::RestoreSnapshot(const TMemDataSetSnapshot& s)
     if (d.State != TDataSetState::Inactive)
         d.Notify(TDataEvent::DataSetChange);
 }
+
+} // namespace tallivoranda::document

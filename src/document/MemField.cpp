@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace tallivoranda::document {
+
 namespace {
 
 enum class TStoreKind { Text, Integer, Float, None };
@@ -714,3 +716,5 @@ TVariant TMemDataSet::TImpl::ReadByName(TRecord& record, const std::string& name
         throw TableError("Field '" + name + "' not found");
     return VariantFromCell(Defs[no].DataType, record.Cells[no]);
 }
+
+} // namespace tallivoranda::document

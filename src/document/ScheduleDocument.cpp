@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::document {
+
 void TDataSource::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -670,3 +672,5 @@ void SetTimeFormat(ScheduleDocument& data)
         }
     }
 }
+
+} // namespace tallivoranda::document

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
+
 class GameTimeList;
 class CalendarPeriod;
 class PeriodList;
@@ -245,3 +247,5 @@ inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
 std::string PeriodBackwardsMessage(
     DateTime fromDate, DateTime toDate, const DisplayFormats& formats);
+
+} // namespace tallivoranda::document

@@ -2,6 +2,8 @@
 
 #include "base/TextUtils.h"
 
+namespace tallivoranda::document {
+
 std::string ScheduleDocument::FieldValueText(TField& field)
 {
     switch (field.DataType()) {
@@ -18,3 +20,5 @@ std::string ScheduleDocument::FieldValueText(TField& field)
         return field.Text();
     }
 }
+
+} // namespace tallivoranda::document

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tallivoranda::document {
+
 namespace {
 
 std::string PadRight(const std::string& text, int width)
@@ -90,3 +92,5 @@ void ScheduleDocument::OptionList(std::vector<std::string>& lines)
     add("Skip byes:", YesNo(s.SkipByes));
     add("Days between games:", std::to_string(s.DaysBetweenGames));
 }
+
+} // namespace tallivoranda::document

@@ -2,6 +2,8 @@
 
 #include "base/TextUtils.h"
 
+namespace tallivoranda::document {
+
 std::string ScheduleOrderForField(const std::string& fieldName)
 {
     const std::string field = Trim(fieldName);
@@ -15,3 +17,5 @@ std::string ScheduleOrderForField(const std::string& fieldName)
         return "Date;IntTime;GameNo";
     return field + ";Date;IntTime";
 }
+
+} // namespace tallivoranda::document

@@ -4,6 +4,8 @@
 #include "base/Utf8.h"
 #include "document/GameStore.h"
 
+namespace tallivoranda::document {
+
 DetailLookups::DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField)
     : ds(dataSet)
     , m_valueField(std::move(valueField))
@@ -130,3 +132,5 @@ std::string ShortenedNamesText(int count, int size)
     return std::to_string(count) + (count == 1 ? " name was" : " names were") + " shortened to "
         + std::to_string(size) + " characters.";
 }
+
+} // namespace tallivoranda::document

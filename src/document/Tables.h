@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
+
 // Lookups over one detail list (teams, locations or times): names, keys and positions. The
 // detail editor of each list holds one; the engine, summaries and dialogs use them to turn
 // team, location and time numbers into names. Positions are 1-based in the table's order.
@@ -53,3 +55,5 @@ int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::str
 // The message after a pasted list some of whose names were cut to the field's size:
 // "1 name was shortened to 40 characters.", "3 names were shortened to 40 characters.".
 std::string ShortenedNamesText(int count, int size);
+
+} // namespace tallivoranda::document

@@ -2,6 +2,8 @@
 
 #include "document/GameStore.h"
 
+namespace tallivoranda::engine {
+
 bool GameCounter::First()
 {
     m_round = 1;
@@ -41,3 +43,5 @@ bool GameCounter::SkipForward()
     }
     return Eof();
 }
+
+} // namespace tallivoranda::engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "document/GameStore.h"
+#include "engine/Namespace.h"
+
+namespace tallivoranda::engine {
 
 // Walks the games of rounds 1..RoundCount in schedule order (round by round, game by game),
 // passing over byes when SkipByes is set and hand-changed games when AutoOnly is set.
@@ -38,3 +41,5 @@ private:
     int m_round = 0;
     int m_game = 0;
 };
+
+} // namespace tallivoranda::engine

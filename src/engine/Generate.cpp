@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::engine {
+
 namespace {
 
 // Keeps the progress lines for the result while the caller's progress shows them; the passes
@@ -200,3 +202,5 @@ int CountClashes(const GameStore& games)
         }
     return clashes;
 }
+
+} // namespace tallivoranda::engine

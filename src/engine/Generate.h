@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 #include "document/GameStore.h"
+#include "engine/Namespace.h"
 
 #include <exception>
 #include <functional>
@@ -9,7 +10,12 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
+
 class StreakOptimiser;
 class TimeAssigner;
 class VenueAssigner;
@@ -97,3 +103,5 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
 
 // Games whose home or away team plays at the same time elsewhere, or twice, each side counted.
 int CountClashes(const GameStore& games);
+
+} // namespace tallivoranda::engine

@@ -3,6 +3,8 @@
 #include "document/ScheduleDocument.h"
 #include "engine/SharedSlots.h"
 
+namespace tallivoranda::engine {
+
 void PairRound(GameStore& games, const PairingSlots& slots, int r)
 {
     const int n = games.TeamCount;
@@ -53,3 +55,5 @@ void PairAllRounds(ScheduleDocument& data)
 {
     PairAllRounds(data.Games, [&data] { return FillSharedSlots(data); });
 }
+
+} // namespace tallivoranda::engine

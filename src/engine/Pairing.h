@@ -4,7 +4,11 @@
 
 #include <functional>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
 
 // Round-robin pairing by the circle method over a table of slot positions.
 
@@ -25,3 +29,5 @@ void PairRound(GameStore& games, int round, const SlotFiller& sharedSlots = {});
 void PairAllRounds(GameStore& games, const SlotFiller& sharedSlots = {});
 // The same for the document's store, the Shared method's slots read from its team locations.
 void PairAllRounds(ScheduleDocument& data);
+
+} // namespace tallivoranda::engine

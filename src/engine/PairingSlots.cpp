@@ -2,6 +2,8 @@
 
 #include "base/Exceptions.h"
 
+namespace tallivoranda::engine {
+
 PairingSlots FillSlots(const GameStore& games)
 {
     const int n = games.TeamCount;
@@ -16,3 +18,5 @@ PairingSlots FillSlots(const GameStore& games)
     }
     return slots;
 }
+
+} // namespace tallivoranda::engine

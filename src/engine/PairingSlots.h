@@ -1,9 +1,12 @@
 #pragma once
 
 #include "document/GameStore.h"
+#include "engine/Namespace.h"
 
 #include <array>
 #include <cstdint>
+
+namespace tallivoranda::engine {
 
 // The slot order the circle method pairs from: team numbers by slot position 1..TeamCount.
 // Slot s of the first half (1..GamesPerRound) and slot s + GamesPerRound of the second half are
@@ -17,3 +20,5 @@ struct PairingSlots {
 
 // Plain order: odd team numbers in the first half, even ones in the second.
 PairingSlots FillSlots(const GameStore& games);
+
+} // namespace tallivoranda::engine

@@ -4,6 +4,8 @@
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 
+namespace tallivoranda::engine {
+
 std::string StatusColumnText(const GameStore& games, int round, int game)
 {
     // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
@@ -49,3 +51,5 @@ void GamesToTable(ScheduleDocument& data)
     }
     table.EnableControls();
 }
+
+} // namespace tallivoranda::engine

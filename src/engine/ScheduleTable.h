@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/Namespace.h"
 #include <string>
 
+namespace tallivoranda::document {
 class GameStore;
 class ScheduleDocument;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::engine {
 
 // The game store as the schedule table shows it: one row per game of rounds 1..RoundCount.
 // The grid, the filter, the exports and the printing read the table, never the store.
@@ -19,3 +24,5 @@ void GameToRow(ScheduleDocument& data, int round, int game);
 // Replaces the schedule table's rows by the games of rounds 1..RoundCount, with the table's
 // notifications suspended so that attached grids redraw once.
 void GamesToTable(ScheduleDocument& data);
+
+} // namespace tallivoranda::engine

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+namespace tallivoranda::engine {
+
 namespace {
 
 struct TeamLocation {
@@ -94,3 +96,5 @@ PairingSlots FillSharedSlots(ScheduleDocument& data)
     }
     return slots;
 }
+
+} // namespace tallivoranda::engine

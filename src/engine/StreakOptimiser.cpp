@@ -12,6 +12,8 @@
 #include <numeric>
 #include <utility>
 
+namespace tallivoranda::engine {
+
 // Every order is evaluated over a compact copy of the pairing taken once, never over the store.
 // Two evaluators give the same totals and variances as walking the store game by game:
 //
@@ -350,3 +352,5 @@ void StreakOptimiser::Rearrange(int cycle, int rounds)
         positionOf[roundAt[from]] = from;
     }
 }
+
+} // namespace tallivoranda::engine

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "document/GameStore.h"
+#include "engine/Namespace.h"
 
 #include <cstdint>
 #include <vector>
 
+namespace tallivoranda::base {
 class ProgressSink;
+}
+
+namespace tallivoranda::engine {
 
 // Reorders the rounds of the game store so that few teams play three or more home games, or
 // three or more away games, in a row (streak games), and the streak games that remain are
@@ -42,3 +47,5 @@ private:
     double m_bestSpread = 0;
     int64_t m_evaluations = 0;
 };
+
+} // namespace tallivoranda::engine

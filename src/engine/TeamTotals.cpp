@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::engine {
+
 TeamTotals::TeamTotals(int rows, int columns)
     : m_rows(std::max(rows, 0))
     , m_columns(std::max(columns, 0))
@@ -52,3 +54,5 @@ double TeamTotals::VarianceByRows(int column) const
     }
     return VarianceOf(sum, squares);
 }
+
+} // namespace tallivoranda::engine

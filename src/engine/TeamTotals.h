@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Namespace.h"
 #include <cstdint>
 #include <vector>
+
+namespace tallivoranda::engine {
 
 // A table of game counts, one row per team plus the all-teams row, one column per location
 // or playing time; rows and columns are 1-based. The assignments measure with Variance how
@@ -55,3 +58,5 @@ private:
     std::vector<int64_t> m_sums; // per column, Σx
     std::vector<int64_t> m_squares; // per column, Σx²
 };
+
+} // namespace tallivoranda::engine

@@ -19,6 +19,8 @@
 #include <tuple>
 #include <utility>
 
+namespace tallivoranda::engine {
+
 // The pass never asks the store or the teams table more than it must: which team numbers are
 // the bye team is read once per pass; the clash repair works on a compact copy of the rounds
 // with each team's game per round indexed (and kept right through its exchanges), and looks
@@ -775,3 +777,5 @@ int TimeAssigner::TimeIndex(DateTime time) const
 {
     return TimeIndexIn(m_times, time);
 }
+
+} // namespace tallivoranda::engine

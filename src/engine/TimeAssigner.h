@@ -3,11 +3,17 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
+#include "engine/Namespace.h"
 
 #include <functional>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
+
 class TeamTotals;
 
 // Gives the games of the schedule their playing dates and times from the slot list, by the
@@ -101,3 +107,5 @@ private:
     int m_repairPasses = 0;
     TeamTotals* m_totals = nullptr;
 };
+
+} // namespace tallivoranda::engine

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivoranda::engine {
+
 // Within a pass neither the teams table nor the locations table changes, so the pass reads
 // once what the rules look up game by game: which team numbers are the bye team, the location
 // key of each location number and the number of each key, and each home team's location. The
@@ -539,3 +541,5 @@ void VenueAssigner::CheckDoubleBookings()
             }
         });
 }
+
+} // namespace tallivoranda::engine

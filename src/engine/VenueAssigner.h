@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
 
 // The location pass of the engine: gives the generated games of the store their locations by
 // the method of the generation settings, then reports double-booked locations (two games at
@@ -92,3 +96,5 @@ private:
 // games after it. Without locations in the table nothing is marked. Called with MarkClashes
 // before the schedule table is written; the grid shows the mark, the table does not hold it.
 void MarkDoubleBookings(ScheduleDocument& data);
+
+} // namespace tallivoranda::engine

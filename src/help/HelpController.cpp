@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace tallivoranda::help {
+
 namespace {
 
 constexpr const char* CollectionName = "Tallivoranda.qhc";
@@ -211,3 +213,5 @@ HelpWindow* HelpController::OpenWindow()
     m_window = window;
     return window;
 }
+
+} // namespace tallivoranda::help

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "help/Namespace.h"
 #include <functional>
 #include <string>
+
+namespace tallivoranda::help {
 
 class HelpWindow;
 
@@ -64,3 +67,5 @@ private:
     QPointer<HelpWindow> m_window;
     bool m_missing = false; // tried once and found nothing to show
 };
+
+} // namespace tallivoranda::help

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tallivoranda::help {
+
 namespace {
 
 constexpr std::array<HelpTopic, 33> Topics { {
@@ -73,3 +75,5 @@ std::string HelpPageUrl(const std::string& helpNamespace, const std::string& top
         page.insert(page.begin(), '/');
     return "qthelp://" + helpNamespace + "/doc" + page;
 }
+
+} // namespace tallivoranda::help

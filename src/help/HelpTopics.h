@@ -1,7 +1,10 @@
 #pragma once
 
+#include "help/Namespace.h"
 #include <span>
 #include <string>
+
+namespace tallivoranda::help {
 
 // Context help: every window, command and some message boxes carry a help context number, and
 // each number names a topic page of the program's help. The help window (src/help) turns a
@@ -35,3 +38,5 @@ inline constexpr int WebSiteHelpContext = 3;
 
 // The namespace and virtual folder the help pages are compiled under.
 inline constexpr const char* HelpNamespace = "com.vostrel.tallivoranda";
+
+} // namespace tallivoranda::help

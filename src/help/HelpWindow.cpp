@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace tallivoranda::help {
+
 namespace {
 
 constexpr int ContentsTab = 0;
@@ -304,3 +306,5 @@ void HelpWindow::SyncContents(const QUrl& url)
     if (index.isValid())
         contents->setCurrentIndex(index);
 }
+
+} // namespace tallivoranda::help

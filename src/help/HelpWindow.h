@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help/Namespace.h"
 #include <QMainWindow>
 #include <QPointer>
 #include <QTextBrowser>
@@ -8,6 +9,8 @@
 class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
+
+namespace tallivoranda::help {
 
 // Shows the pages of the help collection: a browser that reads qthelp: addresses from the help
 // engine and hands any other address to the desktop.
@@ -76,3 +79,5 @@ private:
     bool m_indexed = false;
     bool m_indexing = false;
 };
+
+} // namespace tallivoranda::help

@@ -4,6 +4,8 @@
 #include "document/GameTime.h"
 #include "document/ScheduleDocument.h"
 
+namespace tallivoranda::presenters {
+
 DatesPresenter::DatesPresenter(ScheduleDocument& data)
     : m_data(data)
 {
@@ -91,3 +93,5 @@ void DatesPresenter::EndGameDays(bool accepted)
     if (p)
         p->Assign(EditPeriod());
 }
+
+} // namespace tallivoranda::presenters

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "presenters/Namespace.h"
 
 #include <cstdint>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
 class CalendarPeriod;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::presenters {
 
 // What the dates window does to the calendar table and its periods, without the window. Edits of
 // an existing period go through the edit period: a copy of the row's period is changed and copied
@@ -53,3 +58,5 @@ private:
     ScheduleDocument& m_data;
     int32_t m_checkSum = 0;
 };
+
+} // namespace tallivoranda::presenters

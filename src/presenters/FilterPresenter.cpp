@@ -1,5 +1,7 @@
 #include "presenters/FilterPresenter.h"
 
+namespace tallivoranda::presenters {
+
 bool FilterControls::AnyChecked() const
 {
     return FromDateChecked || ToDateChecked || HideBlankDatesChecked || TimeChecked
@@ -26,3 +28,5 @@ void ApplyFilterControls(ScheduleFilter& filter, const FilterControls& controls)
 {
     filter.Apply(FilterOf(controls), controls.AnyChecked());
 }
+
+} // namespace tallivoranda::presenters

@@ -2,8 +2,11 @@
 
 #include "base/DateTime.h"
 #include "document/Filters.h"
+#include "presenters/Namespace.h"
 
 #include <string>
+
+namespace tallivoranda::presenters {
 
 // What the filter window's controls hold: each check box with the value of the control beside
 // it (the picker's date, the text its combo box shows).
@@ -31,3 +34,5 @@ FilterSetting FilterOf(const FilterControls& controls);
 // Applies the controls' setting and filters the table again whenever a box is ticked, even one
 // that sets no criterion.
 void ApplyFilterControls(ScheduleFilter& filter, const FilterControls& controls);
+
+} // namespace tallivoranda::presenters

@@ -7,6 +7,8 @@
 #include "document/ScheduleDocument.h"
 #include "engine/GameCounter.h"
 
+namespace tallivoranda::presenters {
+
 namespace {
 
 const char* const NotEnteredHelp
@@ -122,3 +124,5 @@ void GeneratePresenter::SetLocationMethod(int index)
     m_request.LocationMethod = static_cast<LocationAssignment>(index);
     WarnOfMissingDetails(m_data, m_request.LocationMethod, m_prompt);
 }
+
+} // namespace tallivoranda::presenters

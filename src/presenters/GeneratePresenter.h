@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/Generate.h"
+#include "presenters/Namespace.h"
 
 #include <string>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::presenters {
 
 // The warnings the dialog gives, through the prompt, with their help contexts.
 void WarnOfModifiedGames(ScheduleDocument& data, Prompter& prompt);
@@ -54,3 +59,5 @@ private:
     bool m_roundsGreyed = true;
     bool m_skipByesEnabled = false;
 };
+
+} // namespace tallivoranda::presenters

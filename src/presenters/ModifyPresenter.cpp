@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace tallivoranda::presenters {
+
 void ModifyPresenter::LoadCombos()
 {
     TimeItems = m_data.TimesLookup.FillCombo();
@@ -151,3 +153,5 @@ bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     ModifyGameDocument(data, times, round, game, dialog.Edit());
     return true;
 }
+
+} // namespace tallivoranda::presenters

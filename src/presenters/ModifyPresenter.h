@@ -3,14 +3,21 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "commands/ModifyGame.h"
+#include "presenters/Namespace.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace tallivoranda::engine {
 class TimeAssigner;
+}
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::presenters {
 
 // The modify dialog's rules without the window: what is read from a game of the store, how the
 // date box and the date picker follow each other, how a typed time is read, and what goes back
@@ -107,3 +114,5 @@ private:
 // true when the game was modified.
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,
     const std::function<bool(ModifyPresenter&, int round, int game)>& showDialog);
+
+} // namespace tallivoranda::presenters

@@ -9,6 +9,8 @@
 
 #include <variant>
 
+namespace tallivoranda::presenters {
+
 namespace {
 
 const std::string NoText;
@@ -153,3 +155,5 @@ void PlayingDaysPresenter::Store(CalendarPeriod& period)
     m_work.GameDays = days;
     period.Assign(m_work);
 }
+
+} // namespace tallivoranda::presenters

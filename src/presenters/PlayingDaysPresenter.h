@@ -2,12 +2,17 @@
 
 #include "base/Values.h"
 #include "document/DatePeriod.h"
+#include "presenters/Namespace.h"
 
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class TMemDataSet;
 class TField;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::presenters {
 
 // The rules of the playing-days dialog, without the window: the grid of game counts of one
 // period, one column per day of the week and one row per playing time, with the "Any Time" row
@@ -65,3 +70,5 @@ private:
     const DisplayFormats& m_formats;
     std::vector<std::vector<std::string>> m_cells; // [row][col]
 };
+
+} // namespace tallivoranda::presenters

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::print {
+
 namespace {
 
 QString Text(const std::string& text)
@@ -147,3 +149,5 @@ void PrintScheduleToPdf(ScheduleDocument& data, ScheduleFilter& filter,
     }
     ReplaceFile(path, std::string_view(bytes.data().constData(), bytes.data().size()));
 }
+
+} // namespace tallivoranda::print

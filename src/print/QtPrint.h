@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/Namespace.h"
 #include "reports/PrintPage.h"
 
 #include <QPainter>
@@ -11,7 +12,12 @@
 class QFont;
 class QPagedPaintDevice;
 class QPageLayout;
+
+namespace tallivoranda::document {
 class ScheduleFilter;
+}
+
+namespace tallivoranda::print {
 
 // The printed pages drawn with Qt: the same page code on a printer, a PDF file or the preview's
 // page image.
@@ -73,3 +79,5 @@ struct PdfPrintOptions {
 // or nothing, so that a failure leaves an existing file as it was. Needs a QGuiApplication.
 void PrintScheduleToPdf(ScheduleDocument& data, ScheduleFilter& filter,
     const std::vector<std::string>& teams, const PdfPrintOptions& options, const std::string& path);
+
+} // namespace tallivoranda::print

@@ -4,6 +4,8 @@
 #include "document/ScheduleDocument.h"
 #include "reports/ExportRows.h"
 
+namespace tallivoranda::reports {
+
 namespace {
 
 std::string Escaped(const std::string& text)
@@ -91,3 +93,5 @@ std::vector<std::string> HtmlExport::BuildLines()
         lines.emplace_back(tail);
     return lines;
 }
+
+} // namespace tallivoranda::reports

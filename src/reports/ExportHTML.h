@@ -1,10 +1,15 @@
 #pragma once
 
+#include "reports/Namespace.h"
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::reports {
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as a
 // simple HTML page with one table, titled with the schedule name and declared UTF-8. Deleted games
@@ -23,3 +28,5 @@ private:
     std::vector<std::string> BuildLines();
     ScheduleDocument& m_data;
 };
+
+} // namespace tallivoranda::reports

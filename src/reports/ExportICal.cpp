@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+namespace tallivoranda::reports {
+
 namespace {
 
 constexpr std::size_t MaxLineOctets = 75;
@@ -201,3 +203,5 @@ std::vector<std::string> ICalExport::BuildLines()
             lines.push_back(std::move(folded));
     return lines;
 }
+
+} // namespace tallivoranda::reports

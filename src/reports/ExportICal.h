@@ -1,10 +1,15 @@
 #pragma once
 
+#include "reports/Namespace.h"
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::reports {
 
 // Writes the games the schedule grid shows (its order and filter) as an iCalendar file
 // (RFC 5545) that calendar programs import: one event per dated game that is neither a bye nor
@@ -37,3 +42,5 @@ std::string ICalText(const std::string& text);
 // Splits a content line into lines of at most 75 octets, each continuation starting with a
 // space; a UTF-8 character is never split.
 std::vector<std::string> FoldICalLine(const std::string& line);
+
+} // namespace tallivoranda::reports

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <sstream>
 
+namespace tallivoranda::reports {
+
 RowWalkScope::RowWalkScope(TMemDataSet& table)
     : m_table(table)
 {
@@ -56,3 +58,5 @@ void WriteExportFile(const std::string& path, const std::vector<std::string>& li
     WriteExportLines(text, lines);
     ReplaceFile(path, text.str());
 }
+
+} // namespace tallivoranda::reports

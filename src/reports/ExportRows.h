@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MemDataSet.h"
+#include "reports/Namespace.h"
 
 #include <array>
 #include <functional>
@@ -8,7 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::reports {
 
 // What the exporters share: the columns, the walk over the schedule table's view and the
 // writing of the lines.
@@ -42,3 +47,5 @@ void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines);
 // The same into a file, replacing it all or nothing (ReplaceFile); a file that cannot be
 // created or written raises FileError naming it and leaves the old file as it was.
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);
+
+} // namespace tallivoranda::reports

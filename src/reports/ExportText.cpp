@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+namespace tallivoranda::reports {
+
 namespace {
 
 std::string Quoted(const std::string& text, char separator)
@@ -94,3 +96,5 @@ std::vector<std::string> TextExport::BuildLines(char separator)
     });
     return lines;
 }
+
+} // namespace tallivoranda::reports

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "reports/Namespace.h"
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::reports {
 
 // Writes the games the schedule grid shows (its order and filter, its visible columns) as
 // comma- or tab-separated text. The separator stands between fields only, never at the end of
@@ -29,3 +34,5 @@ private:
     std::vector<std::string> BuildLines(char separator);
     ScheduleDocument& m_data;
 };
+
+} // namespace tallivoranda::reports

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <string>
 
+namespace tallivoranda::reports {
+
 SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
@@ -42,3 +44,5 @@ int LocationSummaryGridKey(ScheduleDocument& data, int column)
 {
     return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);
 }
+
+} // namespace tallivoranda::reports

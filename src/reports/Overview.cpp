@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <ostream>
 
+namespace tallivoranda::reports {
+
 namespace {
 
 constexpr int ColumnChars = 11; // a data column: a blank and at most 10 characters
@@ -239,3 +241,5 @@ void WriteOverviewRtf(std::ostream& out, const ReportLines& lines)
     }
     out << "}\r\n";
 }
+
+} // namespace tallivoranda::reports

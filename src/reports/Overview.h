@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::engine {
 class VenueAssigner;
 class TimeAssigner;
+} // namespace tallivoranda::engine
+
+namespace tallivoranda::reports {
 
 // The overview report: every detail of the current schedule as one text in a fixed-pitch font
 // (the lists, the team locations, the calendar, the generation options and the three
@@ -69,3 +76,5 @@ ReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, Time
 // Unicode escapes so that any name survives.
 void WriteOverviewText(std::ostream& out, const ReportLines& lines);
 void WriteOverviewRtf(std::ostream& out, const ReportLines& lines);
+
+} // namespace tallivoranda::reports

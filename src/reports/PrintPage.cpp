@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tallivoranda::reports {
+
 namespace {
 
 // The printed columns in their order; a column whose field is hidden is left out.
@@ -303,3 +305,5 @@ void PagePrinter::PrintSheets(PrintDocument& document, ScheduleFilter& filter,
         PrintPages(document, firstPage, lastPage, font);
     }
 }
+
+} // namespace tallivoranda::reports

@@ -2,12 +2,17 @@
 
 #include "base/DateTime.h"
 #include "document/MemDataSet.h"
+#include "reports/Namespace.h"
 
 #include <string>
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleFilter;
 class ScheduleDocument;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::reports {
 
 // A font as the printing asks for it; the size is in points.
 struct FontChoice {
@@ -160,3 +165,5 @@ private:
 
 // Refuses a layout that holds fewer than two rows per page.
 void CheckRowsPerPage(const PrintMetrics& utils);
+
+} // namespace tallivoranda::reports

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/Utf8.h"
+#include "reports/Namespace.h"
 
 #include <string>
+
+namespace tallivoranda::reports {
 
 // Left-aligned: blanks after the text up to the width in characters; a longer text is returned
 // unchanged.
@@ -16,3 +19,5 @@ inline int TextLength(const std::string& text)
 {
     return static_cast<int>(Utf8Length(text));
 }
+
+} // namespace tallivoranda::reports

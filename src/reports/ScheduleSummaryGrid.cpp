@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tallivoranda::reports {
+
 namespace {
 
 // Indexed by team number; team numbers are 8-bit, so every number in the store has a place
@@ -140,3 +142,5 @@ int ScheduleSummaryGridKey(ScheduleDocument& data, int row)
         return -1;
     return RowKey(data.TeamsData, *data.FTeamID, row);
 }
+
+} // namespace tallivoranda::reports

@@ -2,7 +2,11 @@
 
 #include "reports/SummaryGrid.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::reports {
 
 // The schedule summary: for every team its home and away games, its games, the games marked
 // as time clashes, its streak games (the third and later game of a run of home games or of
@@ -23,3 +27,5 @@ SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data);
 // The TeamID that choosing the row selects for the team filter, or -1 on the header and the
 // "All teams" row (which hide the filter window instead).
 int ScheduleSummaryGridKey(ScheduleDocument& data, int row);
+
+} // namespace tallivoranda::reports

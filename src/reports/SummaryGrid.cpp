@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::reports {
+
 SummaryGrid::SummaryGrid(int columns, int rows, const std::string& fill)
     : Cells(std::max(rows, 0), std::vector<std::string>(std::max(columns, 0), fill))
     , ColWidths(std::max(columns, 0), 0)
@@ -31,3 +33,5 @@ std::vector<std::string> SummaryGridLines(const SummaryGrid& grid)
     }
     return lines;
 }
+
+} // namespace tallivoranda::reports

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "reports/Namespace.h"
 #include <string>
 #include <vector>
+
+namespace tallivoranda::reports {
 
 // A summary as its window shows it: a grid of texts whose row 0 holds the column headers and
 // whose column 0 holds the row labels. The windows copy it into their text grids and the
@@ -28,3 +31,5 @@ struct SummaryGrid {
 // labels left-aligned, every other column right-aligned in its width (at least one blank
 // wider than its longest text), no blanks at the ends of lines.
 std::vector<std::string> SummaryGridLines(const SummaryGrid& grid);
+
+} // namespace tallivoranda::reports

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "document/MemDataSet.h"
+#include "reports/Namespace.h"
 
 #include <string>
+
+namespace tallivoranda::reports {
 
 // Reading one row of a detail list without moving its cursor, so that a summary built while
 // an editor's grid shows the list leaves that grid where it was. Rows are 1-based.
@@ -24,3 +27,5 @@ inline int RowKey(TMemDataSet& table, TField& field, int row)
         return *key;
     return -1;
 }
+
+} // namespace tallivoranda::reports

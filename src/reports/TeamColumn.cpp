@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::reports {
+
 void FillTeamColumn(ScheduleDocument& data, SummaryGrid& grid, int teams)
 {
     int longest = 9;
@@ -16,3 +18,5 @@ void FillTeamColumn(ScheduleDocument& data, SummaryGrid& grid, int teams)
     grid.Cell(0, teams + 1) = "All Teams";
     grid.ColWidths[0] = longest + 1;
 }
+
+} // namespace tallivoranda::reports

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::reports {
+
 SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
@@ -70,3 +72,5 @@ int TimeSummaryGridKey(ScheduleDocument& data, int column)
         return -1;
     return RowKey(data.TimesData, *data.FTimeID, column);
 }
+
+} // namespace tallivoranda::reports

@@ -2,9 +2,15 @@
 
 #include "reports/SummaryGrid.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
 
+namespace tallivoranda::engine {
 class TimeAssigner;
+}
+
+namespace tallivoranda::reports {
 
 // The time summary: the games of each team (row r, the r-th row of the teams table, then
 // "All Teams") at each playing time (column c, the c-th row of the times table), and in the
@@ -21,3 +27,5 @@ SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
 // The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
 // the "Any Time" column and columns without a time.
 int TimeSummaryGridKey(ScheduleDocument& data, int column);
+
+} // namespace tallivoranda::reports

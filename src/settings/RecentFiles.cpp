@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QSettings>
 
+namespace tallivoranda::settings {
+
 namespace {
 
 QMenu* FindReopen(const QList<QAction*>& actions)
@@ -143,3 +145,5 @@ void RecentFiles::RebuildMenu()
     }
     m_reopenMenu->menuAction()->setEnabled(!m_entries.isEmpty());
 }
+
+} // namespace tallivoranda::settings

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/Namespace.h"
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +14,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QSettings;
+
+namespace tallivoranda::settings {
 
 // The group of the recent-files list in the settings store, beside the settings' own sections.
 inline constexpr const char* MRUKey = "MRU";
@@ -89,3 +92,5 @@ private:
     uint8_t m_maximum = 9;
     Qt::CaseSensitivity m_caseSensitivity = PlatformCaseSensitivity;
 };
+
+} // namespace tallivoranda::settings

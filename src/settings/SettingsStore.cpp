@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace tallivoranda::settings {
+
 SettingsStore* TheSettingsStore = nullptr;
 
 namespace {
@@ -245,3 +247,5 @@ void SettingsStore::WriteSettings()
 
     settings.sync();
 }
+
+} // namespace tallivoranda::settings

@@ -2,13 +2,19 @@
 
 #include <QString>
 
+#include "settings/Namespace.h"
 #include <array>
 #include <memory>
 #include <string>
 
 class QSettings;
 class QWidget;
+
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::settings {
 
 // Where one window was and how large it was, in pixels: Top and Left of its frame on the
 // desktop, Height and Width of its client area. 0 in a field means "as the window's design has
@@ -104,3 +110,5 @@ private:
 // makes before the main window and its store, and a window made on its own (without a main
 // window, as the tests make them) keeps no place while the pointer is null.
 extern SettingsStore* TheSettingsStore;
+
+} // namespace tallivoranda::settings

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::settings {
+
 namespace {
 
 // The part of the frame that is not the client area; known once the window system has framed
@@ -164,3 +166,5 @@ void KeepOnScreen(QWidget& window, bool placeStored)
     }
     new WindowPlacer(window, placeStored);
 }
+
+} // namespace tallivoranda::settings

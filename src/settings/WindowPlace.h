@@ -1,8 +1,11 @@
 #pragma once
 
+#include "settings/Namespace.h"
 #include <QRect>
 
 class QWidget;
+
+namespace tallivoranda::settings {
 
 // Where windows go on the desktop. Every window restores its place through the settings store,
 // which hands it to KeepOnScreen; the two geometry rules below are what it applies, kept apart
@@ -28,3 +31,5 @@ QRect FirstPlace(const QSize& frame, const QRect& mainFrame, const QRect& availa
 // it over or beside the main window (its parent's window) by FirstPlace. Calling it again only
 // updates whether a place is stored.
 void KeepOnScreen(QWidget& window, bool placeStored);
+
+} // namespace tallivoranda::settings

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace tallivoranda::storage {
+
 namespace {
 
 [[noreturn]] void OutOfRange(const DataFile& file, const std::string& what)
@@ -189,3 +191,5 @@ void CalendarFromList(DataFile& file, ScheduleDocument& data)
     }
     pause.Finish();
 }
+
+} // namespace tallivoranda::storage

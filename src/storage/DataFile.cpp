@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace tallivoranda::storage {
+
 namespace {
 
 std::string SystemError()
@@ -270,3 +272,5 @@ void DataFile::SkipLine()
 {
     NextLine();
 }
+
+} // namespace tallivoranda::storage

@@ -3,11 +3,14 @@
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/Values.h"
+#include "storage/Namespace.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tallivoranda::storage {
 
 // A schedule file that is not one, or whose contents break the format's rules.
 class InvalidScheduleError : public Error {
@@ -82,3 +85,5 @@ inline constexpr const char* FileSignature = "Tallivoranda";
 
 // Windows-1252 bytes as UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);
+
+} // namespace tallivoranda::storage

@@ -6,6 +6,8 @@
 #include "document/ScheduleDocument.h"
 #include "storage/DataFile.h"
 
+namespace tallivoranda::storage {
+
 namespace {
 
 // A count of lines to follow that is below zero.
@@ -136,3 +138,5 @@ void LoadPreferences(DataFile& file, ScheduleDocument& data)
     for (int i = 0; i < count; ++i)
         AddPreference(file, data, file.ReadString());
 }
+
+} // namespace tallivoranda::storage

@@ -1,6 +1,12 @@
 #pragma once
+#include "storage/Namespace.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::storage {
+
 class DataFile;
 
 // The document's lists in the schedule file, through the open file: the three detail lists
@@ -10,3 +16,5 @@ void SaveLists(DataFile& file, ScheduleDocument& data);
 void LoadLists(DataFile& file, ScheduleDocument& data);
 void SavePreferences(DataFile& file, ScheduleDocument& data);
 void LoadPreferences(DataFile& file, ScheduleDocument& data);
+
+} // namespace tallivoranda::storage

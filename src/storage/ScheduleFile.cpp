@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+namespace tallivoranda::storage {
+
 namespace {
 
 [[noreturn]] void BadGameLine(const DataFile& file, int round, int game, const std::string& what)
@@ -238,3 +240,5 @@ void LoadSchedule(
             "The schedule file holds control characters, which were read as blanks" + place + ".",
             0);
 }
+
+} // namespace tallivoranda::storage

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "storage/Namespace.h"
 #include <functional>
 #include <string>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::storage {
+
 class DataFile;
 
 // Saving and opening whole schedules: the order of the blocks in the file, the identification
@@ -38,3 +44,5 @@ std::string GameToText(
     ScheduleDocument& data, int round, int game, const std::function<int(int)>& locationPosition);
 void TextToGame(
     DataFile& file, ScheduleDocument& data, int round, int game, const std::string& text);
+
+} // namespace tallivoranda::storage

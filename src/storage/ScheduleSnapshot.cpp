@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivoranda::storage {
+
 struct ScheduleSnapshot::State {
     explicit State(ScheduleDocument& data)
         : Data(data)
@@ -103,3 +105,5 @@ void ScheduleSnapshot::Restore()
     for (const auto& [table, snapshot] : s.Tables)
         table->RestoreSnapshot(*snapshot);
 }
+
+} // namespace tallivoranda::storage

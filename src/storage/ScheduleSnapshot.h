@@ -1,8 +1,13 @@
 #pragma once
 
+#include "storage/Namespace.h"
 #include <memory>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::storage {
 
 // The current schedule copied whole, so that work which fails half-way (a file found damaged
 // while it is being read) puts it back exactly as it was: the data module's tables with their
@@ -25,3 +30,5 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+} // namespace tallivoranda::storage

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const char* const Description
@@ -68,3 +70,5 @@ AboutDialog::AboutDialog(QWidget* parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+} // namespace tallivoranda::ui

@@ -4,9 +4,12 @@
 #include <QString>
 
 #include "base/Version.h"
+#include "ui/Namespace.h"
 
 class QLabel;
 class QPushButton;
+
+namespace tallivoranda::ui {
 
 inline constexpr const char* ProductName = "Tallivoranda";
 // major.minor.release of the build (the project's version in CMake).
@@ -30,3 +33,5 @@ public:
     QLabel* const lblWebAddress; // opens the address in the system's browser
     QPushButton* const btnOK;
 };
+
+} // namespace tallivoranda::ui

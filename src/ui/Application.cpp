@@ -6,6 +6,8 @@
 
 #include <exception>
 
+namespace tallivoranda::ui {
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -28,3 +30,5 @@ void Application::ShowException(const QString& message)
 {
     QMessageBox::critical(activeWindow(), applicationName(), message);
 }
+
+} // namespace tallivoranda::ui

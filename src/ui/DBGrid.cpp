@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 constexpr const char* DeleteRecordQuestion = "Delete record?";
@@ -572,3 +574,5 @@ void TDBGrid::ApplyColumnWidths()
     }
     m_applyingWidths = false;
 }
+
+} // namespace tallivoranda::ui

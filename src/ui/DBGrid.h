@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace tallivoranda::ui {
+
 class TDBGridDelegate;
 
 // A data-aware grid over one in-memory table. The table's cursor is the grid's current row and
@@ -120,3 +122,5 @@ private:
     bool m_focusOnAttach = false;
     int m_column = 0;
 };
+
+} // namespace tallivoranda::ui

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 // A field's size counts characters, where the line edit's own limit counts UTF-16 units, so a
@@ -161,3 +163,5 @@ bool TDBGridDelegate::eventFilter(QObject* object, QEvent* event)
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
+
+} // namespace tallivoranda::ui

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/Namespace.h"
 #include <QStyledItemDelegate>
+
+namespace tallivoranda::ui {
 
 class TDBGrid;
 
@@ -28,3 +31,5 @@ protected:
 private:
     TDBGrid& m_grid;
 };
+
+} // namespace tallivoranda::ui

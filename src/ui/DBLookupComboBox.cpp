@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+namespace tallivoranda::ui {
+
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -157,3 +159,5 @@ void TDBLookupComboBox::keyReleaseEvent(QKeyEvent* event)
     QComboBox::keyReleaseEvent(event);
     emit KeyUp(event->key(), event->modifiers());
 }
+
+} // namespace tallivoranda::ui

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tallivoranda::ui {
+
 // A drop-down list of the names of a list table (its list field) that holds the chosen record's
 // key (its key field) as its key value. A key value that names no record shows an empty box
 // and is kept as it is, so that it can be read back unchanged. The list follows the table: it
@@ -66,3 +68,5 @@ private:
     // The table changed while the box was hidden: the items are rebuilt before they are used.
     bool m_stale = false;
 };
+
+} // namespace tallivoranda::ui

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 constexpr const char* DeleteRecordQuestion = "Delete record?";
@@ -189,3 +191,5 @@ void TDBNavigator::UpdateButtons()
     m_buttons[nbPost]->setEnabled(editing);
     m_buttons[nbCancel]->setEnabled(editing);
 }
+
+} // namespace tallivoranda::ui

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace tallivoranda::ui {
+
 enum TNavigateBtn { nbFirst, nbPrior, nbNext, nbLast, nbInsert, nbDelete, nbPost, nbCancel };
 
 // A bar of flat buttons that move through a table and drive its edit cycle: first, prior,
@@ -43,3 +45,5 @@ private:
     std::array<QToolButton*, nbCancel + 1> m_buttons {};
     bool m_confirmDelete = true;
 };
+
+} // namespace tallivoranda::ui

@@ -3,6 +3,8 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 
+namespace tallivoranda::ui {
+
 TDataLink::TDataLink(QObject* parent)
     : QObject(parent)
 {
@@ -136,3 +138,5 @@ bool RunShowingErrors(Prompter* prompt, const std::function<void()>& operation)
     }
     return false;
 }
+
+} // namespace tallivoranda::ui

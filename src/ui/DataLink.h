@@ -2,10 +2,13 @@
 
 #include "document/MemDataSet.h"
 #include "document/ScheduleDocument.h"
+#include "ui/Namespace.h"
 
 #include <QObject>
 
 #include <functional>
+
+namespace tallivoranda::ui {
 
 // The link between one data-aware widget and its table, reached directly or through a data
 // source. A disabled data source holds the table's notifications back from the widget; the link
@@ -75,3 +78,5 @@ inline Prompter* ErrorPromptOf(const TMemDataSet* table)
 {
     return table ? table->ErrorPrompt : nullptr;
 }
+
+} // namespace tallivoranda::ui

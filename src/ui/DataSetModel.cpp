@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 Qt::Alignment AlignmentOf(TAlignment alignment)
@@ -488,3 +490,5 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
         return false;
     return RunShowingErrors(ErrorPromptOf(DataSet()), [&] { WriteCell(index, value.toString()); });
 }
+
+} // namespace tallivoranda::ui

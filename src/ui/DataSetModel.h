@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace tallivoranda::ui {
+
 // One column of a data-aware grid: a field of the table, with a title and a width of its own.
 struct TDBColumn {
     std::string FieldName;
@@ -139,3 +141,5 @@ private:
     TPending m_change = TPending::None;
     bool m_stateChangedInChange = false;
 };
+
+} // namespace tallivoranda::ui

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Calendar");
@@ -425,3 +427,5 @@ void DatesDialog::done(int result)
     BitBtn->hide();
     QDialog::done(result);
 }
+
+} // namespace tallivoranda::ui

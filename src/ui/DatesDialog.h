@@ -10,9 +10,15 @@ class QKeyEvent;
 class QPushButton;
 class QSplitter;
 class QToolButton;
+
+namespace tallivoranda::document {
+class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
+
 class TDBGrid;
 class PlayingDaysDialog;
-class ScheduleDocument;
 
 // The dates window: the calendar periods, one row each with its from-date, to-date and game
 // days, and beside them the playing dates they give. A date picker lies over the current date
@@ -88,3 +94,5 @@ private:
     bool m_placing = false;
     Prompter& m_prompt;
 };
+
+} // namespace tallivoranda::ui

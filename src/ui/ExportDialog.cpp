@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 // In the order of ExportType.
@@ -183,3 +185,5 @@ void MainWindow::ActionExportExecute()
     }
     }
 }
+
+} // namespace tallivoranda::ui

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/Namespace.h"
 #include <QFileDialog>
 
 class QCheckBox;
 class QLabel;
 class QSpinBox;
+
+namespace tallivoranda::ui {
 
 // The export command's save dialog: the four file types, a default extension that follows the
 // chosen type, and below the file list the choices of the export itself, each enabled only for
@@ -36,3 +39,5 @@ public:
 private:
     void TypeChanged(int type);
 };
+
+} // namespace tallivoranda::ui

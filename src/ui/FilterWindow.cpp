@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Filter");
@@ -239,3 +241,5 @@ void FilterWindow::FormHide()
     UntickAll();
     m_filter.FilterOff();
 }
+
+} // namespace tallivoranda::ui

@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 #include "presenters/FilterPresenter.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 
@@ -9,7 +10,13 @@
 
 class QCheckBox;
 class QDateEdit;
+
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
+
 class TDBLookupComboBox;
 
 // The "Filters" window: a small window beside the main one whose seven check boxes and their
@@ -76,3 +83,5 @@ private:
     bool m_quiet = false;
     ClockSource& m_clock;
 };
+
+} // namespace tallivoranda::ui

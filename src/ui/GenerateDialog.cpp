@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <string>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 template <typename T> T* Named(T* widget, const char* name)
@@ -243,3 +245,5 @@ void GenerateDialog::btnOKClick()
     }
     accept();
 }
+
+} // namespace tallivoranda::ui

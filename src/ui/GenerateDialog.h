@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Generate.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 #include <QPalette>
@@ -12,7 +13,12 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
+
+namespace tallivoranda::presenters {
 class GeneratePresenter;
+}
+
+namespace tallivoranda::ui {
 
 // The generate dialog: the number of rounds, byes, the location and time methods and the days
 // between games. Every rule lives in GeneratePresenter; the window mirrors the presenter's state
@@ -62,3 +68,5 @@ private:
     GeneratePresenter* m_presenter = nullptr;
     QPalette m_roundsPalette; // spnRounds' own colours, for when it is no longer greyed
 };
+
+} // namespace tallivoranda::ui

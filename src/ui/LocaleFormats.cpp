@@ -2,6 +2,8 @@
 
 #include "base/Values.h"
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString FallbackFormat = QStringLiteral("dd/mm/yyyy");
@@ -87,3 +89,5 @@ void ApplyLocaleFormats(DisplayFormats& formats)
     // The default locale is the system's unless the program (or a test) pins another.
     formats.ShortDate = ShortDateFormatFromLocale(QLocale()).toStdString();
 }
+
+} // namespace tallivoranda::ui

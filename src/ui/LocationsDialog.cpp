@@ -3,6 +3,8 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
+namespace tallivoranda::ui {
+
 LocationsDialog::LocationsDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
@@ -14,3 +16,5 @@ LocationsDialog::LocationsDialog(ScheduleDocument& document, QWidget* parent)
     TablesGrid->SetColumns({ { "LocationValue", "Locations", 348 } });
     Bind(document.LocationsSource, "LocationValue", "LocationID", QStringLiteral("Locations"));
 }
+
+} // namespace tallivoranda::ui

@@ -2,7 +2,11 @@
 
 #include "ui/TablesDialog.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
 
 // The editor of the locations list.
 class LocationsDialog : public TablesDialog {
@@ -13,3 +17,5 @@ public:
 
     explicit LocationsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };
+
+} // namespace tallivoranda::ui

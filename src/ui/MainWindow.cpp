@@ -58,6 +58,15 @@
 #include <QToolBar>
 #include <QUrl>
 
+// The bundled images live in the GUI library, which is static: they are registered by hand,
+// outside any namespace as the resource system requires.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(ui);
+}
+
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString ProductCaption = QStringLiteral("Tallivoranda");
@@ -119,13 +128,6 @@ int WidestContent(ScheduleDocument& data, const std::string& fieldName, const QF
 }
 
 } // namespace
-
-// The bundled images live in the GUI library, which is static: they are registered by hand,
-// outside any namespace as the resource system requires.
-static void InitResources()
-{
-    Q_INIT_RESOURCE(ui);
-}
 
 MainWindow::MainWindow(
     ScheduleDocument& document, HelpController& help, const PortSet& ports, QWidget* parent)
@@ -460,3 +462,5 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     OpenScheduleAfterQuery(urls.first().toLocalFile());
 }
+
+} // namespace tallivoranda::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/ProgressTrace.h"
+#include "ui/Namespace.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -13,26 +14,45 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QPrintDialog;
+
+namespace tallivoranda::settings {
+class RecentFiles;
+class SettingsStore;
+} // namespace tallivoranda::settings
+
+namespace tallivoranda::document {
+class ScheduleDocument;
+}
+
+namespace tallivoranda::commands {
+class TraceFile;
+}
+
+namespace tallivoranda::help {
+class HelpController;
+}
+
+namespace tallivoranda::engine {
+struct EngineObjects;
+}
+
+namespace tallivoranda::ui {
+
 class DatesDialog;
 class TDBGrid;
 class FilterWindow;
 class LocationSummaryWindow;
 class TimeSummaryWindow;
-class RecentFiles;
-class ScheduleDocument;
 class OptionsDialog;
 class ExportDialog;
-class SettingsStore;
-class TraceFile;
 class AboutDialog;
 class GenerateDialog;
-class HelpController;
 class ModifyDialog;
 class NameDialog;
 class OverviewWindow;
 class PrintDialog;
 class PreviewDialog;
-class QPrintDialog;
 class ProgressWindow;
 class SummaryWindow;
 class LocationsDialog;
@@ -40,7 +60,6 @@ class TeamsDialog;
 class TeamPreferencesDialog;
 class TimesDialog;
 class PlayingDaysDialog;
-struct EngineObjects;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
 // grid's pop-up menu, and every command. It owns the settings store, the engine objects, the
@@ -257,3 +276,5 @@ private:
     int m_exportType = 0; // the export dialog's type last chosen, for the next export
     bool m_shown = false;
 };
+
+} // namespace tallivoranda::ui

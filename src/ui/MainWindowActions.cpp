@@ -37,6 +37,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 // A window that is not modal comes up, or to the front when it is up already.
@@ -340,7 +342,7 @@ void MainWindow::ApplyDetailChanges()
     {
         // The grid takes no part while the games and the table are rewritten.
         DetachedGrid detached(tallies.ScheduleSource);
-        ::ApplyDetailChanges(*m_engine, datesChanged, Ports());
+        commands::ApplyDetailChanges(*m_engine, datesChanged, Ports());
     }
     tallies.ClearChangeFlags();
     if (CalendarForm)
@@ -372,3 +374,5 @@ void MainWindow::RefreshSummaries()
     if (frmOverview && frmOverview->isVisible())
         frmOverview->Build();
 }
+
+} // namespace tallivoranda::ui

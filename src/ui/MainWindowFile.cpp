@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const char* const SaveChangesQuestion = "Schedule has been modified. Save changes?";
@@ -194,3 +196,5 @@ void MainWindow::ActionSaveAsExecute()
 {
     SaveScheduleAs();
 }
+
+} // namespace tallivoranda::ui

@@ -16,6 +16,8 @@
 #include <climits>
 #include <optional>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 // The pages print from the schedule table with the grid detached from it; the grid's row comes
@@ -118,3 +120,5 @@ void MainWindow::ActionPrintPreviewExecute()
     PreviewForm->OnPrint = [this] { DoPrint(); };
     PreviewForm->exec();
 }
+
+} // namespace tallivoranda::ui

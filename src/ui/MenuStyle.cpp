@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 Rgb ToRgb(const QColor& color)
@@ -78,3 +80,5 @@ void SetMenuStyle(bool xp, std::initializer_list<QWidget*> widgets)
             widget->setStyleSheet(sheet);
     }
 }
+
+} // namespace tallivoranda::ui

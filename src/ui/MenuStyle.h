@@ -9,6 +9,8 @@
 class QPalette;
 class QWidget;
 
+namespace tallivoranda::ui {
+
 // The desktop's colours as the XP colour map reads them from a Qt palette: the button face is
 // the palette's Button, the window (edit box) colour its Base, the dark 3-D shadow its Shadow,
 // grey text the disabled Text.
@@ -25,3 +27,5 @@ QString XPMenuStyleSheet(const XPColorMapEx& map);
 // the style sheet's cascade) the XP look in the application palette's colours; without, takes it
 // away so that the platform's standard look shows.
 void SetMenuStyle(bool xp, std::initializer_list<QWidget*> widgets);
+
+} // namespace tallivoranda::ui

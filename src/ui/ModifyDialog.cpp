@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Modify");
@@ -289,3 +291,5 @@ void ModifyDialog::done(int result)
     }
     QDialog::done(result);
 }
+
+} // namespace tallivoranda::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Namespace.h"
 #include <QDialog>
 
 class QCheckBox;
@@ -7,9 +8,18 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class TDBLookupComboBox;
+
+namespace tallivoranda::presenters {
 class ModifyPresenter;
+}
+
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
+
+class TDBLookupComboBox;
 
 // The dialog in which the user changes one game by hand: date (or none), time of day, location,
 // teams and status. Every rule lives in ModifyPresenter; the window mirrors the logic's state
@@ -61,3 +71,5 @@ private:
 
     ModifyPresenter* m_logic = nullptr;
 };
+
+} // namespace tallivoranda::ui

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Name");
@@ -66,3 +68,5 @@ void NameDialog::showEvent(QShowEvent* event)
     edtName->setFocus(Qt::OtherFocusReason);
     edtName->selectAll();
 }
+
+} // namespace tallivoranda::ui

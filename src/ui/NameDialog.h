@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/Namespace.h"
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
+
+namespace tallivoranda::ui {
 
 // The dialog in which the user names the schedule. The edit holds the name as typed; the main
 // window trims it.
@@ -25,3 +28,5 @@ protected:
     // The edit gets the focus, its text selected, each time the dialog is shown.
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace tallivoranda::ui

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Options");
@@ -196,3 +198,5 @@ void OptionsDialog::btnOKClick()
     }
     accept();
 }
+
+} // namespace tallivoranda::ui

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "ui/Namespace.h"
 #include <array>
 
 class QCheckBox;
@@ -10,8 +11,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+namespace tallivoranda::document {
 class ScheduleDocument;
 class TField;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::ui {
 
 // The "Options" dialog: which schedule columns show and under which titles, the date style with
 // a live sample, and the menu look. The main window shows it modally and, after OK, reads the
@@ -62,3 +68,5 @@ private:
     bool m_titlesChanged = false;
     bool m_xpStyleChanged = false;
 };
+
+} // namespace tallivoranda::ui

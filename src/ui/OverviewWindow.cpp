@@ -30,6 +30,8 @@
 
 #include <sstream>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Overview");
@@ -296,3 +298,5 @@ void OverviewWindow::PrintTo(QPrinter& printer) const
     }
     painter.end();
 }
+
+} // namespace tallivoranda::ui

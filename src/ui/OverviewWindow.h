@@ -2,12 +2,15 @@
 
 #include "base/Platform.h"
 #include "reports/Overview.h"
+#include "ui/Namespace.h"
 
 #include <QWidget>
 
 #include <memory>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
 
 class QAction;
 class QMenu;
@@ -15,8 +18,13 @@ class QPrinter;
 class QTextDocument;
 class QTextEdit;
 class QToolBar;
+
+namespace tallivoranda::engine {
 class VenueAssigner;
 class TimeAssigner;
+} // namespace tallivoranda::engine
+
+namespace tallivoranda::ui {
 
 // The overview window: the whole schedule as one report (the core's BuildOverview) in a
 // read-only fixed-pitch text view, with bold headings. It is rebuilt each time it is shown, by
@@ -90,3 +98,5 @@ private:
     ReportLines m_lines;
     Prompter& m_prompt;
 };
+
+} // namespace tallivoranda::ui

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Dates");
@@ -357,3 +359,5 @@ void PlayingDaysDialog::done(int result)
     m_period = nullptr;
     QDialog::done(result);
 }
+
+} // namespace tallivoranda::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 
@@ -9,9 +10,17 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace tallivoranda::document {
 class CalendarPeriod;
-class PlayingDaysPresenter;
 class ScheduleDocument;
+} // namespace tallivoranda::document
+
+namespace tallivoranda::presenters {
+class PlayingDaysPresenter;
+}
+
+namespace tallivoranda::ui {
 
 // The playing-days dialog: how many games can be played on each day of the week at each
 // playing time of one period, the "Any Time" row first. Its rules live in PlayingDaysPresenter;
@@ -75,3 +84,5 @@ private:
     ScheduleDocument& m_data;
     Prompter& m_prompt;
 };
+
+} // namespace tallivoranda::ui

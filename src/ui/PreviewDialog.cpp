@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <array>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 constexpr const char* SettingsName = "Preview";
@@ -290,3 +292,5 @@ void PreviewDialog::LastPage()
 {
     GoToPage(std::max(1, PageCount()));
 }
+
+} // namespace tallivoranda::ui

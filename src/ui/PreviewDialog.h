@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 #include <QImage>
@@ -14,6 +15,9 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 class QToolBar;
+
+namespace tallivoranda::ui {
+
 class PrintDialog;
 
 // The "Print Preview" window: the printed pages drawn by the same page code on an image the
@@ -88,3 +92,5 @@ private:
     bool m_fit = false;
     ClockSource& m_clock;
 };
+
+} // namespace tallivoranda::ui

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 constexpr const char* SettingsName = "Print";
@@ -168,3 +170,5 @@ void PrintDialog::PrintSetup()
     QPageSetupDialog dialog(m_printer.get(), this);
     dialog.exec();
 }
+
+} // namespace tallivoranda::ui

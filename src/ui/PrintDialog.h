@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/PrintPage.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 
@@ -13,7 +14,12 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
 
 // The "Print" window: what to print (the schedule, or team sheets for chosen teams), the font
 // and the page set-up. It owns the printer and the objects that draw the pages, which the main
@@ -71,3 +77,5 @@ private:
     ScheduleDocument& m_data;
     std::unique_ptr<QPrinter> m_printer;
 };
+
+} // namespace tallivoranda::ui

@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QString SettingsName = QStringLiteral("Progress");
@@ -80,3 +82,5 @@ void ProgressWindow::ClearMessages()
     RichEdit->clear();
     QCoreApplication::processEvents();
 }
+
+} // namespace tallivoranda::ui

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "ui/Namespace.h"
 
 #include <QWidget>
 
 class QTextEdit;
+
+namespace tallivoranda::ui {
 
 // The progress window: a read-only log that generation and the assignment passes write to while
 // they run, warnings in red. Each call lets the toolkit process pending events before it returns,
@@ -38,3 +41,5 @@ public:
 private:
     void Insert(const QString& text, bool newLine, bool warning);
 };
+
+} // namespace tallivoranda::ui

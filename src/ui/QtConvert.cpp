@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+namespace tallivoranda::ui {
+
 QString FromUtf8(const std::string& text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -40,3 +42,5 @@ int CharWidth()
 {
     return QFontMetrics(QGuiApplication::font()).horizontalAdvance(QLatin1Char('X'));
 }
+
+} // namespace tallivoranda::ui

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "ui/Namespace.h"
 
 #include <QDate>
 #include <QString>
 
 #include <string>
+
+namespace tallivoranda::ui {
 
 // Conversions between the core's values (UTF-8 text, date-time days) and Qt's.
 
@@ -21,3 +24,5 @@ QString PickerFormat();
 
 // Pixels per character when sizing grid columns: the width of "X" in the application's font.
 int CharWidth();
+
+} // namespace tallivoranda::ui

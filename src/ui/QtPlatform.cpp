@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 // Returns the button the user pressed; closing the box presses the escape button. A help
@@ -107,3 +109,5 @@ void QtPendingEvents::ProcessPendingEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+} // namespace tallivoranda::ui

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "base/Platform.h"
+#include "ui/Namespace.h"
 
 #include <functional>
 
+namespace tallivoranda::help {
 class HelpController;
+}
+
+namespace tallivoranda::ui {
 
 // The core's prompts, busy cursor and pending-event processing, done with Qt.
 
@@ -67,3 +72,5 @@ private:
     QtBusyCursor m_cursor;
     SystemClock m_clock;
 };
+
+} // namespace tallivoranda::ui

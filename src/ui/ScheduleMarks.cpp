@@ -8,6 +8,8 @@
 #include <QBrush>
 #include <QColor>
 
+namespace tallivoranda::ui {
+
 void ShowDoubleBookings(TDataSetModel& model, ScheduleDocument& data)
 {
     model.CellDecoration = [&model, &data](int recNo, const TField& field, int role) -> QVariant {
@@ -27,3 +29,5 @@ void ShowDoubleBookings(TDataSetModel& model, ScheduleDocument& data)
         return QBrush(QColor::fromRgb(DoubleBookedColour));
     };
 }
+
+} // namespace tallivoranda::ui

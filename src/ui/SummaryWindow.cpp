@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 const QSize DefaultSize(420, 300);
@@ -365,3 +367,5 @@ void TimeSummaryWindow::Choose(int row, int column)
         FilterForm->chkTime->setChecked(true);
     });
 }
+
+} // namespace tallivoranda::ui

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "reports/SummaryGrid.h"
+#include "ui/Namespace.h"
 
 #include <QWidget>
 
 #include <vector>
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
 
 class QTableWidget;
-class FilterWindow;
+
+namespace tallivoranda::engine {
 class VenueAssigner;
 class TimeAssigner;
+} // namespace tallivoranda::engine
+
+namespace tallivoranda::ui {
+
+class FilterWindow;
 
 // A summary window: a read-only grid over one of the summary grids, whose row 0 becomes the
 // column titles and whose column 0 holds the row labels. It rebuilds the grid when it is shown
@@ -129,3 +138,5 @@ protected:
 private:
     TimeAssigner& m_times;
 };
+
+} // namespace tallivoranda::ui

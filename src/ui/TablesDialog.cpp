@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 bool Pending(const TMemDataSet& table)
@@ -321,3 +323,5 @@ void TablesDialog::TablesGridDblClick()
     if (m_closeOnDoubleClick)
         accept();
 }
+
+} // namespace tallivoranda::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MemDataSet.h"
+#include "ui/Namespace.h"
 
 #include <QDialog>
 
@@ -9,9 +10,15 @@
 
 class QComboBox;
 class QPushButton;
+
+namespace tallivoranda::document {
+struct TDataSource;
+}
+
+namespace tallivoranda::ui {
+
 class TDBGrid;
 class TDBNavigator;
-struct TDataSource;
 
 // The window shared by the detail editors: a top panel with the navigator bar and the OK
 // button over a grid that edits one table of the schedule document in place. Its lookups turn
@@ -104,3 +111,5 @@ private:
     bool m_closeOnDoubleClick = true;
     std::vector<int> m_designWidths; // the columns' widths as the editor set them, in pixels
 };
+
+} // namespace tallivoranda::ui

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::ui {
+
 TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
     , m_data(document)
@@ -29,3 +31,5 @@ void TeamPreferencesDialog::btnOKClick()
         return;
     accept();
 }
+
+} // namespace tallivoranda::ui

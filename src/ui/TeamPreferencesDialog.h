@@ -2,7 +2,11 @@
 
 #include "ui/TablesDialog.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
 
 // The editor of the team locations: each row pairs a team with its location, both chosen from
 // drop-down lists of names. It edits the document's table through its grid only; its ds stays
@@ -24,3 +28,5 @@ public slots:
 private:
     ScheduleDocument& m_data;
 };
+
+} // namespace tallivoranda::ui

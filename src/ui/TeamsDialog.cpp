@@ -3,6 +3,8 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
+namespace tallivoranda::ui {
+
 TeamsDialog::TeamsDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
@@ -14,3 +16,5 @@ TeamsDialog::TeamsDialog(ScheduleDocument& document, QWidget* parent)
     TablesGrid->SetColumns({ { "TeamValue", "Teams", 259 } });
     Bind(document.TeamsSource, "TeamValue", "TeamID", QStringLiteral("Teams"));
 }
+
+} // namespace tallivoranda::ui

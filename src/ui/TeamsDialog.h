@@ -2,7 +2,11 @@
 
 #include "ui/TablesDialog.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
 
 // The editor of the teams list. The document's rules ask before adding or deleting a team
 // while a schedule exists, as that deletes the games.
@@ -14,3 +18,5 @@ public:
 
     explicit TeamsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };
+
+} // namespace tallivoranda::ui

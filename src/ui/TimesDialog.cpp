@@ -3,6 +3,8 @@
 #include "document/ScheduleDocument.h"
 #include "ui/DBGrid.h"
 
+namespace tallivoranda::ui {
+
 TimesDialog::TimesDialog(ScheduleDocument& document, QWidget* parent)
     : TablesDialog(parent)
 {
@@ -14,3 +16,5 @@ TimesDialog::TimesDialog(ScheduleDocument& document, QWidget* parent)
     TablesGrid->SetColumns({ { "TimeValue", "Time", 160 } });
     Bind(document.TimesSource, "TimeValue", "TimeID", QStringLiteral("Times"));
 }
+
+} // namespace tallivoranda::ui

@@ -2,7 +2,11 @@
 
 #include "ui/TablesDialog.h"
 
+namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
 
 // The editor of the playing times; a time must read as a time of day (17:00, 5:00pm).
 class TimesDialog : public TablesDialog {
@@ -13,3 +17,5 @@ public:
 
     explicit TimesDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 };
+
+} // namespace tallivoranda::ui

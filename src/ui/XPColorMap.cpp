@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tallivoranda::ui {
+
 namespace {
 
 constexpr int HlsMax = 240;
@@ -123,7 +125,7 @@ void XPColorMapEx::UpdateColors(const SystemColors& system)
     FrameBottomRightInner = White;
     FrameTopLeftOuter = Rgb::FromBgr(OuterFrameBgr);
     FrameBottomRightOuter = Rgb::FromBgr(OuterFrameBgr);
-    HighlightColor = ::HighlightColor(system.ButtonFace, HighlightLuminance);
+    HighlightColor = ui::HighlightColor(system.ButtonFace, HighlightLuminance);
     UnusedColor = HighlightColor;
     HotColorDefault = true;
     HotFontColorDefault = true;
@@ -131,3 +133,5 @@ void XPColorMapEx::UpdateColors(const SystemColors& system)
     SelectedFontColor = Black;
     ShadowColor = system.DarkShadow;
 }
+
+} // namespace tallivoranda::ui

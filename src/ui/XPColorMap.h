@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/Namespace.h"
 #include <cstdint>
+
+namespace tallivoranda::ui {
 
 // The colours of the XP menu look, computed from the desktop's colours. Kept free of Qt so that
 // the arithmetic can be checked on its own; MenuStyle turns the map into a style sheet.
@@ -84,3 +87,5 @@ struct XPColorMapEx {
 
     void UpdateColors(const SystemColors& system);
 };
+
+} // namespace tallivoranda::ui

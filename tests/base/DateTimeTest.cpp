@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+
 TEST(DateTime, OriginAndDayNumbers)
 {
     EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);

@@ -18,6 +18,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace tallivoranda::base;
+
 namespace fs = std::filesystem;
 
 namespace {

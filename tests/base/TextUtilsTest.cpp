@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace tallivoranda::base;
+
 namespace {
 
 class TextUtils : public ::testing::Test {

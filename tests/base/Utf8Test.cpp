@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace tallivoranda::base;
+
 TEST(Utf8, ValidityByCharacter)
 {
     struct Case {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+
 TEST(Values, ConstantsAndDefaultFormats)
 {
     const DisplayFormats formats;

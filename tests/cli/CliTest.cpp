@@ -14,6 +14,11 @@
 #include <fstream>
 #include <sstream>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::storage;
+using namespace tallivoranda::commands;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,10 @@
 #include "engine/Generate.h"
 #include "support/LeagueFixture.h"
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::commands;
+
 class DetailChanges : public LeagueFixture {
 protected:
     DetailChanges()

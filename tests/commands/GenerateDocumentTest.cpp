@@ -13,6 +13,11 @@
 #include <sstream>
 #include <stdexcept>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::commands;
+
 namespace {
 
 const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace tallivoranda::commands;
+
 namespace fs = std::filesystem;
 
 namespace {

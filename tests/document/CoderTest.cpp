@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace tallivoranda::document;
+
 namespace {
 
 // The CRC-16 of polynomial 0x1021 computed bit by bit, to check the table against.

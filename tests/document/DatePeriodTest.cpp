@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 namespace {
 
 Days DaysOf(std::initializer_list<int> days)

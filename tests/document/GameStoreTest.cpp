@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 namespace {
 
 class GameStore : public StoreFixture { };
@@ -78,9 +81,9 @@ TEST_F(GameStore, IndexesOutsideTheCapacityAreRangeErrors)
     EXPECT_THROW(Store.SetHomeTeam(1, 1, MaxTeams + 1), RangeError);
     EXPECT_THROW(Store.SetAwayTeam(1, 1, -1), RangeError);
     Game game;
-    ::GameStore::InitGame(game, 1, 2);
+    tallivoranda::document::GameStore::InitGame(game, 1, 2);
     game.Date = 5;
-    EXPECT_THROW(::GameStore::InitGame(game, 3, 255), RangeError);
+    EXPECT_THROW(tallivoranda::document::GameStore::InitGame(game, 3, 255), RangeError);
     EXPECT_EQ(game.HomeTeam, 1); // a refused InitGame leaves the record alone
     EXPECT_EQ(game.Date, 5);
 }
@@ -110,11 +113,11 @@ TEST_F(GameStore, ByeGamesAreRecognisedByTheTeamName)
 {
     SetTeams(3, true); // team 4 is the bye team
     m_teamNames.push_back(""); // team 5: a row with an empty name
-    ::GameStore::InitGame(Store(1, 1), 4, 1);
-    ::GameStore::InitGame(Store(1, 2), 2, 4);
-    ::GameStore::InitGame(Store(1, 3), 2, 3);
-    ::GameStore::InitGame(Store(1, 4), 0, 9); // no team, no such row
-    ::GameStore::InitGame(Store(1, 5), 5, 1);
+    tallivoranda::document::GameStore::InitGame(Store(1, 1), 4, 1);
+    tallivoranda::document::GameStore::InitGame(Store(1, 2), 2, 4);
+    tallivoranda::document::GameStore::InitGame(Store(1, 3), 2, 3);
+    tallivoranda::document::GameStore::InitGame(Store(1, 4), 0, 9); // no team, no such row
+    tallivoranda::document::GameStore::InitGame(Store(1, 5), 5, 1);
     EXPECT_TRUE(Store.IsByeGame(1, 1));
     EXPECT_TRUE(Store.IsByeGame(1, 2));
     EXPECT_FALSE(Store.IsByeGame(1, 3));
@@ -135,8 +138,8 @@ TEST_F(GameStore, OnlyAutoGamesAreAssignableAndByesOnlyWithoutSkipByes)
         Store.GenerateSettings.SkipByes = skipByes;
         for (GameStatus status :
             { GameStatus::Auto, GameStatus::Manual, GameStatus::Cancelled, GameStatus::Deleted }) {
-            ::GameStore::InitGame(Store(1, 1), 1, 2);
-            ::GameStore::InitGame(Store(1, 2), 3, 4);
+            tallivoranda::document::GameStore::InitGame(Store(1, 1), 1, 2);
+            tallivoranda::document::GameStore::InitGame(Store(1, 2), 3, 4);
             Store.SetStatus(1, 1, status);
             Store.SetStatus(1, 2, status);
             EXPECT_EQ(Store.IsAssignable(1, 1), status == GameStatus::Auto);
@@ -150,25 +153,25 @@ TEST_F(GameStore, FindTeamGameFindsTheByeGame)
     SetTeams(5, true);
     Store.RoundCount = 5;
     // Round 1 as pairing makes it: 1 v 4, 3 v 2, 5 v bye.
-    ::GameStore::InitGame(Store(1, 1), 1, 4);
-    ::GameStore::InitGame(Store(1, 2), 3, 2);
-    ::GameStore::InitGame(Store(1, 3), 5, 6);
+    tallivoranda::document::GameStore::InitGame(Store(1, 1), 1, 4);
+    tallivoranda::document::GameStore::InitGame(Store(1, 2), 3, 2);
+    tallivoranda::document::GameStore::InitGame(Store(1, 3), 5, 6);
     EXPECT_EQ(Store.FindTeamGame(1, 5), 3);
     EXPECT_EQ(Store.FindTeamGame(1, 6), 3);
     EXPECT_EQ(Store.FindTeamGame(1, 2), 2);
     EXPECT_EQ(Store.FindTeamGame(1, 7), 0);
     // Games beyond GamesPerRound are not searched.
-    ::GameStore::InitGame(Store(1, 4), 7, 8);
+    tallivoranda::document::GameStore::InitGame(Store(1, 4), 7, 8);
     EXPECT_EQ(Store.FindTeamGame(1, 7), 0);
 }
 
 TEST_F(GameStore, SwapRoundsExchangesEveryGamePosition)
 {
     Store.GamesPerRound = 1;
-    ::GameStore::InitGame(Store(2, 1), 1, 2);
+    tallivoranda::document::GameStore::InitGame(Store(2, 1), 1, 2);
     Store.SetDate(2, 1, 100);
-    ::GameStore::InitGame(Store(2, MaxGamesPerRound), 5, 6);
-    ::GameStore::InitGame(Store(7, 1), 3, 4);
+    tallivoranda::document::GameStore::InitGame(Store(2, MaxGamesPerRound), 5, 6);
+    tallivoranda::document::GameStore::InitGame(Store(7, 1), 3, 4);
     Store.SetStatus(7, 1, GameStatus::Manual);
     Store.SwapRounds(2, 7);
     EXPECT_EQ(Store.GetHomeTeam(2, 1), 3);
@@ -186,7 +189,7 @@ TEST_F(GameStore, ClearGamesClearsCountsAndTheWholeStore)
     Store.TeamCount = 6;
     Store.GamesPerRound = 3;
     Store.RoundCount = 5;
-    ::GameStore::InitGame(Store(1, 1), 1, 2);
+    tallivoranda::document::GameStore::InitGame(Store(1, 1), 1, 2);
     Store.SetDate(1, 1, 10);
     Store.SetTime(4, 3, 0.5);
     Store.SetLocation(MaxStoredRounds, MaxGamesPerRound, 3);
@@ -214,10 +217,10 @@ TEST_F(GameStore, ACopyHoldsTheGamesCountsAndSettingsApartFromItsSource)
     Store.RoundCount = 3;
     Store.SharedPairCount = 1;
     Store.GenerateSettings.LocationType = LocationAssignment::Shared;
-    ::GameStore::InitGame(Store(3, 2), 4, 1);
+    tallivoranda::document::GameStore::InitGame(Store(3, 2), 4, 1);
     Store.SetDate(3, 2, 100);
 
-    ::GameStore copy(Store);
+    tallivoranda::document::GameStore copy(Store);
     EXPECT_EQ(copy.TeamCount, 4);
     EXPECT_EQ(copy.GamesPerRound, 2);
     EXPECT_EQ(copy.RoundCount, 3);

@@ -7,6 +7,9 @@
 
 #include <random>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 namespace {
 
 // Plain numbers: the date functions are not ready while globals are being initialised.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+
 namespace {
 
 const std::vector<std::string> ScheduleDefinitions

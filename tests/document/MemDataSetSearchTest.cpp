@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+
 namespace {
 
 using TStrings = std::vector<std::string>;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+using namespace tallivoranda::document;
+
 // An open table with the given definition texts ("Name;type;size;required").
 inline std::unique_ptr<TMemDataSet> OpenTable(
     const std::vector<std::string>& definitions, const std::string& name = "T")

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+
 namespace {
 
 using TStrings = std::vector<std::string>;

@@ -1,6 +1,8 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 
+using namespace tallivoranda::document;
+
 using Strings = std::vector<std::string>;
 
 class OverviewLists : public DocumentFixture { };

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 using Strings = std::vector<std::string>;
 
 namespace {

@@ -3,6 +3,9 @@
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 using Lookups = DocumentFixture;
 
 TEST_F(Lookups, PositionsOutOfRangeGiveTheEmptyResults)

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 using Positions = std::vector<std::pair<int, int>>;

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 using Strings = std::vector<std::string>;
 
 class Generation : public LeagueFixture {

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 using Round = std::vector<std::pair<int, int>>; // (home, away) by game number

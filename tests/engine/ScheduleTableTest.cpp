@@ -7,6 +7,9 @@
 #include <array>
 #include <cctype>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 using Strings = std::vector<std::string>;
 
 // The store and the pairing against a real teams table.

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace tallivoranda::document;
+
 struct ReferenceResult {
     std::vector<int> BestOrder; // 1-based
     int BestTotal = 0;

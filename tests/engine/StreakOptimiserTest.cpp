@@ -12,6 +12,10 @@
 #include <tuple>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 namespace {
 
 using Round = std::vector<std::tuple<int, int, GameStatus>>; // (home, away, status) by game number

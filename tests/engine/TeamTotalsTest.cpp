@@ -6,6 +6,9 @@
 #include <cstring>
 #include <random>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::engine;
+
 namespace {
 
 // Three teams in rows 1..3, the all-teams row 4, one column; a game adds to both teams and

@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 class ReferenceTimeSummary {
 public:
     explicit ReferenceTimeSummary(ScheduleDocument& data)

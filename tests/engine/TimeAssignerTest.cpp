@@ -23,6 +23,10 @@
 #include <utility>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 using Strings = std::vector<std::string>;
 
 namespace {

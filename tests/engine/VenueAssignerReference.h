@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 // Runs the whole pass on the store and writes the same progress lines; returns the number of
 // double bookings (0 when the check does not run).
 inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& ports)

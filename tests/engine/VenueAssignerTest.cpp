@@ -18,6 +18,10 @@
 #include <tuple>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 using Strings = std::vector<std::string>;
 using Keys = std::vector<int>;
 

@@ -5,6 +5,10 @@
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::presenters;
+
 class CalendarEditing : public DocumentFixture {
 protected:
     CalendarEditing() { Data.Periods().CreateEditPeriod(); }

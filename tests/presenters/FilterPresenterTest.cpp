@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::presenters;
+
 using Strings = std::vector<std::string>;
 
 namespace {

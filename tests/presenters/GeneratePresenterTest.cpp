@@ -6,6 +6,10 @@
 
 #include <string>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::presenters;
+
 using Strings = std::vector<std::string>;
 
 class GenerateDialogRules : public LeagueFixture {

@@ -7,6 +7,10 @@
 #include "support/LeagueFixture.h"
 #include "support/TestClock.h"
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::presenters;
+
 namespace {
 
 const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";

@@ -3,6 +3,10 @@
 #include "document/DatePeriod.h"
 #include "support/DocumentFixture.h"
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::presenters;
+
 using Strings = std::vector<std::string>;
 
 class PlayingDays : public DocumentFixture {

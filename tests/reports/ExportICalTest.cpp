@@ -10,6 +10,10 @@
 #include <sstream>
 #include <sys/wait.h>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::reports;
+
 namespace fs = std::filesystem;
 
 class ExportICal : public ReportFixture {

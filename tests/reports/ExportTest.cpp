@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::reports;
+
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 

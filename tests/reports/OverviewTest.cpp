@@ -11,6 +11,11 @@
 #include <iterator>
 #include <sstream>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::reports;
+
 using Strings = std::vector<std::string>;
 
 namespace {

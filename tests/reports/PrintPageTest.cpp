@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::reports;
+
 namespace {
 
 // What a page received: texts with their place and font size, and lines.

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+
 // A schedule of three teams and the bye over six rounds, laid out by hand so that the date
 // order differs from the round order:
 //

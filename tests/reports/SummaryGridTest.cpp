@@ -6,6 +6,10 @@
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::reports;
+
 using Strings = std::vector<std::string>;
 
 namespace {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace tallivoranda::settings;
+
 namespace {
 
 QStringList Captions(const QMenu& menu)

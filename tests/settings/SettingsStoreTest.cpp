@@ -16,11 +16,19 @@
 #include <memory>
 #include <ostream>
 
-static void PrintTo(const WindowRecord& record, std::ostream* out)
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::settings;
+
+namespace tallivoranda::settings {
+
+void PrintTo(const WindowRecord& record, std::ostream* out)
 {
     *out << "{ top " << record.Top << ", left " << record.Left << ", height " << record.Height
          << ", width " << record.Width << " }";
 }
+
+} // namespace tallivoranda::settings
 
 namespace {
 

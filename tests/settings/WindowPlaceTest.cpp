@@ -17,6 +17,11 @@
 #include <memory>
 #include <ostream>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::settings;
+using namespace tallivoranda::ui;
+
 // For the failure messages.
 static std::ostream& operator<<(std::ostream& out, const QRect& rect)
 {

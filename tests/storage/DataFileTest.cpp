@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::storage;
+
 namespace {
 
 DataFile FileOf(std::string_view bytes)

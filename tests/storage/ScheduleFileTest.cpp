@@ -14,6 +14,10 @@
 #include <set>
 #include <sstream>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::storage;
+
 namespace fs = std::filesystem;
 
 namespace {

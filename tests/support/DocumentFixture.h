@@ -10,6 +10,9 @@
 #include <initializer_list>
 #include <string>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 // A fresh schedule document with scripted prompts and a recorded progress log.
 class DocumentFixture : public ::testing::Test {
 protected:

@@ -8,6 +8,9 @@
 #include <initializer_list>
 #include <string>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+
 // A document that the test fills with a small league: numbered teams, a calendar period of
 // Saturdays, or a finished three-round schedule. The period being edited is program-wide, so
 // each test starts and ends without it.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::base;
+
 // Records the progress lines as the progress window shows them: a message is a new line, an
 // appended text extends the last line, a warning is a new line "Warning - " + text.
 class ProgressRecorder final : public ProgressSink {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallivoranda::document;
+
 // A store of the test's own, empty with default settings, whose teams are named from a list
 // standing in for the teams table.
 class StoreFixture : public ::testing::Test {

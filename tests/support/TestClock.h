@@ -3,6 +3,8 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 
+using namespace tallivoranda::base;
+
 // The clock every test runs under: Friday 11 December 2026, 15:30. Every test's ports carry it
 // (FakeUser), so no result depends on the machine's date.
 class TestClock final : public ClockSource {

@@ -19,6 +19,9 @@
 
 #include <memory>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::ui;
+
 namespace {
 
 constexpr const char* TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";

@@ -32,6 +32,10 @@
 #include <functional>
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::settings;
+using namespace tallivoranda::ui;
+
 namespace {
 
 DateTime Date(int year, int month, int day)

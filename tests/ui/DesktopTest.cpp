@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::ui;
+
 class DesktopProgram : public DocumentFixture {
 protected:
     ~DesktopProgram() override { Data.Games.Clear(); }

@@ -31,6 +31,13 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::commands;
+using namespace tallivoranda::presenters;
+using namespace tallivoranda::settings;
+using namespace tallivoranda::ui;
+
 namespace {
 
 // The control of the window under its objectName; fails the test when there is none.

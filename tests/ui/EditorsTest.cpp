@@ -18,6 +18,9 @@
 
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const std::string TimeMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";

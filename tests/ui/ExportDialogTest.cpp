@@ -19,6 +19,11 @@
 
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::reports;
+using namespace tallivoranda::settings;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");

@@ -37,6 +37,10 @@
 #include <utility>
 #include <vector>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");

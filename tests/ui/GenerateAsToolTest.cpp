@@ -21,6 +21,9 @@
 
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString SmallLeague = QStringLiteral(TALLIVORANDA_TEST_DATA "/schedules/spring-input.tvd");

@@ -32,6 +32,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::presenters;
+using namespace tallivoranda::help;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Collection = QStringLiteral(TALLIVORANDA_HELP_COLLECTION);

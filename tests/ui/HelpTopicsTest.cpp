@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace tallivoranda::help;
+
 TEST(HelpTopics, EveryContextNamesItsTopic)
 {
     const struct {

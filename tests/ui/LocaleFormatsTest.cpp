@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::ui;
+
 TEST(LocaleFormats, ConvertsQtTokensAndLiterals)
 {
     struct Case {

@@ -30,6 +30,12 @@
 #include <functional>
 #include <memory>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::engine;
+using namespace tallivoranda::presenters;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const std::string TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";

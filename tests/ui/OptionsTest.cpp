@@ -34,6 +34,11 @@
 #include <functional>
 #include <memory>
 
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
+using namespace tallivoranda::settings;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");

@@ -31,6 +31,10 @@
 
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::print;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");

@@ -21,6 +21,9 @@
 #include <functional>
 #include <memory>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::ui;
+
 namespace {
 
 const QString Example = QStringLiteral(TALLIVORANDA_EXAMPLES "/spring-league.tvd");

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+using namespace tallivoranda::document;
+using namespace tallivoranda::settings;
+
 // A settings store on an INI file in a folder of the test's own, installed as the program's
 // store for as long as it lives, so that windows restore and keep their places in it.
 class InstalledStore {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The names of this folder live in tallivoranda::commands and see the namespaces of the
+// folders it builds on, as its files may include them.
+namespace tallivoranda::base {
+}
+namespace tallivoranda::document {
+}
+namespace tallivoranda::engine {
+}
+namespace tallivoranda::storage {
+}
+
+namespace tallivoranda::commands {
+using namespace base;
+using namespace document;
+using namespace engine;
+using namespace storage;
+} // namespace tallivoranda::commands

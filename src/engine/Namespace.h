@@ -1,0 +1,13 @@
+#pragma once
+
+// The names of this folder live in tallivoranda::engine and see the namespaces of the
+// folders it builds on, as its files may include them.
+namespace tallivoranda::base {
+}
+namespace tallivoranda::document {
+}
+
+namespace tallivoranda::engine {
+using namespace base;
+using namespace document;
+} // namespace tallivoranda::engine

@@ -1,0 +1,16 @@
+#pragma once
+
+// The names of this folder live in tallivoranda::reports and see the namespaces of the
+// folders it builds on, as its files may include them.
+namespace tallivoranda::base {
+}
+namespace tallivoranda::document {
+}
+namespace tallivoranda::engine {
+}
+
+namespace tallivoranda::reports {
+using namespace base;
+using namespace document;
+using namespace engine;
+} // namespace tallivoranda::reports
