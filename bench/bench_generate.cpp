@@ -182,7 +182,7 @@ void Step(benchmark::State& state, std::unique_ptr<League> (*make)(), Step step)
         if (step > Step::Optimise)
             engine.Optimiser->Optimise(ports.Progress);
         if (step > Step::Times)
-            engine.TimeSummary->AssignTimes(ports);
+            engine.Times->AssignTimes(ports);
         const GameStore before = league->Data().Games;
         state.ResumeTiming();
         switch (step) {
@@ -193,10 +193,10 @@ void Step(benchmark::State& state, std::unique_ptr<League> (*make)(), Step step)
             engine.Optimiser->Optimise(ports.Progress);
             break;
         case Step::Times:
-            engine.TimeSummary->AssignTimes(ports);
+            engine.Times->AssignTimes(ports);
             break;
         case Step::Locations:
-            engine.LocationSummary->AssignLocations(ports);
+            engine.Venues->AssignLocations(ports);
             break;
         }
         benchmark::DoNotOptimize(before);

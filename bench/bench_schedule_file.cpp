@@ -76,7 +76,7 @@ void BM_OpenLargest(benchmark::State& state)
     for (auto _ : state) {
         OpenScheduleDocument(schedule.Data(), schedule.Path);
         RebuildScheduleTable(
-            schedule.Data(), *schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
+            schedule.Data(), *schedule.m_engine.Times, schedule.m_quiet.Ports().BusyCursor);
     }
 }
 BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond);
@@ -89,7 +89,7 @@ void GenerateLargest(benchmark::State& state, bool clicked)
     LargestSchedule& schedule = Largest();
     OpenScheduleDocument(schedule.Data(), schedule.Path);
     RebuildScheduleTable(
-        schedule.Data(), *schedule.m_engine.TimeSummary, schedule.m_quiet.Ports().BusyCursor);
+        schedule.Data(), *schedule.m_engine.Times, schedule.m_quiet.Ports().BusyCursor);
     TMemDataSet& table = schedule.Data().ScheduleData;
     if (clicked)
         for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",

@@ -104,18 +104,18 @@ std::string ReadBytes(const std::string& path)
 void Open(Program& program, const std::string& path)
 {
     OpenScheduleDocument(program.Data, path);
-    RebuildScheduleTable(program.Data, *program.Engine.TimeSummary, program.Ports().BusyCursor);
+    RebuildScheduleTable(program.Data, *program.Engine.Times, program.Ports().BusyCursor);
 }
 
 // The grid is rebuilt by Open; the reports read it and the store.
 void Reports(Program& program)
 {
     SummaryGridLines(ScheduleSummaryGrid(program.Data));
-    SummaryGridLines(LocationSummaryGrid(program.Data, *program.Engine.LocationSummary));
-    SummaryGridLines(TimeSummaryGrid(program.Data, *program.Engine.TimeSummary));
+    SummaryGridLines(LocationSummaryGrid(program.Data, *program.Engine.Venues));
+    SummaryGridLines(TimeSummaryGrid(program.Data, *program.Engine.Times));
     std::ostringstream out;
-    const ReportLines lines = BuildOverview(program.Data, *program.Engine.LocationSummary,
-        *program.Engine.TimeSummary, DefaultCharsPerLine);
+    const ReportLines lines = BuildOverview(
+        program.Data, *program.Engine.Venues, *program.Engine.Times, DefaultCharsPerLine);
     WriteOverviewRtf(out, lines);
     WriteOverviewText(out, lines);
     TextExport(program.Data).Write(out, ',');
@@ -136,7 +136,7 @@ void Generate(Program& program)
 {
     GenerateSchedule(program.Engine, StoredGenerateRequest(program.Data), {}, program.Ports())
         .RethrowError();
-    RebuildScheduleTable(program.Data, *program.Engine.TimeSummary, program.Ports().BusyCursor);
+    RebuildScheduleTable(program.Data, *program.Engine.Times, program.Ports().BusyCursor);
 }
 
 } // namespace

@@ -83,8 +83,8 @@ struct Session {
     // Generate with the settings stored in the schedule: the dialog is answered with OK.
     void Generate()
     {
-        QTimer::singleShot(0, Window->frmGenerate, [this] {
-            Window->frmGenerate->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        QTimer::singleShot(0, Window->generateDialog, [this] {
+            Window->generateDialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
         });
         Window->ActionGenerate->trigger();
         QApplication::processEvents();

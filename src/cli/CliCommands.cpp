@@ -176,8 +176,7 @@ int RunInfo(const std::vector<std::string>& args)
         if (const int undated = data.Games.CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';
         std::cout << "Clashes: " << CountClashes(data.Games) << '\n'
-                  << "Double bookings: " << session.Engine.LocationSummary->CountDoubleBookings()
-                  << '\n';
+                  << "Double bookings: " << session.Engine.Venues->CountDoubleBookings() << '\n';
         return 0;
     });
 }

@@ -240,8 +240,8 @@ int RunOverview(const std::vector<std::string>& args)
         Session session;
         ApplyDateStyle(session, arguments);
         session.Open(arguments.Positional[0]);
-        const ReportLines lines = BuildOverview(
-            session.Data, *session.Engine.LocationSummary, *session.Engine.TimeSummary, width);
+        const ReportLines lines
+            = BuildOverview(session.Data, *session.Engine.Venues, *session.Engine.Times, width);
         if (out.empty()) {
             for (const ReportLine& line : lines)
                 std::cout << TerminalText(line.Text) << '\n';
@@ -268,8 +268,8 @@ int RunSummary(const std::vector<std::string>& args)
         Session session;
         session.Open(arguments.Positional[0]);
         const SummaryGrid grid = arguments.Has("--locations")
-            ? LocationSummaryGrid(session.Data, *session.Engine.LocationSummary)
-            : arguments.Has("--times") ? TimeSummaryGrid(session.Data, *session.Engine.TimeSummary)
+            ? LocationSummaryGrid(session.Data, *session.Engine.Venues)
+            : arguments.Has("--times") ? TimeSummaryGrid(session.Data, *session.Engine.Times)
                                        : ScheduleSummaryGrid(session.Data);
         for (const std::string& line : SummaryGridLines(grid))
             std::cout << TerminalText(line) << '\n';

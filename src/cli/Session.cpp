@@ -24,7 +24,7 @@ Session::~Session()
 void Session::Open(const std::string& path)
 {
     OpenScheduleDocument(Data, path);
-    RebuildScheduleTable(Data, *Engine.TimeSummary, m_cursor);
+    RebuildScheduleTable(Data, *Engine.Times, m_cursor);
 }
 
 int RunGuarded(const std::function<int()>& body)

@@ -72,33 +72,33 @@ bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPort
         const LocationAssignment method = data.Games.GenerateSettings.LocationType;
         if (data.TimesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(data, *engine.TimeSummary, ports);
+            AssignTimesWarningOfMidnight(data, *engine.Times, ports);
         }
         if (data.LocationsChanged
             && (method == LocationAssignment::Manual || method == LocationAssignment::Fair
                 || method == LocationAssignment::InOrder)) {
             startPass();
-            engine.LocationSummary->AssignLocations(ports);
+            engine.Venues->AssignLocations(ports);
         }
         if (data.PreferencesChanged
             && (method == LocationAssignment::Home || method == LocationAssignment::Shared)) {
             startPass();
             FillSharedSlots(data);
-            engine.LocationSummary->AssignLocations(ports);
+            engine.Venues->AssignLocations(ports);
         }
         if (datesChanged) {
             startPass();
-            AssignTimesWarningOfMidnight(data, *engine.TimeSummary, ports);
+            AssignTimesWarningOfMidnight(data, *engine.Times, ports);
         }
     }
 
     if (data.ScheduleExists) {
-        RefreshScheduleTable(data, *engine.TimeSummary, ports.BusyCursor);
+        RefreshScheduleTable(data, *engine.Times, ports.BusyCursor);
         return true;
     }
     data.BalanceByeTeam();
     data.Games.Clear();
-    RebuildScheduleTable(data, *engine.TimeSummary, ports.BusyCursor);
+    RebuildScheduleTable(data, *engine.Times, ports.BusyCursor);
     return false;
 }
 

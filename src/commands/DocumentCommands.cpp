@@ -57,7 +57,7 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     const WorkPorts& ports)
 {
     ScheduleDocument& data = engine.Data;
-    TimeAssigner& times = *engine.TimeSummary;
+    TimeAssigner& times = *engine.Times;
     if (!request) {
         RebuildScheduleTable(data, times, ports.BusyCursor);
         return Stopped(GenerateStop::Cancelled);
@@ -94,7 +94,7 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
         AddScheduleRoundOrder(data, true);
     RebuildScheduleTable(data, times, ports.BusyCursor);
     result.Clashes = CountClashes(data.Games);
-    result.DoubleBookings = engine.LocationSummary->CountDoubleBookings();
+    result.DoubleBookings = engine.Venues->CountDoubleBookings();
     return result;
 }
 

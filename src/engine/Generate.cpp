@@ -93,8 +93,8 @@ void GenerateResult::RethrowError() const
 EngineObjects::EngineObjects(ScheduleDocument& data)
     : Data(data)
     , Optimiser(std::make_unique<StreakOptimiser>(data.Games))
-    , TimeSummary(std::make_unique<TimeAssigner>(data))
-    , LocationSummary(std::make_unique<VenueAssigner>(data))
+    , Times(std::make_unique<TimeAssigner>(data))
+    , Venues(std::make_unique<VenueAssigner>(data))
 {
 }
 
@@ -176,8 +176,8 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise(progress);
             data.SetModified(true);
-            engine.TimeSummary->AssignTimes(work);
-            engine.LocationSummary->AssignLocations(work);
+            engine.Times->AssignTimes(work);
+            engine.Venues->AssignLocations(work);
         }
         progress.AddMessage("Scheduling completed.");
     } catch (const std::exception& error) {

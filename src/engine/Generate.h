@@ -76,8 +76,8 @@ struct EngineObjects {
 
     ScheduleDocument& Data;
     std::unique_ptr<StreakOptimiser> Optimiser;
-    std::unique_ptr<TimeAssigner> TimeSummary;
-    std::unique_ptr<VenueAssigner> LocationSummary;
+    std::unique_ptr<TimeAssigner> Times;
+    std::unique_ptr<VenueAssigner> Venues;
 };
 
 // TeamCount and GamesPerRound from the document's teams: what a request is worked out against.

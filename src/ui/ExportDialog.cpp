@@ -140,7 +140,7 @@ void ExportDialog::TypeChanged(int type)
 
 void MainWindow::ActionExportExecute()
 {
-    SettingsStore& settings = *m_registry;
+    SettingsStore& settings = *m_settingsStore;
     // The proposed name is the schedule file's without its extension.
     const QString proposed = QFileInfo(ScheduleFileName().trimmed()).completeBaseName();
     const QString folder = settings.ExportDirectory.trimmed();

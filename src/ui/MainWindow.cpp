@@ -150,8 +150,8 @@ MainWindow::MainWindow(
     m_help.TopicName = HelpTopicName;
     m_help.Owner = this;
 
-    m_registry = std::make_unique<SettingsStore>(m_data);
-    TheSettingsStore = m_registry.get();
+    m_settingsStore = std::make_unique<SettingsStore>(m_data);
+    TheSettingsStore = m_settingsStore.get();
     m_engine = std::make_unique<EngineObjects>(m_data);
     m_trace = std::make_unique<TraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
@@ -185,7 +185,7 @@ MainWindow::~MainWindow()
     TheSettingsStore->StoreWindow(*this, QString());
     m_engine.reset();
     TheSettingsStore = nullptr;
-    m_registry.reset();
+    m_settingsStore.reset();
     // Written once, at the very end.
     m_trace.reset();
 }
@@ -194,43 +194,44 @@ void MainWindow::CreateWindows()
 {
     if (!m_windows.isEmpty())
         return;
-    TimeForm = new TimesDialog(m_data, this);
-    TeamForm = new TeamsDialog(m_data, this);
-    LocationForm = new LocationsDialog(m_data, this);
-    frmAbout = new AboutDialog(this);
-    frmModify = new ModifyDialog(m_data, this);
-    frmName = new NameDialog(this);
-    dlgDates = new PlayingDaysDialog(m_data, m_ports.Prompt, this);
-    frmProgress = new ProgressWindow(this);
-    frmSummary = new SummaryWindow(m_data, this);
-    OptionsForm = new OptionsDialog(m_data, this);
-    frmGenerate = new GenerateDialog(this);
-    FilterForm = new FilterWindow(m_data, m_ports.Clock, this);
-    TeamPreferencesForm = new TeamPreferencesDialog(m_data, this);
-    CalendarForm = new DatesDialog(m_data, m_ports.Prompt, dlgDates, this);
-    TimeSummaryForm = new TimeSummaryWindow(m_data, *m_engine->TimeSummary, this);
-    LocationSummaryForm = new LocationSummaryWindow(m_data, *m_engine->LocationSummary, this);
-    frmOverview = new OverviewWindow(
-        m_data, *m_engine->LocationSummary, *m_engine->TimeSummary, m_ports.Prompt, this);
-    frmPrint = new PrintDialog(m_data, this);
-    PreviewForm = new PreviewDialog(*frmPrint, m_ports.Clock, this);
+    timesDialog = new TimesDialog(m_data, this);
+    teamsDialog = new TeamsDialog(m_data, this);
+    locationsDialog = new LocationsDialog(m_data, this);
+    aboutDialog = new AboutDialog(this);
+    modifyDialog = new ModifyDialog(m_data, this);
+    nameDialog = new NameDialog(this);
+    playingDaysDialog = new PlayingDaysDialog(m_data, m_ports.Prompt, this);
+    progressWindow = new ProgressWindow(this);
+    summaryWindow = new SummaryWindow(m_data, this);
+    optionsDialog = new OptionsDialog(m_data, this);
+    generateDialog = new GenerateDialog(this);
+    filterWindow = new FilterWindow(m_data, m_ports.Clock, this);
+    teamPreferencesDialog = new TeamPreferencesDialog(m_data, this);
+    datesDialog = new DatesDialog(m_data, m_ports.Prompt, playingDaysDialog, this);
+    timeSummaryWindow = new TimeSummaryWindow(m_data, *m_engine->Times, this);
+    locationSummaryWindow = new LocationSummaryWindow(m_data, *m_engine->Venues, this);
+    overviewWindow
+        = new OverviewWindow(m_data, *m_engine->Venues, *m_engine->Times, m_ports.Prompt, this);
+    printDialog = new PrintDialog(m_data, this);
+    previewDialog = new PreviewDialog(*printDialog, m_ports.Clock, this);
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
-             frmSummary, TimeSummaryForm, LocationSummaryForm })
-        summary->FilterForm = FilterForm;
-    m_windows = { TimeForm, TeamForm, LocationForm, frmAbout, frmModify, frmName, dlgDates,
-        frmProgress, frmSummary, OptionsForm, frmGenerate, FilterForm, TeamPreferencesForm,
-        CalendarForm, TimeSummaryForm, LocationSummaryForm, frmOverview, frmPrint, PreviewForm };
+             summaryWindow, timeSummaryWindow, locationSummaryWindow })
+        summary->filterWindow = filterWindow;
+    m_windows = { timesDialog, teamsDialog, locationsDialog, aboutDialog, modifyDialog, nameDialog,
+        playingDaysDialog, progressWindow, summaryWindow, optionsDialog, generateDialog,
+        filterWindow, teamPreferencesDialog, datesDialog, timeSummaryWindow, locationSummaryWindow,
+        overviewWindow, printDialog, previewDialog };
 
     // Every assignment pass shows its lines, whether generation or a changed detail list ran it:
     // a clash or double-booking warning is never written unseen.
     const auto showProgress = [this] {
-        frmProgress->show();
-        frmProgress->raise();
+        progressWindow->show();
+        progressWindow->raise();
     };
-    m_engine->TimeSummary->OnShowProgress = showProgress;
-    m_engine->LocationSummary->OnShowProgress = showProgress;
+    m_engine->Times->OnShowProgress = showProgress;
+    m_engine->Venues->OnShowProgress = showProgress;
 
-    m_progressTee = std::make_unique<ProgressTee>(frmProgress, m_trace.get());
+    m_progressTee = std::make_unique<ProgressTee>(progressWindow, m_trace.get());
 }
 
 PortSet MainWindow::Ports() const
@@ -240,18 +241,18 @@ PortSet MainWindow::Ports() const
 
 QString MainWindow::ScheduleFileName() const
 {
-    return m_registry->ScheduleFileName;
+    return m_settingsStore->ScheduleFileName;
 }
 
 QString MainWindow::ScheduleDirectory() const
 {
-    return m_registry->ScheduleDirectory;
+    return m_settingsStore->ScheduleDirectory;
 }
 
 void MainWindow::SetScheduleFile(const QString& folder, const QString& fileName)
 {
-    m_registry->ScheduleDirectory = folder;
-    m_registry->ScheduleFileName = fileName;
+    m_settingsStore->ScheduleDirectory = folder;
+    m_settingsStore->ScheduleFileName = fileName;
 }
 
 void MainWindow::CreateGrid()
@@ -301,8 +302,8 @@ void MainWindow::UpdateActions()
 void MainWindow::UpdateCaption()
 {
     std::string& name = m_data.ScheduleName;
-    if (frmName)
-        name = frmName->edtName->text().trimmed().toStdString();
+    if (nameDialog)
+        name = nameDialog->edtName->text().trimmed().toStdString();
     QString caption = ProductCaption + QStringLiteral(" - ") + ScheduleFileName();
     if (!name.empty())
         caption += QStringLiteral("      ") + QString::fromStdString(name);
@@ -311,8 +312,8 @@ void MainWindow::UpdateCaption()
 
 void MainWindow::EditName()
 {
-    frmName->exec();
-    const std::string name = frmName->edtName->text().trimmed().toStdString();
+    nameDialog->exec();
+    const std::string name = nameDialog->edtName->text().trimmed().toStdString();
     if (name != m_data.ScheduleName) {
         m_data.ScheduleName = name;
         m_data.SetModified(true);
@@ -407,7 +408,7 @@ void MainWindow::FormShow()
     m_mruFiles = std::make_unique<RecentFiles>(mnuReopen);
     m_mruFiles->SetMaximum(4);
     m_mruFiles->ItemCommand = [this](const QString& path) { OpenScheduleAfterQuery(path); };
-    m_mruFiles->LoadFromRegistry(m_registry->Settings());
+    m_mruFiles->LoadFromRegistry(m_settingsStore->Settings());
 
     ApplyMenuStyle();
     WriteTraceHeader();
@@ -438,7 +439,7 @@ bool MainWindow::FormCloseQuery()
 void MainWindow::FormClose()
 {
     if (m_mruFiles) {
-        m_mruFiles->SaveToRegistry(m_registry->Settings());
+        m_mruFiles->SaveToRegistry(m_settingsStore->Settings());
         m_mruFiles.reset();
     }
 }

@@ -131,25 +131,25 @@ public:
     QAction* ActionAbout = nullptr;
 
     // The other windows (null until CreateWindows).
-    TimesDialog* TimeForm = nullptr;
-    TeamsDialog* TeamForm = nullptr;
-    LocationsDialog* LocationForm = nullptr;
-    AboutDialog* frmAbout = nullptr;
-    ModifyDialog* frmModify = nullptr;
-    NameDialog* frmName = nullptr;
-    PlayingDaysDialog* dlgDates = nullptr;
-    ProgressWindow* frmProgress = nullptr;
-    GenerateDialog* frmGenerate = nullptr;
-    TeamPreferencesDialog* TeamPreferencesForm = nullptr;
-    DatesDialog* CalendarForm = nullptr;
-    FilterWindow* FilterForm = nullptr;
-    SummaryWindow* frmSummary = nullptr;
-    OptionsDialog* OptionsForm = nullptr;
-    TimeSummaryWindow* TimeSummaryForm = nullptr;
-    LocationSummaryWindow* LocationSummaryForm = nullptr;
-    OverviewWindow* frmOverview = nullptr;
-    PrintDialog* frmPrint = nullptr;
-    PreviewDialog* PreviewForm = nullptr;
+    TimesDialog* timesDialog = nullptr;
+    TeamsDialog* teamsDialog = nullptr;
+    LocationsDialog* locationsDialog = nullptr;
+    AboutDialog* aboutDialog = nullptr;
+    ModifyDialog* modifyDialog = nullptr;
+    NameDialog* nameDialog = nullptr;
+    PlayingDaysDialog* playingDaysDialog = nullptr;
+    ProgressWindow* progressWindow = nullptr;
+    GenerateDialog* generateDialog = nullptr;
+    TeamPreferencesDialog* teamPreferencesDialog = nullptr;
+    DatesDialog* datesDialog = nullptr;
+    FilterWindow* filterWindow = nullptr;
+    SummaryWindow* summaryWindow = nullptr;
+    OptionsDialog* optionsDialog = nullptr;
+    TimeSummaryWindow* timeSummaryWindow = nullptr;
+    LocationSummaryWindow* locationSummaryWindow = nullptr;
+    OverviewWindow* overviewWindow = nullptr;
+    PrintDialog* printDialog = nullptr;
+    PreviewDialog* previewDialog = nullptr;
 
     RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
     TraceFile& Trace() { return *m_trace; }
@@ -265,7 +265,7 @@ private:
 
     ScheduleDocument& m_data;
     HelpController& m_help;
-    std::unique_ptr<SettingsStore> m_registry;
+    std::unique_ptr<SettingsStore> m_settingsStore;
     std::unique_ptr<EngineObjects> m_engine;
     std::unique_ptr<TraceFile> m_trace;
     std::unique_ptr<ProgressTee> m_progressTee;

@@ -148,10 +148,10 @@ void MainWindow::CreateActions()
     handle(ActionHomePage, &MainWindow::ActionHomePageExecute);
     handle(ActionContents, [this] { m_help.ShowContents(); });
     handle(ActionAbout, &MainWindow::ActionAboutExecute);
-    handle(ActionFilter, [this] { ShowWindow(FilterForm); });
-    handle(ActionSummariseSchedule, [this] { ShowWindow(frmSummary); });
-    handle(ActionSummariseLocation, [this] { ShowWindow(LocationSummaryForm); });
-    handle(ActionSummariseTime, [this] { ShowWindow(TimeSummaryForm); });
+    handle(ActionFilter, [this] { ShowWindow(filterWindow); });
+    handle(ActionSummariseSchedule, [this] { ShowWindow(summaryWindow); });
+    handle(ActionSummariseLocation, [this] { ShowWindow(locationSummaryWindow); });
+    handle(ActionSummariseTime, [this] { ShowWindow(timeSummaryWindow); });
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionOverview,
              ActionOptions, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,
              ActionSummariseTime, ActionContents })
@@ -234,40 +234,40 @@ void MainWindow::RunEditor(QDialog* editor)
 
 void MainWindow::ActionTeamsExecute()
 {
-    RunEditor(TeamForm);
+    RunEditor(teamsDialog);
 }
 
 void MainWindow::ActionTimesExecute()
 {
-    RunEditor(TimeForm);
+    RunEditor(timesDialog);
 }
 
 void MainWindow::ActionDatesExecute()
 {
-    RunEditor(CalendarForm);
+    RunEditor(datesDialog);
 }
 
 void MainWindow::ActionLocationsExecute()
 {
-    RunEditor(LocationForm);
+    RunEditor(locationsDialog);
 }
 
 void MainWindow::ActionPreferencesExecute()
 {
-    RunEditor(TeamPreferencesForm);
+    RunEditor(teamPreferencesDialog);
 }
 
 void MainWindow::ActionGenerateExecute()
 {
-    HideFilter(FilterForm);
+    HideFilter(filterWindow);
     const PortSet ports = Ports();
     GeneratePresenter presenter(m_data, ports.Prompt);
-    const std::optional<GenerateRequest> request = frmGenerate->Execute(presenter);
+    const std::optional<GenerateRequest> request = generateDialog->Execute(presenter);
     GenerateScheduleDocument(
         *m_engine, request,
         [this] {
-            frmProgress->show();
-            frmProgress->raise();
+            progressWindow->show();
+            progressWindow->raise();
         },
         ports)
         .RethrowError();
@@ -282,22 +282,22 @@ void MainWindow::ActionModifyExecute()
 void MainWindow::ActionOverviewExecute()
 {
     // Not modal: the report stays open beside the grid and follows the schedule.
-    frmOverview->show();
-    frmOverview->raise();
-    frmOverview->activateWindow();
+    overviewWindow->show();
+    overviewWindow->raise();
+    overviewWindow->activateWindow();
 }
 
 void MainWindow::ActionOptionsExecute()
 {
     // Widths the user gave the columns survive the columns being laid out again.
     StoreColumnWidths();
-    if (OptionsForm->exec() != QDialog::Accepted)
+    if (optionsDialog->exec() != QDialog::Accepted)
         return;
-    if (OptionsForm->TitlesChanged())
+    if (optionsDialog->TitlesChanged())
         ApplyColumns();
-    if (OptionsForm->XPStyleChanged()) {
+    if (optionsDialog->XPStyleChanged()) {
         ApplyMenuStyle();
-        frmOverview->SetStyles();
+        overviewWindow->SetStyles();
     }
     // Rewrites the rows, so that a new date style shows.
     ApplyDetailChanges();
@@ -310,10 +310,10 @@ void MainWindow::ModifyGame()
         return;
     ModifyPresenter logic(m_data, Ports());
     const bool modified = ModifyCurrentGame(
-        *m_engine->TimeSummary, logic, [this](ModifyPresenter& dialog, int round, int game) {
-            frmModify->setWindowTitle(
+        *m_engine->Times, logic, [this](ModifyPresenter& dialog, int round, int game) {
+            modifyDialog->setWindowTitle(
                 QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
-            return frmModify->Execute(dialog);
+            return modifyDialog->Execute(dialog);
         });
     if (modified)
         RefreshSummaries();
@@ -324,12 +324,12 @@ void MainWindow::ModifyGame()
 void MainWindow::ActionHomePageExecute()
 {
     if (!m_help.ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
-        frmAbout->exec();
+        aboutDialog->exec();
 }
 
 void MainWindow::ActionAboutExecute()
 {
-    frmAbout->exec();
+    aboutDialog->exec();
 }
 
 void MainWindow::ApplyDetailChanges()
@@ -337,42 +337,42 @@ void MainWindow::ApplyDetailChanges()
     ScheduleDocument& tallies = m_data;
     // The dates window reports its own change: the playing dates or times it left differ from
     // those it found.
-    const bool datesChanged = CalendarForm && CalendarForm->CalendarChanged();
-    HideFilter(FilterForm);
+    const bool datesChanged = datesDialog && datesDialog->CalendarChanged();
+    HideFilter(filterWindow);
     {
         // The grid takes no part while the games and the table are rewritten.
         DetachedGrid detached(tallies.ScheduleSource);
         commands::ApplyDetailChanges(*m_engine, datesChanged, Ports());
     }
     tallies.ClearChangeFlags();
-    if (CalendarForm)
-        CalendarForm->ClearCalendarChanged();
+    if (datesDialog)
+        datesDialog->ClearCalendarChanged();
     RefreshSummaries();
 }
 
 void MainWindow::RebuildGrid()
 {
-    HideFilter(FilterForm);
-    RebuildScheduleTable(m_data, *m_engine->TimeSummary, m_ports.BusyCursor);
+    HideFilter(filterWindow);
+    RebuildScheduleTable(m_data, *m_engine->Times, m_ports.BusyCursor);
     RefreshSummaries();
 }
 
 void MainWindow::RefreshGrid()
 {
-    HideFilter(FilterForm);
-    RefreshScheduleTable(m_data, *m_engine->TimeSummary, m_ports.BusyCursor);
+    HideFilter(filterWindow);
+    RefreshScheduleTable(m_data, *m_engine->Times, m_ports.BusyCursor);
     RefreshSummaries();
 }
 
 void MainWindow::RefreshSummaries()
 {
     for (SummaryGridWindow* summary : std::initializer_list<SummaryGridWindow*> {
-             frmSummary, LocationSummaryForm, TimeSummaryForm }) {
+             summaryWindow, locationSummaryWindow, timeSummaryWindow }) {
         if (summary && summary->isVisible())
             summary->Display();
     }
-    if (frmOverview && frmOverview->isVisible())
-        frmOverview->Build();
+    if (overviewWindow && overviewWindow->isVisible())
+        overviewWindow->Build();
 }
 
 } // namespace tallivoranda::ui

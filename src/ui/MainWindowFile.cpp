@@ -50,21 +50,21 @@ QString MainWindow::DialogStartPath() const
 
 void MainWindow::ResetWindows()
 {
-    if (frmProgress) {
-        frmProgress->hide();
-        frmProgress->ClearMessages();
+    if (progressWindow) {
+        progressWindow->hide();
+        progressWindow->ClearMessages();
     }
-    if (FilterForm) {
-        FilterForm->Initialise();
-        FilterForm->hide();
+    if (filterWindow) {
+        filterWindow->Initialise();
+        filterWindow->hide();
     }
-    for (QWidget* summary :
-        std::initializer_list<QWidget*> { frmSummary, LocationSummaryForm, TimeSummaryForm }) {
+    for (QWidget* summary : std::initializer_list<QWidget*> {
+             summaryWindow, locationSummaryWindow, timeSummaryWindow }) {
         if (summary)
             summary->hide();
     }
-    if (frmOverview)
-        frmOverview->hide();
+    if (overviewWindow)
+        overviewWindow->hide();
 }
 
 void MainWindow::ResetSchedule()
@@ -112,8 +112,8 @@ void MainWindow::OpenSchedule(const QString& path)
     if (m_mruFiles)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(fullPath));
     SetScheduleFile(folder, fileName);
-    if (frmName)
-        frmName->edtName->setText(QString::fromStdString(m_data.ScheduleName));
+    if (nameDialog)
+        nameDialog->edtName->setText(QString::fromStdString(m_data.ScheduleName));
     UpdateCaption();
     RebuildGrid();
 }
@@ -165,11 +165,11 @@ void MainWindow::ActionNewExecute()
         return;
     SetScheduleFile(ScheduleDirectory(), QString());
     ResetSchedule();
-    if (frmName)
-        frmName->edtName->clear();
+    if (nameDialog)
+        nameDialog->edtName->clear();
     EditName();
     UpdateCaption();
-    RunEditor(TeamForm);
+    RunEditor(teamsDialog);
 }
 
 void MainWindow::ActionOpenExecute()

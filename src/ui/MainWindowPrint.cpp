@@ -55,15 +55,15 @@ bool RunPrintWindow(PrintDialog& window, const std::function<bool(PrintDialog&)>
 
 void MainWindow::ActionPrintExecute()
 {
-    if (frmPrint && RunPrintWindow(*frmPrint, AskPrintWindow))
+    if (printDialog && RunPrintWindow(*printDialog, AskPrintWindow))
         DoPrint();
 }
 
 void MainWindow::DoPrint()
 {
-    if (!frmPrint || !FilterForm)
+    if (!printDialog || !filterWindow)
         return;
-    QPrinter& printer = frmPrint->Printer();
+    QPrinter& printer = printDialog->Printer();
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, MaxDialogPage);
@@ -82,18 +82,18 @@ void MainWindow::DoPrint()
     ScheduleDisabled disabled(m_data);
     StoreColumnWidths();
     BusyScope busy(m_ports.BusyCursor);
-    ScheduleFilter& filter = FilterForm->Filter();
-    SchedulePages& page = frmPrint->Page;
+    ScheduleFilter& filter = filterWindow->Filter();
+    SchedulePages& page = printDialog->Page;
     page.Filter = &filter;
-    page.PageNumbers = frmPrint->PageNumbers();
+    page.PageNumbers = printDialog->PageNumbers();
     page.PrintDate = m_ports.Clock.Now();
     const std::string& name = m_data.ScheduleName;
     printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
     printer.setCreator(QStringLiteral("Tallivoranda"));
     QtPrintDocument document(printer);
     try {
-        frmPrint->Printing.PrintSheets(
-            document, filter, frmPrint->Teams, first, last, frmPrint->PrintFont);
+        printDialog->Printing.PrintSheets(
+            document, filter, printDialog->Teams, first, last, printDialog->PrintFont);
     } catch (...) {
         // Nothing half-printed goes to the printer or stays in a file.
         printer.abort();
@@ -105,20 +105,21 @@ void MainWindow::DoPrint()
 
 void MainWindow::ActionPrintPreviewExecute()
 {
-    if (!frmPrint || !PreviewForm || !FilterForm || !RunPrintWindow(*frmPrint, AskPrintWindow))
+    if (!printDialog || !previewDialog || !filterWindow
+        || !RunPrintWindow(*printDialog, AskPrintWindow))
         return;
     ScheduleDisabled disabled(m_data);
     StoreColumnWidths();
-    ScheduleFilter& filter = FilterForm->Filter();
-    frmPrint->Page.Filter = &filter;
+    ScheduleFilter& filter = filterWindow->Filter();
+    printDialog->Page.Filter = &filter;
     // Only the first chosen team is previewed.
     std::optional<TeamFilterScope> teamFilter;
-    if (!frmPrint->Teams.empty()) {
+    if (!printDialog->Teams.empty()) {
         teamFilter.emplace(filter);
-        filter.FilterOnTeam(frmPrint->Teams.front());
+        filter.FilterOnTeam(printDialog->Teams.front());
     }
-    PreviewForm->OnPrint = [this] { DoPrint(); };
-    PreviewForm->exec();
+    previewDialog->OnPrint = [this] { DoPrint(); };
+    previewDialog->exec();
 }
 
 } // namespace tallivoranda::ui

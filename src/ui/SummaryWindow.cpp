@@ -189,7 +189,7 @@ int SummaryGridWindow::SummaryRow(int tableRow) const
 void SummaryGridWindow::ChooseCell(int tableRow, int column)
 {
     const int row = SummaryRow(tableRow);
-    if (row < 1 || !FilterForm)
+    if (row < 1 || !filterWindow)
         return;
     Choose(row, column);
 }
@@ -309,12 +309,12 @@ void SummaryWindow::Choose(int row, int)
 {
     if (row <= m_data.Games.TeamCount) {
         const int key = ScheduleSummaryGridKey(m_data, row);
-        FilterForm->Choose([&] {
-            FilterForm->cboTeam->SetKeyValue(TVariant(key));
-            FilterForm->chkTeam->setChecked(true);
+        filterWindow->Choose([&] {
+            filterWindow->cboTeam->SetKeyValue(TVariant(key));
+            filterWindow->chkTeam->setChecked(true);
         });
-    } else if (FilterForm->isVisible()) {
-        FilterForm->hide();
+    } else if (filterWindow->isVisible()) {
+        filterWindow->hide();
     }
 }
 
@@ -336,10 +336,10 @@ SummaryGrid LocationSummaryWindow::Build()
 
 void LocationSummaryWindow::Choose(int row, int column)
 {
-    FilterForm->Choose([&] {
-        SetTeamOfRow(m_data, *FilterForm, row);
-        FilterForm->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(m_data, column)));
-        FilterForm->chkLocation->setChecked(true);
+    filterWindow->Choose([&] {
+        SetTeamOfRow(m_data, *filterWindow, row);
+        filterWindow->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(m_data, column)));
+        filterWindow->chkLocation->setChecked(true);
     });
 }
 
@@ -361,10 +361,10 @@ SummaryGrid TimeSummaryWindow::Build()
 
 void TimeSummaryWindow::Choose(int row, int column)
 {
-    FilterForm->Choose([&] {
-        SetTeamOfRow(m_data, *FilterForm, row);
-        FilterForm->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(m_data, column)));
-        FilterForm->chkTime->setChecked(true);
+    filterWindow->Choose([&] {
+        SetTeamOfRow(m_data, *filterWindow, row);
+        filterWindow->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(m_data, column)));
+        filterWindow->chkTime->setChecked(true);
     });
 }
 

@@ -42,7 +42,7 @@ public:
 
     QTableWidget* const grdSummary;
     // The window that the choices filter through; set once it exists.
-    FilterWindow* FilterForm = nullptr;
+    FilterWindow* filterWindow = nullptr;
 
 protected:
     // Restores its place and size under settingsName; labelPixels is the width of the label

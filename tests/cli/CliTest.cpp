@@ -79,7 +79,7 @@ TEST_F(Cli, GenerateGivesWhatOpenGenerateAndSaveGiveInTheProgram)
     // and Save.
     EngineObjects engine { Data };
     OpenScheduleDocument(Data, in);
-    RebuildScheduleTable(Data, *engine.TimeSummary, User.Cursor);
+    RebuildScheduleTable(Data, *engine.Times, User.Cursor);
     GenerateRequest request = StoredGenerateRequest(Data);
     request.TimeMethod = TimeAssignment::InOrder;
     // Home games at shared grounds in the same round: double bookings to warn about.

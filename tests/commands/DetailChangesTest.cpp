@@ -27,7 +27,7 @@ protected:
         request.TimeMethod = TimeAssignment::InOrder;
         request.LocationMethod = LocationAssignment::InOrder;
         GenerateSchedule(Engine, request, {}, User.Ports());
-        RebuildScheduleTable(Data, *Engine.TimeSummary, User.Cursor);
+        RebuildScheduleTable(Data, *Engine.Times, User.Cursor);
         Data.ClearChangeFlags();
     }
     // Every row of the schedule table, as "round.game home-away", in natural order.

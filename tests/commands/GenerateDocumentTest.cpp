@@ -72,12 +72,12 @@ protected:
         request.LocationMethod = LocationAssignment::Fair;
         // The store after the last repair pass is the store the rounds are ordered from.
         std::vector<Game> before;
-        Engine.TimeSummary->AfterRepairPass = [this, &before](int) { before = Store(); };
+        Engine.Times->AfterRepairPass = [this, &before](int) { before = Store(); };
         const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
         EXPECT_TRUE(GenerateScheduleDocument(Engine, request, {}, User.Ports()).Succeeded());
-        Engine.TimeSummary->AfterRepairPass = nullptr;
-        EXPECT_FALSE(Engine.TimeSummary->StableRoundTies);
-        EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
+        Engine.Times->AfterRepairPass = nullptr;
+        EXPECT_FALSE(Engine.Times->StableRoundTies);
+        EXPECT_FALSE(Engine.Times->BeforeOrderingRounds);
 
         // The table's own answer, in a table that has its date order or not as it had then.
         const std::vector<Game> after = Store();
@@ -96,7 +96,7 @@ protected:
             rounds[Data.SchedRoundNo->AsInteger()].push_back(
                 Data.Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
         SetStore(after);
-        RebuildScheduleTable(Data, *Engine.TimeSummary, User.Cursor);
+        RebuildScheduleTable(Data, *Engine.Times, User.Cursor);
         table.SetOrderBy(order);
         table.SetFiltered(filtered);
         return rounds;
@@ -180,7 +180,7 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
     EXPECT_EQ(result.Stop, GenerateStop::Failed);
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
-    EXPECT_FALSE(Engine.TimeSummary->BeforeOrderingRounds);
+    EXPECT_FALSE(Engine.Times->BeforeOrderingRounds);
     ASSERT_GT(Data.Games.RoundCount * Data.Games.GamesPerRound, 0);
     EXPECT_EQ(Data.ScheduleData.RecordCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }

@@ -32,7 +32,7 @@ protected:
         Data.TeamsData.First();
         Data.TeamsData.Delete();
         ThreeWednesdayRounds();
-        Engine.TimeSummary->MarkClashes();
+        Engine.Times->MarkClashes();
         GamesToTable(Data);
         Data.SetModified(false);
     }
@@ -246,7 +246,7 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
 
     // Cancel changes nothing.
     int shownRound = 0, shownGame = 0;
-    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, [&](ModifyPresenter&, int r, int g) {
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.Times, Logic, [&](ModifyPresenter&, int r, int g) {
         shownRound = r;
         shownGame = g;
         return false;
@@ -258,12 +258,11 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
 
     // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
     // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
-    EXPECT_TRUE(
-        ModifyCurrentGame(*Engine.TimeSummary, Logic, [&](ModifyPresenter& dialog, int, int) {
-            dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
-            dialog.StatusIndex = static_cast<int>(GameStatus::Cancelled);
-            return dialog.FormCloseQuery(false, "5:00pm");
-        }));
+    EXPECT_TRUE(ModifyCurrentGame(*Engine.Times, Logic, [&](ModifyPresenter& dialog, int, int) {
+        dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
+        dialog.StatusIndex = static_cast<int>(GameStatus::Cancelled);
+        return dialog.FormCloseQuery(false, "5:00pm");
+    }));
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 5, 5));
     EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Cancelled);
@@ -285,10 +284,10 @@ TEST_F(ModifyGame, NothingIsShownWithoutAGameToModify)
     const auto dialog = [&](ModifyPresenter&, int, int) { return ++shown > 0; };
     Data.ScheduleFilterTest = [](TMemDataSet&) { return false; };
     Data.ScheduleData.SetFiltered(true);
-    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog)) << "no current row";
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.Times, Logic, dialog)) << "no current row";
     Data.ScheduleData.SetFiltered(false);
     Data.Games.GamesPerRound = 0;
-    EXPECT_FALSE(ModifyCurrentGame(*Engine.TimeSummary, Logic, dialog));
+    EXPECT_FALSE(ModifyCurrentGame(*Engine.Times, Logic, dialog));
     EXPECT_EQ(shown, 0);
     EXPECT_FALSE(Data.Modified);
 }

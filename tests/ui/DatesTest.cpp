@@ -510,7 +510,7 @@ protected:
     // Runs the command; the steps act on the dates window while it is open.
     void RunDates(std::function<void(DatesDialog&)> steps)
     {
-        DatesDialog& form = *Window->CalendarForm;
+        DatesDialog& form = *Window->datesDialog;
         WhenShown(form, [&form, steps] { steps(form); });
         auto* action = Window->findChild<QAction*>(QStringLiteral("ActionDates"));
         ASSERT_NE(action, nullptr);
@@ -519,7 +519,7 @@ protected:
         action->trigger();
         EXPECT_FALSE(form.isVisible());
     }
-    QString ProgressText() { return Window->frmProgress->RichEdit->toPlainText(); }
+    QString ProgressText() { return Window->progressWindow->RichEdit->toPlainText(); }
     // No games at 18:30 in the first period.
     static void NoLateGamesInTheFirstPeriod(DatesDialog& form)
     {
@@ -564,27 +564,27 @@ TEST_F(DatesCommand, ClosingWithChangedPlayingDaysAssignsTheTimesAgain)
     ASSERT_EQ(LateGamesOnTheFirstDay(), 2);
 
     // Looking changes nothing: the games stay as they are.
-    Window->frmProgress->ClearMessages();
+    Window->progressWindow->ClearMessages();
     RunDates([](DatesDialog& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
     EXPECT_EQ(ProgressText(), "");
-    EXPECT_FALSE(Window->CalendarForm->CalendarChanged());
+    EXPECT_FALSE(Window->datesDialog->CalendarChanged());
 
     RunDates(NoLateGamesInTheFirstPeriod);
     EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
         << ProgressText().toStdString();
     EXPECT_EQ(LateGamesOnTheFirstDay(), 0);
-    EXPECT_FALSE(Window->CalendarForm->CalendarChanged()) << "the main window clears the flag";
+    EXPECT_FALSE(Window->datesDialog->CalendarChanged()) << "the main window clears the flag";
     EXPECT_TRUE(Data.Modified);
 }
 
 TEST_F(DatesCommand, TheProgressWindowShowsWhenTheTimesAreAssignedAgain)
 {
-    Window->frmProgress->hide();
+    Window->progressWindow->hide();
     RunDates([](DatesDialog& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
-    EXPECT_FALSE(Window->frmProgress->isVisible()) << "nothing was assigned";
+    EXPECT_FALSE(Window->progressWindow->isVisible()) << "nothing was assigned";
 
     RunDates(NoLateGamesInTheFirstPeriod);
-    EXPECT_TRUE(Window->frmProgress->isVisible());
+    EXPECT_TRUE(Window->progressWindow->isVisible());
     EXPECT_TRUE(ProgressText().startsWith("Assigning times... completed."))
         << ProgressText().toStdString();
 }

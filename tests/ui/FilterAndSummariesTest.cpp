@@ -111,7 +111,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     const int allGames = GridRows();
     ASSERT_EQ(allGames, Data.Games.RoundCount * Data.Games.GamesPerRound);
 
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
     ASSERT_TRUE(filter.isVisible());
     EXPECT_EQ(filter.windowTitle(), "Filters");
@@ -193,7 +193,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
     }
     EXPECT_FALSE(Data.SchedLocation->AsString().empty());
 
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
     EXPECT_EQ(filter.chkDoubleBooked->text().trimmed(), "Only double bookings");
     filter.chkDoubleBooked->setChecked(true);
@@ -211,7 +211,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
 
 TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
 {
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
@@ -241,7 +241,7 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
 // exactly as before and the controls never change.
 TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheControls)
 {
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
@@ -284,7 +284,7 @@ int CellNumber(QTableWidget& grid, int row, int column)
 TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRowHidesTheFilter)
 {
     Action("ActionSummariseSchedule")->trigger();
-    SummaryGridWindow& summary = *Window->frmSummary;
+    SummaryGridWindow& summary = *Window->summaryWindow;
     ASSERT_TRUE(summary.isVisible());
     EXPECT_EQ(summary.windowTitle(), "Schedule Summary");
     QTableWidget& grid = *summary.grdSummary;
@@ -296,7 +296,7 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
         EXPECT_EQ(grid.columnWidth(c), 8 * CharWidth()) << c;
 
     DoubleClickCell(grid, 1, 0);
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
     EXPECT_TRUE(filter.isVisible());
     EXPECT_TRUE(filter.chkTeam->isChecked());
     EXPECT_EQ(filter.cboTeam->Text(), grid.item(1, 0)->text());
@@ -312,15 +312,15 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
 TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
 {
     Action("ActionSummariseLocation")->trigger();
-    QTableWidget& locations = *Window->LocationSummaryForm->grdSummary;
+    QTableWidget& locations = *Window->locationSummaryWindow->grdSummary;
     ASSERT_EQ(locations.rowCount(), Data.Games.TeamCount + 1);
     ASSERT_GE(locations.columnCount(), 2);
     EXPECT_EQ(locations.item(Data.Games.TeamCount, 0)->text(), "All Teams");
     // Grown to its grid beside the main window, the window still lies wholly on screen.
-    const QWidget& form = *Window->LocationSummaryForm;
+    const QWidget& form = *Window->locationSummaryWindow;
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()))
         << form.frameGeometry().x() << "," << form.frameGeometry().width();
-    FilterWindow& filter = *Window->FilterForm;
+    FilterWindow& filter = *Window->filterWindow;
 
     // A team's cell: that team's games at that location, as many as the cell counts.
     DoubleClickCell(locations, 0, 1);
@@ -344,7 +344,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     }
 
     Action("ActionSummariseTime")->trigger();
-    QTableWidget& times = *Window->TimeSummaryForm->grdSummary;
+    QTableWidget& times = *Window->timeSummaryWindow->grdSummary;
     ASSERT_GE(times.columnCount(), 3);
     EXPECT_EQ(times.horizontalHeaderItem(times.columnCount() - 1)->text(), "Any Time");
     DoubleClickCell(times, 1, 1);
@@ -359,7 +359,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
 TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 {
     Action("ActionSummariseSchedule")->trigger();
-    QTableWidget& grid = *Window->frmSummary->grdSummary;
+    QTableWidget& grid = *Window->summaryWindow->grdSummary;
     const int allHome = CellNumber(grid, Data.Games.TeamCount, 1);
     ASSERT_GT(allHome, 0);
 
@@ -370,7 +370,7 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
     EXPECT_EQ(CellNumber(grid, Data.Games.TeamCount, 1), allHome - Data.Games.GamesPerRound);
 
     // A hidden summary is not redrawn, and is up to date again when shown.
-    Window->frmSummary->hide();
+    Window->summaryWindow->hide();
     for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
         Data.Games(2, g).Status = GameStatus::Cancelled;
     Window->RefreshGrid();
@@ -380,7 +380,7 @@ TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 
     // A reset hides every summary.
     Window->ResetSchedule();
-    EXPECT_FALSE(Window->frmSummary->isVisible());
+    EXPECT_FALSE(Window->summaryWindow->isVisible());
 }
 
 // The name column is measured again for each schedule, until the user gives it a width.
@@ -401,7 +401,7 @@ TEST_F(FilterAndSummaries, TheScheduleSummaryNameColumnFollowsTheNamesOfEachSche
         file.write(bytes);
     }
     Action("ActionSummariseSchedule")->trigger();
-    QTableWidget& grid = *Window->frmSummary->grdSummary;
+    QTableWidget& grid = *Window->summaryWindow->grdSummary;
     const QFontMetrics metrics(grid.font());
     const int shortWidth = grid.columnWidth(0);
     ASSERT_LT(shortWidth, metrics.horizontalAdvance(longName));
@@ -438,7 +438,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     Window->RefreshGrid();
 
     Action("ActionSummariseSchedule")->trigger();
-    auto& summary = *Window->frmSummary;
+    auto& summary = *Window->summaryWindow;
     QTableWidget& grid = *summary.grdSummary;
     const QString first = Data.TeamsData.DisplayTextAt(1, *Data.FTeam).c_str();
     ASSERT_EQ(grid.item(0, 0)->text(), first);
@@ -469,8 +469,8 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     Window->RefreshSummaries();
     expectOrdered(3, true);
     PressEnterOn(grid, 0, 0);
-    EXPECT_EQ(Window->FilterForm->cboTeam->Text(), grid.item(0, 0)->text());
-    Window->FilterForm->hide();
+    EXPECT_EQ(Window->filterWindow->cboTeam->Text(), grid.item(0, 0)->text());
+    Window->filterWindow->hide();
 }
 
 // One time typed with "pm" puts the grid on the 12-hour clock; the time summary and the
@@ -502,18 +502,18 @@ TEST_F(FilterAndSummaries, TheSummaryAndTheOverviewShowTimesAsTheGridDoes)
     EXPECT_EQ(gridTimes, (std::set<QString> { "05:00pm", "06:30pm" }));
 
     Action("ActionSummariseTime")->trigger();
-    QTableWidget& summary = *Window->TimeSummaryForm->grdSummary;
+    QTableWidget& summary = *Window->timeSummaryWindow->grdSummary;
     ASSERT_GE(summary.columnCount(), 3);
     EXPECT_EQ(summary.horizontalHeaderItem(1)->text().trimmed(), "05:00pm");
     EXPECT_EQ(summary.horizontalHeaderItem(2)->text().trimmed(), "06:30pm");
 
     Action("ActionOverview")->trigger();
     QString overview;
-    for (const ReportLine& line : Window->frmOverview->Lines())
+    for (const ReportLine& line : Window->overviewWindow->Lines())
         overview += QString::fromStdString(line.Text) + u'\n';
     EXPECT_TRUE(overview.contains(QStringLiteral("Times\n 1. 05:00pm\n 2. 06:30pm\n")))
         << overview.toStdString();
     EXPECT_FALSE(overview.contains(QStringLiteral("17:00"))) << overview.toStdString();
-    Window->frmOverview->hide();
-    Window->TimeSummaryForm->hide();
+    Window->overviewWindow->hide();
+    Window->timeSummaryWindow->hide();
 }

@@ -77,7 +77,7 @@ protected:
     void Answer(const Choices& choices)
     {
         QTimer::singleShot(0, Window.get(), [this, &choices] {
-            GenerateDialog& form = *Window->frmGenerate;
+            GenerateDialog& form = *Window->generateDialog;
             ASSERT_TRUE(form.isVisible());
             if (choices.Rounds == -1 && !form.chkAutoRounds->isChecked())
                 form.chkAutoRounds->click();
@@ -128,7 +128,7 @@ TEST_P(GenerateAsTool, TheWindowAndTheToolWriteTheSameSchedule)
     ASSERT_FALSE(window.isEmpty());
     EXPECT_TRUE(window == FileBytes(toolFile));
     // The window showed the progress lines that the tool printed.
-    EXPECT_EQ(Window->frmProgress->RichEdit->toPlainText() + '\n',
+    EXPECT_EQ(Window->progressWindow->RichEdit->toPlainText() + '\n',
         QString::fromUtf8(tool.readAllStandardOutput()));
 }
 

@@ -180,10 +180,10 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
 
     // The name given in the Name dialog follows the file name after six blanks.
-    Window->frmName->edtName->setText(QStringLiteral("  Autumn  "));
+    Window->nameDialog->edtName->setText(QStringLiteral("  Autumn  "));
     Window->UpdateCaption();
     EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Autumn");
-    Window->frmName->edtName->clear();
+    Window->nameDialog->edtName->clear();
     Window->UpdateCaption();
     EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd");
 }
@@ -284,8 +284,8 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
         = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Castle Hill"; };
     Data.ScheduleData.SetFiltered(true);
     Data.ScheduleData.SetRecNo(5);
-    Window->frmProgress->show();
-    Window->frmProgress->AddMessage("Scheduling started...");
+    Window->progressWindow->show();
+    Window->progressWindow->AddMessage("Scheduling started...");
     const auto gridRows = [&] {
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row) {
@@ -322,8 +322,8 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
     EXPECT_EQ(gridRows(), rows);
     EXPECT_EQ(Window->grdSchedule->currentIndex().row(), 4);
-    EXPECT_TRUE(Window->frmProgress->isVisible());
-    EXPECT_EQ(Window->frmProgress->RichEdit->toPlainText(), "Scheduling started...");
+    EXPECT_TRUE(Window->progressWindow->isVisible());
+    EXPECT_EQ(Window->progressWindow->RichEdit->toPlainText(), "Scheduling started...");
     EXPECT_EQ(Window->RecentFileList()->Entries(), QStringList({ league, damaged }));
 
     Action("ActionSave")->trigger();
@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, YesOnClosingSavesThroughSaveAsAndCloses)
             ResetScheduleDocument(Data);
             AddTeams({ "Ajax", "Borussia" });
         }
-        Window->frmName->edtName->setText(QStringLiteral("Autumn Cup"));
+        Window->nameDialog->edtName->setText(QStringLiteral("Autumn Cup"));
         Window->UpdateCaption();
         Data.SetModified(true);
         int dialogs = 0;
@@ -689,12 +689,12 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
         TMemDataSet& table;
     } grids[] = {
         { "schedule", window.grdSchedule, Data.ScheduleData },
-        { "teams", window.TeamForm->TablesGrid, Data.TeamsData },
-        { "locations", window.LocationForm->TablesGrid, Data.LocationsData },
-        { "times", window.TimeForm->TablesGrid, Data.TimesData },
-        { "team locations", window.TeamPreferencesForm->TablesGrid, Data.PreferencesData },
-        { "calendar", window.CalendarForm->grdCalendar, Data.CalendarData },
-        { "playing dates", window.CalendarForm->grdDates, Data.DatesData },
+        { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
+        { "locations", window.locationsDialog->TablesGrid, Data.LocationsData },
+        { "times", window.timesDialog->TablesGrid, Data.TimesData },
+        { "team locations", window.teamPreferencesDialog->TablesGrid, Data.PreferencesData },
+        { "calendar", window.datesDialog->grdCalendar, Data.CalendarData },
+        { "playing dates", window.datesDialog->grdDates, Data.DatesData },
     };
     for (const auto& [name, grid, table] : grids)
         EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
@@ -702,9 +702,9 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     // Only the window's document has teams.
     window.UpdateActions();
     EXPECT_TRUE(window.ActionTeams->isEnabled());
-    window.frmPrint->rbTeamSheets->setChecked(true);
-    window.frmPrint->FillTeams();
-    ASSERT_EQ(window.frmPrint->lstTeams->count(), 3);
-    EXPECT_EQ(window.frmPrint->lstTeams->item(1)->text(), "Ajax");
-    EXPECT_EQ(window.OptionsForm->Fields()[0], Data.SchedStatus);
+    window.printDialog->rbTeamSheets->setChecked(true);
+    window.printDialog->FillTeams();
+    ASSERT_EQ(window.printDialog->lstTeams->count(), 3);
+    EXPECT_EQ(window.printDialog->lstTeams->item(1)->text(), "Ajax");
+    EXPECT_EQ(window.optionsDialog->Fields()[0], Data.SchedStatus);
 }

@@ -99,7 +99,7 @@ protected:
         WhenShown(Form, user);
         ModifyPresenter logic(Data, User.Ports());
         return ModifyCurrentGame(
-            *Engine.TimeSummary, logic, [this](ModifyPresenter& dialog, int r, int g) {
+            *Engine.Times, logic, [this](ModifyPresenter& dialog, int r, int g) {
                 Form.setWindowTitle(QStringLiteral("Modify Round %1, Game %2").arg(r).arg(g));
                 return Form.Execute(dialog);
             });
@@ -338,7 +338,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     const int number = Data.SchedGameNo->AsInteger();
     QString caption;
 
-    ModifyDialog& form = *Window->frmModify;
+    ModifyDialog& form = *Window->modifyDialog;
     WhenShown(form, [&] {
         caption = form.windowTitle();
         TypeTime(form, QStringLiteral("5:00pm"));
@@ -366,7 +366,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
 TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
 {
     TDBGrid& grid = *Window->grdSchedule;
-    ModifyDialog& form = *Window->frmModify;
+    ModifyDialog& form = *Window->modifyDialog;
     QAction* modify = Window->findChild<QAction*>(QStringLiteral("ActionModify"));
     ASSERT_NE(modify, nullptr);
     EXPECT_TRUE(Window->pmnuSchedule->actions().contains(modify));

@@ -70,7 +70,7 @@ protected:
     {
         Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
-        Form = Window->OptionsForm;
+        Form = Window->optionsDialog;
     }
     ~Options() override
     {
@@ -204,13 +204,13 @@ TEST_F(Options, XPStyleChangeRestylesTheMenusAndTheOverview)
     EXPECT_FALSE(TheSettingsStore->XPStyleMenus);
     for (QWidget* widget :
         std::initializer_list<QWidget*> { Window->menuBar(), Window->pmnuSchedule, Window->ToolBar,
-            Window->frmOverview->ToolBar, Window->frmOverview->PopupMenu })
+            Window->overviewWindow->ToolBar, Window->overviewWindow->PopupMenu })
         EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
     EXPECT_NE(Window->pmnuSchedule->grab().toImage(), xp);
 
     RunOptions([&] { Form->chkXPStyles->setChecked(true); }, Form->btnOK);
     EXPECT_TRUE(TheSettingsStore->XPStyleMenus);
-    EXPECT_TRUE(Window->frmOverview->PopupMenu->styleSheet().contains(selected));
+    EXPECT_TRUE(Window->overviewWindow->PopupMenu->styleSheet().contains(selected));
     EXPECT_EQ(Window->pmnuSchedule->grab().toImage(), xp);
 }
 

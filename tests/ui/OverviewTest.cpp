@@ -71,7 +71,7 @@ protected:
         Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
         Window->CreateWindows();
         Window->OpenSchedule(Example);
-        Form = Window->frmOverview;
+        Form = Window->overviewWindow;
         // The layout of the summaries follows the paper: A4 upright unless a test turns it.
         Form->Printer().setPageSize(QPageSize(QPageSize::A4));
         Form->Printer().setPageOrientation(QPageLayout::Portrait);

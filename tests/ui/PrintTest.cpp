@@ -104,7 +104,7 @@ protected:
 
 TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
 {
-    PrintDialog& window = *Window->frmPrint;
+    PrintDialog& window = *Window->printDialog;
     EXPECT_EQ(window.windowTitle(), "Print");
     EXPECT_EQ(window.PrintFont.Family, "Times New Roman");
     EXPECT_EQ(window.PrintFont.Size, 10);
@@ -159,7 +159,7 @@ TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
 // Picking a team unticks "All Teams", and "All Teams" unticks the picked teams.
 TEST_F(Printing, AllTeamsAndPickedTeamsExcludeEachOther)
 {
-    PrintDialog& window = *Window->frmPrint;
+    PrintDialog& window = *Window->printDialog;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.rbTeamSheets->setChecked(true);
@@ -221,7 +221,7 @@ TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     // One sheet per team, in the order of the window's list, each with its team at the top.
-    const std::vector<std::string>& teams = Window->frmPrint->Teams;
+    const std::vector<std::string>& teams = Window->printDialog->Teams;
     ASSERT_EQ(teams.size(), 3u);
     ASSERT_EQ(pages.size(), 3);
     for (int i = 0; i < 3; ++i)
@@ -236,8 +236,8 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
         return true;
     };
     // Landscape holds the columns at the chosen size, so the example takes several pages.
-    Window->frmPrint->Printer().setPageOrientation(QPageLayout::Landscape);
-    PreviewDialog& preview = *Window->PreviewForm;
+    Window->printDialog->Printer().setPageOrientation(QPageLayout::Landscape);
+    PreviewDialog& preview = *Window->previewDialog;
     bool ran = false;
     QTimer::singleShot(0, &preview, [&] {
         ran = true;
@@ -312,10 +312,10 @@ TEST_F(Printing, ThePreviewOfTeamSheetsShowsTheFirstTeamOnly)
         return true;
     };
     int filteredGames = -1;
-    QTimer::singleShot(0, Window->PreviewForm, [&] {
+    QTimer::singleShot(0, Window->previewDialog, [&] {
         filteredGames = Data.ScheduleData.RecordCount();
-        EXPECT_EQ(Window->PreviewForm->PageCount(), 1);
-        Window->PreviewForm->close();
+        EXPECT_EQ(Window->previewDialog->PageCount(), 1);
+        Window->previewDialog->close();
     });
     Trigger("ActionPrintPreview");
     EXPECT_GT(filteredGames, 0);
