@@ -4,7 +4,7 @@
 // 40 locations, four times, 99 weekly periods of six days with 40 places at each time, and a
 // team location for every team. Generated with 99 rounds and Fair times and locations.
 
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"

@@ -2,7 +2,7 @@
 // largest league and on a typical one.
 
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"

@@ -2,8 +2,8 @@
 // over a century, every day, with six times each that fall between the other period's times,
 // so that every slot of the second period lands between slots of the first.
 
-#include "document/DatePeriod.h"
-#include "document/GameTime.h"
+#include "document/CalendarPeriod.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 
 #include <benchmark/benchmark.h>

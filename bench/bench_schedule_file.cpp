@@ -3,7 +3,7 @@
 
 #include "LargestLeague.h"
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"

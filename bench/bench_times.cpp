@@ -9,7 +9,7 @@
 
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"

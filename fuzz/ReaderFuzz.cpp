@@ -8,7 +8,7 @@
 #include "base/Platform.h"
 #include "base/Values.h"
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"

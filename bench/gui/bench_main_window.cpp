@@ -5,7 +5,7 @@
 
 #include "../LargestLeague.h"
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"

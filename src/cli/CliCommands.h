@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Namespace.h"
+
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "cli/Session.h"
 
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/TimeAssigner.h"
 

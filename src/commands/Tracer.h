@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/Namespace.h"
+
 #include <string>
 #include <vector>
 

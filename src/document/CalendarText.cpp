@@ -4,7 +4,7 @@
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/ScheduleDocument.h"
 
 namespace tallivoranda::document {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Namespace.h"
+
 #include <string>
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "base/Values.h"
+#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/MemDataSet.h"
-#include "document/Tables.h"
 
 #include <memory>
 #include <string>

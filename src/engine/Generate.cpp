@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/StreakOptimiser.h"

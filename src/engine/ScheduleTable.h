@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Namespace.h"
+
 #include <string>
 
 namespace tallivoranda::document {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Namespace.h"
+
 #include <cstdint>
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "base/TextUtils.h"
 #include "document/CreationSort.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/TeamTotals.h"
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "help/Namespace.h"
+
 #include <functional>
 #include <string>
 

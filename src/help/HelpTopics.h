@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/Namespace.h"
+
 #include <span>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/Namespace.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QTextBrowser>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "document/Filters.h"
+#include "document/ScheduleFilter.h"
 #include "presenters/Namespace.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
+#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
-#include "document/Tables.h"
 
 #include <algorithm>
 #include <optional>

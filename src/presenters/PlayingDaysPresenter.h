@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "presenters/Namespace.h"
 
 #include <string>

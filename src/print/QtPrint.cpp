@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/ReplaceFile.h"
-#include "document/Filters.h"
 #include "document/ScheduleDocument.h"
+#include "document/ScheduleFilter.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/Namespace.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/Filters.h"
 #include "document/ScheduleDocument.h"
+#include "document/ScheduleFilter.h"
 #include "reports/ExportRows.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/Namespace.h"
+
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "settings/Namespace.h"
+
 #include <cstdint>
 #include <functional>
 

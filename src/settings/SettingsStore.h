@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "settings/Namespace.h"
+
 #include <array>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/Namespace.h"
+
 #include <QRect>
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include "base/DateTime.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "storage/DataFile.h"

@@ -1,8 +1,8 @@
 #include "storage/ScheduleSnapshot.h"
 
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Namespace.h"
+
 #include <memory>
 
 namespace tallivoranda::document {

@@ -4,7 +4,7 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"

@@ -3,7 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "base/Values.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"

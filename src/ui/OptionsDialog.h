@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "ui/Namespace.h"
+
 #include <array>
 
 class QCheckBox;

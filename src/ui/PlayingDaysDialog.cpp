@@ -2,7 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Platform.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/ScheduleDocument.h"
 #include "presenters/PlayingDaysPresenter.h"
 #include "settings/SettingsStore.h"

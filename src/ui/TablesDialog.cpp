@@ -1,8 +1,8 @@
 #include "ui/TablesDialog.h"
 
 #include "base/Platform.h"
+#include "document/DetailLookups.h"
 #include "document/ScheduleDocument.h"
-#include "document/Tables.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Namespace.h"
+
 #include <cstdint>
 
 namespace tallivoranda::ui {

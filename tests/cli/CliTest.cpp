@@ -1,5 +1,5 @@
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/TimeAssigner.h"

@@ -1,7 +1,7 @@
 #include "commands/DetailChanges.h"
 
 #include "commands/DocumentCommands.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "support/LeagueFixture.h"

@@ -1,7 +1,7 @@
 #include "base/Exceptions.h"
 #include "commands/DocumentCommands.h"
 
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "engine/ScheduleTable.h"

@@ -1,9 +1,9 @@
 #include "document/ScheduleDocument.h"
 #include "base/TextUtils.h"
+#include "document/CalendarPeriod.h"
 #include "document/CalendarText.h"
-#include "document/DatePeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 

@@ -1,6 +1,6 @@
 #include "engine/Generate.h"
-#include "document/DatePeriod.h"
-#include "document/GameTime.h"
+#include "document/CalendarPeriod.h"
+#include "document/GameTimeList.h"
 #include "engine/ScheduleTable.h"
 #include "support/LeagueFixture.h"
 

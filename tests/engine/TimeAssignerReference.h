@@ -11,7 +11,7 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/GameCounter.h"
 #include "engine/ScheduleTable.h"

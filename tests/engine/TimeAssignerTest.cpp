@@ -1,9 +1,9 @@
 #include "engine/TimeAssigner.h"
 
 #include "base/TextUtils.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"

@@ -1,7 +1,7 @@
 #include "presenters/DatesPresenter.h"
 #include "base/TextUtils.h"
-#include "document/DatePeriod.h"
-#include "document/GameTime.h"
+#include "document/CalendarPeriod.h"
+#include "document/GameTimeList.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 

@@ -1,7 +1,7 @@
 #include "presenters/GeneratePresenter.h"
 #include "base/Exceptions.h"
-#include "document/DatePeriod.h"
-#include "document/GameTime.h"
+#include "document/CalendarPeriod.h"
+#include "document/GameTimeList.h"
 #include "support/LeagueFixture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "presenters/PlayingDaysPresenter.h"
 #include "base/Exceptions.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "support/DocumentFixture.h"
 
 using namespace tallivoranda::base;

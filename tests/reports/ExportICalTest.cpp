@@ -1,5 +1,5 @@
 #include "reports/ExportICal.h"
-#include "document/Filters.h"
+#include "document/ScheduleFilter.h"
 #include "engine/ScheduleTable.h"
 #include "reports/ReportFixture.h"
 #include "support/TempFolder.h"

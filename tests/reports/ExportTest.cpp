@@ -1,5 +1,5 @@
-#include "document/Filters.h"
 #include "document/GameStore.h"
+#include "document/ScheduleFilter.h"
 #include "engine/ScheduleTable.h"
 #include "reports/ExportHTML.h"
 #include "reports/ExportText.h"

@@ -1,6 +1,6 @@
 #include "reports/Overview.h"
 #include "base/TextUtils.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"

@@ -2,7 +2,7 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/Filters.h"
+#include "document/ScheduleFilter.h"
 #include "reports/ReportFixture.h"
 
 #include <climits>

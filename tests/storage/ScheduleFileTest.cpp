@@ -1,8 +1,8 @@
 #include "storage/ScheduleFile.h"
 
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "engine/Generate.h"
 #include "storage/DataFile.h"
 #include "support/BrokenSchedules.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 

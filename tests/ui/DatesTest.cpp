@@ -1,6 +1,6 @@
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "settings/SettingsStore.h"
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"

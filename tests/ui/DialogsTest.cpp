@@ -1,8 +1,8 @@
 #include "DefaultLocale.h"
 
 #include "commands/ProgressTrace.h"
-#include "document/DatePeriod.h"
-#include "document/GameTime.h"
+#include "document/CalendarPeriod.h"
+#include "document/GameTimeList.h"
 #include "engine/Generate.h"
 #include "presenters/GeneratePresenter.h"
 #include "settings/SettingsStore.h"

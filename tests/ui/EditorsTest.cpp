@@ -1,4 +1,4 @@
-#include "document/Tables.h"
+#include "document/DetailLookups.h"
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"

@@ -3,7 +3,7 @@
 
 #include "base/Values.h"
 #include "document/GameStore.h"
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"

@@ -1,4 +1,4 @@
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
 #include "help/HelpController.h"

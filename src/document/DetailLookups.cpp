@@ -1,4 +1,4 @@
-#include "document/Tables.h"
+#include "document/DetailLookups.h"
 
 #include "base/TextUtils.h"
 #include "base/Utf8.h"

@@ -1,4 +1,4 @@
-#include "document/Tables.h"
+#include "document/DetailLookups.h"
 #include "base/Exceptions.h"
 #include "document/GameStore.h"
 #include "support/DocumentFixture.h"

@@ -1,4 +1,4 @@
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 #include "base/Exceptions.h"
 
 #include <gtest/gtest.h>

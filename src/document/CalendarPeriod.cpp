@@ -1,4 +1,4 @@
-#include "document/DatePeriod.h"
+#include "document/CalendarPeriod.h"
 
 #include "base/Exceptions.h"
 #include "base/Utf8.h"

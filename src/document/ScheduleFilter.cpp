@@ -1,4 +1,4 @@
-#include "document/Filters.h"
+#include "document/ScheduleFilter.h"
 
 #include "base/TextUtils.h"
 #include "document/GameStore.h"

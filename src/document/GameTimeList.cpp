@@ -1,4 +1,4 @@
-#include "document/GameTime.h"
+#include "document/GameTimeList.h"
 
 #include "base/Exceptions.h"
 #include "document/Coder.h"
