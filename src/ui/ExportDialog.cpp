@@ -30,15 +30,21 @@ const char* const TypeFilters[] = { "Comma Separated Values (*.csv)",
 const char* const TypeExtensions[] = { "csv", "tsv", "htm", "ics" };
 constexpr int TypeCount = 4;
 
-int ClampType(int type)
+// The type at a place of the type list; CSV for no place.
+ExportType TypeAt(qsizetype index)
 {
-    return type < 0 || type >= TypeCount ? ExportDialog::etCSV : type;
+    return index < 0 || index >= TypeCount ? ExportType::Csv : static_cast<ExportType>(index);
+}
+
+int IndexOf(ExportType type)
+{
+    return static_cast<int>(type);
 }
 
 } // namespace
 
-ExportDialog::ExportDialog(
-    QWidget* parent, const QString& startPath, int type, int durationMinutes, bool guardFormulas)
+ExportDialog::ExportDialog(QWidget* parent, const QString& startPath, ExportType type,
+    int durationMinutes, bool guardFormulas)
     : QFileDialog(parent, QStringLiteral("Export"))
     , lblDuration(new QLabel(QStringLiteral("Event &length:")))
     , spnDuration(new QSpinBox)
@@ -83,48 +89,45 @@ ExportDialog::ExportDialog(
         grid->addLayout(row, grid->rowCount(), 0, 1, grid->columnCount());
     }
 
-    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-        TypeChanged(static_cast<int>(nameFilters().indexOf(filter)));
-    });
+    connect(this, &QFileDialog::filterSelected, this,
+        [this](const QString& filter) { TypeChanged(TypeAt(nameFilters().indexOf(filter))); });
     SetType(type);
 }
 
-int ExportDialog::Type() const
+ExportType ExportDialog::Type() const
 {
-    return ClampType(static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
+    return TypeAt(nameFilters().indexOf(selectedNameFilter()));
 }
 
-void ExportDialog::SetType(int type)
+void ExportDialog::SetType(ExportType type)
 {
-    type = ClampType(type);
-    selectNameFilter(nameFilters().at(type));
+    selectNameFilter(nameFilters().at(IndexOf(type)));
     TypeChanged(type);
 }
 
-int ExportDialog::TypeOfFile(const QString& path) const
+ExportType ExportDialog::TypeOfFile(const QString& path) const
 {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0)
-        return etHTML;
-    for (int type = 0; type < TypeCount; ++type)
-        if (suffix.compare(QLatin1String(TypeExtensions[type]), Qt::CaseInsensitive) == 0)
-            return type;
+        return ExportType::Html;
+    for (int index = 0; index < TypeCount; ++index)
+        if (suffix.compare(QLatin1String(TypeExtensions[index]), Qt::CaseInsensitive) == 0)
+            return TypeAt(index);
     return Type();
 }
 
-QString ExportDialog::Extension(int type)
+QString ExportDialog::Extension(ExportType type)
 {
-    return QString::fromLatin1(TypeExtensions[ClampType(type)]);
+    return QString::fromLatin1(TypeExtensions[IndexOf(type)]);
 }
 
-void ExportDialog::TypeChanged(int type)
+void ExportDialog::TypeChanged(ExportType type)
 {
-    type = ClampType(type);
     const QString extension = Extension(type);
     setDefaultSuffix(extension);
-    lblDuration->setEnabled(type == etICal);
-    spnDuration->setEnabled(type == etICal);
-    chkGuardFormulas->setEnabled(type == etCSV || type == etTSV);
+    lblDuration->setEnabled(type == ExportType::ICal);
+    spnDuration->setEnabled(type == ExportType::ICal);
+    chkGuardFormulas->setEnabled(type == ExportType::Csv || type == ExportType::Tsv);
     // A name typed with the extension of another type takes the new one.
     if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         const QFileInfo typed(edit->text());
@@ -156,7 +159,7 @@ void MainWindow::ActionExportExecute()
     const QString path = files.first();
     // A typed extension that names a type wins over the list: a calendar program would refuse
     // "typed.ics" holding CSV. The next export opens with the type written.
-    const int type = dialog.TypeOfFile(path);
+    const ExportType type = dialog.TypeOfFile(path);
     m_exportType = type;
     settings.ExportDirectory = QFileInfo(path).path();
     settings.ExportDuration = dialog.spnDuration->value();
@@ -166,22 +169,24 @@ void MainWindow::ActionExportExecute()
     ScheduleDocument& tallies = m_data;
     const std::string file = path.toStdString();
     switch (type) {
-    case ExportDialog::etICal: {
+    case ExportType::ICal: {
         ICalExport exporter(tallies);
         exporter.DurationMinutes = settings.ExportDuration;
         exporter.ExportICS(file);
         break;
     }
-    case ExportDialog::etHTML:
+    case ExportType::Html:
         HtmlExport(tallies).ExportHTML(file);
         break;
-    default: {
+    case ExportType::Csv:
+    case ExportType::Tsv: {
         TextExport exporter(tallies);
         exporter.GuardFormulas = settings.GuardFormulas;
-        if (type == ExportDialog::etTSV)
+        if (type == ExportType::Tsv)
             exporter.ExportTSV(file);
         else
             exporter.ExportCSV(file);
+        break;
     }
     }
 }

@@ -46,6 +46,7 @@ class LocationSummaryWindow;
 class TimeSummaryWindow;
 class OptionsDialog;
 class ExportDialog;
+enum class ExportType;
 class AboutDialog;
 class GenerateDialog;
 class ModifyDialog;
@@ -273,7 +274,7 @@ private:
     PortSet m_ports;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled
-    int m_exportType = 0; // the export dialog's type last chosen, for the next export
+    ExportType m_exportType {}; // the type last exported, for the next export (CSV at first)
     bool m_shown = false;
 };
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace tallivoranda::document;
 using namespace tallivoranda::reports;
@@ -35,13 +36,14 @@ QByteArray FileBytes(const QString& path)
 }
 
 // The user picking a type in the dialog's type box, which sends both its signals.
-void ChooseType(ExportDialog& dialog, int type)
+void ChooseType(ExportDialog& dialog, ExportType type)
 {
+    const int index = static_cast<int>(type);
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(combo, nullptr);
-    combo->setCurrentIndex(type);
-    emit combo->activated(type);
-    emit combo->textActivated(combo->itemText(type));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    emit combo->textActivated(combo->itemText(index));
 }
 
 } // namespace
@@ -86,27 +88,27 @@ protected:
     QTemporaryDir Files;
     NoHelp Help;
     std::unique_ptr<MainWindow> Window;
-    int OpenedWithType = -1;
+    std::optional<ExportType> OpenedWithType;
     QString OpenedWithSuffix, OpenedWithName;
 };
 
 TEST_F(ExportDialogTest, TheDefaultExtensionAndTheChoicesFollowTheType)
 {
-    ExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), ExportDialog::etCSV,
+    ExportDialog dialog(nullptr, Files.filePath(QStringLiteral("league")), ExportType::Csv,
         ICalExport::DefaultDurationMinutes, false);
     EXPECT_EQ(dialog.windowTitle(), "Export");
     EXPECT_EQ(dialog.nameFilters(),
         QStringList({ "Comma Separated Values (*.csv)", "Tab Separated Values (*.tsv)",
             "HTML Files (*.htm)", "iCalendar (*.ics)" }));
     struct Case {
-        int Type;
+        ExportType Type;
         const char* Suffix;
         bool Duration, Guard;
     };
-    for (const Case& c : { Case { ExportDialog::etICal, "ics", true, false },
-             Case { ExportDialog::etTSV, "tsv", false, true },
-             Case { ExportDialog::etHTML, "htm", false, false },
-             Case { ExportDialog::etCSV, "csv", false, true } }) {
+    for (const Case& c : { Case { ExportType::ICal, "ics", true, false },
+             Case { ExportType::Tsv, "tsv", false, true },
+             Case { ExportType::Html, "htm", false, false },
+             Case { ExportType::Csv, "csv", false, true } }) {
         ChooseType(dialog, c.Type);
         EXPECT_EQ(dialog.Type(), c.Type);
         EXPECT_EQ(dialog.defaultSuffix(), c.Suffix);
@@ -117,7 +119,7 @@ TEST_F(ExportDialogTest, TheDefaultExtensionAndTheChoicesFollowTheType)
     dialog.selectFile(QStringLiteral("red"));
     EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.csv")));
     dialog.selectFile(QStringLiteral("red.csv"));
-    ChooseType(dialog, ExportDialog::etHTML);
+    ChooseType(dialog, ExportType::Html);
     EXPECT_EQ(dialog.selectedFiles().value(0), Files.filePath(QStringLiteral("red.htm")));
 }
 
@@ -129,10 +131,10 @@ TEST_F(ExportDialogTest, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     // The first export proposes the schedule's name as CSV in the export folder.
     const QString calendar = Files.filePath(QStringLiteral("league.ics"));
     Export([&](ExportDialog& dialog) {
-        ChooseType(dialog, ExportDialog::etICal);
+        ChooseType(dialog, ExportType::ICal);
         dialog.spnDuration->setValue(75);
     });
-    EXPECT_EQ(OpenedWithType, ExportDialog::etCSV);
+    EXPECT_EQ(OpenedWithType, ExportType::Csv);
     EXPECT_EQ(OpenedWithSuffix, "csv");
     EXPECT_EQ(OpenedWithName, "league");
     const QByteArray ics = FileBytes(calendar);
@@ -145,11 +147,11 @@ TEST_F(ExportDialogTest, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     QDir(Files.path()).mkdir(QStringLiteral("out"));
     const QString csv = Files.filePath(QStringLiteral("out/games.csv"));
     Export([&](ExportDialog& dialog) {
-        ChooseType(dialog, ExportDialog::etCSV);
+        ChooseType(dialog, ExportType::Csv);
         dialog.chkGuardFormulas->setChecked(true);
         dialog.selectFile(csv);
     });
-    EXPECT_EQ(OpenedWithType, ExportDialog::etICal);
+    EXPECT_EQ(OpenedWithType, ExportType::ICal);
     EXPECT_EQ(OpenedWithSuffix, "ics");
     EXPECT_TRUE(FileBytes(csv).startsWith("Round,Game,Day,Date,Time,Location,Home Team,"));
     EXPECT_EQ(TheSettingsStore->ExportDirectory, Files.filePath(QStringLiteral("out")));
@@ -159,7 +161,7 @@ TEST_F(ExportDialogTest, AnExportWritesTheChosenTypeAndRemembersTheChoices)
     const QString cancelled = Files.filePath(QStringLiteral("cancelled.htm"));
     Export(
         [&](ExportDialog& dialog) {
-            ChooseType(dialog, ExportDialog::etHTML);
+            ChooseType(dialog, ExportType::Html);
             dialog.selectFile(cancelled);
         },
         false);
@@ -174,18 +176,18 @@ TEST_F(ExportDialogTest, ATypedExtensionChoosesTheType)
     OpenExample();
     TheSettingsStore->ExportDirectory = Files.path();
     struct Case {
-        int Listed;
+        ExportType Listed;
         const char* Name;
         const char* Start;
-        int Written;
+        ExportType Written;
     };
     const Case cases[] = {
-        { ExportDialog::etCSV, "typed.ics", "BEGIN:VCALENDAR\r\n", ExportDialog::etICal },
-        { ExportDialog::etHTML, "typed.tsv", "Round\tGame\t", ExportDialog::etTSV },
-        { ExportDialog::etICal, "typed.HTM", "<html>\r\n", ExportDialog::etHTML },
-        { ExportDialog::etCSV, "typed.html", "<html>\r\n", ExportDialog::etHTML },
-        { ExportDialog::etTSV, "typed.csv", "Round,Game,", ExportDialog::etCSV },
-        { ExportDialog::etTSV, "typed.txt", "Round\tGame\t", ExportDialog::etTSV },
+        { ExportType::Csv, "typed.ics", "BEGIN:VCALENDAR\r\n", ExportType::ICal },
+        { ExportType::Html, "typed.tsv", "Round\tGame\t", ExportType::Tsv },
+        { ExportType::ICal, "typed.HTM", "<html>\r\n", ExportType::Html },
+        { ExportType::Csv, "typed.html", "<html>\r\n", ExportType::Html },
+        { ExportType::Tsv, "typed.csv", "Round,Game,", ExportType::Csv },
+        { ExportType::Tsv, "typed.txt", "Round\tGame\t", ExportType::Tsv },
     };
     for (const Case& c : cases) {
         const QString path = Files.filePath(QString::fromLatin1(c.Name));
