@@ -67,8 +67,14 @@ public:
     // Their owner keeps them alive as long as the document.
     explicit ScheduleDocument(const PortSet& ports);
     ~ScheduleDocument();
-    ScheduleDocument(const ScheduleDocument&) = delete;
-    ScheduleDocument& operator=(const ScheduleDocument&) = delete;
+    // A copy is a snapshot of the schedule, over the same ports and with no views: the tables
+    // with their orders, filters and cursors, the periods with the one being edited, the
+    // playing slots, the games with their counts and settings, the name, the formats, the
+    // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
+    // switches, the tables' autoinc keys). Assigning it back makes this document the schedule
+    // it was, keeping its own views, which each table tells once (ScheduleDocumentCopy.cpp).
+    ScheduleDocument(const ScheduleDocument& other);
+    ScheduleDocument& operator=(const ScheduleDocument& other);
 
     GameStore Games;
 
@@ -135,11 +141,13 @@ public:
     bool ScheduleExists = false;
     DateTime NextPeriodDate = 0;
     PeriodList& Periods() { return *m_periods; }
+    const PeriodList& Periods() const { return *m_periods; }
     const PortSet& Ports() const { return m_ports; }
 
     // The playing slots built from the calendar periods: renewed at every reset, replaced when
     // the dates are built again. May be null.
     GameTimeList* GameTimes() { return m_gameTimes.get(); }
+    const GameTimeList* GameTimes() const { return m_gameTimes.get(); }
     // Replaces the list by a new empty one and returns it.
     GameTimeList* RenewGameTimes();
     void SetGameTimes(std::unique_ptr<GameTimeList> list);

@@ -8,7 +8,6 @@
 #include "storage/CalendarList.h"
 #include "storage/DataFile.h"
 #include "storage/DetailLists.h"
-#include "storage/ScheduleSnapshot.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -218,7 +217,7 @@ void LoadSchedule(
     file.LoadFromFile(path);
     // The file is read into the live schedule; until its last line has been read, the schedule
     // it replaces is kept aside and comes back whole when anything fails.
-    ScheduleSnapshot previous(data);
+    const ScheduleDocument previous(data);
     try {
         ResetScheduleDocument(data);
         ReadIdentification(file, data);
@@ -228,7 +227,7 @@ void LoadSchedule(
         LoadPreferences(file, data);
         LoadGames(file, data);
     } catch (...) {
-        previous.Restore();
+        data = previous;
         throw;
     }
     if (resetWindows)

@@ -26,10 +26,11 @@ void SaveSchedule(ScheduleDocument& data, const std::string& path);
 
 // Reads a schedule from the path in place of the current one: ResetScheduleDocument, then the
 // blocks in order. All or nothing: a failure at any line puts the current schedule back exactly
-// as it was (its tables, views, flags and settings, ScheduleSnapshot) and passes the error on.
-// resetWindows (the program hides its report windows there) runs only after a successful read.
-// Control characters in the file are read as blanks; a warning then names the first line.
-// What follows a successful open (clearing Modified, rebuilding the grid) is the caller's.
+// as it was (its tables, views, flags and settings: a copy of the document assigned back) and
+// passes the error on. resetWindows (the program hides its report windows there) runs only after a
+// successful read. Control characters in the file are read as blanks; a warning then names the
+// first line. What follows a successful open (clearing Modified, rebuilding the grid) is the
+// caller's.
 void LoadSchedule(ScheduleDocument& data, const std::string& path,
     const std::function<void()>& resetWindows = {});
 

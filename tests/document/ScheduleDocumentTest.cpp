@@ -524,3 +524,62 @@ TEST_F(Calendar, AsTextShowsEachPeriodsGrid)
             "",
         }));
 }
+
+TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
+{
+    AddTeams({ "A", "B" });
+    AddTimes({ "17:00" });
+    Data.Periods().CreateEditPeriod();
+    Data.Periods().EditPeriod()->FromDate = Date(2004, 3, 6);
+    Data.Periods().EditPeriod()->ToDate = Date(2004, 3, 13);
+    Data.Periods().EditPeriod()->SetTimeCount(1);
+    Data.Periods().EditPeriod()->Times(1) = EncodeTime(17, 0, 0, 0);
+    Data.CalendarData.Append();
+    Data.PeriodToRecord(*Data.Periods().EditPeriod());
+    Data.CalendarData.Post();
+    Data.Periods().FreeEditPeriod();
+    Data.Games.TeamCount = 2;
+    Data.Games.GamesPerRound = 1;
+    Data.Games.RoundCount = 1;
+    GameStore::InitGame(Data.Games(1, 1), 1, 2);
+    Data.ScheduleName = "Spring";
+    Data.Modified = true;
+    Data.TeamsChanged = true;
+    Data.ScheduleSource.SetEnabled(false);
+    Data.TeamsData.First();
+    const int periods = Data.Periods().Count();
+    const int slots = Data.GameTimes() ? Data.GameTimes()->Count() : -1;
+
+    const ScheduleDocument saved(Data);
+    // The copy is a schedule of its own: its names come from its own teams table.
+    EXPECT_EQ(saved.Games.TeamName(1), "A");
+
+    Data.TeamsData.Last();
+    Data.TeamsData.Edit();
+    Data.FTeam->SetAsString("Renamed");
+    Data.TeamsData.Post();
+    AddTeams({ "C" });
+    Data.ResetDocument();
+    Data.ScheduleName = "Other";
+    Data.AcceptMidnightTimes = true;
+    Data.ScheduleSource.SetEnabled(true);
+    EXPECT_EQ(saved.Games.TeamName(2), "B");
+
+    Data = saved;
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_EQ(Data.FTeam->AsString(), "A"); // the cursor where it stood
+    EXPECT_EQ(Data.Games.TeamName(2), "B");
+    EXPECT_EQ(Data.CalendarData.RecordCount(), 1);
+    EXPECT_EQ(Data.Periods().Count(), periods);
+    EXPECT_EQ(Data.GameTimes() ? Data.GameTimes()->Count() : -1, slots);
+    EXPECT_EQ(Data.Games.RoundCount, 1);
+    EXPECT_EQ(Data.Games(1, 1).AwayTeam, 2);
+    EXPECT_EQ(Data.ScheduleName, "Spring");
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_TRUE(Data.TeamsChanged);
+    EXPECT_FALSE(Data.AcceptMidnightTimes);
+    EXPECT_FALSE(Data.ScheduleSource.Enabled());
+    // New rows number on from where the copy stood.
+    AddTeams({ "D" });
+    EXPECT_EQ(Data.FTeamID->AsInteger(), 3);
+}
