@@ -45,7 +45,7 @@ void ModifyPresenter::GetValues(int round, int game)
     StatusIndex = static_cast<int>(status == GameStatus::Auto ? GameStatus::Manual : status);
 }
 
-void ModifyPresenter::chkDateClick(bool checked)
+void ModifyPresenter::DateBoxToggled(bool checked)
 {
     DateChecked = checked;
     if (!checked) {
@@ -53,10 +53,10 @@ void ModifyPresenter::chkDateClick(bool checked)
         PickerMinDate = 0;
         PickerDate = 0;
     }
-    DateTimePickerClick();
+    DatePickerClicked();
 }
 
-void ModifyPresenter::DateTimePickerClick()
+void ModifyPresenter::DatePickerClicked()
 {
     if (DateChecked && DateOf(PickerDate) == 0)
         PickerDate = m_ports.Clock.Now();
@@ -69,18 +69,18 @@ void ModifyPresenter::DateTimePickerClick()
     }
 }
 
-void ModifyPresenter::DateTimePickerEnter()
+void ModifyPresenter::DatePickerEntered()
 {
     if (!DateChecked)
-        chkDateClick(true);
+        DateBoxToggled(true);
 }
 
-void ModifyPresenter::DateTimePickerChange(DateTime date)
+void ModifyPresenter::DatePickerChanged(DateTime date)
 {
     PickerDate = date;
 }
 
-bool ModifyPresenter::cboLocationKeyDown(Keystroke key)
+bool ModifyPresenter::LocationKeyPressed(Keystroke key)
 {
     if (key != Keystroke::Backspace && key != Keystroke::Delete)
         return false;
@@ -88,7 +88,7 @@ bool ModifyPresenter::cboLocationKeyDown(Keystroke key)
     return true;
 }
 
-bool ModifyPresenter::FormCloseQuery(bool cancelled, const std::string& timeText)
+bool ModifyPresenter::MayClose(bool cancelled, const std::string& timeText)
 {
     if (cancelled)
         return true;

@@ -70,22 +70,22 @@ public:
     void GetValues(int round, int game);
 
     // The user ticked or cleared the date box.
-    void chkDateClick(bool checked);
+    void DateBoxToggled(bool checked);
     // A click on the picker: a ticked box with an empty picker takes the current date.
-    void DateTimePickerClick();
+    void DatePickerClicked();
     // Entering the picker ticks the box, so an empty picker takes today's date.
-    void DateTimePickerEnter();
+    void DatePickerEntered();
     // The user chose or typed a date in the picker.
-    void DateTimePickerChange(DateTime date);
+    void DatePickerChanged(DateTime date);
     // Backspace and Delete empty the location box (key 0, no location); true when the key did.
-    bool cboLocationKeyDown(Keystroke key);
+    bool LocationKeyPressed(Keystroke key);
 
     // Whether the dialog may close. Cancel always may; otherwise the time box's text must be
     // blank (no time) or read as a time of day, else the time format error is shown and the
     // dialog stays open (the window then puts the focus on the time box); and the two teams
     // must differ, else SameTeamMessage is shown, TeamsRefused is set and the dialog stays
     // open (the window then puts the focus on the away team).
-    bool FormCloseQuery(bool cancelled, const std::string& timeText);
+    bool MayClose(bool cancelled, const std::string& timeText);
     bool TeamsRefused = false;
     static constexpr const char* SameTeamMessage
         = "A team cannot play itself: choose another home or away team.";

@@ -83,7 +83,7 @@ DatesDialog::DatesDialog(
     , m_playingDays(playingDays ? playingDays : new PlayingDaysDialog(document, prompt, this))
     , m_prompt(prompt)
 {
-    FormCreate();
+    BuildWindow();
 }
 
 DatesDialog::~DatesDialog()
@@ -94,7 +94,7 @@ DatesDialog::~DatesDialog()
     m_data.Periods().FreeEditPeriod();
 }
 
-void DatesDialog::FormCreate()
+void DatesDialog::BuildWindow()
 {
     m_data.Periods().CreateEditPeriod();
     setObjectName(QStringLiteral("CalendarForm"));
@@ -123,11 +123,11 @@ void DatesDialog::FormCreate()
         connect(DBNavigator->Button(static_cast<TNavigateBtn>(button)), &QToolButton::pressed, this,
             [this] {
                 if (InPicker(QApplication::focusWidget()))
-                    DateTimePickerExit();
+                    DatePickerLeft();
             });
 
     // Dates are picked and game days chosen in the dialog: the grid itself only browses, and
-    // its keys are the window's (grdCalendarKeyDown).
+    // its keys are the window's (CalendarKeyPressed).
     grdCalendar->SetDataSource(&m_data.CalendarSource);
     grdCalendar->SetReadOnly(true);
     grdCalendar->installEventFilter(this);
@@ -149,7 +149,7 @@ void DatesDialog::FormCreate()
     BitBtn->setToolTip(QStringLiteral("Playing days"));
     BitBtn->setFocusPolicy(Qt::NoFocus);
     BitBtn->hide();
-    connect(BitBtn, &QToolButton::clicked, this, &DatesDialog::BitBtnClick);
+    connect(BitBtn, &QToolButton::clicked, this, &DatesDialog::EditPlayingDays);
 
     // The picker's height sets the rows' height, so that it covers a cell without being cut; a
     // row also holds its grid line.
@@ -158,7 +158,7 @@ void DatesDialog::FormCreate()
         std::max(rows.defaultSectionSize(), DateTimePicker->sizeHint().height() + 1));
 
     // The picker and the button follow the current cell wherever it goes.
-    const auto place = [this] { grdCalendarDrawColumnCell(); };
+    const auto place = [this] { PlaceCellEditor(); };
     connect(grdCalendar->selectionModel(), &QItemSelectionModel::currentChanged, this, place);
     connect(grdCalendar->model(), &QAbstractItemModel::modelReset, this, place);
     connect(grdCalendar->horizontalHeader(), &QHeaderView::sectionResized, this, place);
@@ -170,7 +170,7 @@ void DatesDialog::FormCreate()
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!InPicker(old) || InPicker(now) || !now || now->window()->windowType() == Qt::Popup)
             return;
-        DateTimePickerExit();
+        DatePickerLeft();
     });
 
     auto* top = new QHBoxLayout;
@@ -261,10 +261,10 @@ void DatesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        PrepareToShow();
 }
 
-void DatesDialog::FormShow()
+void DatesDialog::PrepareToShow()
 {
     m_editing.Show();
     DateTimePicker->hide();
@@ -276,7 +276,7 @@ void DatesDialog::FormShow()
     grdCalendar->setFocus(Qt::OtherFocusReason);
     if (m_data.CalendarData.RecordCount() == 0)
         AddPeriod();
-    grdCalendarDrawColumnCell();
+    PlaceCellEditor();
 }
 
 void DatesDialog::AddPeriod()
@@ -292,7 +292,7 @@ void DatesDialog::DBNavigatorClick(TNavigateBtn button)
         AddPeriod();
 }
 
-void DatesDialog::grdCalendarDrawColumnCell()
+void DatesDialog::PlaceCellEditor()
 {
     if (m_placing)
         return;
@@ -331,7 +331,7 @@ void DatesDialog::grdCalendarDrawColumnCell()
     m_placing = false;
 }
 
-void DatesDialog::DateTimePickerExit()
+void DatesDialog::DatePickerLeft()
 {
     ScheduleDocument& tallies = m_data;
     if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
@@ -345,7 +345,7 @@ void DatesDialog::DateTimePickerExit()
     RunShowingErrors(&m_prompt, [&] { m_editing.SetPeriodDate(fromDate, picked); });
 }
 
-void DatesDialog::BitBtnClick()
+void DatesDialog::EditPlayingDays()
 {
     ScheduleDocument& tallies = m_data;
     if (tallies.CalendarData.RowCount() == 0)
@@ -360,7 +360,7 @@ void DatesDialog::BitBtnClick()
     grdCalendar->setFocus(Qt::OtherFocusReason);
 }
 
-bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
+bool DatesDialog::CalendarKeyPressed(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const QModelIndex current = grdCalendar->currentIndex();
@@ -375,7 +375,7 @@ bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
         if (!current.isValid())
             return false;
         if (gameDays) {
-            BitBtnClick();
+            EditPlayingDays();
         } else if (DateTimePicker->isVisible()) {
             DateTimePicker->setFocus(Qt::OtherFocusReason);
         }
@@ -383,7 +383,7 @@ bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
     case Qt::Key_F4:
         if (!gameDays)
             return false;
-        BitBtnClick();
+        EditPlayingDays();
         return true;
     case Qt::Key_Delete: {
         // The grid only browses, so deleting, confirmed, is done here.
@@ -402,14 +402,14 @@ bool DatesDialog::grdCalendarKeyDown(QKeyEvent* event)
 bool DatesDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grdCalendar && event->type() == QEvent::KeyPress
-        && grdCalendarKeyDown(static_cast<QKeyEvent*>(event)))
+        && CalendarKeyPressed(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == grdCalendar->viewport() && event->type() == QEvent::Resize)
-        grdCalendarDrawColumnCell();
+        PlaceCellEditor();
     return QDialog::eventFilter(watched, event);
 }
 
-void DatesDialog::FormCloseQuery()
+void DatesDialog::MayClose()
 {
     TMemDataSet& calendar = m_data.CalendarData;
     if (Pending(calendar) && !RunShowingErrors(&m_prompt, [&calendar] { calendar.Post(); }))
@@ -421,8 +421,8 @@ void DatesDialog::FormCloseQuery()
 void DatesDialog::done(int result)
 {
     if (InPicker(QApplication::focusWidget()))
-        DateTimePickerExit();
-    FormCloseQuery();
+        DatePickerLeft();
+    MayClose();
     DateTimePicker->hide();
     BitBtn->hide();
     QDialog::done(result);

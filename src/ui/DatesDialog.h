@@ -60,7 +60,7 @@ public:
     // One new period dated the day after the last one, made the current row.
     void AddPeriod();
     // Opens the playing-days dialog for the current row.
-    void BitBtnClick();
+    void EditPlayingDays();
 
 public slots:
     // Every way of closing posts a pending row first and takes the calendar's checksum.
@@ -71,13 +71,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormCloseQuery();
+    void BuildWindow();
+    void PrepareToShow();
+    void MayClose();
     // Places the picker or the button over the current cell (the window's cell drawing).
-    void grdCalendarDrawColumnCell();
-    bool grdCalendarKeyDown(QKeyEvent* event);
-    void DateTimePickerExit();
+    void PlaceCellEditor();
+    bool CalendarKeyPressed(QKeyEvent* event);
+    void DatePickerLeft();
     void DBNavigatorClick(TNavigateBtn button);
     void SizeGrids();
     // Wide enough for any date the picker shows.

@@ -141,7 +141,7 @@ void ExportDialog::TypeChanged(ExportType type)
     }
 }
 
-void MainWindow::ActionExportExecute()
+void MainWindow::ExportSchedule()
 {
     SettingsStore& settings = *m_settingsStore;
     // The proposed name is the schedule file's without its extension.

@@ -202,7 +202,7 @@ void FilterWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        PrepareToShow();
 }
 
 void FilterWindow::hideEvent(QHideEvent* event)
@@ -210,10 +210,10 @@ void FilterWindow::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
     // The window manager hides it with a minimised main window; that removes no filter.
     if (!event->spontaneous())
-        FormHide();
+        FinishHiding();
 }
 
-void FilterWindow::FormShow()
+void FilterWindow::PrepareToShow()
 {
     const bool quiet = m_quiet;
     m_quiet = true;
@@ -236,7 +236,7 @@ void FilterWindow::FormShow()
     SetFilters();
 }
 
-void FilterWindow::FormHide()
+void FilterWindow::FinishHiding()
 {
     UntickAll();
     m_filter.FilterOff();

@@ -72,8 +72,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
-    void FormHide();
+    void PrepareToShow();
+    void FinishHiding();
     void Changed();
     void UntickAll();
 

@@ -75,10 +75,10 @@ GenerateDialog::GenerateDialog(QWidget* parent)
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
 {
-    FormCreate();
+    BuildWindow();
 }
 
-void GenerateDialog::FormCreate()
+void GenerateDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("frmGenerate"));
     setWindowTitle(QStringLiteral("Generate Schedule"));
@@ -136,12 +136,12 @@ void GenerateDialog::FormCreate()
         RefreshControls();
     });
     // The arrows and every keystroke move the up-down's position; leaving the edit settles it.
-    connect(spnRounds, &QSpinBox::valueChanged, this, &GenerateDialog::spnRoundsExit);
-    connect(spnRounds, &QSpinBox::editingFinished, this, &GenerateDialog::spnRoundsExit);
+    connect(spnRounds, &QSpinBox::valueChanged, this, &GenerateDialog::RoundsEdited);
+    connect(spnRounds, &QSpinBox::editingFinished, this, &GenerateDialog::RoundsEdited);
     connect(spnDaysBetweenGames, &QSpinBox::valueChanged, this,
-        &GenerateDialog::spnDaysBetweenGamesExit);
+        &GenerateDialog::DaysBetweenGamesEdited);
     connect(spnDaysBetweenGames, &QSpinBox::editingFinished, this,
-        &GenerateDialog::spnDaysBetweenGamesExit);
+        &GenerateDialog::DaysBetweenGamesEdited);
     // Only changes of the selection reach the presenter: refreshing blocks the signals.
     connect(cbxLocationType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_presenter && index >= 0)
@@ -153,11 +153,11 @@ void GenerateDialog::FormCreate()
             m_presenter->SetTimeMethod(index);
         RefreshControls();
     });
-    connect(btnOK, &QPushButton::clicked, this, &GenerateDialog::btnOKClick);
+    connect(btnOK, &QPushButton::clicked, this, &GenerateDialog::AcceptChanges);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void GenerateDialog::FormShow(GeneratePresenter& presenter)
+void GenerateDialog::PrepareToShow(GeneratePresenter& presenter)
 {
     m_presenter = nullptr;
     presenter.Show();
@@ -167,7 +167,7 @@ void GenerateDialog::FormShow(GeneratePresenter& presenter)
 
 std::optional<GenerateRequest> GenerateDialog::Execute(GeneratePresenter& presenter)
 {
-    FormShow(presenter);
+    PrepareToShow(presenter);
     std::optional<GenerateRequest> request;
     if (exec() == QDialog::Accepted)
         request = presenter.Accept();
@@ -215,7 +215,7 @@ void GenerateDialog::RefreshControls()
 
 // The spin box reads what is typed in the digits of its locale (Arabic-Indic ones, say); the
 // presenter takes the number in ASCII digits and gives back the up-down's position the same way.
-void GenerateDialog::spnRoundsExit()
+void GenerateDialog::RoundsEdited()
 {
     if (!m_presenter)
         return;
@@ -224,7 +224,7 @@ void GenerateDialog::spnRoundsExit()
     spnRounds->setValue(QString::fromStdString(shown).toInt());
 }
 
-void GenerateDialog::spnDaysBetweenGamesExit()
+void GenerateDialog::DaysBetweenGamesEdited()
 {
     if (!m_presenter)
         return;
@@ -234,14 +234,14 @@ void GenerateDialog::spnDaysBetweenGamesExit()
     spnDaysBetweenGames->setValue(QString::fromStdString(shown).toInt());
 }
 
-void GenerateDialog::btnOKClick()
+void GenerateDialog::AcceptChanges()
 {
     if (m_presenter) {
         // A number still being typed counts, as leaving the edit for the button would settle it.
         spnRounds->interpretText();
         spnDaysBetweenGames->interpretText();
-        spnRoundsExit();
-        spnDaysBetweenGamesExit();
+        RoundsEdited();
+        DaysBetweenGamesEdited();
     }
     accept();
 }

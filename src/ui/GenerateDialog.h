@@ -34,8 +34,8 @@ public:
     // Loads the presenter from the document (its Show, which may warn about hand-modified
     // games) and shows its state. The window forwards its events to this presenter, which must
     // outlive the showing, until the next call.
-    void FormShow(GeneratePresenter& presenter);
-    // FormShow, then modal. OK gives the request to generate; Cancel, Escape and the close
+    void PrepareToShow(GeneratePresenter& presenter);
+    // PrepareToShow, then modal. OK gives the request to generate; Cancel, Escape and the close
     // button give none. The window lets go of the presenter when it closes.
     std::optional<GenerateRequest> Execute(GeneratePresenter& presenter);
 
@@ -59,11 +59,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
+    void BuildWindow();
     void RefreshControls();
-    void spnRoundsExit();
-    void spnDaysBetweenGamesExit();
-    void btnOKClick();
+    void RoundsEdited();
+    void DaysBetweenGamesEdited();
+    void AcceptChanges();
 
     GeneratePresenter* m_presenter = nullptr;
     QPalette m_roundsPalette; // spnRounds' own colours, for when it is no longer greyed

@@ -270,7 +270,7 @@ void MainWindow::CreateGrid()
     // Every refill of the rows (open, generate, details changed) may bring longer names.
     connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &MainWindow::FitColumns);
     connect(grdSchedule, &TDBGrid::DblClick, this, &MainWindow::ModifyGame);
-    connect(grdSchedule, &TDBGrid::TitleClick, this, &MainWindow::grdScheduleTitleClick);
+    connect(grdSchedule, &TDBGrid::TitleClick, this, &MainWindow::ScheduleTitleClicked);
     connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
         pmnuSchedule->popup(grdSchedule->viewport()->mapToGlobal(place));
     });
@@ -371,7 +371,7 @@ void MainWindow::StoreColumnWidths()
     }
 }
 
-void MainWindow::grdScheduleTitleClick(int column)
+void MainWindow::ScheduleTitleClicked(int column)
 {
     const TField* field = grdSchedule->Model()->ColumnField(column);
     if (field)
@@ -397,11 +397,11 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        PrepareToShow();
     }
 }
 
-void MainWindow::FormShow()
+void MainWindow::PrepareToShow()
 {
     m_data.SetScheduleExists(false);
 
@@ -423,20 +423,20 @@ void MainWindow::FormShow()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!FormCloseQuery()) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }
-    FormClose();
+    FinishClosing();
     event->accept();
 }
 
-bool MainWindow::FormCloseQuery()
+bool MainWindow::MayClose()
 {
     return QuerySave();
 }
 
-void MainWindow::FormClose()
+void MainWindow::FinishClosing()
 {
     if (m_mruFiles) {
         m_mruFiles->SaveToRegistry(m_settingsStore->Settings());

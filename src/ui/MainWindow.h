@@ -202,29 +202,29 @@ public:
     void WriteTraceHeader();
 
     // Command handlers.
-    void ActionNewExecute();
-    void ActionOpenExecute();
-    void ActionSaveExecute();
-    void ActionSaveAsExecute();
-    void ActionNameExecute();
-    void ActionTeamsExecute();
-    void ActionTimesExecute();
-    void ActionDatesExecute();
-    void ActionLocationsExecute();
-    void ActionPreferencesExecute();
-    void ActionGenerateExecute();
-    void ActionModifyExecute();
-    void ActionExportExecute();
-    void ActionOverviewExecute();
-    void ActionOptionsExecute();
+    void NewSchedule();
+    void ChooseAndOpen();
+    void Save();
+    void SaveAs();
+    void RenameSchedule();
+    void EditTeams();
+    void EditTimes();
+    void EditDates();
+    void EditLocations();
+    void EditPreferences();
+    void Generate();
+    void ModifySelectedGame();
+    void ExportSchedule();
+    void ShowOverview();
+    void EditOptions();
     // Printing (MainWindowPrint.cpp): the print window, then the print dialog or the preview.
-    void ActionPrintExecute();
-    void ActionPrintPreviewExecute();
+    void PrintSchedule();
+    void PreviewPrint();
     void DoPrint();
-    void ActionHomePageExecute();
-    void ActionAboutExecute();
+    void OpenHomePage();
+    void ShowAbout();
 
-    void grdScheduleTitleClick(int column);
+    void ScheduleTitleClicked(int column);
 
     // The file dialogs' filter; a name typed without an extension gets DefaultExtension.
     static constexpr const char* ScheduleFileFilter = "Schedules (*.tvd)";
@@ -253,9 +253,9 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateGrid();
-    void FormShow();
-    bool FormCloseQuery();
-    void FormClose();
+    void PrepareToShow();
+    bool MayClose();
+    void FinishClosing();
     // Runs a modal detail editor, then brings the schedule up to date.
     void RunEditor(QDialog* editor);
     // Hides the report windows and empties the progress window, as every reset does.

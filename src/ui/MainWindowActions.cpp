@@ -127,27 +127,27 @@ void MainWindow::CreateActions()
         connect(action, &QAction::triggered, this, handler);
         m_handledActions.insert(action);
     };
-    handle(ActionNew, &MainWindow::ActionNewExecute);
-    handle(ActionOpen, &MainWindow::ActionOpenExecute);
-    handle(ActionSave, &MainWindow::ActionSaveExecute);
-    handle(ActionSaveAs, &MainWindow::ActionSaveAsExecute);
+    handle(ActionNew, &MainWindow::NewSchedule);
+    handle(ActionOpen, &MainWindow::ChooseAndOpen);
+    handle(ActionSave, &MainWindow::Save);
+    handle(ActionSaveAs, &MainWindow::SaveAs);
     handle(ActionExit, &QWidget::close);
-    handle(ActionName, &MainWindow::ActionNameExecute);
-    handle(ActionTeams, &MainWindow::ActionTeamsExecute);
-    handle(ActionTimes, &MainWindow::ActionTimesExecute);
-    handle(ActionDates, &MainWindow::ActionDatesExecute);
-    handle(ActionLocations, &MainWindow::ActionLocationsExecute);
-    handle(ActionPreferences, &MainWindow::ActionPreferencesExecute);
-    handle(ActionGenerate, &MainWindow::ActionGenerateExecute);
-    handle(ActionModify, &MainWindow::ActionModifyExecute);
-    handle(ActionExport, &MainWindow::ActionExportExecute);
-    handle(ActionOverview, &MainWindow::ActionOverviewExecute);
-    handle(ActionOptions, &MainWindow::ActionOptionsExecute);
-    handle(ActionPrint, &MainWindow::ActionPrintExecute);
-    handle(ActionPrintPreview, &MainWindow::ActionPrintPreviewExecute);
-    handle(ActionHomePage, &MainWindow::ActionHomePageExecute);
+    handle(ActionName, &MainWindow::RenameSchedule);
+    handle(ActionTeams, &MainWindow::EditTeams);
+    handle(ActionTimes, &MainWindow::EditTimes);
+    handle(ActionDates, &MainWindow::EditDates);
+    handle(ActionLocations, &MainWindow::EditLocations);
+    handle(ActionPreferences, &MainWindow::EditPreferences);
+    handle(ActionGenerate, &MainWindow::Generate);
+    handle(ActionModify, &MainWindow::ModifySelectedGame);
+    handle(ActionExport, &MainWindow::ExportSchedule);
+    handle(ActionOverview, &MainWindow::ShowOverview);
+    handle(ActionOptions, &MainWindow::EditOptions);
+    handle(ActionPrint, &MainWindow::PrintSchedule);
+    handle(ActionPrintPreview, &MainWindow::PreviewPrint);
+    handle(ActionHomePage, &MainWindow::OpenHomePage);
     handle(ActionContents, [this] { m_help.ShowContents(); });
-    handle(ActionAbout, &MainWindow::ActionAboutExecute);
+    handle(ActionAbout, &MainWindow::ShowAbout);
     handle(ActionFilter, [this] { ShowWindow(filterWindow); });
     handle(ActionSummariseSchedule, [this] { ShowWindow(summaryWindow); });
     handle(ActionSummariseLocation, [this] { ShowWindow(locationSummaryWindow); });
@@ -220,7 +220,7 @@ void MainWindow::CreateMenus()
     statusBar();
 }
 
-void MainWindow::ActionNameExecute()
+void MainWindow::RenameSchedule()
 {
     EditName();
     UpdateCaption();
@@ -232,32 +232,32 @@ void MainWindow::RunEditor(QDialog* editor)
     ApplyDetailChanges();
 }
 
-void MainWindow::ActionTeamsExecute()
+void MainWindow::EditTeams()
 {
     RunEditor(teamsDialog);
 }
 
-void MainWindow::ActionTimesExecute()
+void MainWindow::EditTimes()
 {
     RunEditor(timesDialog);
 }
 
-void MainWindow::ActionDatesExecute()
+void MainWindow::EditDates()
 {
     RunEditor(datesDialog);
 }
 
-void MainWindow::ActionLocationsExecute()
+void MainWindow::EditLocations()
 {
     RunEditor(locationsDialog);
 }
 
-void MainWindow::ActionPreferencesExecute()
+void MainWindow::EditPreferences()
 {
     RunEditor(teamPreferencesDialog);
 }
 
-void MainWindow::ActionGenerateExecute()
+void MainWindow::Generate()
 {
     HideFilter(filterWindow);
     const PortSet ports = Ports();
@@ -274,12 +274,12 @@ void MainWindow::ActionGenerateExecute()
     RefreshSummaries();
 }
 
-void MainWindow::ActionModifyExecute()
+void MainWindow::ModifySelectedGame()
 {
     ModifyGame();
 }
 
-void MainWindow::ActionOverviewExecute()
+void MainWindow::ShowOverview()
 {
     // Not modal: the report stays open beside the grid and follows the schedule.
     overviewWindow->show();
@@ -287,7 +287,7 @@ void MainWindow::ActionOverviewExecute()
     overviewWindow->activateWindow();
 }
 
-void MainWindow::ActionOptionsExecute()
+void MainWindow::EditOptions()
 {
     // Widths the user gave the columns survive the columns being laid out again.
     StoreColumnWidths();
@@ -321,13 +321,13 @@ void MainWindow::ModifyGame()
 
 // The program's own home page in the help; the about box, which links to the maker's site, when
 // the help is missing.
-void MainWindow::ActionHomePageExecute()
+void MainWindow::OpenHomePage()
 {
     if (!m_help.ShowTopic(QString::fromStdString(HelpTopicName(WebSiteHelpContext))))
         aboutDialog->exec();
 }
 
-void MainWindow::ActionAboutExecute()
+void MainWindow::ShowAbout()
 {
     aboutDialog->exec();
 }

@@ -159,7 +159,7 @@ bool MainWindow::SaveCurrentSchedule()
     return true;
 }
 
-void MainWindow::ActionNewExecute()
+void MainWindow::NewSchedule()
 {
     if (!QuerySave())
         return;
@@ -172,7 +172,7 @@ void MainWindow::ActionNewExecute()
     RunEditor(teamsDialog);
 }
 
-void MainWindow::ActionOpenExecute()
+void MainWindow::ChooseAndOpen()
 {
     if (!QuerySave())
         return;
@@ -187,12 +187,12 @@ void MainWindow::ActionOpenExecute()
         OpenSchedule(path);
 }
 
-void MainWindow::ActionSaveExecute()
+void MainWindow::Save()
 {
     SaveCurrentSchedule();
 }
 
-void MainWindow::ActionSaveAsExecute()
+void MainWindow::SaveAs()
 {
     SaveScheduleAs();
 }

@@ -53,7 +53,7 @@ bool RunPrintWindow(PrintDialog& window, const std::function<bool(PrintDialog&)>
 
 } // namespace
 
-void MainWindow::ActionPrintExecute()
+void MainWindow::PrintSchedule()
 {
     if (printDialog && RunPrintWindow(*printDialog, AskPrintWindow))
         DoPrint();
@@ -103,7 +103,7 @@ void MainWindow::DoPrint()
         throw FileError("The schedule could not be printed.");
 }
 
-void MainWindow::ActionPrintPreviewExecute()
+void MainWindow::PreviewPrint()
 {
     if (!printDialog || !previewDialog || !filterWindow
         || !RunPrintWindow(*printDialog, AskPrintWindow))

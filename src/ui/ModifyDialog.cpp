@@ -78,7 +78,7 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
 {
-    FormCreate();
+    BuildWindow();
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
@@ -89,7 +89,7 @@ ModifyDialog::~ModifyDialog()
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void ModifyDialog::FormCreate()
+void ModifyDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("frmModify"));
     setWindowTitle(QStringLiteral("Modify Game"));
@@ -150,17 +150,17 @@ void ModifyDialog::FormCreate()
     connect(chkDate, &QCheckBox::clicked, this, [this](bool checked) {
         if (!m_logic)
             return;
-        m_logic->chkDateClick(checked);
+        m_logic->DateBoxToggled(checked);
         RefreshDate();
     });
     connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate& picked) {
         if (m_logic)
-            m_logic->DateTimePickerChange(FromQDate(picked));
+            m_logic->DatePickerChanged(FromQDate(picked));
     });
     // Entering the picker, by mouse or keyboard, lands on the date edit or its edit field.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && (now == DateTimePicker || DateTimePicker->isAncestorOf(now)))
-            DateTimePickerEnter();
+            DatePickerEntered();
     });
     DateTimePicker->installEventFilter(this);
     if (QLineEdit* edit = DateTimePicker->findChild<QLineEdit*>())
@@ -172,7 +172,7 @@ void ModifyDialog::FormCreate()
         const auto which = key == Qt::Key_Backspace ? ModifyPresenter::Keystroke::Backspace
             : key == Qt::Key_Delete                 ? ModifyPresenter::Keystroke::Delete
                                                     : ModifyPresenter::Keystroke::Other;
-        if (m_logic->cboLocationKeyDown(which))
+        if (m_logic->LocationKeyPressed(which))
             cboLocation->SetKeyValue(m_logic->LocationKey);
     });
     connect(cboLocation, &TDBLookupComboBox::KeyValueChanged, this, [this] {
@@ -255,18 +255,18 @@ void ModifyDialog::RefreshDate()
     }
 }
 
-void ModifyDialog::DateTimePickerEnter()
+void ModifyDialog::DatePickerEntered()
 {
     if (!m_logic || !isVisible())
         return;
-    m_logic->DateTimePickerEnter();
+    m_logic->DatePickerEntered();
     RefreshDate();
 }
 
 bool ModifyDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_logic && event->type() == QEvent::MouseButtonRelease) {
-        m_logic->DateTimePickerClick();
+        m_logic->DatePickerClicked();
         RefreshDate();
     }
     return QDialog::eventFilter(watched, event);
@@ -281,8 +281,7 @@ void ModifyDialog::showEvent(QShowEvent* event)
 void ModifyDialog::done(int result)
 {
     if (m_logic
-        && !m_logic->FormCloseQuery(
-            result != QDialog::Accepted, cboTime->currentText().toStdString())) {
+        && !m_logic->MayClose(result != QDialog::Accepted, cboTime->currentText().toStdString())) {
         if (m_logic->TeamsRefused)
             cboAwayTeam->setFocus(Qt::OtherFocusReason);
         else

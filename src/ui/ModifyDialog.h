@@ -65,10 +65,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
+    void BuildWindow();
     // The date box and the picker as the logic has them.
     void RefreshDate();
-    void DateTimePickerEnter();
+    void DatePickerEntered();
 
     ModifyPresenter* m_logic = nullptr;
 };

@@ -86,7 +86,7 @@ OptionsDialog::OptionsDialog(ScheduleDocument& document, QWidget* parent)
     btnOK->setDefault(true);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(cboDateFormat, &QComboBox::currentTextChanged, this, &OptionsDialog::UpdateSample);
-    connect(btnOK, &QPushButton::clicked, this, &OptionsDialog::btnOKClick);
+    connect(btnOK, &QPushButton::clicked, this, &OptionsDialog::AcceptChanges);
     // Escape rejects the dialog as Cancel does.
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -138,11 +138,11 @@ std::array<TField*, 9> OptionsDialog::Fields() const
 void OptionsDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        FormShow();
+        PrepareToShow();
     QDialog::showEvent(event);
 }
 
-void OptionsDialog::FormShow()
+void OptionsDialog::PrepareToShow()
 {
     m_titlesChanged = false;
     m_xpStyleChanged = false;
@@ -170,7 +170,7 @@ void OptionsDialog::UpdateSample()
         FormatDateTime(cboDateFormat->currentText().toStdString(), EncodeDate(2000, 2, 29))));
 }
 
-void OptionsDialog::btnOKClick()
+void OptionsDialog::AcceptChanges()
 {
     // A title still being typed counts: leaving the current item commits its editor.
     listTitles->setCurrentItem(nullptr);

@@ -60,10 +60,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void PrepareToShow();
     void FillList();
     void UpdateSample();
-    void btnOKClick();
+    void AcceptChanges();
 
     ScheduleDocument& m_data;
     bool m_titlesChanged = false;

@@ -131,7 +131,7 @@ PlayingDaysDialog::PlayingDaysDialog(ScheduleDocument& document, Prompter& promp
     , m_data(document)
     , m_prompt(prompt)
 {
-    FormCreate();
+    BuildWindow();
 }
 
 PlayingDaysDialog::~PlayingDaysDialog()
@@ -140,7 +140,7 @@ PlayingDaysDialog::~PlayingDaysDialog()
         TheSettingsStore->StoreWindow(*this, SettingsName);
 }
 
-void PlayingDaysDialog::FormCreate()
+void PlayingDaysDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("dlgDates"));
     setWindowTitle(QStringLiteral("Playing Days"));
@@ -171,11 +171,11 @@ void PlayingDaysDialog::FormCreate()
     grdGameCount->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int rowHeight = std::max(DesignRowHeight, fontMetrics().height() + 6);
     grdGameCount->verticalHeader()->setDefaultSectionSize(rowHeight);
-    m_grid->CanLeaveCell = [this] { return grdGameCountSelectCell(); };
+    m_grid->CanLeaveCell = [this] { return CheckCurrentCount(); };
 
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnReset, &QPushButton::clicked, this, &PlayingDaysDialog::btnResetClick);
+    connect(btnReset, &QPushButton::clicked, this, &PlayingDaysDialog::ResetCounts);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
@@ -196,7 +196,7 @@ void PlayingDaysDialog::FormCreate()
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
 
-bool PlayingDaysDialog::FormShow(CalendarPeriod& period)
+bool PlayingDaysDialog::PrepareToShow(CalendarPeriod& period)
 {
     auto logic = std::make_unique<PlayingDaysPresenter>(
         period, m_data.TimesData, *m_data.FTime, m_data.Formats);
@@ -214,7 +214,7 @@ bool PlayingDaysDialog::FormShow(CalendarPeriod& period)
 
 bool PlayingDaysDialog::Execute(CalendarPeriod& period)
 {
-    if (!FormShow(period))
+    if (!PrepareToShow(period))
         return false;
     return exec() == QDialog::Accepted;
 }
@@ -283,7 +283,7 @@ void PlayingDaysDialog::GridToLogic()
             m_logic->SetCell(col + 1, row + 1, CellText(row, col).toStdString());
 }
 
-bool PlayingDaysDialog::grdGameCountSelectCell()
+bool PlayingDaysDialog::CheckCurrentCount()
 {
     const QModelIndex current = grdGameCount->currentIndex();
     if (!current.isValid())
@@ -311,7 +311,7 @@ void PlayingDaysDialog::EditCurrentCell()
         editor->setFocus(Qt::OtherFocusReason);
 }
 
-void PlayingDaysDialog::btnResetClick()
+void PlayingDaysDialog::ResetCounts()
 {
     if (!m_logic)
         return;

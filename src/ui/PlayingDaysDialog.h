@@ -50,12 +50,12 @@ public:
     // Shows the period's counts, taking the times list's times into a period without times.
     // False, the error shown, when a time of the list does not read as a time. The window
     // stores into the period on OK, so the period must outlive the showing.
-    bool FormShow(CalendarPeriod& period);
-    // FormShow, then modal. True when OK stored the counts into the period.
+    bool PrepareToShow(CalendarPeriod& period);
+    // PrepareToShow, then modal. True when OK stored the counts into the period.
     bool Execute(CalendarPeriod& period);
 
     // Resets the times and their counts, keeping the "Any Time" row.
-    void btnResetClick();
+    void ResetCounts();
 
 public slots:
     // OK checks the counts and stores them; a bad count keeps the dialog open on its cell.
@@ -68,13 +68,13 @@ private:
     class CountGrid;
     class CountDelegate;
 
-    void FormCreate();
+    void BuildWindow();
     void FillGrid();
     // The typed texts (the open editor's included) into the logic.
     void GridToLogic();
     QString CellText(int row, int column) const;
     // The current cell is blank or a count; otherwise the error is shown and false returned.
-    bool grdGameCountSelectCell();
+    bool CheckCurrentCount();
     void EditCurrentCell();
 
     CountGrid* m_grid;

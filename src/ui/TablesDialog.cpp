@@ -75,8 +75,8 @@ TablesDialog::TablesDialog(QWidget* parent)
     layout->addWidget(pnlTop);
     layout->addWidget(TablesGrid, 1);
 
-    connect(btnOK, &QPushButton::clicked, this, &TablesDialog::btnOKClick);
-    connect(TablesGrid, &TDBGrid::DblClick, this, &TablesDialog::TablesGridDblClick);
+    connect(btnOK, &QPushButton::clicked, this, &TablesDialog::AcceptChanges);
+    connect(TablesGrid, &TDBGrid::DblClick, this, &TablesDialog::GridDoubleClicked);
     // The grid for the paste shortcut and its viewport for its size and for the cell editors
     // it creates, which take the shortcut while a cell is typed.
     TablesGrid->installEventFilter(this);
@@ -306,7 +306,7 @@ bool TablesDialog::PostPending()
     return PostPendingOf(*ds);
 }
 
-void TablesDialog::btnOKClick()
+void TablesDialog::AcceptChanges()
 {
     accept();
 }
@@ -318,7 +318,7 @@ void TablesDialog::done(int result)
     QDialog::done(result);
 }
 
-void TablesDialog::TablesGridDblClick()
+void TablesDialog::GridDoubleClicked()
 {
     if (m_closeOnDoubleClick)
         accept();

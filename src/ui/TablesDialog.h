@@ -72,7 +72,7 @@ public:
 
 public slots:
     // Closes the window with the OK result once the pending row is posted.
-    virtual void btnOKClick();
+    virtual void AcceptChanges();
     // Every way of closing posts first and stays open when the row is refused.
     void done(int result) override;
 
@@ -99,7 +99,7 @@ protected:
     static bool PostPendingOf(TMemDataSet& table);
 
 private:
-    void TablesGridDblClick();
+    void GridDoubleClicked();
     // The columns' widths as FitColumns gives them, without the stretch of the last one.
     std::vector<int> ContentWidths();
 

@@ -25,7 +25,7 @@ TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget
     RestorePlace(QStringLiteral("TeamPreferences"), true);
 }
 
-void TeamPreferencesDialog::btnOKClick()
+void TeamPreferencesDialog::AcceptChanges()
 {
     if (!PostPending() || !PostPendingOf(m_data.PreferencesData))
         return;

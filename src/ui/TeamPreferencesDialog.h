@@ -23,7 +23,7 @@ public:
 public slots:
     // Posts the team location being edited or added and closes with the OK result; a refused
     // row keeps the window open.
-    void btnOKClick() override;
+    void AcceptChanges() override;
 
 private:
     ScheduleDocument& m_data;

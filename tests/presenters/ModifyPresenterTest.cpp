@@ -81,24 +81,24 @@ TEST_F(ModifyGame, AGameWithoutADateOpensEmptyAndTakesTodayWhenThePickerIsEntere
     EXPECT_EQ(Logic.PickerMinDate, 0);
     EXPECT_EQ(Logic.TimeText, "");
 
-    Logic.DateTimePickerEnter();
+    Logic.DatePickerEntered();
     EXPECT_TRUE(Logic.DateChecked);
     EXPECT_FALSE(Logic.PickerBlank);
     EXPECT_EQ(Logic.PickerDate, User.Clock.Now()) << "today, with the time of taking it";
     EXPECT_EQ(Logic.PickerMinDate, MinDate);
 
-    Logic.DateTimePickerEnter();
-    Logic.DateTimePickerChange(EncodeDate(2004, 6, 1));
-    Logic.DateTimePickerClick();
+    Logic.DatePickerEntered();
+    Logic.DatePickerChanged(EncodeDate(2004, 6, 1));
+    Logic.DatePickerClicked();
     EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1)) << "a chosen date stays";
-    ASSERT_TRUE(Logic.FormCloseQuery(false, ""));
+    ASSERT_TRUE(Logic.MayClose(false, ""));
     SetGameValues(Data.Games, 2, 1, Logic.Edit());
     EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 6, 1));
 
-    Logic.chkDateClick(true);
-    Logic.DateTimePickerEnter();
+    Logic.DateBoxToggled(true);
+    Logic.DatePickerEntered();
     EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 6, 1));
-    Logic.chkDateClick(false);
+    Logic.DateBoxToggled(false);
     EXPECT_TRUE(Logic.PickerBlank);
     EXPECT_EQ(Logic.PickerDate, 0);
     SetGameValues(Data.Games, 2, 1, Logic.Edit());
@@ -122,7 +122,7 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
         EXPECT_TRUE(Logic.DateChecked);
         EXPECT_EQ(Logic.PickerDate, EncodeDate(2004, 5, 5));
         EXPECT_EQ(Logic.TimeText, "17:00");
-        ASSERT_TRUE(Logic.FormCloseQuery(false, Logic.TimeText));
+        ASSERT_TRUE(Logic.MayClose(false, Logic.TimeText));
         SetGameValues(Data.Games, 1, 1, Logic.Edit());
         EXPECT_EQ(Data.Games.GetDate(1, 1), before.Date);
         EXPECT_EQ(Data.Games.GetTime(1, 1), before.Time);
@@ -155,7 +155,7 @@ TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
         SCOPED_TRACE(c.Text);
         Logic.GetValues(1, 1);
         const auto errors = User.Prompts.Errors().size();
-        EXPECT_EQ(Logic.FormCloseQuery(false, c.Text), c.Closes);
+        EXPECT_EQ(Logic.MayClose(false, c.Text), c.Closes);
         if (c.Closes) {
             EXPECT_EQ(Logic.Time, c.Time);
             EXPECT_EQ(User.Prompts.Errors().size(), errors);
@@ -163,7 +163,7 @@ TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
             EXPECT_EQ(Logic.Time, EncodeTime(17, 0, 0, 0)) << "the game's time is kept";
             ASSERT_EQ(User.Prompts.Errors().size(), errors + 1);
             EXPECT_EQ(User.Prompts.Errors().back(), TimeFormatMessage);
-            EXPECT_TRUE(Logic.FormCloseQuery(true, c.Text)) << "Cancel is never checked";
+            EXPECT_TRUE(Logic.MayClose(true, c.Text)) << "Cancel is never checked";
         }
     }
 }
@@ -190,11 +190,11 @@ TEST_F(ModifyGame, ATeamCannotBeSetToPlayItself)
         Logic.GetValues(1, 1);
         Logic.HomeTeamKey = TeamID(c.home);
         Logic.AwayTeamKey = TeamID(c.away);
-        EXPECT_EQ(Logic.FormCloseQuery(false, c.time), c.closes) << c.name;
+        EXPECT_EQ(Logic.MayClose(false, c.time), c.closes) << c.name;
         EXPECT_EQ(Logic.TeamsRefused, c.errors == std::vector<std::string> { SameTeam() })
             << c.name;
         EXPECT_EQ(User.Prompts.Errors(), c.errors) << c.name;
-        EXPECT_TRUE(Logic.FormCloseQuery(true, c.time)) << c.name << ": Cancel always closes";
+        EXPECT_TRUE(Logic.MayClose(true, c.time)) << c.name << ": Cancel always closes";
     }
 }
 
@@ -210,9 +210,9 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
 
     Logic.HomeTeamKey = TeamID(3);
     Logic.AwayTeamKey = 999; // no such team
-    EXPECT_FALSE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Other));
+    EXPECT_FALSE(Logic.LocationKeyPressed(ModifyPresenter::Keystroke::Other));
     EXPECT_EQ(Logic.LocationKey, 2);
-    EXPECT_TRUE(Logic.cboLocationKeyDown(ModifyPresenter::Keystroke::Backspace));
+    EXPECT_TRUE(Logic.LocationKeyPressed(ModifyPresenter::Keystroke::Backspace));
     EXPECT_EQ(Logic.LocationKey, 0);
     SetGameValues(Data.Games, 2, 2, Logic.Edit());
     EXPECT_EQ(Data.Games.GetHomeTeam(2, 2), 3);
@@ -259,9 +259,9 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
     // Round 2 game 1 (Ajax - Celtic) moves onto the moment of round 1, a clash for both games
     // of round 1, the second of which (Celtic - Dynamo, at South) the filter hides.
     EXPECT_TRUE(ModifyCurrentGame(*Engine.Times, Logic, [&](ModifyPresenter& dialog, int, int) {
-        dialog.DateTimePickerChange(EncodeDate(2004, 5, 5));
+        dialog.DatePickerChanged(EncodeDate(2004, 5, 5));
         dialog.StatusIndex = static_cast<int>(GameStatus::Cancelled);
-        return dialog.FormCloseQuery(false, "5:00pm");
+        return dialog.MayClose(false, "5:00pm");
     }));
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.Games.GetDate(2, 1), EncodeDate(2004, 5, 5));

@@ -316,7 +316,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     WhenShown(dialog, [&] {
         GoTo(dialog, 1, 6);
         Type("5");
-        dialog.btnResetClick();
+        dialog.ResetCounts();
         QTest::mouseClick(dialog.btnCancel, Qt::LeftButton);
     });
     QTest::mouseClick(Form.BitBtn, Qt::LeftButton);
@@ -336,7 +336,7 @@ protected:
     // Shows the counts of Period without the dialog's own event loop.
     void ShowPeriod()
     {
-        ASSERT_TRUE(Dialog.FormShow(Period));
+        ASSERT_TRUE(Dialog.PrepareToShow(Period));
         Show(Dialog);
     }
 

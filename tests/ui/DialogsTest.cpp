@@ -77,7 +77,7 @@ class GenerateDialogTest : public LeagueFixture {
 protected:
     void Show()
     {
-        Form.FormShow(Logic);
+        Form.PrepareToShow(Logic);
         Form.show();
     }
     QSpinBox* Rounds() { return Control<QSpinBox>(Form, "spnRounds"); }
@@ -224,7 +224,7 @@ TEST_F(GenerateDialogTest, NumbersInTheLocalesOwnDigitsReachTheRequest)
         DefaultLocale inUse(locale);
         GenerateDialog form;
         Data.Games.GenerateSettings = GenerationSettings();
-        form.FormShow(Logic);
+        form.PrepareToShow(Logic);
         form.show();
         Click(Control<QCheckBox>(form, "chkAutoRounds"));
         QSpinBox* rounds = Control<QSpinBox>(form, "spnRounds");

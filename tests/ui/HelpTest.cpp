@@ -118,7 +118,7 @@ TEST_F(ContextHelp, F1InTheGenerateDialogOpensTheGeneratePage)
     AddTeams({ "Ajax", "Borussia", "Celtic", "Dynamo" });
     GeneratePresenter logic(Data, User.Prompts);
     GenerateDialog form;
-    form.FormShow(logic);
+    form.PrepareToShow(logic);
     ShowActive(form);
     PressF1(form);
     EXPECT_EQ(ShownPage(), QStringLiteral("Generate.htm"));
@@ -133,7 +133,7 @@ TEST_F(ContextHelp, F1InThePlayingDaysDialogOpensThePlayingDaysPage)
         AddTimes({ "17:00" });
         CalendarPeriod period;
         PlayingDaysDialog dialog(Data, User.Prompts);
-        ASSERT_TRUE(dialog.FormShow(period));
+        ASSERT_TRUE(dialog.PrepareToShow(period));
         ShowActive(dialog);
         PressF1(dialog);
         EXPECT_EQ(ShownPage(), QStringLiteral("PlayingDays.htm"));

@@ -322,7 +322,7 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
 {
     TDBGrid& grid = *Window->grdSchedule;
     TMemDataSet& table = Data.ScheduleData;
-    Window->grdScheduleTitleClick(grid.Model()->ColumnOfField(Data.SchedHomeTeam));
+    Window->ScheduleTitleClicked(grid.Model()->ColumnOfField(Data.SchedHomeTeam));
     const std::string order = table.OrderBy();
     ASSERT_EQ(order, "HomeTeam;Date;IntTime");
     Data.ScheduleFilterTest
