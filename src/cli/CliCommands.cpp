@@ -17,8 +17,10 @@ namespace tallivoranda::cli {
 
 namespace {
 
-const std::vector<std::string> LocationMethods = { "manual", "home", "shared", "fair", "in-order" };
-const std::vector<std::string> TimeMethods = { "manual", "fair", "in-order" };
+const std::vector<std::string> LocationMethods
+    = { "manual", "home", "shared", "fair", "in-order", "best" };
+const std::vector<std::string> TimeMethods = { "manual", "fair", "in-order", "best" };
+const std::vector<std::string> RoundOrders = { "fewest-streaks", "fewest-breaks" };
 
 const char* const NoTeamsToGenerateMessage
     = "Teams have not been entered yet: a schedule without teams cannot be generated.";
@@ -77,6 +79,8 @@ GenerateRequest RequestFromOptions(
         } else if (name == "--times") {
             request.TimeMethod = static_cast<TimeAssignment>(MethodIndex(name, value, TimeMethods));
             WarnOfMissingDetails(data, request.TimeMethod, prompt);
+        } else if (name == "--order") {
+            request.Order = static_cast<RoundOrder>(MethodIndex(name, value, RoundOrders));
         } else if (name == "--skip-byes" || name == "--no-skip-byes") {
             // Byes are skipped only where there is a bye team.
             if (data.HasByeTeam())
@@ -102,6 +106,8 @@ void CheckOptions(const Arguments& arguments)
         MethodIndex("--locations", arguments.Value("--locations"), LocationMethods);
     if (arguments.Has("--times"))
         MethodIndex("--times", arguments.Value("--times"), TimeMethods);
+    if (arguments.Has("--order"))
+        MethodIndex("--order", arguments.Value("--order"), RoundOrders);
     if (arguments.Has("--rounds"))
         RoundsOption(arguments.Value("--rounds"));
     if (arguments.Has("--days-between"))
@@ -117,9 +123,9 @@ void CheckOptions(const Arguments& arguments)
 
 int RunGenerate(const std::vector<std::string>& args)
 {
-    const Arguments arguments
-        = ParseCommandLine(args, { "-o", "--rounds", "--locations", "--times", "--days-between" },
-            { "--auto", "--skip-byes", "--no-skip-byes" });
+    const Arguments arguments = ParseCommandLine(args,
+        { "-o", "--rounds", "--locations", "--times", "--order", "--days-between" },
+        { "--auto", "--skip-byes", "--no-skip-byes" });
     const InOut files = InAndOut(arguments, "generate");
     CheckOptions(arguments);
     return RunGuarded([&] {

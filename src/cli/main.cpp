@@ -21,8 +21,12 @@ const std::map<std::string, std::string> Usages = {
         "  --skip-byes, --no-skip-byes\n"
         "                      byes take no playing place, or they do (only with an odd\n"
         "                      number of teams; not both)\n"
-        "  --locations METHOD  manual, home, shared, fair or in-order\n"
-        "  --times METHOD      manual, fair or in-order\n"
+        "  --locations METHOD  manual, home, shared, fair, in-order or best (no needless\n"
+        "                      double booking, then team locations, then even use)\n"
+        "  --times METHOD      manual, fair, in-order or best (fewest clashes, then the\n"
+        "                      most even spread over the times)\n"
+        "  --order ORDER       fewest-streaks (the default) or fewest-breaks (double and\n"
+        "                      longer round robins: fewest home or away twice in a row)\n"
         "then the typed values, so that a number of rounds is kept:\n"
         "  --rounds N          untick Auto and set N rounds (0 to 99; not with --auto)\n"
         "  --days-between N    days between a team's games (0 to 6)\n"
@@ -30,7 +34,8 @@ const std::map<std::string, std::string> Usages = {
         "cannot be generated (status 1).\n" },
     { "save",
         "Usage: tallivoranda-cli save IN.tvd -o OUT.tvd\n"
-        "Opens IN and saves it unchanged as OUT in the current file version.\n" },
+        "Opens IN and saves it unchanged as OUT in the current file version (version 8\n"
+        "when it uses a best method or the fewest-breaks order, otherwise version 7).\n" },
     { "info",
         "Usage: tallivoranda-cli info IN.tvd\n"
         "Shows the schedule's name, teams, locations, times, playing dates, rounds, games,\n"

@@ -28,6 +28,7 @@ enum class LocationAssignment : uint8_t {
     Shared = 2,
     Fair = 3,
     InOrder = 4,
+    Best = 5, // no needless double booking, then team locations, then even use
 };
 
 // The time methods, in the order of the generate dialog's list; the numbers are the file's.
@@ -35,6 +36,15 @@ enum class TimeAssignment : uint8_t {
     Manual = 0,
     Fair = 1,
     InOrder = 2,
+    Best = 3, // fewest clashes, then the most even spread over the times
+};
+
+// How the rounds of the pairing are ordered before dates are given: for the fewest streak
+// games (three or more home or away in a row), or for a double or longer round robin the fewest
+// breaks (two home or two away games in a row) with no streak game. The numbers are the file's.
+enum class RoundOrder : uint8_t {
+    FewestStreaks = 0,
+    FewestBreaks = 1,
 };
 
 // One game. Teams are team numbers (0 = none); Location is a location key (0 = none, -1 = the
@@ -62,6 +72,15 @@ struct GenerationSettings {
     LocationAssignment LocationType = LocationAssignment::Manual;
     TimeAssignment TimeType = TimeAssignment::Manual;
     int32_t DaysBetweenGames = 0; // 0..6
+    RoundOrder Order = RoundOrder::FewestStreaks;
+
+    // Whether a best method or the fewest-breaks order is chosen: only such settings need the
+    // newer file version, which older programs refuse.
+    bool UsesBestMethods() const
+    {
+        return LocationType == LocationAssignment::Best || TimeType == TimeAssignment::Best
+            || Order == RoundOrder::FewestBreaks;
+    }
 };
 
 // The largest number of teams, the bye team included; team numbers are 8-bit.

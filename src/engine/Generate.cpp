@@ -69,6 +69,7 @@ GenerationSettings GenerateRequest::Settings() const
     settings.LocationType = LocationMethod;
     settings.TimeType = TimeMethod;
     settings.DaysBetweenGames = ClampDaysBetweenGames(DaysBetweenGames);
+    settings.Order = Order;
     return settings;
 }
 
@@ -133,6 +134,7 @@ GenerateRequest StoredGenerateRequest(ScheduleDocument& data)
     request.SkipByes = data.HasByeTeam() && settings.SkipByes;
     request.LocationMethod = settings.LocationType;
     request.TimeMethod = settings.TimeType;
+    request.Order = settings.Order;
     // The dialog's up-downs hold their positions within their ranges whatever a file said.
     request.DaysBetweenGames = GenerateRequest::ClampDaysBetweenGames(settings.DaysBetweenGames);
     request.Rounds = request.AutoRounds ? AutomaticRounds(data, request.SkipByes)

@@ -32,6 +32,7 @@ struct GenerateRequest {
     LocationAssignment LocationMethod = LocationAssignment::Manual;
     TimeAssignment TimeMethod = TimeAssignment::Manual;
     int DaysBetweenGames = 0; // 0..6
+    RoundOrder Order = RoundOrder::FewestStreaks;
 
     // The generation settings the document keeps (and a saved file records) for this request,
     // the numbers held to their ranges; under AutoRounds the driver puts in the rounds.
@@ -59,6 +60,13 @@ struct GenerateResult {
     // Counted on the finished schedule; 0 unless Completed.
     int Clashes = 0;
     int DoubleBookings = 0;
+    // What the best methods proved: the fewest clashes, double bookings and breaks that any
+    // arrangement of these rounds' places (of this pairing's rounds) can have; -1 when the run
+    // used no method that proves one.
+    int FewestClashes = -1;
+    int FewestDoubleBookings = -1;
+    int Breaks = -1;
+    int FewestBreaks = -1;
 
     bool Succeeded() const { return Stop == GenerateStop::Completed; }
     // Reports a refusal or failure the way every other command's error travels: the pass's own

@@ -659,6 +659,7 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
             case TimeAssignment::Manual:
                 break;
             case TimeAssignment::Fair:
+            case TimeAssignment::Best:
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);

@@ -40,7 +40,8 @@ void WarnOfModifiedGames(ScheduleDocument& data, Prompter& prompt)
 
 void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompter& prompt)
 {
-    if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder)
+    if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder
+            || method == TimeAssignment::Best)
         && data.CalendarData.RecordCount() == 0)
         prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
             GeneratePresenter::TimesHelpContext);
@@ -52,7 +53,8 @@ void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, Pro
         && data.PreferencesData.RecordCount() == 0)
         prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
-    else if ((method == LocationAssignment::Fair || method == LocationAssignment::InOrder)
+    else if ((method == LocationAssignment::Fair || method == LocationAssignment::InOrder
+                 || method == LocationAssignment::Best)
         && data.LocationsData.RecordCount() == 0)
         prompt.WarningOk(
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
@@ -123,6 +125,11 @@ void GeneratePresenter::SetLocationMethod(int index)
 {
     m_request.LocationMethod = static_cast<LocationAssignment>(index);
     WarnOfMissingDetails(m_data, m_request.LocationMethod, m_prompt);
+}
+
+void GeneratePresenter::SetRoundOrder(int index)
+{
+    m_request.Order = static_cast<RoundOrder>(index);
 }
 
 } // namespace tallivoranda::presenters

@@ -46,6 +46,8 @@ public:
     std::string DaysBetweenGamesEntered(const std::string& text);
     void SetTimeMethod(int index);
     void SetLocationMethod(int index);
+    // 0 fewest streaks, 1 fewest breaks: the round order list's index.
+    void SetRoundOrder(int index);
     // OK: the request to generate.
     GenerateRequest Accept() const { return m_request; }
 

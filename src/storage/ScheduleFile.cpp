@@ -32,8 +32,10 @@ namespace {
 void WriteIdentification(DataFile& file, ScheduleDocument& data)
 {
     file.WriteString(FileSignature);
+    const GenerationSettings& settings = data.Games.GenerateSettings;
+    const bool best = settings.UsesBestMethods();
     file.WriteSection("Identification");
-    file.WriteInteger(ScheduleFileVersion);
+    file.WriteInteger(best ? ScheduleFileVersion : BasicScheduleFileVersion);
     file.WriteString(data.ScheduleName);
     file.WriteSeparator();
     file.WriteInteger(data.Games.GenerateSettings.Rounds);
@@ -44,6 +46,8 @@ void WriteIdentification(DataFile& file, ScheduleDocument& data)
     file.WriteBoolean(data.Games.GenerateSettings.SkipByes);
     file.WriteInteger(static_cast<int>(data.Games.GenerateSettings.LocationType));
     file.WriteInteger(static_cast<int>(data.Games.GenerateSettings.TimeType));
+    if (best)
+        file.WriteInteger(static_cast<int>(settings.Order));
 }
 
 void ReadIdentification(DataFile& file, ScheduleDocument& data)
@@ -70,6 +74,13 @@ void ReadIdentification(DataFile& file, ScheduleDocument& data)
     data.Games.GenerateSettings.LocationType = static_cast<LocationAssignment>(file.ReadInteger());
     if (version > 6)
         data.Games.GenerateSettings.TimeType = static_cast<TimeAssignment>(file.ReadInteger());
+    if (version > BasicScheduleFileVersion) {
+        const int order = file.ReadInteger();
+        if (order != static_cast<int>(RoundOrder::FewestStreaks)
+            && order != static_cast<int>(RoundOrder::FewestBreaks))
+            BadCount(file, "Round order " + std::to_string(order) + " is not 0 or 1");
+        data.Games.GenerateSettings.Order = static_cast<RoundOrder>(order);
+    }
 }
 
 std::string GameToText(

@@ -17,8 +17,11 @@ class DataFile;
 // block with the generation settings, and the games of the store. The program and the
 // command-line tool come here through the shared commands (commands/DocumentCommands.h).
 
-// The file version written; files from version 5 on are read.
-constexpr int ScheduleFileVersion = 7;
+// The newest file version, written only for a schedule whose settings use a best method or the
+// fewest-breaks order (its identification block then ends with the round order); any other
+// schedule is written as version 7, which older programs read. Files from version 5 on are read.
+constexpr int ScheduleFileVersion = 8;
+constexpr int BasicScheduleFileVersion = 7;
 constexpr int OldestScheduleFileVersion = 5;
 
 // Writes the current schedule to the path and clears Modified.

@@ -69,6 +69,8 @@ GenerateDialog::GenerateDialog(QWidget* parent)
     , cbxLocationType(Named(new QComboBox, "cbxLocationType"))
     , lblTimes(NewLabel("lblTimes", "Times:"))
     , cbxTimeType(Named(new QComboBox, "cbxTimeType"))
+    , lblRoundOrder(NewLabel("lblRoundOrder", "Round order:"))
+    , cbxRoundOrder(Named(new QComboBox, "cbxRoundOrder"))
     , lblDaysBetweenGames(NewLabel("lblDaysBetweenGames", "Days between"))
     , Label1(NewLabel("Label1", "games:"))
     , spnDaysBetweenGames(NewSpin("spnDaysBetweenGames", GeneratePresenter::MaxDaysBetweenGames))
@@ -84,10 +86,16 @@ void GenerateDialog::BuildWindow()
     setWindowTitle(QStringLiteral("Generate Schedule"));
     setProperty("helpContext", HelpContext);
 
-    cbxLocationType->addItems({ QStringLiteral("Manual"), QStringLiteral("Home"),
-        QStringLiteral("Shared"), QStringLiteral("Fair"), QStringLiteral("In order") });
-    cbxTimeType->addItems(
-        { QStringLiteral("Manual"), QStringLiteral("Fair"), QStringLiteral("In order") });
+    cbxLocationType->addItems(
+        { QStringLiteral("Manual"), QStringLiteral("Home"), QStringLiteral("Shared"),
+            QStringLiteral("Fair"), QStringLiteral("In order"), QStringLiteral("Best") });
+    cbxTimeType->addItems({ QStringLiteral("Manual"), QStringLiteral("Fair"),
+        QStringLiteral("In order"), QStringLiteral("Best") });
+    cbxRoundOrder->addItems({ QStringLiteral("Fewest streaks"), QStringLiteral("Fewest breaks") });
+    cbxRoundOrder->setToolTip(QStringLiteral(
+        "Fewest breaks: for a double or longer round robin, the fewest home or away games twice\n"
+        "in a row, and never three in a row. A single round robin is ordered the same either "
+        "way."));
     chkAutoRounds->setChecked(true);
     m_roundsPalette = spnRounds->palette();
 
@@ -102,13 +110,15 @@ void GenerateDialog::BuildWindow()
     grid->addWidget(cbxLocationType, 2, 1, 1, 2);
     grid->addWidget(lblTimes, 3, 0);
     grid->addWidget(cbxTimeType, 3, 1, 1, 2);
+    grid->addWidget(lblRoundOrder, 4, 0);
+    grid->addWidget(cbxRoundOrder, 4, 1, 1, 2);
     // "Days between" over "games:", the edit beside the pair.
     auto* daysCaption = new QVBoxLayout;
     daysCaption->setSpacing(0);
     daysCaption->addWidget(lblDaysBetweenGames);
     daysCaption->addWidget(Label1);
-    grid->addLayout(daysCaption, 4, 0);
-    grid->addWidget(spnDaysBetweenGames, 4, 1, Qt::AlignVCenter);
+    grid->addLayout(daysCaption, 5, 0);
+    grid->addWidget(spnDaysBetweenGames, 5, 1, Qt::AlignVCenter);
     grid->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -153,6 +163,11 @@ void GenerateDialog::BuildWindow()
             m_presenter->SetTimeMethod(index);
         RefreshControls();
     });
+    connect(cbxRoundOrder, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_presenter && index >= 0)
+            m_presenter->SetRoundOrder(index);
+        RefreshControls();
+    });
     connect(btnOK, &QPushButton::clicked, this, &GenerateDialog::AcceptChanges);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -193,7 +208,7 @@ void GenerateDialog::RefreshControls()
     const GenerateRequest& request = presenter.Request();
     const QSignalBlocker blockers[] = { QSignalBlocker(chkAutoRounds), QSignalBlocker(spnRounds),
         QSignalBlocker(chkSkipByes), QSignalBlocker(cbxLocationType), QSignalBlocker(cbxTimeType),
-        QSignalBlocker(spnDaysBetweenGames) };
+        QSignalBlocker(cbxRoundOrder), QSignalBlocker(spnDaysBetweenGames) };
 
     chkAutoRounds->setChecked(request.AutoRounds);
     spnRounds->setValue(request.Rounds);
@@ -210,6 +225,7 @@ void GenerateDialog::RefreshControls()
     chkSkipByes->setChecked(request.SkipByes);
     cbxLocationType->setCurrentIndex(static_cast<int>(request.LocationMethod));
     cbxTimeType->setCurrentIndex(static_cast<int>(request.TimeMethod));
+    cbxRoundOrder->setCurrentIndex(static_cast<int>(request.Order));
     spnDaysBetweenGames->setValue(request.DaysBetweenGames);
 }
 

@@ -20,9 +20,9 @@ class GeneratePresenter;
 
 namespace tallivoranda::ui {
 
-// The generate dialog: the number of rounds, byes, the location and time methods and the days
-// between games. Every rule lives in GeneratePresenter; the window mirrors the presenter's state
-// into its controls and hands each user event to it.
+// The generate dialog: the number of rounds, byes, the location and time methods, the round
+// order and the days between games. Every rule lives in GeneratePresenter; the window mirrors the
+// presenter's state into its controls and hands each user event to it.
 class GenerateDialog : public QDialog {
     Q_OBJECT
 
@@ -48,6 +48,8 @@ public:
     QComboBox* const cbxLocationType; // index = LocationAssignment
     QLabel* const lblTimes;
     QComboBox* const cbxTimeType; // index = TimeAssignment
+    QLabel* const lblRoundOrder;
+    QComboBox* const cbxRoundOrder; // index = RoundOrder
     QLabel* const lblDaysBetweenGames;
     QLabel* const Label1;
     QSpinBox* const spnDaysBetweenGames; // 0..6
