@@ -90,6 +90,14 @@ bool ApplyDetailChanges(EngineObjects& engine, bool datesChanged, const WorkPort
             startPass();
             AssignTimesWarningOfMidnight(data, *engine.Times, ports);
         }
+        // The best locations follow the dates and times they share out, so any of the four
+        // changes places them again, once, after the times.
+        if (method == LocationAssignment::Best
+            && (data.TimesChanged || data.LocationsChanged || data.PreferencesChanged
+                || datesChanged)) {
+            startPass();
+            engine.Venues->AssignLocations(ports);
+        }
     }
 
     if (data.ScheduleExists) {

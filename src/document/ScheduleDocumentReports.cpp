@@ -46,9 +46,9 @@ const char* YesNo(bool value)
     return value ? "Yes" : "No";
 }
 
-const std::array<const char*, 5> LocationTypeNames { "Manual", "Home", "Shared", "Fair",
-    "In order" };
-const std::array<const char*, 3> TimeTypeNames { "Manual", "Fair", "In order" };
+const std::array<const char*, 6> LocationTypeNames { "Manual", "Home", "Shared", "Fair",
+    "In order", "Best" };
+const std::array<const char*, 4> TimeTypeNames { "Manual", "Fair", "In order", "Best" };
 
 template <std::size_t N> std::string NameOf(const std::array<const char*, N>& names, int index)
 {
@@ -91,6 +91,9 @@ void ScheduleDocument::OptionList(std::vector<std::string>& lines)
     add("Times:", NameOf(TimeTypeNames, static_cast<int>(s.TimeType)));
     add("Skip byes:", YesNo(s.SkipByes));
     add("Days between games:", std::to_string(s.DaysBetweenGames));
+    // Only a schedule ordered for the fewest breaks says so: the others read as they always did.
+    if (s.Order == RoundOrder::FewestBreaks)
+        add("Round order:", "Fewest breaks");
 }
 
 } // namespace tallivoranda::document

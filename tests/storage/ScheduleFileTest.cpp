@@ -217,6 +217,52 @@ TEST_F(ScheduleFile, Version6FileHasNoTimeMethod)
     EXPECT_EQ(Saved(), Example().replace(Example().find("1\r\n[Teams]"), 1, "0"));
 }
 
+// A best method or the fewest-breaks order makes a version 8 file, whose identification block
+// ends with the round order; everything else stays a version 7 file (the example above).
+TEST_F(ScheduleFile, BestSettingsWriteVersion8WithTheRoundOrder)
+{
+    struct Case {
+        const char* what;
+        LocationAssignment locations;
+        TimeAssignment times;
+        RoundOrder order;
+        const char* tail; // location method, time method, round order
+    };
+    for (const Case& c : {
+             Case { "best locations", LocationAssignment::Best, TimeAssignment::Fair,
+                 RoundOrder::FewestStreaks, "\r\n5\r\n1\r\n0\r\n[Teams]" },
+             Case { "best times", LocationAssignment::Fair, TimeAssignment::Best,
+                 RoundOrder::FewestStreaks, "\r\n3\r\n3\r\n0\r\n[Teams]" },
+             Case { "fewest breaks", LocationAssignment::Fair, TimeAssignment::Fair,
+                 RoundOrder::FewestBreaks, "\r\n3\r\n1\r\n1\r\n[Teams]" },
+         }) {
+        LoadSchedule(Data, ExampleFile.string());
+        GenerationSettings& settings = Data.Games.GenerateSettings;
+        settings.LocationType = c.locations;
+        settings.TimeType = c.times;
+        settings.Order = c.order;
+        const std::string bytes = Saved();
+        EXPECT_EQ(bytes.substr(0, 35), "Tallivoranda\r\n[Identification]\r\n8\r\n") << c.what;
+        EXPECT_NE(bytes.find(c.tail), std::string::npos) << c.what;
+
+        ResetScheduleDocument(Data);
+        EXPECT_EQ(RoundTrip(bytes), bytes) << c.what;
+        EXPECT_EQ(Data.Games.GenerateSettings.LocationType, c.locations) << c.what;
+        EXPECT_EQ(Data.Games.GenerateSettings.TimeType, c.times) << c.what;
+        EXPECT_EQ(Data.Games.GenerateSettings.Order, c.order) << c.what;
+    }
+
+    // Going back to today's methods writes the older version again, byte for byte.
+    Data.Games.GenerateSettings.Order = RoundOrder::FewestStreaks;
+    EXPECT_EQ(Saved(), Example());
+
+    const std::string v8 = Replaced(Replaced(Example(), "\r\n7\r\n", "\r\n8\r\n"),
+        "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n1\r\n2\r\n[Teams]");
+    EXPECT_EQ(LoadError(v8),
+        "Error in schedule file.\r\nRound order 2 is not 0 or 1 (line 14, in the "
+        "[Identification] block).");
+}
+
 TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)
 {
     LoadSchedule(Data, Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
@@ -247,7 +293,7 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
     const std::vector<Case> cases = {
         { "version 4", Replaced(example, "\r\n7\r\n", "\r\n4\r\n"),
             "Schedule files created with version 4.x\r\nor earlier cannot be used" },
-        { "version 8", Replaced(example, "\r\n7\r\n", "\r\n8\r\n"),
+        { "version 9", Replaced(example, "\r\n7\r\n", "\r\n9\r\n"),
             "Schedule file was created\r\nusing a later version of Tallivoranda" },
         { "section", Replaced(example, "[Table]", "[Locations]"),
             "Error in schedule file.\r\n[Table] section expected" },

@@ -90,7 +90,8 @@ TEST_F(GenerateDialogTest, ControlsCarryTheirNamesAndCaptions)
 {
     const std::pair<const char*, const char*> captions[] = { { "lblRounds", "Rounds:" },
         { "lblSkipByes", "Skip byes:" }, { "lblLocations", "Locations:" }, { "lblTimes", "Times:" },
-        { "lblDaysBetweenGames", "Days between" }, { "Label1", "games:" } };
+        { "lblRoundOrder", "Round order:" }, { "lblDaysBetweenGames", "Days between" },
+        { "Label1", "games:" } };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(Control<QLabel>(Form, name)->text(), caption) << name;
     EXPECT_EQ(Control<QCheckBox>(Form, "chkAutoRounds")->text(), "Auto");
@@ -105,9 +106,10 @@ TEST_F(GenerateDialogTest, ControlsCarryTheirNamesAndCaptions)
             texts << combo->itemText(i);
         return texts;
     };
-    EXPECT_EQ(
-        items("cbxLocationType"), QStringList({ "Manual", "Home", "Shared", "Fair", "In order" }));
-    EXPECT_EQ(items("cbxTimeType"), QStringList({ "Manual", "Fair", "In order" }));
+    EXPECT_EQ(items("cbxLocationType"),
+        QStringList({ "Manual", "Home", "Shared", "Fair", "In order", "Best" }));
+    EXPECT_EQ(items("cbxTimeType"), QStringList({ "Manual", "Fair", "In order", "Best" }));
+    EXPECT_EQ(items("cbxRoundOrder"), QStringList({ "Fewest streaks", "Fewest breaks" }));
     EXPECT_EQ(Rounds()->maximum(), 99);
     EXPECT_EQ(Control<QSpinBox>(Form, "spnDaysBetweenGames")->maximum(), 6);
 
@@ -180,9 +182,11 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
             Click(Control<QCheckBox>(Form, "chkSkipByes"));
             Rounds()->setValue(7);
             Control<QComboBox>(Form, "cbxLocationType")
-                ->setCurrentIndex(static_cast<int>(LocationAssignment::InOrder));
+                ->setCurrentIndex(static_cast<int>(LocationAssignment::Best));
             Control<QComboBox>(Form, "cbxTimeType")
-                ->setCurrentIndex(static_cast<int>(TimeAssignment::Fair));
+                ->setCurrentIndex(static_cast<int>(TimeAssignment::Best));
+            Control<QComboBox>(Form, "cbxRoundOrder")
+                ->setCurrentIndex(static_cast<int>(RoundOrder::FewestBreaks));
             Control<QSpinBox>(Form, "spnDaysBetweenGames")->setValue(3);
             Click(Control<QPushButton>(Form, ok ? "btnOK" : "btnCancel"));
         });
@@ -202,13 +206,15 @@ TEST_F(GenerateDialogTest, OkGivesTheRequestAndCancelNone)
         // Only generating writes the document's settings.
         EXPECT_EQ(Data.Games.GenerateSettings.Rounds, GenerationSettings().Rounds);
         EXPECT_EQ(Data.Games.GenerateSettings.TimeType, GenerationSettings().TimeType);
+        EXPECT_EQ(Data.Games.GenerateSettings.Order, GenerationSettings().Order);
         if (!request)
             continue;
         EXPECT_FALSE(request->AutoRounds);
         EXPECT_EQ(request->Rounds, 7);
         EXPECT_TRUE(request->SkipByes);
-        EXPECT_EQ(request->LocationMethod, LocationAssignment::InOrder);
-        EXPECT_EQ(request->TimeMethod, TimeAssignment::Fair);
+        EXPECT_EQ(request->LocationMethod, LocationAssignment::Best);
+        EXPECT_EQ(request->TimeMethod, TimeAssignment::Best);
+        EXPECT_EQ(request->Order, RoundOrder::FewestBreaks);
         EXPECT_EQ(request->DaysBetweenGames, 3);
     }
 }
