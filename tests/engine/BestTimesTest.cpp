@@ -279,4 +279,31 @@ TEST_F(BestTimes, StopsAtTheClashesThatEveryArrangementHas)
     }
 }
 
+TEST_F(BestTimes, SpreadsEachTeamsGamesOverTheTimesWhereClashesTie)
+{
+    // Four teams, one game at 10:00 and one at 14:00 a round; rounds 1 and 2 share a Saturday,
+    // so two teams clash whatever the arrangement, round 3 lies a week later and clashes with
+    // nothing. As given, teams 1 and 4 play all three games at one time.
+    const DateTime ten = EncodeTime(10, 0, 0, 0), two = EncodeTime(14, 0, 0, 0);
+    SetTeams(4);
+    SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 1, 2 }, { 3, 4 } } });
+    for (int r = 1; r <= 3; ++r) {
+        const DateTime date = r == 3 ? Sat6 + 7 : Sat6;
+        Data.Games.SetDate(r, 1, date);
+        Data.Games.SetTime(r, 1, ten);
+        Data.Games.SetDate(r, 2, date);
+        Data.Games.SetTime(r, 2, two);
+    }
+    ASSERT_EQ(MarkedClashes(), 2);
+
+    const BestTimesResult result = ArrangeBestTimes(Data.Games, { 0, ten, two });
+    EXPECT_EQ(result.Clashes, 2);
+    for (int team = 1; team <= 4; ++team) {
+        int atTen = 0;
+        for (int r = 1; r <= 3; ++r)
+            atTen += Data.Games.GetTime(r, Data.Games.FindTeamGame(r, team)) == ten;
+        EXPECT_TRUE(atTen == 1 || atTen == 2) << team;
+    }
+}
+
 } // namespace
