@@ -19,6 +19,9 @@ namespace {
 constexpr int TeamNumbers = 256; // a stored team number is 8-bit
 // Each sweep gains or stops; the cap only bounds the time of a long slow descent.
 constexpr int MaxSweeps = 50;
+// The sweeps end once the rounds placed have offered this many (game, place) pairs in all,
+// some two seconds: only a calendar of very many playing times a day comes near it.
+constexpr int64_t WorkBudget = 10'000'000;
 
 struct Place {
     DateTime Date = 0;
@@ -169,14 +172,21 @@ public:
             PlaceRound(r, false);
     }
 
-    // Places each round against both neighbours until a sweep gains nothing; after each sweep
-    // hands the arrangement to keep.
+    // Places each round against both neighbours until a sweep gains nothing or the work is
+    // spent; after each sweep hands the arrangement to keep. A round whose neighbours have not
+    // changed since it was placed stays as it is.
     template <typename Keep> void Sweep(int forced, Keep keep)
     {
         Score last = Measure();
-        for (int sweep = 0; sweep < MaxSweeps; ++sweep) {
-            for (int r = 1; r <= m_rounds && m_clashes > forced; ++r)
-                PlaceRound(r, true);
+        std::vector<bool> settled(m_rounds + 2, false);
+        for (int sweep = 0; sweep < MaxSweeps && m_work < WorkBudget; ++sweep) {
+            for (int r = 1; r <= m_rounds && m_clashes > forced; ++r) {
+                if (settled[r])
+                    continue;
+                settled[r] = true;
+                if (PlaceRound(r, true))
+                    settled[r - 1] = settled[r + 1] = false;
+            }
             const Score score = Measure();
             keep(score);
             if (!(score < last) || m_clashes <= forced)
@@ -201,7 +211,7 @@ private:
     void CountGame(int round, int game, int amount);
     int RoundClashes(int round) const;
     int Clash(int round, int game, const Place& place, bool withNext) const;
-    void PlaceRound(int round, bool withNext);
+    bool PlaceRound(int round, bool withNext);
 
     int m_rounds;
     int m_games;
@@ -223,6 +233,7 @@ private:
     int m_clashes = 0;
     std::vector<int> m_counts; // team * m_columns + column
     std::map<std::pair<int, int>, std::unique_ptr<FlowNetwork>> m_networks;
+    int64_t m_work = 0; // (game, place) pairs offered so far
 };
 
 void Arrangement::LinkRounds()
@@ -303,7 +314,7 @@ int Arrangement::Clash(int round, int game, const Place& place, bool withNext) c
 // The round's best assignment with the other rounds held: one clash outweighs any spread, one
 // step of spread outweighs every move. The spread term is what the game adds to the sum of
 // squares over the counts of all other games, exact while each team plays once a round.
-void Arrangement::PlaceRound(int round, bool withNext)
+bool Arrangement::PlaceRound(int round, bool withNext)
 {
     const std::vector<Place>& places = m_distinct[round];
     const int placeCount = static_cast<int>(places.size());
@@ -313,7 +324,8 @@ void Arrangement::PlaceRound(int round, bool withNext)
             games.push_back(g);
     const int gameCount = static_cast<int>(games.size());
     if (gameCount < 2 || placeCount < 2)
-        return;
+        return false;
+    m_work += static_cast<int64_t>(gameCount) * placeCount;
 
     for (const int g : games)
         CountGame(round, g, -1);
@@ -355,13 +367,17 @@ void Arrangement::PlaceRound(int round, bool withNext)
     }
     for (int j = 0; j < placeCount; ++j)
         network->Supply[network->Nodes[gameCount + j]] = -m_capacity[round][j];
+    bool changed = false;
     if (network->Flow->supplyMap(network->Supply).costMap(network->Cost).run()
         == FlowNetwork::Solver::OPTIMAL) {
         for (int k = 0; k < gameCount; ++k)
             for (int j = 0; j < placeCount; ++j)
                 if (network->Flow->flow(network->Arcs[static_cast<std::size_t>(k) * placeCount + j])
                     > 0)
-                    m_places[Cell(round, games[k])] = places[j];
+                    if (Place& place = m_places[Cell(round, games[k])]; !(place == places[j])) {
+                        place = places[j];
+                        changed = true;
+                    }
     }
     for (const int g : games)
         CountGame(round, g, +1);
@@ -372,6 +388,7 @@ void Arrangement::PlaceRound(int round, bool withNext)
         m_between[r] = RoundClashes(r);
         m_clashes += m_between[r];
     }
+    return changed;
 }
 
 int Arrangement::Forced() const
