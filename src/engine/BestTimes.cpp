@@ -19,8 +19,9 @@ namespace {
 constexpr int TeamNumbers = 256; // a stored team number is 8-bit
 // Each sweep gains or stops; the cap only bounds the time of a long slow descent.
 constexpr int MaxSweeps = 50;
-// The sweeps end once the rounds placed have offered this many (game, place) pairs in all,
-// some two seconds: only a calendar of very many playing times a day comes near it.
+// No sweep starts once the rounds placed have offered this many (game, place) pairs in all,
+// which keeps the pass to a few seconds on a calendar of very many playing times a day; the
+// largest league with a few playing times needs a fraction of it.
 constexpr int64_t WorkBudget = 10'000'000;
 
 struct Place {

@@ -14,8 +14,9 @@ namespace tallivoranda::engine {
 // free. A team's clash depends on its games in two consecutive rounds, and the team's game in
 // each round stays the same game whatever places move, so with the neighbouring rounds held
 // still, placing one round is an assignment of its games to its distinct places, solved
-// exactly as a minimum-cost flow. The pass places the rounds one after another and then sweeps
-// over them until a sweep gains nothing.
+// exactly as a minimum-cost flow. The pass places the rounds one after another, each against
+// the one before, and then sweeps over them, each against both neighbours, until a sweep
+// gains nothing.
 
 struct BestTimesResult {
     int Clashes = 0; // the clash count after the pass, by the time pass's own rule
@@ -29,8 +30,8 @@ struct BestTimesResult {
 // team's games over the playing times (the smallest sum over teams and time columns of the
 // squared counts; times is 1-based as the time pass loads it, column T + 1 counts the games
 // without a time), then at the fewest games moved from the arrangement given. Never ends with
-// more clashes than it was given, and stops as soon as it reaches ForcedTimeClashes.
-// Deterministic.
+// more clashes than it was given, stops as soon as it reaches ForcedTimeClashes, and bounds its
+// work so as to stay quick on any calendar. Deterministic.
 BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& times);
 
 // The clashes no arrangement inside the rounds can avoid: a team's clash between rounds r and
