@@ -12,6 +12,7 @@
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
+#include "engine/BestTimes.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TimeAssigner.h"
@@ -32,6 +33,8 @@ namespace {
 
 enum Calendar : int { Saturdays = 0, EveryDay = 1 };
 
+const std::vector<std::string> PlayingTimes = { "10:00", "12:00", "14:00", "16:00" };
+
 // The document of the last league built; rebuilt only when the arguments change.
 class League {
 public:
@@ -49,7 +52,7 @@ public:
             }
             data.BalanceByeTeam();
             const int rows = data.TeamsData.RecordCount();
-            const std::vector<std::string> times = { "10:00", "12:00", "14:00", "16:00" };
+            const std::vector<std::string>& times = PlayingTimes;
             for (const std::string& time : times) {
                 data.TimesData.Append();
                 data.FTime->SetAsString(time);
@@ -130,6 +133,28 @@ void BM_AssignTimes(benchmark::State& state, TimeAssignment method)
     state.counters["passes"] = summary.RepairPasses();
 }
 
+// The Best arrangement on what the Fair method leaves, as the time pass hands it over.
+void BM_ArrangeBestTimes(benchmark::State& state)
+{
+    Build(state, TimeAssignment::Fair);
+    TimeAssigner summary(League.Data());
+    summary.AssignTimes(League.Ports());
+    const GameStore fair = League.Data().Games;
+    std::vector<DateTime> times = { 0 };
+    for (const std::string& time : PlayingTimes)
+        times.push_back(StrToTimeOrZero(time));
+    BestTimesResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        League.Data().Games = fair;
+        state.ResumeTiming();
+        result = ArrangeBestTimes(League.Data().Games, times);
+    }
+    state.counters["input"] = result.InputClashes;
+    state.counters["clashes"] = result.Clashes;
+    state.counters["forced"] = result.ForcedClashes;
+}
+
 void BM_ReferenceAssignTimes(benchmark::State& state, TimeAssignment method)
 {
     Build(state, method);
@@ -183,6 +208,7 @@ void LargestAndTypical(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_AssignTimes, Fair, TimeAssignment::Fair)
     ->Apply(LargestAndTypical)
     ->Args({ 253, 99, 32, EveryDay });
+BENCHMARK(BM_ArrangeBestTimes)->Apply(LargestAndTypical)->Args({ 253, 99, 32, EveryDay });
 BENCHMARK_CAPTURE(BM_AssignTimes, InOrder, TimeAssignment::InOrder)->Apply(LargestAndTypical);
 BENCHMARK(BM_MarkClashes)->Apply(LargestAndTypical);
 BENCHMARK(BM_GamesToTable)->Apply(LargestAndTypical);
