@@ -1,0 +1,37 @@
+#pragma once
+
+#include "document/GameStore.h"
+#include "engine/Namespace.h"
+
+namespace tallivoranda::engine {
+
+// A break: two consecutive games of one real team, both at home or both away, over rounds
+// 1..RoundCount in round order. Only counted games with both teams set take part; a team's bye
+// game is passed over (the bye team is no real team). A three in a row is a run of three or
+// more home games, or away games, of one team, counted once per run.
+struct BreaksResult {
+    int Breaks = 0;
+    // The least number of breaks any order of the rounds within the cycles can reach: proven
+    // for a single round robin and for exactly two cycles whose second mirrors the first, -1
+    // otherwise.
+    int FewestPossible = -1;
+    int ThreeInARow = 0;
+    // The runs of three as the schedule summary counts them, a bye game taking its side like
+    // any other game (in round order).
+    int ThreeInARowWithByes = 0;
+};
+
+// Orders the rounds for the fewest breaks with no three home or three away games in a row: one
+// permutation of the C = TeamCount - 1 rounds of a cycle, applied inside every cycle so that
+// the cycles keep their place (ApplyCycleOrder), the store rearranged accordingly. Among the
+// orders with as few runs of three and as few breaks, one with fewer runs of three counting
+// byes is preferred. The order the store arrives in is kept unless a better one is found, so
+// the result is never worse than it. The search looks at the first two cycles and needs the
+// second to mirror the first, as pairing makes them; otherwise, and when StoredRounds() <= C
+// (a single round robin or less), nothing moves. The search is deterministic.
+BreaksResult OrderForFewestBreaks(GameStore& games);
+
+// The breaks and runs of three of the store as it stands.
+BreaksResult CountBreaks(const GameStore& games);
+
+} // namespace tallivoranda::engine
