@@ -288,7 +288,8 @@ BestVenuesResult AssignBestVenues(GameStore& games, const std::vector<int>& loca
             if (known[g->HomeTeam])
                 continue;
             known[g->HomeTeam] = true;
-            const auto found = indexOfKey.find(preferredKey ? preferredKey(g->HomeTeam) : 0);
+            const bool asks = preferredKey && g->HomeTeam >= 1;
+            const auto found = indexOfKey.find(asks ? preferredKey(g->HomeTeam) : 0);
             preferred[g->HomeTeam] = found == indexOfKey.end() ? -1 : found->second;
         }
     }

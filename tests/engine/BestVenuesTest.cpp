@@ -116,6 +116,69 @@ TEST_F(BestVenues, AvoidsTheDoubleBookingsThatFairMakes)
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end());
 }
 
+namespace {
+
+struct VariedCase {
+    int Teams;
+    int Rounds;
+    int Locations;
+    int PerTime; // games at each time of a round's date
+    bool SkipByes;
+    int ManualEvery; // every so many games is Manual and keeps a location; 0 none
+};
+
+} // namespace
+
+// Leagues of every shape, some with hand-set games and team locations: the placement always
+// reaches the fewest double bookings possible, and the check of the location pass agrees
+// wherever that is none.
+TEST_F(BestVenues, ReachesTheFewestPossibleInVariedLeagues)
+{
+    const std::vector<VariedCase> cases = {
+        { 5, 10, 2, 1, false, 0 },
+        { 7, 14, 3, 3, true, 4 },
+        { 8, 14, 3, 4, false, 3 },
+        { 9, 18, 2, 2, true, 0 },
+        { 12, 22, 4, 3, false, 5 },
+        { 13, 26, 5, 7, true, 6 },
+        { 16, 15, 3, 4, false, 0 },
+        { 20, 38, 8, 5, true, 7 },
+    };
+    int crowded = 0;
+    for (const VariedCase& c : cases) {
+        Data.Games.Clear();
+        Data.ResetDocument();
+        PairLeague(c.Teams, c.Rounds);
+        const Keys keys = AddLocationRows(c.Locations);
+        const Keys teamKeys = Data.TeamsLookup.Keys();
+        for (int t = 1; t <= c.Teams; t += 2)
+            AddPreference(teamKeys[t - 1], keys[t % c.Locations]);
+        Data.Games.GenerateSettings.SkipByes = c.SkipByes;
+        SetMoments(c.PerTime);
+        int counter = 0;
+        for (int r = 1; r <= c.Rounds; ++r) {
+            for (int g = 1; g <= Data.Games.GamesPerRound; ++g) {
+                if (c.ManualEvery > 0 && ++counter % c.ManualEvery == 0) {
+                    Data.Games.SetStatus(r, g, GameStatus::Manual);
+                    Data.Games.SetLocation(r, g, keys[counter % c.Locations]);
+                }
+            }
+        }
+        const BestVenuesResult result = AssignBest();
+        const std::string name = std::to_string(c.Teams) + " teams, " + std::to_string(c.Locations)
+            + " locations, " + std::to_string(c.PerTime) + " a time";
+        EXPECT_EQ(result.DoubleBookings, result.FewestPossible) << name;
+        EXPECT_EQ(CountBestDoubleBookings(Data.Games), result.DoubleBookings) << name;
+        if (result.FewestPossible == 0) {
+            VenueAssigner summary(Data);
+            EXPECT_EQ(summary.CountDoubleBookings(), 0) << name;
+        } else {
+            ++crowded;
+        }
+    }
+    EXPECT_GE(crowded, 3);
+}
+
 // Each team's games spread over the locations: four teams, no dates, two locations, six
 // rounds: every team plays three games at each.
 TEST_F(BestVenues, SpreadsEachTeamsGamesEvenly)
