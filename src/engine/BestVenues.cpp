@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -22,8 +21,9 @@ namespace {
 using ByeTeams = std::array<bool, 256>;
 using Cost = long long;
 
-// Costs above this stay clear of overflow in the flow's sums.
-constexpr Cost CostCeiling = Cost(1) << 60;
+// The flow's sums of costs stay below this, far from the artificial cost of half the type's
+// range that the network simplex starts from.
+constexpr Cost CostCeiling = Cost(1) << 56;
 
 ByeTeams FindByeTeams(const GameStore& games)
 {
