@@ -13,16 +13,17 @@
 
 namespace tallivoranda::engine {
 
-// The search looks at the first two cycles only, and only when the second mirrors the first
-// (each team's side in round a + C the other side of its side in round a), as the pairing makes
-// them. Applying one order to both halves, a team with b breaks in the first half has b in the
-// second, and a break at the turn exactly when its first and last games of a half are on
-// different sides, that is when its games in a half less one, less b, is odd. So the team adds
-// 2b + [(G - 1 - b) odd] in all, never less than with the breaks it has so far: a bound
-// that grows with every break placed. When every team plays every round and meets every other
-// once, at most two teams can end a half without a break (of three such teams two would start
-// on the same side and so alternate alike, never meeting), and each other team still without
-// one has at least three to add.
+// The search looks at K >= 2 whole cycles, and only when they alternate as the pairing makes
+// them: every even cycle mirrors the first (each team's side in round a + C the other side of
+// its side in round a), every odd one repeats it. Applying one order to every cycle, a team
+// with b breaks in the first cycle has b in each, and a break at each of the K - 1 turns
+// exactly when its first and last games of a cycle are on different sides, that is when its
+// games in a cycle less one, less b, is odd. So the team adds K b + (K - 1) [(G - 1 - b) odd]
+// in all, never less than with the breaks it has so far: a bound that grows with every break
+// placed. When every team plays every round and meets every other once, at most two teams can
+// end a cycle without a break (of three such teams two would start on the same side and so
+// alternate alike, never meeting), and each other team still without one has at least
+// 2K - 1 to add. With K = 1 the same reasoning bounds a single round robin.
 //
 // The order is searched depth first, position by position, the rounds adding the least to the
 // bound first and, among them, those that follow the seed order (the one the store arrives
@@ -147,7 +148,7 @@ void SetBit(Bits& bits, int team)
 
 // The sides of the first cycle's rounds as team sets, and what the bound needs to know.
 struct Halves {
-    bool Mirrored = false; // the second cycle mirrors the first, no team twice in a round
+    int Cycles = 0; // K: cycles 1..K alternate as described, no team twice in a round; 0 if not
     bool RoundRobin = false; // every team plays every round of a cycle and meets every other once
     std::vector<Bits> HomeTeams; // by round 1..C, byes left out
     std::vector<Bits> AwayTeams;
@@ -194,27 +195,34 @@ bool IsRoundRobin(const GameStore& games, const Rounds& rounds)
     return rounds.Cycle == teams - 1 && teams % 2 == 0;
 }
 
-Halves ReadHalves(const GameStore& games, const Rounds& rounds)
+// The first cycle's sides when cycles 1..cycles alternate.
+Halves ReadHalves(const GameStore& games, const Rounds& rounds, int cycles)
 {
     Halves halves;
     const int cycle = rounds.Cycle;
-    if (rounds.Stored < 2 * cycle)
+    if (cycles < 1 || rounds.Stored < cycles * cycle)
         return halves;
     halves.HomeTeams.resize(cycle + 1);
     halves.AwayTeams.resize(cycle + 1);
     std::array<uint8_t, TeamIndexes> first {};
-    std::array<uint8_t, TeamIndexes> second {};
+    std::array<uint8_t, TeamIndexes> later {};
     for (int a = 1; a <= cycle; ++a) {
-        if (!ReadSides(rounds, a, first) || !ReadSides(rounds, a + cycle, second))
+        if (!ReadSides(rounds, a, first))
             return halves;
-        for (int t = 1; t < TeamIndexes; ++t) {
-            if (first[t] == NoSide) {
-                if (second[t] != NoSide)
-                    return halves;
-                continue;
-            }
-            if (second[t] != (first[t] == Home ? Away : Home))
+        for (int j = 2; j <= cycles; ++j) {
+            if (!ReadSides(rounds, a + (j - 1) * cycle, later))
                 return halves;
+            for (int t = 1; t < TeamIndexes; ++t) {
+                const uint8_t mirrored = first[t] == NoSide ? NoSide
+                    : first[t] == Home                      ? Away
+                                                            : Home;
+                if (later[t] != (j % 2 == 0 ? mirrored : first[t]))
+                    return halves;
+            }
+        }
+        for (int t = 1; t < TeamIndexes; ++t) {
+            if (first[t] == NoSide)
+                continue;
             ++halves.Games[t];
             SetBit(first[t] == Home ? halves.HomeTeams[a] : halves.AwayTeams[a], t);
         }
@@ -222,7 +230,7 @@ Halves ReadHalves(const GameStore& games, const Rounds& rounds)
     for (int t = 1; t < TeamIndexes; ++t)
         if (halves.Games[t] > 0)
             halves.Teams.push_back(t);
-    halves.Mirrored = true;
+    halves.Cycles = cycles;
     halves.RoundRobin = IsRoundRobin(games, rounds);
     return halves;
 }
@@ -233,9 +241,10 @@ public:
         : m_rounds(rounds)
         , m_halves(halves)
         , m_cycle(rounds.Cycle)
+        , m_cycles(halves.Cycles)
     {
         for (const int t : halves.Teams) {
-            m_bound += Parity(t, 0);
+            m_bound += (m_cycles - 1) * Parity(t, 0);
             SetBit(m_zero, t);
         }
         m_zeros = static_cast<int>(halves.Teams.size());
@@ -243,7 +252,7 @@ public:
         RootBound = m_bound;
     }
 
-    // The least number of breaks over the two cycles that any order can have.
+    // The least number of breaks over the K cycles that any order can have.
     int RootBound = 0;
 
     // Searches from the seed order; an order better than the best so far becomes the best.
@@ -277,14 +286,22 @@ private:
         int Round;
     };
 
-    // [(G - 1 - b) odd]: the team's break at the turn between the halves with b breaks.
+    // [(G - 1 - b) odd]: the team's break at each turn between cycles with b breaks in a cycle.
     int Parity(int team, int breaks) const { return (m_halves.Games[team] - 1 - breaks) & 1; }
-    int ZeroBonus(int zeros) const { return m_halves.RoundRobin ? 3 * std::max(0, zeros - 2) : 0; }
+    // What a team adds for its next break after b.
+    int Step(int team, int breaks) const
+    {
+        return m_cycles + (m_cycles - 1) * (Parity(team, breaks + 1) - Parity(team, breaks));
+    }
+    int ZeroBonus(int zeros) const
+    {
+        return m_halves.RoundRobin ? (2 * m_cycles - 1) * std::max(0, zeros - 2) : 0;
+    }
 
-    // Two-cycle tally of a whole order; kept when it has no run of three and is better.
+    // The K cycles' tally of a whole order; kept when it has no run of three and is better.
     void Offer(const std::vector<int>& order)
     {
-        const Tally tally = Count(m_rounds, order, 2 * m_cycle);
+        const Tally tally = Count(m_rounds, order, m_cycles * m_cycle);
         if (tally.Three == 0 && (m_best.empty() || Better(tally, m_bestTally))) {
             m_best = order;
             m_bestTally = tally;
@@ -328,7 +345,7 @@ private:
             leaving += std::popcount(breaking[w] & m_zero[w]);
             for (uint64_t bits = breaking[w]; bits != 0; bits &= bits - 1) {
                 const int t = w * 64 + std::countr_zero(bits);
-                adds += 2 + Parity(t, m_breaks[t] + 1) - Parity(t, m_breaks[t]);
+                adds += Step(t, m_breaks[t]);
             }
         }
         return adds + ZeroBonus(m_zeros - leaving) - ZeroBonus(m_zeros);
@@ -398,6 +415,7 @@ private:
     const Rounds& m_rounds;
     const Halves& m_halves;
     int m_cycle;
+    int m_cycles;
 
     std::vector<int> m_best;
     Tally m_bestTally;
@@ -408,7 +426,7 @@ private:
     int64_t m_nodes = 0;
     int64_t m_nodeCap = 0;
     int64_t m_totalNodes = 0;
-    // The state after the positions placed so far, in the first half.
+    // The state after the positions placed so far, in the first cycle.
     Bits m_lastHome {}; // teams whose last game was at home
     Bits m_lastAway {};
     Bits m_runOfTwo {}; // teams whose last two games were on one side
@@ -418,17 +436,15 @@ private:
     int m_bound = 0;
 };
 
-// What can be proven of the fewest breaks: a single round robin of an even number of teams
-// needs one break for every team but two; two mirrored cycles need the search's bound.
-int FewestPossible(const GameStore& games, const Rounds& rounds, const Halves& halves)
+// What can be proven of the fewest breaks: the search's bound when the schedule is whole
+// cycles that alternate (a single round robin of an even number of teams, for one, needs a
+// break for every team but two); nothing for part of a cycle.
+int FewestPossible(const GameStore& games, const Rounds& rounds)
 {
-    if (rounds.Cycle < 1)
+    if (rounds.Cycle < 1 || rounds.Played % rounds.Cycle != 0)
         return -1;
-    if (rounds.Played == rounds.Cycle && IsRoundRobin(games, rounds))
-        return games.TeamCount - 2;
-    if (rounds.Played == 2 * rounds.Cycle && halves.Mirrored)
-        return BreakSearch(rounds, halves).RootBound;
-    return -1;
+    const Halves halves = ReadHalves(games, rounds, rounds.Played / rounds.Cycle);
+    return halves.Cycles > 0 ? BreakSearch(rounds, halves).RootBound : -1;
 }
 
 BreaksResult Result(const Tally& tally, int fewest)
@@ -448,9 +464,8 @@ BreaksResult CountBreaks(const GameStore& games)
     if (games.TeamCount < 2)
         return Result({}, -1);
     const Rounds rounds = ReadRounds(games);
-    const Halves halves = ReadHalves(games, rounds);
-    return Result(Count(rounds, Identity(rounds.Cycle), rounds.Played),
-        FewestPossible(games, rounds, halves));
+    return Result(
+        Count(rounds, Identity(rounds.Cycle), rounds.Played), FewestPossible(games, rounds));
 }
 
 BreaksResult OrderForFewestBreaks(GameStore& games)
@@ -458,11 +473,15 @@ BreaksResult OrderForFewestBreaks(GameStore& games)
     if (games.TeamCount < 2)
         return Result({}, -1);
     const Rounds rounds = ReadRounds(games);
-    const Halves halves = ReadHalves(games, rounds);
-    const int fewest = FewestPossible(games, rounds, halves);
+    const int fewest = FewestPossible(games, rounds);
     const std::vector<int> identity = Identity(rounds.Cycle);
     Tally best = Count(rounds, identity, rounds.Played);
-    if (rounds.Stored <= rounds.Cycle || !halves.Mirrored)
+    if (rounds.Stored <= rounds.Cycle)
+        return Result(best, fewest);
+    // The whole cycles played, at least two; with part of a cycle more the search's order is
+    // judged on all the rounds played before it is taken.
+    const Halves halves = ReadHalves(games, rounds, std::max(2, rounds.Played / rounds.Cycle));
+    if (halves.Cycles == 0)
         return Result(best, fewest);
 
     BreakSearch search(rounds, halves);

@@ -11,9 +11,10 @@ namespace tallivoranda::engine {
 // more home games, or away games, of one team, counted once per run.
 struct BreaksResult {
     int Breaks = 0;
-    // The least number of breaks any order of the rounds within the cycles can reach: proven
-    // for a single round robin and for exactly two cycles whose second mirrors the first, -1
-    // otherwise.
+    // The least number of breaks any order of the rounds within the cycles can reach, proven
+    // when the schedule is whole cycles that alternate as pairing makes them (the even ones
+    // mirror the first, the odd ones repeat it): 3n - 6 for two cycles of n teams, n even,
+    // and n for n odd. -1 for part of a cycle or other stores.
     int FewestPossible = -1;
     int ThreeInARow = 0;
     // The runs of three as the schedule summary counts them, a bye game taking its side like

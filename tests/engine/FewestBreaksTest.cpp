@@ -116,10 +116,34 @@ TEST_F(FewestBreaks, SingleRoundRobinsAreLeftAsTheStreakOptimiserMadeThem)
             const BreaksResult result = OrderForFewestBreaks(Store);
             EXPECT_EQ(Snapshot(), before) << teams << " teams, " << rounds << " rounds";
             EXPECT_EQ(result.Breaks, counted.Breaks);
+            // A team without a break in a round robin of an even number of teams alternates;
+            // no more than two can. Passing over the byes, none needs one.
+            const int fewest = rounds < cycle ? -1 : teams % 2 == 0 ? teams - 2 : 0;
+            EXPECT_EQ(result.FewestPossible, fewest) << teams << " teams, " << rounds << " rounds";
             if (teams % 2 == 0 && rounds == cycle) {
-                EXPECT_EQ(result.FewestPossible, teams - 2) << teams;
                 EXPECT_EQ(result.Breaks, teams - 2) << teams;
             }
+        }
+    }
+}
+
+// Three and four whole cycles, the odd ones alike and the even ones mirrored: every team but
+// two breaks once in a cycle and at each turn (even), or no team in a cycle but each at each
+// turn (odd).
+TEST_F(FewestBreaks, MoreWholeCyclesReachTheFewestBreaksToo)
+{
+    for (const int teams : { 6, 7, 10, 13, 16, 21, 24 }) {
+        for (const int cycles : { 3, 4 }) {
+            const int cycle = teams % 2 == 0 ? teams - 1 : teams;
+            if (cycles * cycle > MaxRoundsSetting)
+                continue;
+            League(teams, cycles * cycle);
+            const BreaksResult result = OrderForFewestBreaks(Store);
+            const int fewest
+                = teams % 2 == 0 ? (2 * cycles - 1) * (teams - 2) : (cycles - 1) * teams;
+            EXPECT_EQ(result.FewestPossible, fewest) << teams << " teams, " << cycles;
+            EXPECT_EQ(result.Breaks, fewest) << teams << " teams, " << cycles;
+            EXPECT_EQ(result.ThreeInARow, 0) << teams << " teams, " << cycles;
         }
     }
 }
