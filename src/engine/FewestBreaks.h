@@ -17,8 +17,9 @@ struct BreaksResult {
     // and n for n odd. -1 for part of a cycle or other stores.
     int FewestPossible = -1;
     int ThreeInARow = 0;
-    // The runs of three as the schedule summary counts them, a bye game taking its side like
-    // any other game (in round order).
+    // The runs of three when a bye game takes its side like any other game, as the schedule
+    // summary's Streaks column sees them (in round order; that column counts the games of a
+    // run from the third on, here each run counts once).
     int ThreeInARowWithByes = 0;
 };
 
@@ -27,9 +28,10 @@ struct BreaksResult {
 // the cycles keep their place (ApplyCycleOrder), the store rearranged accordingly. Among the
 // orders with as few runs of three and as few breaks, one with fewer runs of three counting
 // byes is preferred. The order the store arrives in is kept unless a better one is found, so
-// the result is never worse than it. The search looks at the first two cycles and needs the
-// second to mirror the first, as pairing makes them; otherwise, and when StoredRounds() <= C
-// (a single round robin or less), nothing moves. The search is deterministic.
+// the result is never worse than it. The search looks at the whole cycles played (at least
+// two) and needs them to alternate as pairing makes them; otherwise, and when StoredRounds()
+// <= C (a single round robin or less), nothing moves. The search is deterministic and bounded
+// (about 40 C^2 placements at most).
 BreaksResult OrderForFewestBreaks(GameStore& games);
 
 // The breaks and runs of three of the store as it stands.
