@@ -11,10 +11,11 @@ namespace tallivoranda::engine {
 // more home games, or away games, of one team, counted once per run.
 struct BreaksResult {
     int Breaks = 0;
-    // The least number of breaks any order of the rounds within the cycles can reach, proven
-    // when the schedule is whole cycles that alternate as pairing makes them (the even ones
-    // mirror the first, the odd ones repeat it): 3n - 6 for two cycles of n teams, n even,
-    // and n for n odd. -1 for part of a cycle or other stores.
+    // A proven floor under the breaks of every order of the rounds within the cycles, when the
+    // schedule is whole cycles that alternate as pairing makes them (the even ones mirror the
+    // first, the odd ones repeat it): 3n - 6 for two cycles of n teams, n even, and n for n
+    // odd, which the plain slot order reaches; with the bye team elsewhere in the circle (the
+    // Shared method's slots) fewer may be out of reach. -1 for part of a cycle, other stores.
     int FewestPossible = -1;
     int ThreeInARow = 0;
     // The runs of three when a bye game takes its side like any other game, as the schedule

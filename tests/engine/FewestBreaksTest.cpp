@@ -3,12 +3,16 @@
 #include "base/Platform.h"
 #include "document/GameStore.h"
 #include "engine/Pairing.h"
+#include "engine/PairingSlots.h"
 #include "engine/StreakOptimiser.h"
 
 #include "support/StoreFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <numeric>
 #include <tuple>
 #include <vector>
 
@@ -101,6 +105,51 @@ TEST_F(FewestBreaks, FourTeamsKeepTheirOrder)
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::tie(result.Breaks, result.ThreeInARow), std::tie(old.Breaks, old.ThreeInARow));
     EXPECT_EQ(result.FewestPossible, 6);
+}
+
+// Leagues small enough to try every order of a cycle, from the plain slot order and from the
+// reversed one (the Shared method's kind, which puts the bye team elsewhere in the circle): the
+// search finds the fewest runs of three and then the fewest breaks there are.
+TEST_F(FewestBreaks, SmallLeaguesMatchEveryOrderTried)
+{
+    for (const int teams : { 4, 5, 6, 7, 8 }) {
+        for (const bool reversed : { false, true }) {
+            Store.Clear();
+            SetTeams(teams, teams % 2 == 1);
+            const int cycle = Store.TeamCount - 1;
+            Store.RoundCount = 2 * cycle;
+            Store.GenerateSettings.LocationType = LocationAssignment::Shared;
+            PairAllRounds(Store, [this, reversed] {
+                PairingSlots slots = FillSlots(Store);
+                if (reversed)
+                    for (int s = 1; s <= Store.TeamCount; ++s)
+                        slots.Team[s] = static_cast<uint8_t>(Store.TeamCount + 1 - s);
+                return slots;
+            });
+            QuietPorts::Progress quiet;
+            StreakOptimiser(Store).Optimise(quiet);
+
+            std::vector<int> order(cycle + 1);
+            std::iota(order.begin(), order.end(), 0);
+            std::vector<int> undo(cycle + 1);
+            std::tuple<int, int> fewest { INT_MAX, INT_MAX };
+            do {
+                ApplyCycleOrder(Store, order, Store.StoredRounds());
+                const BreaksResult tried = CountBreaks(Store);
+                fewest = std::min(fewest, std::tuple<int, int>(tried.ThreeInARow, tried.Breaks));
+                for (int k = 1; k <= cycle; ++k)
+                    undo[order[k]] = k;
+                ApplyCycleOrder(Store, undo, Store.StoredRounds());
+            } while (std::next_permutation(order.begin() + 1, order.end()));
+
+            const BreaksResult result = OrderForFewestBreaks(Store);
+            EXPECT_EQ(std::tie(result.ThreeInARow, result.Breaks), fewest)
+                << teams << " teams" << (reversed ? ", reversed" : "");
+            if (!reversed && teams > 4) {
+                EXPECT_EQ(result.Breaks, result.FewestPossible) << teams << " teams";
+            }
+        }
+    }
 }
 
 // A single round robin keeps the streak optimiser's order, already the fewest breaks for an
