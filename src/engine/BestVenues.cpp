@@ -232,10 +232,13 @@ BestVenuesResult AssignBestVenues(GameStore& games, const std::vector<int>& loca
 {
     const ByeTeams byeTeam = FindByeTeams(games);
     const bool skipByes = games.GenerateSettings.SkipByes;
-    const int locations = static_cast<int>(locationKeys.size());
+    // A key twice in the list is still one place.
+    std::vector<int> keys;
     std::unordered_map<int, int> indexOfKey;
-    for (int l = 0; l < locations; ++l)
-        indexOfKey.emplace(locationKeys[l], l);
+    for (const int key : locationKeys)
+        if (indexOfKey.emplace(key, static_cast<int>(keys.size())).second)
+            keys.push_back(key);
+    const int locations = static_cast<int>(keys.size());
 
     // The games that keep their locations: their bookings, and their share of the spread.
     Spread spread(std::max(locations, 1));
@@ -312,7 +315,7 @@ BestVenuesResult AssignBestVenues(GameStore& games, const std::vector<int>& loca
         const std::vector<int> chosen = assignment.Solve();
         for (std::size_t g = 0; g < chosen.size(); ++g) {
             Game& game = *groups.Members[k][g];
-            game.Location = locationKeys[chosen[g]];
+            game.Location = keys[chosen[g]];
             spread.Add(game, chosen[g]);
         }
     }

@@ -313,3 +313,15 @@ TEST_F(BestVenues, KeptGamesByesAndNoLocations)
     EXPECT_EQ(result.DoubleBookings, 0);
     EXPECT_EQ(AllLocations(), (Keys { 9, -1, -1, -1 }));
 }
+
+// A key listed twice is one location: three games at one moment over two places.
+TEST_F(BestVenues, AKeyListedTwiceIsOnePlace)
+{
+    PairLeague(6, 1);
+    const Keys keys = AddLocationRows(2);
+    OneMoment();
+    const BestVenuesResult result
+        = AssignBestVenues(Data.Games, { keys[0], keys[0], keys[1] }, [](int) { return 0; });
+    EXPECT_EQ(result.FewestPossible, 1);
+    EXPECT_EQ(result.DoubleBookings, 1);
+}
