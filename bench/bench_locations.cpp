@@ -1,8 +1,11 @@
 // The location pass on freshly paired leagues with dates and times: VenueAssigner against
-// the step-by-step reference of the tests.
+// the step-by-step reference of the tests, and the Best method beside them.
 
+#include "LargestLeague.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
+#include "engine/BestVenues.h"
+#include "engine/Generate.h"
 #include "engine/Pairing.h"
 #include "engine/VenueAssigner.h"
 
@@ -113,6 +116,58 @@ void BM_Reference(benchmark::State& state)
     state.counters["double_bookings"] = count;
 }
 
+// The Best placement of the games, each team's team location its preference.
+BestVenuesResult AssignBest(ScheduleDocument& data)
+{
+    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    return AssignBestVenues(data.Games, data.LocationsLookup.Keys(), [&](int team) {
+        const int key = data.PreferredLocation(teamKeys.at(team - 1));
+        return key < 0 ? 0 : key;
+    });
+}
+
+void ReportBest(benchmark::State& state, const BestVenuesResult& result)
+{
+    state.counters["double_bookings"] = result.DoubleBookings;
+    state.counters["fewest_possible"] = result.FewestPossible;
+}
+
+// Arguments as BM_AssignLocations, without the method.
+void BM_BestVenues(benchmark::State& state)
+{
+    League league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+        static_cast<int>(state.range(2)));
+    league.Data().Games.GenerateSettings.SkipByes = true;
+    BestVenuesResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        league.Restore();
+        state.ResumeTiming();
+        result = AssignBest(league.Data());
+    }
+    ReportBest(state, result);
+}
+
+// The largest league, generated with Fair times (and Fair locations, which Best replaces).
+void BM_BestVenuesLargestLeague(benchmark::State& state)
+{
+    QuietPorts quiet;
+    ScheduleDocument data(quiet.Ports());
+    EngineObjects engine(data);
+    bench::EnterLargestLeague(data);
+    GenerateSchedule(engine, bench::NinetyNineFairRounds(data), {}, quiet.Ports());
+    const GameStore generated = data.Games;
+    state.counters["fair_double_bookings"] = engine.Venues->DoubleBookings();
+    BestVenuesResult result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.Games = generated;
+        state.ResumeTiming();
+        result = AssignBest(data);
+    }
+    ReportBest(state, result);
+}
+
 } // namespace
 
 // The largest case (253 real teams and the bye team, 99 rounds, Fair over 8 locations) and a
@@ -123,6 +178,8 @@ BENCHMARK(BM_AssignLocations)
     ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::InOrder) })
     ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Home) })
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestVenues)->Args({ 253, 99, 8 })->Args({ 20, 38, 8 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestVenuesLargestLeague)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference)
     ->Args({ 253, 99, 8, static_cast<int64_t>(LocationAssignment::Fair) })
     ->Args({ 20, 38, 8, static_cast<int64_t>(LocationAssignment::Fair) })

@@ -328,25 +328,24 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
         }
     } while (improved && !lastWasZero());
 
-    Rearrange(cycle, rounds);
+    ApplyCycleOrder(m_games, m_bestOrder, rounds);
     std::iota(m_order.begin(), m_order.end(), 0);
     progress.AppendMessage(" completed.");
 }
 
-// Moves whole rounds so that position i plays the pairing's round
-// m_bestOrder[(i - 1) mod C + 1] + C * ((i - 1) div C).
-void StreakOptimiser::Rearrange(int cycle, int rounds)
+void ApplyCycleOrder(GameStore& games, const std::vector<int>& order, int rounds)
 {
-    std::vector<int> roundAt(rounds + 1); // the pairing's round now at each position
+    const int cycle = static_cast<int>(order.size()) - 1;
+    std::vector<int> roundAt(rounds + 1); // the round first at each position, now there
     std::vector<int> positionOf(rounds + 1);
     std::iota(roundAt.begin(), roundAt.end(), 0);
     std::iota(positionOf.begin(), positionOf.end(), 0);
     for (int i = 1; i <= rounds; ++i) {
-        const int wanted = m_bestOrder[(i - 1) % cycle + 1] + cycle * ((i - 1) / cycle);
+        const int wanted = order[(i - 1) % cycle + 1] + cycle * ((i - 1) / cycle);
         if (roundAt[i] == wanted)
             continue;
         const int from = positionOf[wanted];
-        m_games.SwapRounds(i, from);
+        games.SwapRounds(i, from);
         std::swap(roundAt[i], roundAt[from]);
         positionOf[roundAt[i]] = i;
         positionOf[roundAt[from]] = from;

@@ -39,13 +39,16 @@ public:
 private:
     GameStore& m_games;
 
-    void Rearrange(int cycle, int rounds);
-
     std::vector<int> m_order; // 1-based: position k of a cycle plays the cycle's round m_order[k]
     std::vector<int> m_bestOrder;
     int m_bestTotal = 0;
     double m_bestSpread = 0;
     int64_t m_evaluations = 0;
 };
+
+// Moves whole rounds of the store so that position i of rounds 1..rounds plays the round that
+// was at order[(i - 1) mod C + 1] + C * ((i - 1) div C): the cycle order (1-based, C =
+// order.size() - 1 entries) applied inside every cycle, the cycles keeping their place.
+void ApplyCycleOrder(GameStore& games, const std::vector<int>& order, int rounds);
 
 } // namespace tallivoranda::engine
