@@ -8,6 +8,9 @@
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
 #include "document/GameStore.h"
+#include "engine/BestTimes.h"
+#include "engine/FewestBreaks.h"
+#include "engine/ProvenCounts.h"
 #include "engine/VenueAssigner.h"
 #include "presenters/GeneratePresenter.h"
 
@@ -181,8 +184,20 @@ int RunInfo(const std::vector<std::string>& args)
         // Only a schedule with games left out of the calendar gets the line.
         if (const int undated = data.Games.CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';
-        std::cout << "Clashes: " << CountClashes(data.Games) << '\n'
-                  << "Double bookings: " << session.Engine.Venues->CountDoubleBookings() << '\n';
+        // A schedule made with the best methods also says what was proved about it; the
+        // others read as they always did.
+        const GenerationSettings& settings = data.Games.GenerateSettings;
+        if (settings.UsesBestMethods())
+            std::cout << ProvenCountText(
+                "Clashes", CountClashes(data.Games), ForcedTimeClashes(data.Games))
+                      << '\n';
+        else
+            std::cout << "Clashes: " << CountClashes(data.Games) << '\n';
+        std::cout << "Double bookings: " << session.Engine.Venues->CountDoubleBookings() << '\n';
+        if (settings.Order == RoundOrder::FewestBreaks) {
+            const BreaksResult breaks = CountBreaks(data.Games);
+            std::cout << ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible) << '\n';
+        }
         return 0;
     });
 }

@@ -4,7 +4,9 @@
 #include "base/Platform.h"
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
+#include "engine/FewestBreaks.h"
 #include "engine/Pairing.h"
+#include "engine/ProvenCounts.h"
 #include "engine/StreakOptimiser.h"
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
@@ -177,10 +179,22 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
             PairAllRounds(data);
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise(progress);
+            if (settings.Order == RoundOrder::FewestBreaks
+                && games.RoundCount > games.TeamCount - 1) {
+                progress.AddMessage("Ordering rounds for fewest breaks...");
+                const BreaksResult breaks = OrderForFewestBreaks(games);
+                progress.AppendMessage(" completed.");
+                progress.AddMessage(
+                    ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible));
+                result.Breaks = breaks.Breaks;
+                result.FewestBreaks = breaks.FewestPossible;
+            }
             data.SetModified(true);
             engine.Times->AssignTimes(work);
             engine.Venues->AssignLocations(work);
         }
+        result.FewestClashes = engine.Times->FewestClashes();
+        result.FewestDoubleBookings = engine.Venues->FewestDoubleBookings();
         progress.AddMessage("Scheduling completed.");
     } catch (const std::exception& error) {
         result.Stop = GenerateStop::Failed;

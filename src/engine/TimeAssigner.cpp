@@ -7,6 +7,8 @@
 #include "document/GameStore.h"
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
+#include "engine/BestTimes.h"
+#include "engine/ProvenCounts.h"
 #include "engine/TeamTotals.h"
 
 #include <algorithm>
@@ -642,6 +644,7 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         OnShowProgress();
     m_clashCount = 0;
     m_repairPasses = 0;
+    m_fewestClashes = -1;
     GameTimeList* slots = m_data.GameTimes();
     if (slots != nullptr)
         slots->Reset();
@@ -659,7 +662,6 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
             case TimeAssignment::Manual:
                 break;
             case TimeAssignment::Fair:
-            case TimeAssignment::Best:
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
@@ -667,6 +669,19 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                     BeforeOrderingRounds();
                 OrderRounds(m_data, StableRoundTies);
                 break;
+            case TimeAssignment::Best: {
+                // Fair's result is where the search starts, and what it may only improve on.
+                pass.InOrderFill(*slots);
+                pass.FairRebalance();
+                m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
+                const BestTimesResult best = ArrangeBestTimes(m_store, m_times);
+                m_clashCount = best.Clashes;
+                m_fewestClashes = best.ForcedClashes;
+                if (BeforeOrderingRounds)
+                    BeforeOrderingRounds();
+                OrderRounds(m_data, StableRoundTies);
+                break;
+            }
             case TimeAssignment::InOrder:
                 pass.InOrderFill(*slots);
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
@@ -674,6 +689,9 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
             }
         }
         ports.Progress.AppendMessage(" completed.");
+        if (m_fewestClashes >= 0)
+            ports.Progress.AddMessage(
+                ProvenCountText("Time clashes", m_clashCount, m_fewestClashes));
     }
 
     if (m_clashCount > 0)

@@ -94,6 +94,9 @@ public:
 
     // The clashes counted by the last pass (0 until the repair has counted).
     int ClashCount() const { return m_clashCount; }
+    // The fewest clashes that the Best method proved no arrangement of the rounds' places can
+    // go below in the last pass; -1 after the other methods.
+    int FewestClashes() const { return m_fewestClashes; }
     // Passes of the clash repair in the last pass of AssignTimes; 0 when it did not run.
     int RepairPasses() const { return m_repairPasses; }
 
@@ -105,6 +108,7 @@ private:
     std::vector<DateTime> m_poolDates;
     int m_clashCount = 0;
     int m_repairPasses = 0;
+    int m_fewestClashes = -1;
     TeamTotals* m_totals = nullptr;
 };
 

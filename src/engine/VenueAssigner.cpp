@@ -4,6 +4,8 @@
 #include "base/Platform.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
+#include "engine/BestVenues.h"
+#include "engine/ProvenCounts.h"
 
 #include <algorithm>
 #include <climits>
@@ -163,6 +165,8 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
 
     // The count of a pass that has no check to run is 0, not the count of a pass before.
     m_doubleBookings = 0;
+    m_bestDoubleBookings = 0;
+    m_fewestDoubleBookings = -1;
     const Numbers numbers(m_data);
     CreateTotals();
     // The totals go and the normal cursor comes back however the pass ends.
@@ -186,6 +190,9 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
     case LocationAssignment::InOrder:
         AssignInOrder(numbers);
         break;
+    case LocationAssignment::Best:
+        AssignBest();
+        break;
     case LocationAssignment::Manual:
     default:
         break;
@@ -195,6 +202,18 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);
 
+    if (method == LocationAssignment::Best) {
+        // The best method reports every game beyond the first at one location, date and time,
+        // as the grid marks them, where the check below sees only neighbours in game order.
+        if (numbers.Count() >= 1) {
+            CheckDoubleBookings();
+            ports.Progress.AddMessage(
+                ProvenCountText("Double bookings", m_bestDoubleBookings, m_fewestDoubleBookings));
+            if (m_bestDoubleBookings > 0)
+                ports.Progress.AddWarning(DoubleBookingText(m_bestDoubleBookings));
+        }
+        return;
+    }
     if (numbers.Count() >= 1) {
         CheckDoubleBookings();
         if (m_doubleBookings > 0)
@@ -222,6 +241,28 @@ void VenueAssigner::AssignHome()
             }
             game.Location = location[team];
         });
+}
+
+void VenueAssigner::AssignBest()
+{
+    ScheduleDocument& data = m_data;
+    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    std::array<int, 256> preferred {};
+    std::array<bool, 256> known {};
+    const BestVenuesResult result
+        = AssignBestVenues(m_games, data.LocationsLookup.Keys(), [&](int team) {
+              if (team < 1 || team >= static_cast<int>(preferred.size())
+                  || team > static_cast<int>(teamKeys.size()))
+                  return 0;
+              if (!known[team]) {
+                  // -1: the team has no team location.
+                  preferred[team] = std::max(data.PreferredLocation(teamKeys[team - 1]), 0);
+                  known[team] = true;
+              }
+              return preferred[team];
+          });
+    m_bestDoubleBookings = result.DoubleBookings;
+    m_fewestDoubleBookings = result.FewestPossible;
 }
 
 void VenueAssigner::AssignInOrder(const Numbers& numbers)

@@ -59,6 +59,11 @@ public:
     // Double bookings found by the last pass; 0 when it had no locations to check.
     int DoubleBookings() const { return m_doubleBookings; }
 
+    // After a pass of the Best method: every game beyond the first at one location, date and
+    // time, and the fewest that any placement could have left (-1 after the other methods).
+    int BestDoubleBookings() const { return m_bestDoubleBookings; }
+    int FewestDoubleBookings() const { return m_fewestDoubleBookings; }
+
     // Checks the current store for double bookings as a pass does at its end, without assigning
     // anything, and returns their number (a schedule just opened, for instance).
     int CountDoubleBookings();
@@ -77,6 +82,7 @@ private:
     void CountRounds(const Numbers& numbers, int firstRound, int lastRound);
     void AssignHome();
     void AssignInOrder(const Numbers& numbers);
+    void AssignBest();
     void RebalanceFair(const Numbers& numbers);
     void RebalanceFairByRule(const Numbers& numbers);
     bool FastFairApplies(const Numbers& numbers) const;
@@ -86,6 +92,8 @@ private:
     // The location numbers taken out of the current Fair round, by game number 1..G (0 empty).
     std::vector<int> m_pool;
     int m_doubleBookings = 0;
+    int m_bestDoubleBookings = 0;
+    int m_fewestDoubleBookings = -1;
     std::unique_ptr<TeamTotals> m_totals;
     std::array<bool, 256> m_byeTeam {}; // by team number, for the pass under way
 };

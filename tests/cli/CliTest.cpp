@@ -124,6 +124,43 @@ TEST_F(Cli, GenerateOptionsDoNotDependOnTheirOrder)
     EXPECT_NE(written.find("[Schedule]\r\n5\r\n"), std::string::npos) << "five rounds generated";
 }
 
+// The best methods say what they proved, in the progress lines and in info, and their file
+// carries the newer version; a round order the tool does not know is a usage error.
+TEST_F(Cli, BestMethodsSayWhatTheyProved)
+{
+    const std::string in = (Schedules / "spring-input.tvd").string(); // 10 teams, 6 locations
+    const RunResult run = Run({ "generate", in, "-o", PathOf("best.tvd"), "--rounds", "18",
+        "--times", "best", "--locations", "best", "--order", "fewest-breaks" });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out,
+        "Scheduling started...\n"
+        "Optimising streaks... completed.\n"
+        "Ordering rounds for fewest breaks... completed.\n"
+        "Breaks: 24, the fewest possible.\n"
+        "Assigning times... completed.\n"
+        "Time clashes: 0, the fewest possible.\n"
+        "Assigning locations... completed.\n"
+        "Double bookings: 0, the fewest possible.\n"
+        "Scheduling completed.\n");
+    const std::string written = ReadBytes(PathOf("best.tvd"));
+    EXPECT_EQ(written.substr(0, 35), "Tallivoranda\r\n[Identification]\r\n8\r\n");
+    EXPECT_NE(written.find("\r\n5\r\n3\r\n1\r\n[Teams]"), std::string::npos) << written;
+
+    const RunResult info = Run({ "info", PathOf("best.tvd") });
+    EXPECT_NE(info.Out.find("Clashes: 0, the fewest possible.\nDouble bookings: 0\n"
+                            "Breaks: 24, the fewest possible.\n"),
+        std::string::npos)
+        << info.Out;
+
+    const RunResult wrong
+        = Run({ "generate", in, "-o", PathOf("wrong.tvd"), "--order", "sideways" });
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_NE(wrong.Err.find("option --order takes one of fewest-streaks, fewest-breaks, not "
+                             "'sideways'"),
+        std::string::npos)
+        << wrong.Err;
+}
+
 TEST_F(Cli, TheBundledExampleIsWhatGenerateMakesOfItsDetails)
 {
     const fs::path example = fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd";

@@ -2,6 +2,7 @@
 #include "document/CalendarPeriod.h"
 #include "document/GameTimeList.h"
 #include "engine/ScheduleTable.h"
+#include "engine/TimeAssigner.h"
 #include "support/LeagueFixture.h"
 
 #include <stdexcept>
@@ -106,6 +107,60 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
     EXPECT_EQ(Data.Games.RoundCount, 10);
     EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 10);
     EXPECT_NE(Data.Games.GetDate(1, 1), 0.0);
+}
+
+// Seven teams and the bye, a double round robin on Saturdays with eight places (four at 10:00,
+// four at 14:00) and six days between games: two rounds share each Saturday, so every team
+// that plays both clashes whatever the arrangement; two locations for four games at a time.
+TEST_F(Generation, TheBestMethodsBeatFairAndSayWhatTheyProved)
+{
+    Teams(7);
+    AddLocations({ "Park", "Field" });
+    AddTimes({ "10:00", "14:00" });
+    CalendarPeriod& p = NewPeriod(
+        EncodeDate(2004, 3, 6), 40, { EncodeTime(10, 0, 0, 0), EncodeTime(14, 0, 0, 0) });
+    p.GameCounts(7, 1) = 4;
+    p.GameCounts(7, 2) = 4;
+    p.GameCounts(1, 0) = 0;
+    p.GameDays.Include(7);
+    RecordPeriod();
+    const auto generate
+        = [&](TimeAssignment times, LocationAssignment locations, RoundOrder order) {
+              return Generate([&](GenerateRequest& r) {
+                  r.AutoRounds = false;
+                  r.Rounds = 14;
+                  r.TimeMethod = times;
+                  r.LocationMethod = locations;
+                  r.Order = order;
+                  r.DaysBetweenGames = 6;
+              });
+          };
+    const GenerateResult fair
+        = generate(TimeAssignment::Fair, LocationAssignment::Fair, RoundOrder::FewestStreaks);
+    ASSERT_TRUE(fair.Succeeded());
+    EXPECT_EQ(fair.FewestClashes, -1) << "only the best methods prove anything";
+    EXPECT_EQ(fair.FewestDoubleBookings, -1);
+    EXPECT_EQ(fair.Breaks, -1);
+    const int fairClashes = Engine.Times->ClashCount();
+    EXPECT_EQ(Data.Games.GenerateSettings.Order, RoundOrder::FewestStreaks);
+
+    const GenerateResult best
+        = generate(TimeAssignment::Best, LocationAssignment::Best, RoundOrder::FewestBreaks);
+    ASSERT_TRUE(best.Succeeded());
+    EXPECT_EQ(best.ProgressLines,
+        Strings({ "Scheduling started...", "Optimising streaks... completed.",
+            "Ordering rounds for fewest breaks... completed.", "Breaks: 7, the fewest possible.",
+            "Assigning times... completed.", "Time clashes: 56, the fewest possible.",
+            "Warning - 56 time clashes were detected.", "Assigning locations... completed.",
+            "Double bookings: 14, the fewest possible.",
+            "Warning - 14 locations are double-booked.", "Scheduling completed." }));
+    EXPECT_EQ(Data.Games.GenerateSettings.Order, RoundOrder::FewestBreaks);
+    EXPECT_EQ(best.FewestClashes, 56);
+    EXPECT_EQ(Engine.Times->ClashCount(), 56);
+    EXPECT_GE(fairClashes, 56);
+    EXPECT_EQ(best.FewestDoubleBookings, 14);
+    EXPECT_EQ(best.Breaks, 7);
+    EXPECT_EQ(best.FewestBreaks, 7);
 }
 
 // A progress that fails when the streaks are to be optimised.
