@@ -1,11 +1,13 @@
 // The whole generation (pairing to double-booking check) and each of its steps, on the
 // largest league and on a typical one.
 
+#include "LargestLeague.h"
 #include "commands/DocumentCommands.h"
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"
+#include "engine/BestVenues.h"
 #include "engine/Generate.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
@@ -114,13 +116,40 @@ std::unique_ptr<League> Typical()
     return std::make_unique<League>(20, 38, 4, 60, 3);
 }
 
-void Whole(benchmark::State& state, std::unique_ptr<League> (*make)())
+// The whole generation by the Fair methods, or by the best ones with the fewest-breaks order.
+void Whole(benchmark::State& state, std::unique_ptr<League> (*make)(), bool best)
 {
     auto league = make();
+    if (best) {
+        league->Settings.TimeType = TimeAssignment::Best;
+        league->Settings.LocationType = LocationAssignment::Best;
+        league->Settings.Order = RoundOrder::FewestBreaks;
+    }
     for (auto _ : state)
         league->Generate();
     const GameStore& games = league->Data().Games;
     state.counters["games"] = games.RoundCount * games.GamesPerRound;
+}
+
+// The largest league of the file benchmarks (40 locations, a team location for every team,
+// days between games 0), generated whole by the Fair methods or by the best ones.
+void WholeLargestLeague(benchmark::State& state, bool best)
+{
+    QuietPorts quiet;
+    ScheduleDocument data { quiet.Ports() };
+    EngineObjects engine { data };
+    bench::EnterLargestLeague(data);
+    GenerateRequest request = bench::NinetyNineFairRounds(data);
+    if (best) {
+        request.TimeMethod = TimeAssignment::Best;
+        request.LocationMethod = LocationAssignment::Best;
+        request.Order = RoundOrder::FewestBreaks;
+    }
+    for (auto _ : state)
+        GenerateSchedule(engine, request, {}, quiet.Ports());
+    state.counters["clashes"] = engine.Times->ClashCount();
+    state.counters["double_bookings"]
+        = best ? engine.Venues->BestDoubleBookings() : engine.Venues->DoubleBookings();
 }
 
 // The fields of the grid's nine columns, whose title clicks order the schedule table.
@@ -205,8 +234,12 @@ void Step(benchmark::State& state, std::unique_ptr<League> (*make)(), Step step)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Whole, Largest, Largest)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Whole, Typical, Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole, Largest, Largest, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole, Typical, Typical, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole, LargestBest, Largest, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Whole, TypicalBest, Typical, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeLargestLeague, Fair, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeLargestLeague, Best, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, Largest, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Document, LargestAfterNineTitles, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleClick)->Iterations(27)->Unit(benchmark::kMillisecond);
