@@ -129,6 +129,8 @@ void Whole(benchmark::State& state, std::unique_ptr<League> (*make)(), bool best
         league->Generate();
     const GameStore& games = league->Data().Games;
     state.counters["games"] = games.RoundCount * games.GamesPerRound;
+    state.counters["clashes"] = league->Engine().Times->ClashCount();
+    state.counters["double_bookings"] = CountBestDoubleBookings(games);
 }
 
 // The largest league of the file benchmarks (40 locations, a team location for every team,
