@@ -46,8 +46,8 @@ const char* YesNo(bool value)
     return value ? "Yes" : "No";
 }
 
-const std::array<const char*, 6> LocationTypeNames { "Manual", "Home", "Shared", "Fair",
-    "In order", "Best" };
+const std::array<const char*, 6> LocationTypeNames { "Manual", "Home", "Shared", "Fair", "In order",
+    "Best" };
 const std::array<const char*, 4> TimeTypeNames { "Manual", "Fair", "In order", "Best" };
 
 template <std::size_t N> std::string NameOf(const std::array<const char*, N>& names, int index)
