@@ -6,6 +6,8 @@
 #include "engine/Generate.h"
 #include "support/LeagueFixture.h"
 
+#include <functional>
+
 using namespace tallivoranda::document;
 using namespace tallivoranda::engine;
 using namespace tallivoranda::commands;
@@ -225,4 +227,36 @@ TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
         "6.1 6.2 6.3 7.1 7.2 7.3 8.1 8.2 8.3 9.1 9.2 9.3 10.1 10.2 10.3 ",
     };
     EXPECT_EQ(views, expected);
+}
+
+// The best locations share out the dates and times, so any change that moves the games or the
+// grounds places them once more, after the times.
+TEST_F(DetailChanges, BestLocationsArePlacedAgainAfterEveryChangeThatMovesThem)
+{
+    GenerateRequest request = StoredGenerateRequest(Data);
+    request.TimeMethod = TimeAssignment::InOrder;
+    request.LocationMethod = LocationAssignment::Best;
+    GenerateSchedule(Engine, request, {}, User.Ports());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool datesChanged;
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> timesAndLocations { "Assigning times... completed.",
+        "Assigning locations... completed.", "Double bookings: 0, the fewest possible." };
+    const std::vector<Case> cases {
+        { "dates", [] {}, true, timesAndLocations },
+        { "times", [this] { Data.TimesChanged = true; }, false, timesAndLocations },
+        { "team locations", [this] { Data.PreferencesChanged = true; }, false,
+            { "Assigning locations... completed.", "Double bookings: 0, the fewest possible." } },
+    };
+    for (const Case& c : cases) {
+        RebuildScheduleTable(Data, *Engine.Times, User.Cursor);
+        Data.ClearChangeFlags();
+        User.Recorder.ClearMessages();
+        c.change();
+        EXPECT_TRUE(ApplyDetailChanges(Engine, c.datesChanged, User.Ports())) << c.what;
+        EXPECT_EQ(User.Recorder.Lines(), c.lines) << c.what;
+    }
 }

@@ -40,4 +40,14 @@ TEST_F(OverviewLists, PreferenceAndOptionLists)
         (Strings { "Rounds:             12", "Auto:               No",
             "Locations:          In order", "Times:              Fair", "Skip byes:          Yes",
             "Days between games: 3" }));
+
+    // The best methods by name, and the round order only when it is not the usual one.
+    Data.Games.GenerateSettings = { false, 12, true, LocationAssignment::Best, TimeAssignment::Best,
+        3, RoundOrder::FewestBreaks };
+    lines.clear();
+    Data.OptionList(lines);
+    EXPECT_EQ(lines,
+        (Strings { "Rounds:             12", "Auto:               No", "Locations:          Best",
+            "Times:              Best", "Skip byes:          Yes", "Days between games: 3",
+            "Round order:        Fewest breaks" }));
 }
