@@ -63,8 +63,10 @@ void CountBookings(const GameStore& games, int locations, Figures& figures)
                 continue;
             if (game.Location > 0)
                 ++atLocation[{ game.Location, game.Date, game.Time }];
-            if (IsPlayed(games, r, g))
-                ++atPlace[{ game.Date, game.Time }];
+            if (!IsPlayed(games, r, g))
+                continue;
+            ++atPlace[{ game.Date, game.Time }];
+            figures.Unlocated += locations > 0 && game.Location <= 0 ? 1 : 0;
         }
     }
     for (const auto& [key, count] : atLocation)

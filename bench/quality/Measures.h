@@ -11,6 +11,7 @@ struct Figures {
     int Clashes = 0; // team sides whose next-round game is too close, as the time pass rules
     int DoubleBookings = 0; // games beyond the first at one location, date and time
     int FewestDoubleBookings = 0; // what any choice of locations must leave at these places
+    int Unlocated = 0; // played games with a date and time but no location, where there are any
     int Spread = 0; // the worst playing time's difference between the busiest and idlest team
     int Breaks = 0; // home-home or away-away in a row, over the real teams
     int Streaks = 0; // runs of three or more home (or away) games in a row

@@ -4,7 +4,7 @@
 // figures are counted here, and the fewest clashes are read from the optima that --solve
 // proved with CBC and stored.
 //
-//     tallivoranda-quality [--leagues N] [--solve [--seconds S]] [--optima FILE]
+//     tallivoranda-quality [--leagues N] [--list | --solve [--seconds S]] [--optima FILE]
 
 #include "ClashOptimum.h"
 #include "Leagues.h"
@@ -16,6 +16,7 @@
 #include "engine/Generate.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -35,6 +36,7 @@ namespace {
 struct Options {
     int Leagues = 0; // 0: all
     bool Solve = false;
+    bool List = false; // print the leagues' details instead
     double Seconds = 60;
     std::string Optima = TALLIVORANDA_QUALITY_OPTIMA;
 };
@@ -72,6 +74,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--solve") {
             options.Solve = true;
+        } else if (arg == "--list") {
+            options.List = true;
         } else if (arg == "--leagues" && hasValue) {
             options.Leagues = std::atoi(argv[++i]);
         } else if (arg == "--seconds" && hasValue) {
@@ -80,7 +84,7 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.Optima = argv[++i];
         } else {
             std::fprintf(stderr,
-                "Usage: tallivoranda-quality [--leagues N] [--solve [--seconds S]] "
+                "Usage: tallivoranda-quality [--leagues N] [--list | --solve [--seconds S]] "
                 "[--optima FILE]\n");
             return std::nullopt;
         }
@@ -168,16 +172,50 @@ std::string OptimumText(const RunResult& run)
     return Number(run.Optimal->Clashes) + (run.Optimal->Proven ? "" : "*");
 }
 
+// The clashes of the runs that have an optimum, against it.
+struct OptimumTotals {
+    long Clashes = 0;
+    long Optimum = 0;
+    double Bound = 0;
+    int Unproven = 0;
+
+    void Add(const RunResult& run)
+    {
+        if (!run.Optimal)
+            return;
+        Clashes += run.Measured.Clashes;
+        Optimum += run.Optimal->Clashes;
+        Bound += run.Optimal->Bound;
+        Unproven += run.Optimal->Proven ? 0 : 1;
+    }
+
+    void Print(const char* method) const
+    {
+        if (Optimum > 0)
+            std::printf("%s within %.1f %% of the optimum in total (%ld clashes, optimum %ld)\n",
+                method,
+                100.0 * static_cast<double>(Clashes - Optimum) / static_cast<double>(Optimum),
+                Clashes, Optimum);
+        else
+            std::printf(
+                "%s leaves %ld clashes in total where the optimum has none\n", method, Clashes);
+        if (Unproven > 0)
+            std::printf("  (%d of its optima unproven: the true total lies between %.0f and %ld)\n",
+                Unproven, std::ceil(Bound - 1e-6), Optimum);
+    }
+};
+
 void PrintTable(const std::vector<Row>& rows)
 {
-    std::printf("%-8s %5s %5s | %28s | %16s | %9s | %16s | %11s | %13s\n", "", "", "", "clashes",
-        "double bookings", "spread", "breaks", "streaks", "seconds");
-    std::printf("%-8s %5s %5s | %6s %6s %6s %6s | %5s %5s %4s | %4s %4s | %5s %5s %4s | %5s %5s "
-                "| %6s %6s\n",
+    std::printf("%-8s %5s %5s | %27s | %16s | %11s | %9s | %16s | %11s | %13s\n", "", "", "",
+        "clashes", "double bookings", "no location", "spread", "breaks", "streaks", "seconds");
+    std::printf("%-8s %5s %5s | %6s %6s %6s %6s | %5s %5s %4s | %5s %5s | %4s %4s | %5s %5s %4s "
+                "| %5s %5s | %6s %6s\n",
         "league", "teams", "rnds", "Fair", "optF", "Best", "optB", "Fair", "Best", "min", "Fair",
-        "Best", "Fair", "Best", "min", "Fair", "Best", "Fair", "Best");
+        "Best", "Fair", "Best", "Fair", "Best", "min", "Fair", "Best", "Fair", "Best");
     long total[14] = {};
-    long optFair = 0, optBest = 0, fairWithOpt = 0, bestWithOpt = 0;
+    OptimumTotals fair;
+    OptimumTotals best;
     int missing = 0;
     double fairSeconds = 0, bestSeconds = 0;
     for (const Row& row : rows) {
@@ -185,12 +223,13 @@ void PrintTable(const std::vector<Row>& rows)
         const Figures& b = row.Best.Measured;
         const int realTeams = row.Spec.Largest ? row.Teams : row.Spec.Teams;
         const int fewest = FewestBreaks(realTeams, RoundRobinCycles(row.Spec));
-        std::printf("%-8s %5d %5d | %6d %6s %6d %6s | %5d %5d %4d | %4d %4d | %5d %5d %4s | %5d "
-                    "%5d | %6.2f %6.2f\n",
+        std::printf("%-8s %5d %5d | %6d %6s %6d %6s | %5d %5d %4d | %5d %5d | %4d %4d | %5d %5d "
+                    "%4s | %5d %5d | %6.2f %6.2f\n",
             row.Spec.Name.c_str(), realTeams, row.Rounds, f.Clashes, OptimumText(row.Fair).c_str(),
             b.Clashes, OptimumText(row.Best).c_str(), f.DoubleBookings, b.DoubleBookings,
-            b.FewestDoubleBookings, f.Spread, b.Spread, f.Breaks, b.Breaks, Number(fewest).c_str(),
-            f.Streaks, b.Streaks, row.Fair.Seconds, row.Best.Seconds);
+            b.FewestDoubleBookings, f.Unlocated, b.Unlocated, f.Spread, b.Spread, f.Breaks,
+            b.Breaks, Number(fewest).c_str(), f.Streaks, b.Streaks, row.Fair.Seconds,
+            row.Best.Seconds);
         total[0] += f.Clashes;
         total[1] += b.Clashes;
         total[2] += f.DoubleBookings;
@@ -203,38 +242,28 @@ void PrintTable(const std::vector<Row>& rows)
         total[9] += std::max(fewest, 0);
         total[10] += f.Streaks;
         total[11] += b.Streaks;
+        total[12] += f.Unlocated;
+        total[13] += b.Unlocated;
         fairSeconds += row.Fair.Seconds;
         bestSeconds += row.Best.Seconds;
-        if (row.Fair.Optimal) {
-            optFair += row.Fair.Optimal->Clashes;
-            fairWithOpt += f.Clashes;
-        }
-        if (row.Best.Optimal) {
-            optBest += row.Best.Optimal->Clashes;
-            bestWithOpt += b.Clashes;
-        }
+        fair.Add(row.Fair);
+        best.Add(row.Best);
         missing += (row.Fair.Optimal ? 0 : 1) + (row.Best.Optimal ? 0 : 1);
     }
-    std::printf("%-8s %5s %5s | %6ld %6ld %6ld %6ld | %5ld %5ld %4ld | %4ld %4ld | %5ld %5ld "
-                "%4ld | %5ld %5ld | %6.2f %6.2f\n",
-        "total", "", "", total[0], optFair, total[1], optBest, total[2], total[3], total[4],
-        total[5], total[6], total[7], total[8], total[9], total[10], total[11], fairSeconds,
-        bestSeconds);
-    std::printf("\noptF, optB: the fewest clashes of the Fair and the Best run's rounds and places"
-                " (* best found when the time limit stopped the proof; ? not solved for these"
-                " places: run --solve)\nmin: the fewest double bookings the places allow, the"
-                " fewest breaks of a single or double round robin\nspread: per playing time, the"
-                " most minus the fewest games of a team at it; the worst time\n\n");
-    for (const auto& [name, clashes, optimum] : { std::tuple { "Fair", fairWithOpt, optFair },
-             std::tuple { "Best", bestWithOpt, optBest } }) {
-        if (optimum > 0)
-            std::printf("%s within %.1f %% of the optimum in total (%ld clashes, optimum %ld)\n",
-                name, 100.0 * static_cast<double>(clashes - optimum) / static_cast<double>(optimum),
-                clashes, optimum);
-        else
-            std::printf(
-                "%s leaves %ld clashes in total where the optimum has none\n", name, clashes);
-    }
+    std::printf("%-8s %5s %5s | %6ld %6ld %6ld %6ld | %5ld %5ld %4ld | %5ld %5ld | %4ld %4ld | "
+                "%5ld %5ld %4ld | %5ld %5ld | %6.2f %6.2f\n",
+        "total", "", "", total[0], fair.Optimum, total[1], best.Optimum, total[2], total[3],
+        total[4], total[12], total[13], total[5], total[6], total[7], total[8], total[9], total[10],
+        total[11], fairSeconds, bestSeconds);
+    std::printf(
+        "\noptF, optB: the fewest clashes of the Fair and the Best run's rounds and places"
+        " (* best found when the time limit stopped the proof; ? not solved for these"
+        " places: run --solve)\nmin: the fewest double bookings the places allow, the"
+        " fewest breaks of a single or double round robin\nno location: played games"
+        " left without a location in a league that has locations\nspread: per playing time, the"
+        " most minus the fewest games of a team at it; the worst time\n\n");
+    fair.Print("Fair");
+    best.Print("Best");
     if (missing > 0)
         std::printf("%d runs have no stored optimum for their places (left out of the totals"
                     " above): run tallivoranda-quality --solve\n",
@@ -256,6 +285,27 @@ void PrintUnproven(const std::vector<Row>& rows)
                         : 0.0);
 }
 
+void PrintLeagues(const std::vector<League>& leagues)
+{
+    std::printf("%-8s %5s %6s %5s %8s %9s %4s %6s %5s %9s\n", "league", "teams", "robins", "times",
+        "weekdays", "per place", "days", "ground", "byes", "team grnd");
+    for (const League& league : leagues) {
+        if (league.Largest) {
+            std::printf("%-8s the largest league of the benchmarks (bench/LargestLeague.h), 99"
+                        " rounds\n",
+                league.Name.c_str());
+            continue;
+        }
+        std::printf("%-8s %5d %6d %5d %8d %9d %4d %6d %5s %9s\n", league.Name.c_str(), league.Teams,
+            league.Cycles, league.Times, league.Weekdays, league.PerPlace, league.DaysBetweenGames,
+            league.Locations,
+            league.Teams % 2 == 0 ? "-"
+                : league.SkipByes ? "skip"
+                                  : "keep",
+            league.TeamLocations ? "yes" : "no");
+    }
+}
+
 int Main(int argc, char** argv)
 {
     const std::optional<Options> options = ReadOptions(argc, argv);
@@ -264,6 +314,10 @@ int Main(int argc, char** argv)
     std::vector<League> leagues = AllLeagues();
     if (options->Leagues > 0 && options->Leagues < static_cast<int>(leagues.size()))
         leagues.resize(static_cast<std::size_t>(options->Leagues));
+    if (options->List) {
+        PrintLeagues(leagues);
+        return 0;
+    }
     OptimaTable stored = ReadOptima(options->Optima);
 
     const auto start = std::chrono::steady_clock::now();
