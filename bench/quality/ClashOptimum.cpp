@@ -79,6 +79,23 @@ public:
     Optimum Solve(double seconds) const;
 
 private:
+    // The places the solution gives the games; -1 for a game it places nowhere.
+    Arrangement ArrangementOf(const double* solution) const
+    {
+        Arrangement arrangement;
+        for (std::size_t r = 0; r < m_problem.Rounds.size(); ++r) {
+            const RoundPlaces& round = m_problem.Rounds[r];
+            std::vector<int> places(round.Movable.size(), -1);
+            for (std::size_t g = 0; g < places.size(); ++g)
+                for (std::size_t s = 0; s < round.Places.size(); ++s)
+                    if (solution[X(static_cast<int>(r), static_cast<int>(g), static_cast<int>(s))]
+                        > 0.5)
+                        places[g] = static_cast<int>(s);
+            arrangement.push_back(std::move(places));
+        }
+        return arrangement;
+    }
+
     int X(int round, int game, int place) const
     {
         const auto places = static_cast<int>(m_problem.Rounds[round].Places.size());
@@ -234,8 +251,10 @@ Optimum Program::Solve(double seconds) const
     Cbc_solve(model);
 
     Optimum optimum;
-    if (Cbc_bestSolution(model) != nullptr)
+    if (const double* solution = Cbc_bestSolution(model)) {
         optimum.Clashes = m_constant + static_cast<int>(std::lround(Cbc_getObjValue(model)));
+        optimum.Recounted = ClashesOf(m_problem, ArrangementOf(solution));
+    }
     optimum.Proven = Cbc_isProvenOptimal(model) != 0;
     optimum.Bound = m_constant + Cbc_getBestPossibleObjValue(model);
     if (optimum.Proven)
@@ -309,15 +328,37 @@ uint64_t Fingerprint(const ClashProblem& problem)
     return hash;
 }
 
-int CurrentClashes(const ClashProblem& problem)
+Arrangement CurrentArrangement(const ClashProblem& problem)
 {
-    int clashes = 0;
-    const auto placeOf = [&](std::size_t r, const Seat& seat) {
+    Arrangement arrangement;
+    for (const RoundPlaces& round : problem.Rounds)
+        arrangement.push_back(round.Current);
+    return arrangement;
+}
+
+int ClashesOf(const ClashProblem& problem, const Arrangement& arrangement)
+{
+    if (arrangement.size() != problem.Rounds.size())
+        return -1;
+    for (std::size_t r = 0; r < problem.Rounds.size(); ++r) {
         const RoundPlaces& round = problem.Rounds[r];
+        std::vector<int> held(round.Places.size(), 0);
+        if (arrangement[r].size() != round.Movable.size())
+            return -1;
+        for (const int s : arrangement[r]) {
+            if (s < 0 || s >= static_cast<int>(held.size()))
+                return -1;
+            ++held[static_cast<std::size_t>(s)];
+        }
+        if (held != round.Capacity)
+            return -1;
+    }
+    const auto placeOf = [&](std::size_t r, const Seat& seat) {
         return seat.Movable < 0 ? seat.Fixed
-                                : round.Places[static_cast<std::size_t>(
-                                    round.Current[static_cast<std::size_t>(seat.Movable)])];
+                                : problem.Rounds[r].Places[static_cast<std::size_t>(
+                                    arrangement[r][static_cast<std::size_t>(seat.Movable)])];
     };
+    int clashes = 0;
     for (std::size_t r = 0; r + 1 < problem.Rounds.size(); ++r) {
         const auto seats = SeatsOf(problem.Rounds[r]);
         const auto later = SeatsOf(problem.Rounds[r + 1]);

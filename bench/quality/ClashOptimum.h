@@ -41,14 +41,23 @@ ClashProblem ProblemOf(const tallivoranda::document::GameStore& games);
 // round's places and pairings, whatever their arrangement.
 uint64_t Fingerprint(const ClashProblem& problem);
 
-// The clashes of the schedule the problem was taken from, counted through the problem.
-int CurrentClashes(const ClashProblem& problem);
+// Each round's movable games' places, as indexes into the round's Places.
+using Arrangement = std::vector<std::vector<int>>;
+
+// The arrangement of the schedule the problem was taken from.
+Arrangement CurrentArrangement(const ClashProblem& problem);
+
+// The clashes of an arrangement; -1 when it does not fill each round's places exactly.
+int ClashesOf(const ClashProblem& problem, const Arrangement& arrangement);
 
 struct Optimum {
     int Clashes = -1; // the best arrangement found; -1 when none
     double Bound = 0; // no arrangement has fewer
     bool Proven = false;
     double Seconds = 0;
+    // The solver's arrangement counted again without the program: Clashes, unless the model
+    // is wrong. Not stored.
+    int Recounted = -1;
 };
 
 // Solves with CBC, stopping after the seconds; the schedule's own arrangement is the start.

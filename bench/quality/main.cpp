@@ -37,7 +37,7 @@ struct Options {
     int Leagues = 0; // 0: all
     bool Solve = false;
     bool List = false; // print the leagues' details instead
-    double Seconds = 60;
+    double Seconds = 120; // the time limit of each solve
     std::string Optima = TALLIVORANDA_QUALITY_OPTIMA;
 };
 
@@ -125,7 +125,7 @@ RunResult Generate(const League& league, Run run, Row& row)
             marked += (games(r, g).HomeClash ? 1 : 0) + (games(r, g).AwayClash ? 1 : 0);
     result.Problem = ProblemOf(games);
     result.Fingerprint = Fingerprint(result.Problem);
-    const int throughProblem = CurrentClashes(result.Problem);
+    const int throughProblem = ClashesOf(result.Problem, CurrentArrangement(result.Problem));
     if (marked != result.Measured.Clashes || throughProblem != result.Measured.Clashes)
         result.Faults.push_back("clashes counted " + std::to_string(result.Measured.Clashes)
             + ", marked by the engine " + std::to_string(marked) + ", through the problem "
@@ -148,6 +148,12 @@ void SolveRun(const League& league, Run run, RunResult& result, const Options& o
     }
     result.Optimal = SolveClashes(result.Problem, options.Seconds);
     solved[result.Fingerprint] = *result.Optimal;
+    if (result.Optimal->Recounted != result.Optimal->Clashes)
+        result.Faults.push_back("the solver's arrangement has "
+            + std::to_string(result.Optimal->Recounted) + " clashes, not "
+            + std::to_string(result.Optimal->Clashes));
+    if (result.Optimal->Clashes > result.Measured.Clashes)
+        result.Faults.push_back("the optimum has more clashes than the run");
     std::fprintf(stderr, "%s %s: %d clashes, bound %.2f, %s, %.1f s\n", league.Name.c_str(),
         RunName(run), result.Optimal->Clashes, result.Optimal->Bound,
         result.Optimal->Proven ? "proven" : "time limit", result.Optimal->Seconds);
