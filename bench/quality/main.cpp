@@ -2,9 +2,10 @@
 // same rounds and places allow. Each league is generated twice, with Fair times and locations
 // in the fewest-streaks order and with the best methods in the fewest-breaks order; the
 // figures are counted here, and the fewest clashes are read from the optima that --solve
-// proved with CBC and stored.
+// proved with CBC and stored. --solve solves the runs whose rounds and places have no stored
+// optimum (new leagues, or a method that now orders the rounds otherwise), --all every run.
 //
-//     tallivoranda-quality [--leagues N] [--list | --solve [--seconds S]] [--optima FILE]
+//     tallivoranda-quality [--leagues N] [--list | --solve [--all] [--seconds S]] [--optima FILE]
 
 #include "ClashOptimum.h"
 #include "Leagues.h"
@@ -35,7 +36,8 @@ namespace {
 
 struct Options {
     int Leagues = 0; // 0: all
-    bool Solve = false;
+    bool Solve = false; // the runs without a stored optimum for their places
+    bool All = false; // with Solve: every run
     bool List = false; // print the leagues' details instead
     double Seconds = 120; // the time limit of each solve
     std::string Optima = TALLIVORANDA_QUALITY_OPTIMA;
@@ -74,6 +76,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (arg == "--solve") {
             options.Solve = true;
+        } else if (arg == "--all") {
+            options.All = true;
         } else if (arg == "--list") {
             options.List = true;
         } else if (arg == "--leagues" && hasValue) {
@@ -84,8 +88,8 @@ std::optional<Options> ReadOptions(int argc, char** argv)
             options.Optima = argv[++i];
         } else {
             std::fprintf(stderr,
-                "Usage: tallivoranda-quality [--leagues N] [--list | --solve [--seconds S]] "
-                "[--optima FILE]\n");
+                "Usage: tallivoranda-quality [--leagues N] [--list | --solve [--all] "
+                "[--seconds S]] [--optima FILE]\n");
             return std::nullopt;
         }
     }
@@ -214,7 +218,7 @@ struct OptimumTotals {
 void PrintTable(const std::vector<Row>& rows)
 {
     std::printf("%-8s %5s %5s | %27s | %16s | %11s | %9s | %16s | %11s | %13s\n", "", "", "",
-        "clashes", "double bookings", "no location", "spread", "breaks", "streaks", "seconds");
+        "clashes", "double bookings", "no location", "spread", "breaks", "streaks", "ms");
     std::printf("%-8s %5s %5s | %6s %6s %6s %6s | %5s %5s %4s | %5s %5s | %4s %4s | %5s %5s %4s "
                 "| %5s %5s | %6s %6s\n",
         "league", "teams", "rnds", "Fair", "optF", "Best", "optB", "Fair", "Best", "min", "Fair",
@@ -230,12 +234,12 @@ void PrintTable(const std::vector<Row>& rows)
         const int realTeams = row.Spec.Largest ? row.Teams : row.Spec.Teams;
         const int fewest = FewestBreaks(realTeams, RoundRobinCycles(row.Spec));
         std::printf("%-8s %5d %5d | %6d %6s %6d %6s | %5d %5d %4d | %5d %5d | %4d %4d | %5d %5d "
-                    "%4s | %5d %5d | %6.2f %6.2f\n",
+                    "%4s | %5d %5d | %6.1f %6.1f\n",
             row.Spec.Name.c_str(), realTeams, row.Rounds, f.Clashes, OptimumText(row.Fair).c_str(),
             b.Clashes, OptimumText(row.Best).c_str(), f.DoubleBookings, b.DoubleBookings,
             b.FewestDoubleBookings, f.Unlocated, b.Unlocated, f.Spread, b.Spread, f.Breaks,
-            b.Breaks, Number(fewest).c_str(), f.Streaks, b.Streaks, row.Fair.Seconds,
-            row.Best.Seconds);
+            b.Breaks, Number(fewest).c_str(), f.Streaks, b.Streaks, 1000 * row.Fair.Seconds,
+            1000 * row.Best.Seconds);
         total[0] += f.Clashes;
         total[1] += b.Clashes;
         total[2] += f.DoubleBookings;
@@ -257,10 +261,10 @@ void PrintTable(const std::vector<Row>& rows)
         missing += (row.Fair.Optimal ? 0 : 1) + (row.Best.Optimal ? 0 : 1);
     }
     std::printf("%-8s %5s %5s | %6ld %6ld %6ld %6ld | %5ld %5ld %4ld | %5ld %5ld | %4ld %4ld | "
-                "%5ld %5ld %4ld | %5ld %5ld | %6.2f %6.2f\n",
+                "%5ld %5ld %4ld | %5ld %5ld | %6.1f %6.1f\n",
         "total", "", "", total[0], fair.Optimum, total[1], best.Optimum, total[2], total[3],
         total[4], total[12], total[13], total[5], total[6], total[7], total[8], total[9], total[10],
-        total[11], fairSeconds, bestSeconds);
+        total[11], 1000 * fairSeconds, 1000 * bestSeconds);
     std::printf(
         "\noptF, optB: the fewest clashes of the Fair and the Best run's rounds and places"
         " (* best found when the time limit stopped the proof; ? not solved for these"
@@ -337,13 +341,12 @@ int Main(int argc, char** argv)
         row.Best = Generate(league, Run::Best, row);
         for (const auto& [run, result] :
             { std::pair { Run::Fair, &row.Fair }, std::pair { Run::Best, &row.Best } }) {
-            if (options->Solve) {
+            Lookup(league, run, *result, stored);
+            if (options->Solve && (options->All || !result->Optimal)) {
                 SolveRun(league, run, *result, *options, solved);
                 if (result->Optimal)
                     stored[{ league.Name, RunName(run) }]
                         = { result->Fingerprint, *result->Optimal };
-            } else {
-                Lookup(league, run, *result, stored);
             }
             for (const std::string& fault : result->Faults)
                 std::printf("%s %s: %s\n", league.Name.c_str(), RunName(run), fault.c_str());
