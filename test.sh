@@ -65,6 +65,14 @@ run_benchmarks() {
             failed=1
         fi
     done
+    # The quality benchmark's quick subset; it fails where its own counts and the engine's
+    # disagree. Built only where CBC is found.
+    local quality=build-rel/bench/quality/tallivoranda-quality
+    if [ -x "$quality" ] && ! "$quality" --leagues 3 >"$quality.log" 2>&1; then
+        tail -n 20 "$quality.log"
+        echo "$quality failed (log in $quality.log)"
+        failed=1
+    fi
     return $failed
 }
 
