@@ -4,7 +4,7 @@
 TALLIVORANDA_PACKAGES=(
     cmake g++ make pkg-config
     libgtest-dev libbenchmark-dev
-    liblemon-dev
+    liblemon-dev coinor-libcbc-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     fonts-liberation2 fonts-dejavu-core
