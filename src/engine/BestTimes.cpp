@@ -436,12 +436,7 @@ BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& 
     BestTimesResult result;
     result.ForcedClashes = arrangement.Forced();
     result.InputClashes = result.Clashes = arrangement.Clashes();
-    if (result.InputClashes <= result.ForcedClashes)
-        return result;
 
-    // The rounds placed afresh one after another, then swept to a standstill; the arrangement
-    // given is the first to beat. Sweeping from the arrangement given as well never found fewer
-    // clashes on the leagues measured and doubled the time.
     Score best = arrangement.Measure();
     std::vector<Place> bestPlaces = arrangement.Places();
     const auto keep = [&](const Score& score) {
@@ -450,9 +445,18 @@ BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& 
             bestPlaces = arrangement.Places();
         }
     };
-    arrangement.PlaceForward(result.ForcedClashes);
-    keep(arrangement.Measure());
-    arrangement.Sweep(result.ForcedClashes, keep);
+    if (result.InputClashes > result.ForcedClashes) {
+        // The rounds placed afresh one after another, then swept to a standstill; the
+        // arrangement given is the first to beat. Sweeping from the arrangement given as well
+        // never found fewer clashes on the leagues measured and doubled the time.
+        arrangement.PlaceForward(result.ForcedClashes);
+        keep(arrangement.Measure());
+        arrangement.Sweep(result.ForcedClashes, keep);
+        arrangement.Restore(bestPlaces);
+    }
+    // Then the spread over the times is evened out from the best arrangement: each round placed
+    // against both neighbours never adds a clash, so the clashes stay where they are.
+    arrangement.Sweep(-1, keep);
 
     arrangement.Restore(bestPlaces);
     for (int r = 1; r <= games.RoundCount; ++r) {

@@ -30,8 +30,9 @@ struct BestTimesResult {
 // team's games over the playing times (the smallest sum over teams and time columns of the
 // squared counts; times is 1-based as the time pass loads it, column T + 1 counts the games
 // without a time), then at the fewest games moved from the arrangement given. Never ends with
-// more clashes than it was given, stops as soon as it reaches ForcedTimeClashes, and bounds its
-// work so as to stay quick on any calendar. Deterministic.
+// more clashes than it was given, stops looking for fewer clashes as soon as it reaches
+// ForcedTimeClashes (then only evens out the spread), and bounds its work so as to stay quick
+// on any calendar. Deterministic.
 BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& times);
 
 // The clashes no arrangement inside the rounds can avoid: a team's clash between rounds r and

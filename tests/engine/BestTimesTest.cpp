@@ -281,28 +281,33 @@ TEST_F(BestTimes, StopsAtTheClashesThatEveryArrangementHas)
 
 TEST_F(BestTimes, SpreadsEachTeamsGamesOverTheTimesWhereClashesTie)
 {
-    // Four teams, one game at 10:00 and one at 14:00 a round; rounds 1 and 2 share a Saturday,
-    // so two teams clash whatever the arrangement, round 3 lies a week later and clashes with
-    // nothing. As given, teams 1 and 4 play all three games at one time.
+    // Four teams, one game at 10:00 and one at 14:00 a round. With rounds 1 and 2 on one
+    // Saturday two teams clash whatever the arrangement; with every round on a Saturday of its
+    // own nobody clashes, and the spread is all there is to improve. As given, teams 1 and 4
+    // play all three games at one time.
     const DateTime ten = EncodeTime(10, 0, 0, 0), two = EncodeTime(14, 0, 0, 0);
     SetTeams(4);
-    SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 1, 2 }, { 3, 4 } } });
-    for (int r = 1; r <= 3; ++r) {
-        const DateTime date = r == 3 ? Sat6 + 7 : Sat6;
-        Data.Games.SetDate(r, 1, date);
-        Data.Games.SetTime(r, 1, ten);
-        Data.Games.SetDate(r, 2, date);
-        Data.Games.SetTime(r, 2, two);
-    }
-    ASSERT_EQ(MarkedClashes(), 2);
+    for (const bool shared : { true, false }) {
+        SCOPED_TRACE(shared ? "rounds 1 and 2 share a Saturday" : "a Saturday each");
+        SetRounds({ { { 1, 2 }, { 3, 4 } }, { { 1, 3 }, { 2, 4 } }, { { 1, 2 }, { 3, 4 } } });
+        for (int r = 1; r <= 3; ++r) {
+            const DateTime date = shared ? (r == 3 ? Sat6 + 7 : Sat6) : Sat6 + 7 * (r - 1);
+            Data.Games.SetDate(r, 1, date);
+            Data.Games.SetTime(r, 1, ten);
+            Data.Games.SetDate(r, 2, date);
+            Data.Games.SetTime(r, 2, two);
+        }
+        const int clashes = shared ? 2 : 0;
+        ASSERT_EQ(MarkedClashes(), clashes);
 
-    const BestTimesResult result = ArrangeBestTimes(Data.Games, { 0, ten, two });
-    EXPECT_EQ(result.Clashes, 2);
-    for (int team = 1; team <= 4; ++team) {
-        int atTen = 0;
-        for (int r = 1; r <= 3; ++r)
-            atTen += Data.Games.GetTime(r, Data.Games.FindTeamGame(r, team)) == ten;
-        EXPECT_TRUE(atTen == 1 || atTen == 2) << team;
+        const BestTimesResult result = ArrangeBestTimes(Data.Games, { 0, ten, two });
+        EXPECT_EQ(result.Clashes, clashes);
+        for (int team = 1; team <= 4; ++team) {
+            int atTen = 0;
+            for (int r = 1; r <= 3; ++r)
+                atTen += Data.Games.GetTime(r, Data.Games.FindTeamGame(r, team)) == ten;
+            EXPECT_TRUE(atTen == 1 || atTen == 2) << team;
+        }
     }
 }
 
