@@ -16,7 +16,9 @@
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -151,13 +153,23 @@ void SolveRun(const League& league, Run run, RunResult& result, const Options& o
         return;
     }
     result.Optimal = SolveClashes(result.Problem, options.Seconds);
-    solved[result.Fingerprint] = *result.Optimal;
-    if (result.Optimal->Recounted != result.Optimal->Clashes)
-        result.Faults.push_back("the solver's arrangement has "
-            + std::to_string(result.Optimal->Recounted) + " clashes, not "
-            + std::to_string(result.Optimal->Clashes));
-    if (result.Optimal->Clashes > result.Measured.Clashes)
-        result.Faults.push_back("the optimum has more clashes than the run");
+    Optimum& optimum = *result.Optimal;
+    if (optimum.Proven) {
+        if (optimum.Recounted != optimum.Clashes)
+            result.Faults.push_back("the solver's arrangement has "
+                + std::to_string(optimum.Recounted) + " clashes, not "
+                + std::to_string(optimum.Clashes));
+        if (optimum.Clashes > result.Measured.Clashes)
+            result.Faults.push_back("the optimum has more clashes than the run");
+    } else {
+        // Stopped by the time limit, the solver's arrangement need not have its clash variables
+        // tight, and the run's own arrangement may be better: the best known is the fewest of
+        // the three, proven once it meets the bound.
+        optimum.Clashes = std::min({ optimum.Clashes < 0 ? INT_MAX : optimum.Clashes,
+            optimum.Recounted < 0 ? INT_MAX : optimum.Recounted, result.Measured.Clashes });
+        optimum.Proven = optimum.Clashes <= static_cast<int>(std::ceil(optimum.Bound - 1e-6));
+    }
+    solved[result.Fingerprint] = optimum;
     std::fprintf(stderr, "%s %s: %d clashes, bound %.2f, %s, %.1f s\n", league.Name.c_str(),
         RunName(run), result.Optimal->Clashes, result.Optimal->Bound,
         result.Optimal->Proven ? "proven" : "time limit", result.Optimal->Seconds);
