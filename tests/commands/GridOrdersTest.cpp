@@ -16,7 +16,7 @@ using namespace tallivoranda::commands;
 // The orders a click on each column title gives the schedule grid, held by the rows they show
 // and not by how the table makes them, so that another table can be put under the grid.
 // Five teams and the bye over Saturdays with two rounds a day, Fair times at two playing times
-// and Fair locations on two grounds: every column has equal keys somewhere.
+// and Fair locations on two grounds, so the status, day and ground columns meet equal keys.
 class GridOrders : public LeagueFixture {
 protected:
     GridOrders()
