@@ -42,9 +42,14 @@ protected:
     {
         TMemDataSet& table = Data.ScheduleData;
         std::string rows;
-        for (int row = 1; row <= table.RecordCount(); ++row)
-            rows += (row > 1 ? " " : "") + table.DisplayTextAt(row, *Data.SchedRoundNo) + "."
-                + table.DisplayTextAt(row, *Data.SchedGameNo);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely about "literal" + string.
+        for (int row = 1; row <= table.RecordCount(); ++row) {
+            if (row > 1)
+                rows += ' ';
+            rows += table.DisplayTextAt(row, *Data.SchedRoundNo);
+            rows += '.';
+            rows += table.DisplayTextAt(row, *Data.SchedGameNo);
+        }
         return rows;
     }
     std::string Current()
