@@ -4,7 +4,7 @@
 TALLIVORANDA_PACKAGES=(
     cmake g++ make pkg-config
     libgtest-dev libbenchmark-dev
-    liblemon-dev coinor-libcbc-dev
+    liblemon-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
     fonts-liberation2 fonts-dejavu-core
@@ -18,10 +18,12 @@ TALLIVORANDA_PACKAGES=(
 
 # What test.sh needs on top: clang for the fuzzing step, with its runtime (the sanitizers and
 # libFuzzer), which clang only recommends and so does not bring in here; the locale sources, from
-# which the tests' second run compiles its Arabic (Egypt) locale.
+# which the tests' second run compiles its Arabic (Egypt) locale; CBC, with which the quality
+# benchmark proves its optima (the program itself does not need it).
 TALLIVORANDA_TEST_PACKAGES=(
     clang-14 libclang-rt-14-dev
     locales
+    coinor-libcbc-dev
 )
 
 # ensure_packages LOG PACKAGE...: installs the packages that are missing. apt's many lines go to
