@@ -1,5 +1,7 @@
 #include "engine/BestTimes.h"
 
+#include "engine/TimeAssigner.h"
+
 #include <lemon/network_simplex.h>
 #include <lemon/smart_graph.h>
 
@@ -40,17 +42,6 @@ bool PlacesClash(const Place& first, const Place& next, int days)
     if (first.Time != 0 && moment == next.Date + next.Time)
         return true;
     return days > 0 && std::abs(first.Date - next.Date) < days;
-}
-
-int ColumnOf(const std::vector<DateTime>& times, DateTime time)
-{
-    const int count = static_cast<int>(times.size()) - 1;
-    if (time == 0)
-        return count + 1;
-    for (int k = 1; k <= count; ++k)
-        if (times[k] == time)
-            return k;
-    return 0;
 }
 
 // What the pass compares, in this order; smaller is better.
@@ -280,7 +271,7 @@ void Arrangement::CountGame(int round, int game, int amount)
     const std::size_t cell = Cell(round, game);
     if (m_places[cell].Date <= 0)
         return;
-    if (const int column = ColumnOf(m_times, m_places[cell].Time); column != 0) {
+    if (const int column = TimeIndexIn(m_times, m_places[cell].Time); column != 0) {
         Count(m_home[cell], column) += amount;
         Count(m_away[cell], column) += amount;
     }
@@ -332,7 +323,7 @@ bool Arrangement::PlaceRound(int round, bool withNext)
         CountGame(round, g, -1);
     std::vector<int> columns(placeCount);
     for (int j = 0; j < placeCount; ++j)
-        columns[j] = places[j].Date > 0 ? ColumnOf(m_times, places[j].Time) : 0;
+        columns[j] = places[j].Date > 0 ? TimeIndexIn(m_times, places[j].Time) : 0;
     std::vector<int> clashes(static_cast<std::size_t>(gameCount) * placeCount);
     std::vector<int64_t> spread(clashes.size());
     int64_t spreadBound = 0;

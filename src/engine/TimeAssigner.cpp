@@ -35,17 +35,6 @@ namespace {
 
 constexpr int TeamNumbers = 256; // a stored team number is 8-bit
 
-int TimeIndexIn(const std::vector<DateTime>& times, DateTime time)
-{
-    const int count = static_cast<int>(times.size()) - 1;
-    if (time == 0)
-        return count + 1;
-    for (int k = 1; k <= count; ++k)
-        if (times[k] == time)
-            return k;
-    return 0;
-}
-
 // Which team numbers name the bye team. The teams table does not change during a pass.
 class ByeTeams {
 public:
@@ -631,6 +620,17 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
 }
 
 } // namespace
+
+int TimeIndexIn(const std::vector<DateTime>& times, DateTime time)
+{
+    const int count = static_cast<int>(times.size()) - 1;
+    if (time == 0)
+        return count + 1;
+    for (int k = 1; k <= count; ++k)
+        if (times[k] == time)
+            return k;
+    return 0;
+}
 
 TimeAssigner::TimeAssigner(ScheduleDocument& data)
     : m_data(data)

@@ -16,6 +16,10 @@ namespace tallivoranda::engine {
 
 class TeamTotals;
 
+// The column of a time of day in a 1-based list of playing times (entry 0 unused): T + 1 for
+// 0, else the first playing time equal to it, 0 when none is.
+int TimeIndexIn(const std::vector<DateTime>& times, DateTime time);
+
 // Gives the games of the schedule their playing dates and times from the slot list, by the
 // time method of the generation settings, repairs time clashes by exchanging pairings within a
 // round, reports the clashes that remain, and marks every game's clash flags. Also counts games

@@ -4,9 +4,9 @@
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
+#include "engine/HandMadeLeague.h"
 #include "engine/Pairing.h"
 #include "engine/TimeAssigner.h"
-#include "support/DocumentFixture.h"
 #include "support/NumberedName.h"
 
 #include <algorithm>
@@ -28,41 +28,12 @@ namespace {
 constexpr int Saturday = 7;
 const DateTime Sat6 = EncodeDate(2004, 3, 6); // a Saturday
 
-using Pairing = std::pair<int, int>;
-using Rounds = std::vector<std::vector<Pairing>>;
 // Everything of a game but its place.
 using Fixed = std::tuple<int, int, int, GameStatus>;
 using Moment = std::pair<DateTime, DateTime>;
 
-class BestTimes : public DocumentFixture {
+class BestTimes : public HandMadeLeague {
 protected:
-    ~BestTimes() override
-    {
-        Data.Periods().FreeEditPeriod();
-        Data.Games.Clear();
-        Data.Games.GenerateSettings = GenerationSettings {};
-    }
-
-    // Teams "T1".."Tn", and the bye team after them when n is odd.
-    void SetTeams(int count)
-    {
-        for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
-        if (count % 2 != 0)
-            AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
-        Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
-    }
-
-    void SetRounds(const Rounds& rounds)
-    {
-        Data.Games.RoundCount = static_cast<int>(rounds.size());
-        for (int r = 1; r <= Data.Games.RoundCount; ++r)
-            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
-                GameStore::InitGame(
-                    Data.Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
-    }
-
     // The playing times, in the times table and in a period over the given days with
     // places[k] games at time k and anyTime games without a time on each of them.
     void SetPlaces(DateTime from, DateTime to, const std::vector<int>& days, const Strings& times,

@@ -5,10 +5,10 @@
 #include "document/GameStore.h"
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
+#include "engine/HandMadeLeague.h"
 #include "engine/Pairing.h"
 #include "engine/ScheduleTable.h"
 #include "engine/TeamTotals.h"
-#include "support/DocumentFixture.h"
 #include "support/NumberedName.h"
 #include "support/TestClock.h"
 
@@ -66,48 +66,18 @@ GameKey KeyOf(const Game& g)
         g.AwayClash };
 }
 
-using Pairing = std::pair<int, int>;
-using Rounds = std::vector<std::vector<Pairing>>;
-
-class AssigningTimes : public DocumentFixture {
+class AssigningTimes : public HandMadeLeague {
 protected:
     AssigningTimes()
     {
         User.Clock.Set(Date(2004, 1, 1));
         Data.Games.Clear();
     }
-    ~AssigningTimes() override
-    {
-        Data.Periods().FreeEditPeriod();
-        Data.Games.Clear();
-        Data.Games.GenerateSettings = GenerationSettings {};
-    }
-
-    // Teams "T1".."Tn", and the bye team after them when n is odd.
-    void SetTeams(int count)
-    {
-        for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
-        if (count % 2 != 0)
-            AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
-        Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
-    }
 
     void Pair(int rounds)
     {
         Data.Games.RoundCount = rounds;
         PairAllRounds(Data);
-    }
-
-    // Hand-made pairings, one list of games per round.
-    void SetRounds(const Rounds& rounds)
-    {
-        Data.Games.RoundCount = static_cast<int>(rounds.size());
-        for (int r = 1; r <= Data.Games.RoundCount; ++r)
-            for (int g = 1; g <= Data.Games.GamesPerRound; ++g)
-                GameStore::InitGame(
-                    Data.Games(r, g), rounds[r - 1][g - 1].first, rounds[r - 1][g - 1].second);
     }
 
     void AddTimeRows(const Strings& times)
