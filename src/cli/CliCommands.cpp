@@ -178,7 +178,7 @@ int RunInfo(const std::vector<std::string>& args)
                   << (byes ? " and the bye team" : "") << '\n'
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'
                   << "Times: " << data.TimesData.RecordCount() << '\n'
-                  << "Playing dates: " << data.DatesData.RecordCount() << '\n'
+                  << "Playing dates: " << data.PlayingDates.Count() << '\n'
                   << "Rounds: " << data.Games.RoundCount << '\n'
                   << "Games: " << data.ScheduleData.RecordCount() << '\n';
         // Only a schedule with games left out of the calendar gets the line.

@@ -116,13 +116,14 @@ public:
     }
     void Clear() { Assign({}); }
 
-    void AddListener(RowListener* listener)
+    // Listening does not change the rows, so a const list can be listened to.
+    void AddListener(RowListener* listener) const
     {
         if (listener
             && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
             m_listeners.push_back(listener);
     }
-    void RemoveListener(RowListener* listener)
+    void RemoveListener(RowListener* listener) const
     {
         m_listeners.erase(
             std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
@@ -145,7 +146,7 @@ private:
     }
 
     std::vector<Row> m_rows;
-    std::vector<RowListener*> m_listeners;
+    mutable std::vector<RowListener*> m_listeners;
 };
 
 } // namespace tallivoranda::document

@@ -62,10 +62,9 @@ ScheduleDocument::ScheduleDocument(const PortSet& ports)
     TimesSource.DataSet = &TimesData;
     PreferencesSource.DataSet = &PreferencesData;
     ScheduleSource.DataSet = &ScheduleData;
-    DatesSource.DataSet = &DatesData;
     CalendarSource.DataSet = &CalendarData;
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &TimesData, &PreferencesData,
-             &ScheduleData, &DatesData, &CalendarData })
+    for (TMemDataSet* table :
+        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &ScheduleData, &CalendarData })
         table->ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
@@ -163,10 +162,6 @@ void ScheduleDocument::CreateFields()
     SchedHomeTeam = schedField("HomeTeam", ftString, 40, "Home Team", 20);
     SchedAwayTeam = schedField("AwayTeam", ftString, 40, "Away Team", 20);
 
-    DatesData.SetFieldsDefinitionItems({ "GameDay;1;3;0", "GameDates;11;0;0" });
-    DatesGameDay = &DatesData.AddField("GameDay", ftString, 3);
-    DatesGameDates = &DatesData.AddField("GameDates", ftDateTime);
-
     CalendarData.SetFieldsDefinitionItems(
         { "CalendarID;14;0;0", "FromDate;11;0;0", "ToDate;11;0;0", "GameDays;1;14;0" });
     CalendarID = &CalendarData.AddField("CalendarID", ftAutoInc);
@@ -227,7 +222,6 @@ void ScheduleDocument::WireEvents()
     auto dateText
         = [this](TField& f, std::string& text, bool display) { DateGetText(f, text, display); };
     SchedDate->OnGetText = dateText;
-    DatesGameDates->OnGetText = dateText;
 
     auto calendarText = [this](TField& f, std::string& text, bool display) {
         CalendarDateGetText(f, text, display);
@@ -246,11 +240,12 @@ void ScheduleDocument::WireEvents()
 void ScheduleDocument::ResetDocument()
 {
     for (TMemDataSet* table : { &LocationsData, &TeamsData, &TimesData, &PreferencesData,
-             &ScheduleData, &CalendarData, &DatesData }) {
+             &ScheduleData, &CalendarData }) {
         if (!table->Active())
             table->Open();
         table->EmptyTable();
     }
+    PlayingDates.Clear();
     RenewGameTimes();
     m_periods = std::make_unique<PeriodList>();
 
@@ -504,8 +499,6 @@ void ScheduleDocument::PeriodToRecord(const CalendarPeriod& period)
 
 void ScheduleDocument::BuildDates()
 {
-    DatesSource.SetEnabled(true);
-    DatesData.EmptyTable();
     GameTimeList& slots = *RenewGameTimes();
 
     const TBookmark mark = CalendarData.GetBookmark();
@@ -534,19 +527,18 @@ void ScheduleDocument::BuildDates()
     // The dates that handing out every place would meet (Reset, then Next until EmptySlot),
     // found in one pass over the slots, so that the cost does not grow with the counts: Next
     // reaches every slot once, except a first slot whose count is not positive.
+    std::vector<PlayingDate> dates;
     DateTime last = 0;
     for (int i = 0; i < slots.Count(); ++i) {
         const GameSlot& slot = slots.Items(i);
         if (i == 0 && slot.Count <= 0)
             continue;
         if (slot.Date > last) {
-            DatesData.Append();
-            DatesGameDates->SetAsDateTime(slot.Date);
-            DatesGameDay->SetAsString(DayName(slot.Date));
-            DatesData.Post();
+            dates.push_back({ slot.Date });
             last = slot.Date;
         }
     }
+    PlayingDates.Assign(std::move(dates));
     m_ports.PendingEvents.ProcessPendingEvents();
 }
 

@@ -6,6 +6,7 @@
 #include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/MemDataSet.h"
+#include "document/PlayingDates.h"
 
 #include <memory>
 #include <string>
@@ -83,7 +84,6 @@ public:
     TMemDataSet TimesData { "TimesData" };
     TMemDataSet PreferencesData { "PreferencesData" };
     TMemDataSet ScheduleData { "ScheduleData" };
-    TMemDataSet DatesData { "DatesData" };
     TMemDataSet CalendarData { "CalendarData" };
 
     // Lookups by key and by position over the three detail lists.
@@ -92,7 +92,10 @@ public:
     DetailLookups TimesLookup { TimesData, "TimeValue", "TimeID" };
 
     TDataSource LocationsSource, TeamsSource, TimesSource, PreferencesSource, ScheduleSource,
-        DatesSource, CalendarSource;
+        CalendarSource;
+
+    // The dates the calendar periods give games, in date order (BuildDates).
+    PlayingDateList PlayingDates;
 
     // Field objects.
     TField* FlocationID = nullptr;
@@ -115,8 +118,6 @@ public:
     TField* SchedHomeTeam = nullptr;
     TField* SchedAwayTeam = nullptr;
     TField* SchedIntTime = nullptr;
-    TField* DatesGameDay = nullptr;
-    TField* DatesGameDates = nullptr;
     TField* CalendarID = nullptr;
     TField* CalendarFromDate = nullptr;
     TField* CalendarToDate = nullptr;

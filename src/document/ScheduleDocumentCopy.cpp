@@ -14,13 +14,13 @@ namespace {
 template <class Document> auto TablesOf(Document& data)
 {
     return std::array { &data.LocationsData, &data.TeamsData, &data.TimesData,
-        &data.PreferencesData, &data.ScheduleData, &data.DatesData, &data.CalendarData };
+        &data.PreferencesData, &data.ScheduleData, &data.CalendarData };
 }
 
 template <class Document> auto SourcesOf(Document& data)
 {
     return std::array { &data.LocationsSource, &data.TeamsSource, &data.TimesSource,
-        &data.PreferencesSource, &data.ScheduleSource, &data.DatesSource, &data.CalendarSource };
+        &data.PreferencesSource, &data.ScheduleSource, &data.CalendarSource };
 }
 
 } // namespace
@@ -63,6 +63,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     PreferencesChanged = other.PreferencesChanged;
     ScheduleExists = other.ScheduleExists;
     NextPeriodDate = other.NextPeriodDate;
+    PlayingDates = other.PlayingDates;
 
     const auto mySources = SourcesOf(*this);
     const auto theirSources = SourcesOf(other);

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/DBGrid.h"
 #include "ui/DataLink.h"
+#include "ui/PlayingDatesModel.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/QtConvert.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,12 +55,13 @@ bool Pending(const TMemDataSet& table)
     return table.State() == TDataSetState::Edit || table.State() == TDataSetState::Insert;
 }
 
-// Wide enough for the row indicator, every column and a vertical scroll bar.
-int GridWidth(const TDBGrid& grid)
+// Wide enough for the row indicator (where there is one), every column and a vertical scroll bar.
+int GridWidth(const QTableView& grid)
 {
     const QHeaderView& indicator = *grid.verticalHeader();
     int width = 2 * grid.frameWidth()
-        + std::max(indicator.minimumWidth(), indicator.sizeHint().width())
+        + (indicator.isHidden() ? 0
+                                : std::max(indicator.minimumWidth(), indicator.sizeHint().width()))
         + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int column = 0; column < grid.model()->columnCount(); ++column)
         width += grid.columnWidth(column);
@@ -75,7 +78,7 @@ DatesDialog::DatesDialog(
     , pnlCalendar(new QWidget)
     , grdCalendar(new TDBGrid)
     , Splitter(new QSplitter(Qt::Horizontal))
-    , grdDates(new TDBGrid)
+    , grdDates(new QTableView)
     , DateTimePicker(new QDateEdit(grdCalendar->viewport()))
     , BitBtn(new QToolButton(grdCalendar->viewport()))
     , m_data(document)
@@ -133,8 +136,16 @@ void DatesDialog::BuildWindow()
     grdCalendar->installEventFilter(this);
     grdCalendar->viewport()->installEventFilter(this);
 
-    grdDates->SetDataSource(&m_data.DatesSource);
-    grdDates->SetReadOnly(true);
+    grdDates->setModel(new PlayingDatesModel(m_data, grdDates));
+    grdDates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDates->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDates->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDates->setWordWrap(false);
+    grdDates->verticalHeader()->hide();
+    grdDates->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdDates->verticalHeader()->setDefaultSectionSize(grdDates->fontMetrics().height() + 6);
+    grdDates->horizontalHeader()->setHighlightSections(false);
+    grdDates->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdDates->setFocusPolicy(Qt::ClickFocus);
     QPalette buttonFace = grdDates->palette();
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
@@ -243,8 +254,8 @@ void DatesDialog::SizeGrids()
     const std::string sample = FormatDateTime(m_data.Formats.Date, EncodeDate(2028, 9, 28));
     const int datesWidth = std::max(
         DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
-    grdDates->SetColumns(
-        { { "GameDay", " ", dayWidth }, { "GameDates", "Game Dates", datesWidth } });
+    grdDates->setColumnWidth(PlayingDatesModel::DayColumn, dayWidth);
+    grdDates->setColumnWidth(PlayingDatesModel::DateColumn, datesWidth);
 
     const int calendarWidth = GridWidth(*grdCalendar);
     grdCalendar->setMinimumWidth(calendarWidth);

@@ -9,6 +9,7 @@ class QDateEdit;
 class QKeyEvent;
 class QPushButton;
 class QSplitter;
+class QTableView;
 class QToolButton;
 
 namespace tallivoranda::document {
@@ -46,7 +47,8 @@ public:
     QWidget* const pnlCalendar;
     TDBGrid* const grdCalendar;
     QSplitter* const Splitter;
-    TDBGrid* const grdDates;
+    // The playing dates, read only.
+    QTableView* const grdDates;
     QDateEdit* const DateTimePicker;
     QToolButton* const BitBtn;
 

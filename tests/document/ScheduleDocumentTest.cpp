@@ -1,4 +1,5 @@
 #include "document/ScheduleDocument.h"
+#include "base/DateFormat.h"
 #include "base/TextUtils.h"
 #include "document/CalendarPeriod.h"
 #include "document/CalendarText.h"
@@ -32,10 +33,11 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
     for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
-             &Data.PreferencesData, &Data.ScheduleData, &Data.DatesData, &Data.CalendarData }) {
+             &Data.PreferencesData, &Data.ScheduleData, &Data.CalendarData }) {
         EXPECT_TRUE(t->Active()) << t->Name();
         EXPECT_EQ(t->RecordCount(), 0) << t->Name();
     }
+    EXPECT_TRUE(Data.PlayingDates.Empty());
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
@@ -214,9 +216,8 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         second.TimesData.Cancel();
 
         // The data-aware controls and the filter show a table's errors through its document.
-        for (TMemDataSet* table :
-            { &second.LocationsData, &second.TeamsData, &second.TimesData, &second.PreferencesData,
-                &second.ScheduleData, &second.DatesData, &second.CalendarData }) {
+        for (TMemDataSet* table : { &second.LocationsData, &second.TeamsData, &second.TimesData,
+                 &second.PreferencesData, &second.ScheduleData, &second.CalendarData }) {
             EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
         }
         EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
@@ -384,6 +385,19 @@ protected:
             slots.push_back(list.Keys(i) + "=" + std::to_string(list.Items(i).Count));
         return slots;
     }
+
+    // The playing dates as "Sat 2004-03-06".
+    Strings PlayingDays()
+    {
+        Strings days;
+        for (const PlayingDate& day : Data.PlayingDates) {
+            std::string text = DayName(day.Date);
+            text += ' ';
+            text += FormatDateTime("yyyy-mm-dd", day.Date);
+            days.push_back(text);
+        }
+        return days;
+    }
 };
 
 TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
@@ -396,15 +410,14 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
     EXPECT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=2" }));
     EXPECT_EQ(Data.GameTimes()->Total(), 4);
-    EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDay), (Strings { "Sat", "Sat" }));
-    EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDates).size(), 2u);
+    EXPECT_EQ(PlayingDays(), (Strings { "Sat 2004-03-06", "Sat 2004-03-13" }));
     EXPECT_TRUE(Data.Modified);
 
     Data.CalendarData.First();
     Data.CalendarData.Delete();
     EXPECT_EQ(Data.Periods().Count(), 0);
     EXPECT_EQ(Data.GameTimes()->Total(), 0);
-    EXPECT_EQ(Data.DatesData.RecordCount(), 0);
+    EXPECT_TRUE(Data.PlayingDates.Empty());
 }
 
 TEST_F(Calendar, OverlappingPeriodsResolveCellByCell)
@@ -423,7 +436,7 @@ TEST_F(Calendar, OverlappingPeriodsResolveCellByCell)
         AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), 2);
         AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), c.laterCount);
         EXPECT_EQ(Slots(), c.slots) << c.laterCount;
-        EXPECT_EQ(Data.DatesData.RecordCount(), c.slots.empty() ? 0 : 1);
+        EXPECT_EQ(Data.PlayingDates.Count(), c.slots.empty() ? 0 : 1);
     }
 }
 
@@ -431,7 +444,7 @@ TEST_F(Calendar, AnyTimeComesBeforeTheTimedSlotsOfItsDay)
 {
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 7), 2, 1, 4);
     EXPECT_EQ(Slots(), (Strings { "200403060000=4", "200403061700=2", "200403071700=1" }));
-    EXPECT_EQ(Column(Data.DatesData, *Data.DatesGameDay), (Strings { "Sat", "Sun" }));
+    EXPECT_EQ(PlayingDays(), (Strings { "Sat 2004-03-06", "Sun 2004-03-07" }));
 }
 
 TEST_F(Calendar, APeriodEndingBeforeItStartsGivesNoDates)

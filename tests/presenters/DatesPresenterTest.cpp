@@ -90,7 +90,7 @@ TEST_F(CalendarEditing, PickedDatesReachTheRowAndItsPeriodAndThePostRebuildsTheD
     EXPECT_EQ(Data.CurrentPeriod()->FromDate, EncodeDate(2004, 3, 6));
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, EncodeDate(2004, 3, 13));
     Data.CalendarData.Post();
-    EXPECT_EQ(Data.DatesData.RecordCount(), 2);
+    EXPECT_EQ(Data.PlayingDates.Count(), 2);
     EXPECT_EQ(Data.GameTimes()->Total(), 4);
 
     // An empty cell offers the day after the next period's date.

@@ -115,7 +115,7 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_EQ(period.ToDate, EncodeDate(2004, 4, 24));
     EXPECT_EQ(period.GameCounts(7, 2), 1);
     EXPECT_EQ(period.GameCounts(6, 2), -1) << "counts no line names stay unset";
-    EXPECT_EQ(Data.DatesData.RecordCount(), 8) << "the playing dates were rebuilt";
+    EXPECT_EQ(Data.PlayingDates.Count(), 8) << "the playing dates were rebuilt";
     EXPECT_EQ(Data.Games.RoundCount, 3);
     EXPECT_EQ(Data.Games(2, 1).HomeTeam, 4);
     EXPECT_EQ(Data.Games(2, 1).Date, EncodeDate(2004, 3, 13));
@@ -435,7 +435,7 @@ TEST_F(ScheduleFile, APeriodThatFailsNamesItsLineAndLeavesTheScheduleAsItWas)
     EXPECT_EQ(LoadError(bytes),
         "Range check error: day 8 is not 1 to 7 (line 47, in the [Calendar] block)");
     EXPECT_EQ(Data.Periods().Count(), 0);
-    EXPECT_EQ(Data.DatesData.RecordCount(), 0);
+    EXPECT_EQ(Data.PlayingDates.Count(), 0);
     EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
 }
 

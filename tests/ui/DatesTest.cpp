@@ -153,10 +153,9 @@ TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
     EXPECT_EQ(calendar.ColumnTitle(0), "From Date");
     EXPECT_EQ(calendar.ColumnTitle(1), "To Date");
     EXPECT_EQ(calendar.ColumnTitle(2), "Game Days");
-    ASSERT_EQ(Form.grdDates->Model()->columnCount(), 2);
-    EXPECT_EQ(Form.grdDates->Model()->ColumnTitle(1), "Game Dates");
-    EXPECT_TRUE(Form.grdDates->ReadOnly());
-    EXPECT_EQ(Form.grdDates->Model()->DataSet(), &Data.DatesData);
+    ASSERT_EQ(Form.grdDates->model()->columnCount(), 2);
+    EXPECT_EQ(Form.grdDates->model()->headerData(1, Qt::Horizontal).toString(), "Game Dates");
+    EXPECT_EQ(Form.grdDates->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     Show(Form);
     ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
@@ -239,13 +238,13 @@ TEST_F(DatesWindow, APickedDateReachesItsRowAndPeriodWhenThePickerIsLeft)
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 4, 3));
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 4, 3));
-    EXPECT_EQ(Data.DatesData.RecordCount(), 4) << "the post rebuilds the dates, later";
+    EXPECT_EQ(Data.PlayingDates.Count(), 4) << "the post rebuilds the dates, later";
 
     // OK posts the row: five Saturdays now.
     QTest::mouseClick(Form.btnOK, Qt::LeftButton);
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.DatesData.RecordCount(), 5);
+    EXPECT_EQ(Data.PlayingDates.Count(), 5);
     EXPECT_TRUE(Form.CalendarChanged());
 }
 
@@ -266,7 +265,7 @@ TEST_F(DatesWindow, AToDateBeforeTheFromDateIsRefusedNamingThePeriod)
     EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
     EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 27));
     EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 3, 27));
-    EXPECT_EQ(Data.DatesData.RecordCount(), 4) << "the four Saturdays stay";
+    EXPECT_EQ(Data.PlayingDates.Count(), 4) << "the four Saturdays stay";
     EXPECT_FALSE(Form.CalendarChanged());
 }
 
@@ -308,7 +307,7 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 0) << "back in the first column";
     Form.DBNavigator->BtnClick(nbPost);
     EXPECT_EQ(Data.GameTimes()->Total(), 16);
-    EXPECT_EQ(Data.DatesData.RecordCount(), 4);
+    EXPECT_EQ(Data.PlayingDates.Count(), 4);
 
     // Cancel leaves the period as it was, counts typed and Reset pressed notwithstanding.
     QTest::keyClick(Form.grdCalendar, Qt::Key_Right);

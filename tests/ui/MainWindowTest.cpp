@@ -694,10 +694,12 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
         { "times", window.timesDialog->TablesGrid, Data.TimesData },
         { "team locations", window.teamPreferencesDialog->TablesGrid, Data.PreferencesData },
         { "calendar", window.datesDialog->grdCalendar, Data.CalendarData },
-        { "playing dates", window.datesDialog->grdDates, Data.DatesData },
     };
     for (const auto& [name, grid, table] : grids)
         EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
+    Data.PlayingDates.Assign({ { EncodeDate(2027, 3, 6) } });
+    Other.PlayingDates.Assign({});
+    EXPECT_EQ(window.datesDialog->grdDates->model()->rowCount(), 1) << "playing dates";
 
     // Only the window's document has teams.
     window.UpdateActions();
