@@ -161,10 +161,10 @@ const char* const ColumnFields[]
 void ClickEveryTitle(ScheduleDocument& data)
 {
     for (const char* field : ColumnFields)
-        data.ScheduleData.SetOrderBy(ScheduleOrderForField(field));
+        data.Schedule.SetOrderBy(ScheduleOrderForField(field));
 }
 
-// Generate and the schedule table, the table keeping no orders or, after the user has clicked
+// Generate and the schedule's rows, keeping no orders or, after the user has clicked
 // every column title once, nine.
 void Document(benchmark::State& state, bool clicked)
 {
@@ -175,17 +175,17 @@ void Document(benchmark::State& state, bool clicked)
     }
     for (auto _ : state)
         league->GenerateDocument();
-    state.counters["orders"] = static_cast<double>(league->Data().ScheduleData.IndexNames().size());
+    state.counters["orders"] = static_cast<double>(league->Data().Schedule.OrderCount());
 }
 
-// One click on a column title of the largest schedule's grid, the table written afresh since
+// One click on a column title of the largest schedule's grid, the rows written afresh since
 // the order was last current; each click takes the next title.
 void TitleClick(benchmark::State& state)
 {
     auto league = Largest();
     league->GenerateDocument();
     ClickEveryTitle(league->Data());
-    TMemDataSet& table = league->Data().ScheduleData;
+    ScheduleView& table = league->Data().Schedule;
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -196,7 +196,7 @@ void TitleClick(benchmark::State& state)
         state.ResumeTiming();
         table.SetOrderBy(order);
     }
-    state.counters["rows"] = table.RecordCount();
+    state.counters["rows"] = table.Count();
 }
 
 // One step of the driver on a league that the steps before it have prepared.

@@ -90,7 +90,7 @@ void GenerateLargest(benchmark::State& state, bool clicked)
     OpenScheduleDocument(schedule.Data(), schedule.Path);
     RebuildScheduleTable(
         schedule.Data(), *schedule.m_engine.Times, schedule.m_quiet.Ports().BusyCursor);
-    TMemDataSet& table = schedule.Data().ScheduleData;
+    ScheduleView& table = schedule.Data().Schedule;
     if (clicked)
         for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
                  "HomeTeam", "AwayTeam" })
@@ -98,7 +98,7 @@ void GenerateLargest(benchmark::State& state, bool clicked)
     for (auto _ : state)
         GenerateScheduleDocument(schedule.m_engine, StoredGenerateRequest(schedule.Data()), {},
             schedule.m_quiet.Ports());
-    state.counters["orders"] = static_cast<double>(table.IndexNames().size());
+    state.counters["orders"] = static_cast<double>(table.OrderCount());
     table.SetOrderBy("");
 }
 BENCHMARK_CAPTURE(GenerateLargest, NoOrders, false)->Unit(benchmark::kMillisecond);

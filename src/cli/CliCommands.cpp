@@ -180,7 +180,7 @@ int RunInfo(const std::vector<std::string>& args)
                   << "Times: " << data.TimesData.RecordCount() << '\n'
                   << "Playing dates: " << data.PlayingDates.Count() << '\n'
                   << "Rounds: " << data.Games.RoundCount << '\n'
-                  << "Games: " << data.ScheduleData.RecordCount() << '\n';
+                  << "Games: " << data.Schedule.Count() << '\n';
         // Only a schedule with games left out of the calendar gets the line.
         if (const int undated = data.Games.CountUndatedGames(); undated > 0)
             std::cout << "Undated games: " << undated << '\n';

@@ -203,7 +203,7 @@ int RunExport(const std::vector<std::string>& args)
         session.Open(arguments.Positional[0]);
         ScheduleDocument& data = session.Data;
         if (!sort.empty())
-            data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
+            data.Schedule.SetOrderBy(ScheduleOrderForField(sort));
         ScheduleFilter filter(data);
         if (controls.AnyChecked())
             ApplyFilterControls(filter, controls);
@@ -343,7 +343,7 @@ int RunPrint(const std::vector<std::string>& args)
             teams.clear();
         }
         if (!sort.empty())
-            data.ScheduleData.SetOrderBy(ScheduleOrderForField(sort));
+            data.Schedule.SetOrderBy(ScheduleOrderForField(sort));
         ScheduleFilter filter(data);
         if (controls.AnyChecked())
             ApplyFilterControls(filter, controls);

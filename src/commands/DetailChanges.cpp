@@ -25,7 +25,7 @@ void AssignTimesWarningOfMidnight(
     // that happens; it is written unfiltered and gets its date order over those rows.
     times.StableRoundTies = ScheduleHasRoundOrder(data);
     times.BeforeOrderingRounds = [&data] {
-        TMemDataSet& table = data.ScheduleData;
+        ScheduleView& table = data.Schedule;
         const bool filtered = table.Filtered();
         if (filtered)
             table.SetFiltered(false);

@@ -68,7 +68,6 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     // equals, so the Fair method keeps a round's equal keys in game order; the first time, the
     // games take the order the table's sort makes, and the order is made over no rows so that
     // the rows written next are placed into it in that order.
-    TMemDataSet& table = data.ScheduleData;
     const bool kept = ScheduleHasRoundOrder(data);
     bool ordered = false;
     times.StableRoundTies = kept;
@@ -79,8 +78,7 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     if (!result.Succeeded()) {
         // A pass failing after the rounds were ordered afresh leaves the table with its new
         // date order and the games the store holds, not with the games of the last schedule.
-        if (ordered && !kept && table.Active() && data.Games.RoundCount > 0
-            && data.Games.GamesPerRound > 0) {
+        if (ordered && !kept && data.Games.RoundCount > 0 && data.Games.GamesPerRound > 0) {
             try {
                 AddScheduleRoundOrder(data, true);
                 GamesToTable(data);
@@ -100,17 +98,17 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
 
 bool ScheduleHasRoundOrder(ScheduleDocument& data)
 {
-    return data.ScheduleData.HasIndex(RoundOrderName);
+    return data.Schedule.HasOrder(RoundOrderName);
 }
 
 void AddScheduleRoundOrder(ScheduleDocument& data, bool overNoRows)
 {
-    TMemDataSet& table = data.ScheduleData;
-    if (table.HasIndex(RoundOrderName))
+    ScheduleView& table = data.Schedule;
+    if (table.HasOrder(RoundOrderName))
         return;
     if (overNoRows)
-        table.EmptyTable();
-    table.AddIndex(RoundOrderName, RoundOrder, false, false);
+        table.Clear();
+    table.AddOrder(RoundOrderName, RoundOrder);
 }
 
 void RebuildScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndicator& cursor)
@@ -125,38 +123,24 @@ void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndic
 {
     times.MarkClashes();
     MarkDoubleBookings(data);
-    TMemDataSet& table = data.ScheduleData;
+    ScheduleView& table = data.Schedule;
     BusyScope busy(cursor);
-    // The rows are rewritten by position, so they are walked in the order GamesToTable wrote
-    // them: a sorted or filtered grid would otherwise get games written into the wrong rows.
+    // The rows are rewritten in the order GamesToTable wrote them, one game each, under the
+    // order written; the grid's order and filter come back afterwards, at its first row.
     const std::string order = table.OrderBy();
     const bool filtered = table.Filtered();
-    table.First();
+    table.SetCurrent(0);
     data.ScheduleDisable();
-    const auto restore = [&] {
-        table.SetOrderBy(order);
-        table.SetFiltered(filtered);
-        table.First();
-        data.ScheduleEnable();
-    };
-    try {
-        table.SetFiltered(false);
-        table.SetOrderBy("");
-        table.First();
-        for (int r = 1; r <= data.Games.RoundCount && !table.Eof(); ++r) {
-            for (int g = 1; g <= data.Games.GamesPerRound && !table.Eof(); ++g) {
-                table.Edit();
-                GameToRow(data, r, g);
-                table.Post();
-                table.Next();
-            }
-        }
-    } catch (...) {
-        table.Cancel();
-        restore();
-        throw;
-    }
-    restore();
+    table.SetFiltered(false);
+    table.SetOrderBy("");
+    int index = 0;
+    for (int r = 1; r <= data.Games.RoundCount && index < table.StoredCount(); ++r)
+        for (int g = 1; g <= data.Games.GamesPerRound && index < table.StoredCount(); ++g)
+            table.ReplaceStored(index++, GameRow(data, r, g));
+    table.SetOrderBy(order);
+    table.SetFiltered(filtered);
+    table.SetCurrent(0);
+    data.ScheduleEnable();
 }
 
 } // namespace tallivoranda::commands

@@ -17,12 +17,11 @@ namespace tallivoranda::commands {
 
 std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data)
 {
-    TMemDataSet& table = data.ScheduleData;
-    if (data.TeamsData.RecordCount() == 0 || data.Games.GamesPerRound == 0 || !table.Active()
-        || table.RecNo() == 0)
+    const ScheduleView& table = data.Schedule;
+    if (data.TeamsData.RecordCount() == 0 || data.Games.GamesPerRound == 0 || table.Current() < 0)
         return std::nullopt;
-    const int round = data.SchedRoundNo->AsInteger();
-    const int game = data.SchedGameNo->AsInteger();
+    const int round = table[table.Current()].RoundNo;
+    const int game = table[table.Current()].GameNo;
     if (round < 1 || round > data.Games.RoundCount || game < 1 || game > data.Games.GamesPerRound)
         return std::nullopt;
     return std::pair(round, game);
@@ -71,43 +70,30 @@ void ModifyGameDocument(
 
 void RewriteGameRows(ScheduleDocument& data, const std::vector<std::pair<int, int>>& games)
 {
-    TMemDataSet& table = data.ScheduleData;
-    if (games.empty() || !table.Active())
+    ScheduleView& table = data.Schedule;
+    if (games.empty())
         return;
-    const bool hasCurrent = table.RecNo() > 0;
-    const std::vector<TVariant> current = hasCurrent
-        ? std::vector<TVariant> { data.SchedRoundNo->AsInteger(), data.SchedGameNo->AsInteger() }
-        : std::vector<TVariant> {};
+    const bool hasCurrent = table.Current() >= 0;
+    const std::pair<int, int> current = hasCurrent
+        ? std::pair(table[table.Current()].RoundNo, table[table.Current()].GameNo)
+        : std::pair(0, 0);
     // The current game alone is written where it stands; others may be hidden by the filter.
-    const bool onlyCurrent = hasCurrent && games.size() == 1
-        && TVariant(games.front().first) == current[0]
-        && TVariant(games.front().second) == current[1];
+    const bool onlyCurrent = hasCurrent && games.size() == 1 && games.front() == current;
     const bool unfilter = table.Filtered() && !onlyCurrent;
 
-    table.DisableControls();
-    const auto restore = [&] {
-        if (unfilter)
-            table.SetFiltered(true);
-        if (hasCurrent && !table.Locate("RoundNo;GameNo", current))
-            table.First();
-        table.EnableControls();
-    };
-    try {
-        if (unfilter)
-            table.SetFiltered(false);
-        for (const auto& [round, game] : games) {
-            if (!table.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }))
-                continue;
-            table.Edit();
-            GameToRow(data, round, game);
-            table.Post();
-        }
-    } catch (...) {
-        table.Cancel();
-        restore();
-        throw;
+    // Rewritten rows move about: the views are told once, at the end.
+    const ScheduleView::Batch batch(table);
+    if (unfilter)
+        table.SetFiltered(false);
+    for (const auto& [round, game] : games)
+        if (const int row = table.Find(round, game); row >= 0)
+            table.Replace(row, GameRow(data, round, game));
+    if (unfilter)
+        table.SetFiltered(true);
+    if (hasCurrent) {
+        const int row = table.Find(current.first, current.second);
+        table.SetCurrent(row >= 0 ? row : 0);
     }
-    restore();
 }
 
 } // namespace tallivoranda::commands

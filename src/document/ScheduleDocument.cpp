@@ -61,10 +61,9 @@ ScheduleDocument::ScheduleDocument(const PortSet& ports)
     TeamsSource.DataSet = &TeamsData;
     TimesSource.DataSet = &TimesData;
     PreferencesSource.DataSet = &PreferencesData;
-    ScheduleSource.DataSet = &ScheduleData;
     CalendarSource.DataSet = &CalendarData;
     for (TMemDataSet* table :
-        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &ScheduleData, &CalendarData })
+        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &CalendarData })
         table->ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
@@ -138,30 +137,6 @@ void ScheduleDocument::CreateFields()
     LocationPref->DisplayLabel = "Location";
     LocationPref->DisplayWidth = 40;
 
-    ScheduleData.SetFieldsDefinitionItems(
-        { "Status;1;2;0", "RoundNo;3;0;0", "GameNo;3;0;0", "Day;1;3;0", "Date;9;0;0", "Time;1;8;0",
-            "IntTime;10;0;0", "Location;1;40;0", "HomeTeam;1;40;0", "AwayTeam;1;40;0" });
-    auto schedField
-        = [this](const char* name, TFieldType type, int size, const char* label, int width) {
-              TField& field = ScheduleData.AddField(name, type, size);
-              field.DisplayLabel = label;
-              if (width > 0)
-                  field.DisplayWidth = width;
-              return &field;
-          };
-    SchedStatus = schedField("Status", ftString, 2, "Status", 6);
-    SchedRoundNo = schedField("RoundNo", ftInteger, 0, "Round", 5);
-    SchedRoundNo->Alignment = TAlignment::Center;
-    SchedGameNo = schedField("GameNo", ftInteger, 0, "Game", 4);
-    SchedGameNo->Alignment = TAlignment::Center;
-    SchedDay = schedField("Day", ftString, 3, "Day", 3);
-    SchedDate = schedField("Date", ftDate, 0, "Date", 9);
-    SchedTime = schedField("Time", ftString, 8, "Time", 7);
-    SchedIntTime = schedField("IntTime", ftTime, 0, "IntTime", 0);
-    SchedLocation = schedField("Location", ftString, 40, "Location", 20);
-    SchedHomeTeam = schedField("HomeTeam", ftString, 40, "Home Team", 20);
-    SchedAwayTeam = schedField("AwayTeam", ftString, 40, "Away Team", 20);
-
     CalendarData.SetFieldsDefinitionItems(
         { "CalendarID;14;0;0", "FromDate;11;0;0", "ToDate;11;0;0", "GameDays;1;14;0" });
     CalendarID = &CalendarData.AddField("CalendarID", ftAutoInc);
@@ -216,12 +191,8 @@ void ScheduleDocument::WireEvents()
     PreferencesData.AfterPost = modified;
     PreferencesData.AfterDelete = modified;
 
-    ScheduleData.BeforePost = [this](TMemDataSet& ds) { ScheduleDataBeforePost(ds); };
-    ScheduleData.OnFilterRecord
-        = [this](TMemDataSet& ds, bool& accept) { ScheduleDataFilterRecord(ds, accept); };
-    auto dateText
-        = [this](TField& f, std::string& text, bool display) { DateGetText(f, text, display); };
-    SchedDate->OnGetText = dateText;
+    Schedule.SetFilterTest(
+        [this](const ScheduleRow& row) { return !ScheduleFilterTest || ScheduleFilterTest(row); });
 
     auto calendarText = [this](TField& f, std::string& text, bool display) {
         CalendarDateGetText(f, text, display);
@@ -239,13 +210,14 @@ void ScheduleDocument::WireEvents()
 
 void ScheduleDocument::ResetDocument()
 {
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &TimesData, &PreferencesData,
-             &ScheduleData, &CalendarData }) {
+    for (TMemDataSet* table :
+        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &CalendarData }) {
         if (!table->Active())
             table->Open();
         table->EmptyTable();
     }
     PlayingDates.Clear();
+    Schedule.Clear();
     RenewGameTimes();
     m_periods = std::make_unique<PeriodList>();
 
@@ -360,23 +332,6 @@ void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::s
     }
     if (renamed && !m_buildDatesPaused)
         BuildDates();
-}
-
-void ScheduleDocument::ScheduleDataBeforePost(TMemDataSet&)
-{
-    SchedIntTime->SetAsDateTime(StrToTimeOrZero(SchedTime->AsString()));
-}
-
-void ScheduleDocument::ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& accept)
-{
-    if (ScheduleFilterTest)
-        accept = ScheduleFilterTest(dataSet);
-}
-
-void ScheduleDocument::DateGetText(TField& field, std::string& text, bool)
-{
-    const DateTime value = field.AsDateTime();
-    text = value == 0 ? std::string() : FormatDateTime(Formats.Date, value);
 }
 
 void ScheduleDocument::CalendarDateGetText(TField& field, std::string& text, bool)
@@ -544,18 +499,15 @@ void ScheduleDocument::BuildDates()
 
 void ScheduleDocument::ScheduleDisable()
 {
-    ScheduleBookmark = ScheduleData.Bookmark();
-    ScheduleData.DisableControls();
+    ScheduleMark = Schedule.Current();
+    Schedule.BeginBatch();
 }
 
 void ScheduleDocument::ScheduleEnable()
 {
-    try {
-        ScheduleData.SetBookmark(ScheduleBookmark);
-    } catch (const Error&) {
-        ScheduleData.First();
-    }
-    ScheduleData.EnableControls();
+    if (ScheduleMark >= 0)
+        Schedule.SetCurrent(ScheduleMark < Schedule.Count() ? ScheduleMark : 0);
+    Schedule.EndBatch();
 }
 
 void ScheduleDocument::RefreshPreferences()

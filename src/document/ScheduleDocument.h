@@ -7,6 +7,9 @@
 #include "document/GameStore.h"
 #include "document/MemDataSet.h"
 #include "document/PlayingDates.h"
+#include "document/ScheduleView.h"
+
+#include <array>
 
 #include <memory>
 #include <string>
@@ -83,7 +86,6 @@ public:
     TMemDataSet TeamsData { "TeamsData" };
     TMemDataSet TimesData { "TimesData" };
     TMemDataSet PreferencesData { "PreferencesData" };
-    TMemDataSet ScheduleData { "ScheduleData" };
     TMemDataSet CalendarData { "CalendarData" };
 
     // Lookups by key and by position over the three detail lists.
@@ -91,8 +93,21 @@ public:
     DetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
     DetailLookups TimesLookup { TimesData, "TimeValue", "TimeID" };
 
-    TDataSource LocationsSource, TeamsSource, TimesSource, PreferencesSource, ScheduleSource,
-        CalendarSource;
+    TDataSource LocationsSource, TeamsSource, TimesSource, PreferencesSource, CalendarSource;
+
+    // The games as the schedule grid shows them (RebuildScheduleTable), with the grid's order,
+    // filter and current row.
+    ScheduleView Schedule;
+    // How the grid, the exports and the printed pages title and show each column of it.
+    std::array<ScheduleColumn, ScheduleFieldCount> ScheduleColumns = DefaultScheduleColumns();
+    ScheduleColumn& ScheduleColumnOf(ScheduleField field)
+    {
+        return ScheduleColumns[static_cast<std::size_t>(field)];
+    }
+    const ScheduleColumn& ScheduleColumnOf(ScheduleField field) const
+    {
+        return ScheduleColumns[static_cast<std::size_t>(field)];
+    }
 
     // The dates the calendar periods give games, in date order (BuildDates).
     PlayingDateList PlayingDates;
@@ -108,16 +123,6 @@ public:
     TField* TeamPref = nullptr;
     TField* LocationIDPref = nullptr;
     TField* LocationPref = nullptr;
-    TField* SchedStatus = nullptr;
-    TField* SchedRoundNo = nullptr;
-    TField* SchedGameNo = nullptr;
-    TField* SchedDay = nullptr;
-    TField* SchedDate = nullptr;
-    TField* SchedTime = nullptr;
-    TField* SchedLocation = nullptr;
-    TField* SchedHomeTeam = nullptr;
-    TField* SchedAwayTeam = nullptr;
-    TField* SchedIntTime = nullptr;
     TField* CalendarID = nullptr;
     TField* CalendarFromDate = nullptr;
     TField* CalendarToDate = nullptr;
@@ -133,7 +138,8 @@ public:
     // The formats of dates and times as text; the time format follows the Times list
     // (SetTimeFormat), the date forms are the user's and survive a new document.
     DisplayFormats Formats;
-    std::string ScheduleBookmark;
+    // The grid's current row kept by ScheduleDisable for ScheduleEnable; -1 for none.
+    int ScheduleMark = -1;
     bool Modified = false;
     bool TeamsChanged = false;
     bool TimesChanged = false;
@@ -159,7 +165,8 @@ public:
     void SetScheduleExists(bool value) { ScheduleExists = value; }
     void ClearChangeFlags();
 
-    // Always used as a pair around work on the schedule table.
+    // Always used as a pair around work on the schedule's rows: the views are told once, at
+    // the end, and the current row is the one it was (the first when that row is gone).
     void ScheduleDisable();
     void ScheduleEnable();
 
@@ -185,9 +192,6 @@ public:
     void PostTeamsModified(TMemDataSet& dataSet);
     void InvalidateScheduleWarning(TMemDataSet& dataSet);
     void FTimeValidate(TField& field);
-    void ScheduleDataBeforePost(TMemDataSet& dataSet);
-    void ScheduleDataFilterRecord(TMemDataSet& dataSet, bool& accept);
-    void DateGetText(TField& field, std::string& text, bool displayText);
     void CalendarDateGetText(TField& field, std::string& text, bool displayText);
     void CalendarDataNewRecord(TMemDataSet& dataSet);
     void CalendarDataBeforeInsert(TMemDataSet& dataSet);
@@ -197,8 +201,13 @@ public:
     void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
-    // A field's value as export files show it (ScheduleDocumentExport.cpp).
-    std::string FieldValueText(TField& field);
+    // A cell of the schedule as the grid shows it, and as export files show it
+    // (ScheduleDocumentExport.cpp): numbers in decimal, dates in the grid's date format or the
+    // system's short date, texts as they stand.
+    std::string ScheduleDisplayText(const ScheduleRow& row, ScheduleField field) const;
+    std::string ScheduleExportText(const ScheduleRow& row, ScheduleField field) const;
+    // A column's title: its label, or its field's name when the label is empty.
+    std::string ScheduleLabel(ScheduleField field) const;
 
     // The overview report's lists (ScheduleDocumentReports.cpp). A numbered list shows each value
     // through label when one is given.
@@ -209,7 +218,7 @@ public:
     void OptionList(std::vector<std::string>& lines);
 
     // The schedule filter's test; accepts every record until a filter is installed.
-    std::function<bool(TMemDataSet&)> ScheduleFilterTest;
+    std::function<bool(const ScheduleRow&)> ScheduleFilterTest;
 
 private:
     void CreateFields();

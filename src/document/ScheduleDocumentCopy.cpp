@@ -14,13 +14,13 @@ namespace {
 template <class Document> auto TablesOf(Document& data)
 {
     return std::array { &data.LocationsData, &data.TeamsData, &data.TimesData,
-        &data.PreferencesData, &data.ScheduleData, &data.CalendarData };
+        &data.PreferencesData, &data.CalendarData };
 }
 
 template <class Document> auto SourcesOf(Document& data)
 {
     return std::array { &data.LocationsSource, &data.TeamsSource, &data.TimesSource,
-        &data.PreferencesSource, &data.ScheduleSource, &data.CalendarSource };
+        &data.PreferencesSource, &data.CalendarSource };
 }
 
 } // namespace
@@ -55,7 +55,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     AcceptMidnightTimes = other.AcceptMidnightTimes;
     ScheduleName = other.ScheduleName;
     Formats = other.Formats;
-    ScheduleBookmark = other.ScheduleBookmark;
+    ScheduleMark = other.ScheduleMark;
     Modified = other.Modified;
     TeamsChanged = other.TeamsChanged;
     TimesChanged = other.TimesChanged;
@@ -64,6 +64,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     ScheduleExists = other.ScheduleExists;
     NextPeriodDate = other.NextPeriodDate;
     PlayingDates = other.PlayingDates;
+    Schedule = other.Schedule;
 
     const auto mySources = SourcesOf(*this);
     const auto theirSources = SourcesOf(other);

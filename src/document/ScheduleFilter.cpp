@@ -20,9 +20,9 @@ bool StartInRange(const FilterSetting& filter)
 ScheduleFilter::ScheduleFilter(ScheduleDocument& data)
     : m_data(data)
 {
-    m_data.ScheduleFilterTest = [this](TMemDataSet& table) {
+    m_data.ScheduleFilterTest = [this](const ScheduleRow& row) {
         bool accept = true;
-        Test(table, accept);
+        Test(row, accept);
         return accept;
     };
     Initialise();
@@ -33,13 +33,13 @@ ScheduleFilter::~ScheduleFilter()
     m_data.ScheduleFilterTest = nullptr;
 }
 
-void ScheduleFilter::Test(TMemDataSet& table, bool& accept)
+void ScheduleFilter::Test(const ScheduleRow& row, bool& accept)
 {
     FilterSetting& filter = CurrentFilter;
     accept = true;
 
     // Both InRange updates happen whatever the record's own result.
-    const DateTime date = table.FieldByName("Date").AsDateTime();
+    const DateTime date = row.Date;
     if (date != 0) {
         if (filter.FromDate != 0) {
             accept = accept && date >= filter.FromDate;
@@ -56,30 +56,26 @@ void ScheduleFilter::Test(TMemDataSet& table, bool& accept)
     }
 
     if (!filter.TeamText.empty()) {
-        accept = accept
-            && (table.FieldByName("HomeTeam").AsString() == filter.TeamText
-                || table.FieldByName("AwayTeam").AsString() == filter.TeamText);
+        accept = accept && (row.HomeTeam == filter.TeamText || row.AwayTeam == filter.TeamText);
     }
     if (!filter.LocationText.empty())
-        accept = accept && table.FieldByName("Location").AsString() == filter.LocationText;
-    // The mark lives in the store, not in the table: the row finds its game by its numbers.
+        accept = accept && row.Location == filter.LocationText;
+    // The mark lives in the store, not in the row: the row finds its game by its numbers.
     if (filter.DoubleBookedOnly) {
-        const int round = table.FieldByName("RoundNo").AsInteger();
-        const int game = table.FieldByName("GameNo").AsInteger();
+        const int round = row.RoundNo;
+        const int game = row.GameNo;
         accept = accept && round >= 1 && round <= m_data.Games.RoundCount && game >= 1
             && game <= m_data.Games.GamesPerRound && m_data.Games(round, game).DoubleBooked;
     }
     // Compared as times, so "5:00pm" matches 17:00; text that is no time counts as midnight.
     if (!filter.TimeText.empty()) {
-        accept = accept
-            && StrToTimeOrZero(table.FieldByName("Time").AsString())
-                == StrToTimeOrZero(filter.TimeText);
+        accept = accept && StrToTimeOrZero(row.Time) == StrToTimeOrZero(filter.TimeText);
     }
 }
 
 void ScheduleFilter::Apply(const FilterSetting& filter, bool filterOn)
 {
-    m_data.ScheduleData.SetFiltered(false);
+    m_data.Schedule.SetFiltered(false);
     CurrentFilter = filter;
     if (filterOn)
         SwitchOn();
@@ -90,12 +86,12 @@ void ScheduleFilter::SwitchOn()
     // Every build of the view starts the carried state afresh, so that the same setting always
     // gives the same rows whatever was filtered before.
     CurrentFilter.InRange = StartInRange(CurrentFilter);
-    m_data.ScheduleData.SetFiltered(true);
+    m_data.Schedule.SetFiltered(true);
 }
 
 void ScheduleFilter::Initialise()
 {
-    m_data.ScheduleData.SetFiltered(false);
+    m_data.Schedule.SetFiltered(false);
     CurrentFilter = FilterSetting {};
     SavedFilter = FilterSetting {};
 }
@@ -108,12 +104,12 @@ void ScheduleFilter::FilterOff()
 void ScheduleFilter::Save()
 {
     SavedFilter = CurrentFilter;
-    SavedFilter.Filtered = m_data.ScheduleData.Filtered();
+    SavedFilter.Filtered = m_data.Schedule.Filtered();
 }
 
 void ScheduleFilter::Restore()
 {
-    m_data.ScheduleData.SetFiltered(false);
+    m_data.Schedule.SetFiltered(false);
     CurrentFilter = SavedFilter;
     if (SavedFilter.Filtered)
         SwitchOn();

@@ -7,13 +7,13 @@
 
 namespace tallivoranda::document {
 
-class TMemDataSet;
+struct ScheduleRow;
 class ScheduleDocument;
 
 // A setting of the schedule filter. A default-constructed record is a cleared one: no date
 // bounds, no texts, blank dates shown.
 struct FilterSetting {
-    // Only meaningful in a saved copy: whether the schedule table was filtered when it was taken.
+    // Only meaningful in a saved copy: whether the schedule was filtered when it was taken.
     bool Filtered = false;
     DateTime FromDate = 0; // whole days; 0 = no lower bound
     DateTime ToDate = 0; // whole days; 0 = no upper bound
@@ -27,8 +27,8 @@ struct FilterSetting {
     bool InRange = true;
 };
 
-// The schedule filter without its window. Constructing it installs its test as the schedule
-// table's filter; the window applies the setting its controls make after every change, calls
+// The schedule filter without its window. Constructing it installs its test as the
+// schedule's filter; the window applies the setting its controls make after every change, calls
 // FilterOff when it hides and Initialise on a reset. The printing of team sheets brackets
 // its temporary team filter with Save and Restore.
 class ScheduleFilter {
@@ -41,23 +41,23 @@ public:
     FilterSetting CurrentFilter; // the setting Test applies
     FilterSetting SavedFilter; // kept by Save for Restore
 
-    // The predicate over the table's current record (the record under test while the table
-    // builds its filtered view). Updates CurrentFilter.InRange as a side effect, so the result
-    // for a record without a date depends on the records tested before it.
-    void Test(TMemDataSet& table, bool& accept);
+    // The predicate over a row of the schedule, as the view tests its rows in order. Updates
+    // CurrentFilter.InRange as a side effect, so the result for a record without a date depends on
+    // the records tested before it.
+    void Test(const ScheduleRow& row, bool& accept);
 
     // Switches the table's filter off, makes the setting current (its InRange set to the start
-    // value that the date bounds call for) and, when filterOn, filters the table with it.
+    // value that the date bounds call for) and, when filterOn, filters the schedule with it.
     void Apply(const FilterSetting& filter, bool filterOn);
-    // Back to no filter: both settings cleared and the table unfiltered.
+    // Back to no filter: both settings cleared and the schedule unfiltered.
     void Initialise();
-    // The table unfiltered and the current setting cleared, as when the window hides and its
+    // The schedule unfiltered and the current setting cleared, as when the window hides and its
     // boxes are unticked; the saved copy stays.
     void FilterOff();
 
-    // Keeps the whole filter state, and the table's filtered flag, for Restore.
+    // Keeps the whole filter state, and whether the schedule is filtered, for Restore.
     void Save();
-    // Brings back the saved setting and filters the table again if it was filtered at Save.
+    // Brings back the saved setting and filters the schedule again if it was filtered at Save.
     void Restore();
     // The team sheets' filter: the current setting with TeamText set to the team's name.
     void FilterOnTeam(const std::string& teamName);

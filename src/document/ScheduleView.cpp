@@ -73,6 +73,25 @@ int Sign(int64_t a, int64_t b)
 
 } // namespace
 
+const char* ScheduleFieldName(ScheduleField field)
+{
+    return FieldNames[static_cast<int>(field)];
+}
+
+std::array<ScheduleColumn, ScheduleFieldCount> DefaultScheduleColumns()
+{
+    const auto centred = ColumnAlignment::Center;
+    return { { { "Status", 6 }, { "Round", 5, true, centred }, { "Game", 4, true, centred },
+        { "Day", 3 }, { "Date", 9 }, { "Time", 7 }, { "IntTime", 0 }, { "Location", 20 },
+        { "Home Team", 20 }, { "Away Team", 20 } } };
+}
+
+std::string ScheduleTimeText(std::string text)
+{
+    FitText(text, 8);
+    return text;
+}
+
 int ScheduleFieldIndex(const std::string& name)
 {
     for (int i = 0; i < ScheduleFieldCount; ++i)
@@ -174,7 +193,6 @@ ScheduleView& ScheduleView::operator=(const ScheduleView& other)
     }
     m_orderBy = other.m_orderBy;
     m_filtered = other.m_filtered;
-    m_filterTest = other.m_filterTest;
     m_clock = other.m_clock;
     m_cursor = other.m_cursor;
     Tell(&RowListener::RowsChanged, RowChange {});
@@ -207,6 +225,17 @@ const ScheduleRow& ScheduleView::operator[](int row) const
 const ScheduleRow& ScheduleView::StoredRow(int index) const
 {
     return m_records[static_cast<std::size_t>(m_natural.at(static_cast<std::size_t>(index)))].Row;
+}
+
+int ScheduleView::Find(int round, int game) const
+{
+    const std::vector<int>& view = View();
+    for (std::size_t row = 0; row < view.size(); ++row) {
+        const ScheduleRow& shown = m_records[static_cast<std::size_t>(view[row])].Row;
+        if (shown.RoundNo == round && shown.GameNo == game)
+            return static_cast<int>(row);
+    }
+    return -1;
 }
 
 void ScheduleView::SetCurrent(int row)
@@ -464,6 +493,18 @@ void ScheduleView::AddOrder(const std::string& name, const std::string& fields)
     MakeOrder(name, fields, false);
 }
 
+void ScheduleView::DeleteOrder(const std::string& name)
+{
+    const Order* order = FindOrder(name);
+    if (!order)
+        return;
+    if (order == m_current || order == m_filter)
+        throw std::invalid_argument("The order '" + name + "' is shown");
+    m_orders.erase(std::remove_if(m_orders.begin(), m_orders.end(),
+                       [order](const auto& kept) { return kept.get() == order; }),
+        m_orders.end());
+}
+
 bool ScheduleView::HasOrder(const std::string& name) const
 {
     return FindOrder(name) != nullptr;
@@ -612,8 +653,23 @@ void ScheduleView::RemoveListener(RowListener* listener) const
         std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
+void ScheduleView::BeginBatch()
+{
+    if (m_batches == 0)
+        Tell(&RowListener::RowsChanging, RowChange {});
+    ++m_batches;
+}
+
+void ScheduleView::EndBatch()
+{
+    if (m_batches > 0 && --m_batches == 0)
+        Tell(&RowListener::RowsChanged, RowChange {});
+}
+
 void ScheduleView::Tell(void (RowListener::*what)(const RowChange&), const RowChange& change) const
 {
+    if (m_batches > 0)
+        return;
     const std::vector<RowListener*> listeners = m_listeners;
     for (RowListener* listener : listeners)
         if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())

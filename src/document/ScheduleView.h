@@ -28,6 +28,24 @@ enum class ScheduleField {
 };
 inline constexpr int ScheduleFieldCount = 10;
 
+// The name of a field ("HomeTeam").
+const char* ScheduleFieldName(ScheduleField field);
+
+// How the grid, the exports and the printed pages show a column: its title (the field's name
+// when empty), its width in characters, whether it is shown, and its alignment.
+enum class ColumnAlignment { Left, Center };
+struct ScheduleColumn {
+    std::string Label;
+    int DisplayWidth = 0;
+    bool Visible = true;
+    ColumnAlignment Alignment = ColumnAlignment::Left;
+};
+// Every column with its usual title and width, shown.
+std::array<ScheduleColumn, ScheduleFieldCount> DefaultScheduleColumns();
+
+// A time's text as the schedule keeps it: control characters blanked, at most 8 characters.
+std::string ScheduleTimeText(std::string text);
+
 // The field a name stands for ("RoundNo", "hometeam"), regardless of case; -1 for none.
 int ScheduleFieldIndex(const std::string& name);
 
@@ -61,7 +79,8 @@ class ScheduleView {
 public:
     ScheduleView();
     ~ScheduleView();
-    // A copy holds the same rows, orders, filter setting and current row, and no listeners.
+    // A copy holds the same rows, orders, filter setting and current row; the filter test and
+    // the listeners stay each view's own.
     ScheduleView(const ScheduleView& other);
     ScheduleView& operator=(const ScheduleView& other);
 
@@ -71,6 +90,8 @@ public:
     // The current row, -1 when the view is empty.
     int Current() const { return m_cursor - 1; }
     void SetCurrent(int row);
+    // The row of the view showing a game, -1 when none does.
+    int Find(int round, int game) const;
     // Every row in the order written, whatever the view.
     int StoredCount() const { return static_cast<int>(m_natural.size()); }
     const ScheduleRow& StoredRow(int index) const;
@@ -93,6 +114,10 @@ public:
     // A named order kept beside those of SetOrderBy, made now over the rows there are.
     void AddOrder(const std::string& name, const std::string& fields);
     bool HasOrder(const std::string& name) const;
+    // Forgets a named order that the view does not show.
+    void DeleteOrder(const std::string& name);
+    // How many orders are made, the filter's included.
+    int OrderCount() const { return static_cast<int>(m_orders.size()); }
 
     // ---- filter
     // The test of a row while filtered, called in view order as the filter is built and for a
@@ -107,6 +132,26 @@ public:
     // an order, a filter or the rows cleared. A change of the current row alone is not told.
     void AddListener(RowListener* listener) const;
     void RemoveListener(RowListener* listener) const;
+
+    // Many changes told as one reset: the reset begins with the outermost batch and ends with
+    // it; nothing is told in between.
+    void BeginBatch();
+    void EndBatch();
+    bool Batching() const { return m_batches > 0; }
+    class Batch {
+    public:
+        explicit Batch(ScheduleView& view)
+            : m_view(view)
+        {
+            m_view.BeginBatch();
+        }
+        ~Batch() { m_view.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ScheduleView& m_view;
+    };
 
 private:
     struct Stored;
@@ -142,6 +187,7 @@ private:
     uint64_t m_clock = 0;
     int m_cursor = 0; // 1-based in the view, 0 when empty
     mutable std::vector<RowListener*> m_listeners;
+    int m_batches = 0;
 };
 
 } // namespace tallivoranda::document

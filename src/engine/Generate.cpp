@@ -175,7 +175,7 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
         data.SetScheduleExists(false);
         {
             BusyScope busy(work.BusyCursor);
-            DetachedGrid detached(data.ScheduleSource);
+            const ScheduleView::Batch detached(data.Schedule);
             PairAllRounds(data);
             data.SetScheduleExists(true);
             engine.Optimiser->Optimise(progress);

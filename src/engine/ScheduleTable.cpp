@@ -14,42 +14,33 @@ std::string StatusColumnText(const GameStore& games, int round, int game)
     return text;
 }
 
-void GameToRow(ScheduleDocument& data, int round, int game)
+ScheduleRow GameRow(const ScheduleDocument& data, int round, int game)
 {
     const GameStore& games = data.Games;
     const DateTime date = games.GetDate(round, game);
-    data.SchedStatus->SetAsString(StatusColumnText(games, round, game));
-    data.SchedRoundNo->SetAsInteger(round);
-    data.SchedGameNo->SetAsInteger(game);
-    data.SchedDay->SetAsString(DayName(date));
-    data.SchedDate->SetAsDateTime(date);
-    data.SchedTime->SetAsString(TimeToText(games.GetTime(round, game), data.Formats));
-    data.SchedLocation->SetAsString(games.LocationName(games.GetLocation(round, game)));
-    data.SchedHomeTeam->SetAsString(games.TeamName(games.GetHomeTeam(round, game)));
-    data.SchedAwayTeam->SetAsString(games.TeamName(games.GetAwayTeam(round, game)));
+    ScheduleRow row;
+    row.Status = StatusColumnText(games, round, game);
+    row.RoundNo = round;
+    row.GameNo = game;
+    row.Day = DayName(date);
+    row.Date = date;
+    row.Time = TimeToText(games.GetTime(round, game), data.Formats);
+    row.Location = games.LocationName(games.GetLocation(round, game));
+    row.HomeTeam = games.TeamName(games.GetHomeTeam(round, game));
+    row.AwayTeam = games.TeamName(games.GetAwayTeam(round, game));
+    return row;
 }
 
 void GamesToTable(ScheduleDocument& data)
 {
     const GameStore& games = data.Games;
-    TMemDataSet& table = data.ScheduleData;
-    table.EmptyTable();
-    table.DisableControls();
-    try {
-        for (int round = 1; round <= games.RoundCount; ++round) {
-            for (int game = 1; game <= games.GamesPerRound; ++game) {
-                table.Append();
-                GameToRow(data, round, game);
-                table.Post();
-            }
-        }
-        table.First();
-    } catch (...) {
-        table.Cancel();
-        table.EnableControls();
-        throw;
-    }
-    table.EnableControls();
+    ScheduleView& rows = data.Schedule;
+    const ScheduleView::Batch batch(rows);
+    rows.Clear();
+    for (int round = 1; round <= games.RoundCount; ++round)
+        for (int game = 1; game <= games.GamesPerRound; ++game)
+            rows.Append(GameRow(data, round, game));
+    rows.SetCurrent(0);
 }
 
 } // namespace tallivoranda::engine

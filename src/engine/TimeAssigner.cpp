@@ -564,10 +564,10 @@ int TimePass::CountClashes(const ClashState& state) const
     return count;
 }
 
-// Each round's games by date, then time: the keys as the schedule table would store them (the
+// Each round's games by date, then time: the keys as the schedule's rows would hold them (the
 // day number of the date, the time of day of the time column's text read back), so that the
 // grid's date order shows every round in game order. Among equal keys, stableTies keeps a
-// round's games in game order; otherwise they take the order that the table's creation sort
+// round's games in game order; otherwise they take the order that the rows' creation sort
 // over every game of the schedule gives them.
 void OrderRounds(ScheduleDocument& data, bool stableTies)
 {
@@ -584,7 +584,7 @@ void OrderRounds(ScheduleDocument& data, bool stableTies)
         for (const auto& [value, key] : timeKeys)
             if (value == time)
                 return key;
-        const std::string text = data.SchedTime->StoredText(TimeToText(time, data.Formats));
+        const std::string text = ScheduleTimeText(TimeToText(time, data.Formats));
         const int32_t key = DateTimeToTimeStamp(StrToTimeOrZero(text)).Time;
         timeKeys.emplace_back(time, key);
         return key;

@@ -59,8 +59,9 @@ void HtmlExport::Write(std::ostream& out)
 
 std::vector<std::string> HtmlExport::BuildLines()
 {
-    const auto columns = ExportColumns(m_data);
-    TField& status = *columns.back();
+    const auto columns = ExportColumns();
+    const auto visible
+        = [this](ScheduleField field) { return m_data.ScheduleColumnOf(field).Visible; };
     const std::string name = Escaped(Trim(m_data.ScheduleName));
     // The names are UTF-8; without the declaration a browser guesses the encoding from the
     // machine it runs on. It comes before the first name, well inside the bytes a browser
@@ -70,21 +71,21 @@ std::vector<std::string> HtmlExport::BuildLines()
         "<center>" + name + "</center>", "<hr>", "</h1>", "<table border>" };
 
     std::string header = "<tr>";
-    for (TField* field : columns)
-        if (field->Visible)
-            header += "<th><b>" + Escaped(field->Label());
+    for (const ScheduleField field : columns)
+        if (visible(field))
+            header += "<th><b>" + Escaped(m_data.ScheduleLabel(field));
     lines.push_back(header + "</tr>");
 
-    ForEachScheduleRow(m_data, [&] {
+    ForEachScheduleRow(m_data, [&](const ScheduleRow& row) {
         // The status mark: an optional clash "!" followed by the status letter.
-        const std::string mark = status.AsString();
+        const std::string& mark = row.Status;
         if (mark.find('D') != std::string::npos)
             return;
         std::string line = "<tr>";
         for (int i = 0; i < ExportColumnCount - 1; ++i)
-            if (columns[i]->Visible)
-                line += Cell(columns[i]->DisplayText());
-        if (status.Visible)
+            if (visible(columns[i]))
+                line += Cell(m_data.ScheduleDisplayText(row, columns[i]));
+        if (visible(ScheduleField::Status))
             line += mark.find('C') != std::string::npos ? "<td>*Cancelled*" : "<td>&nbsp";
         lines.push_back(line + "</tr>");
     });

@@ -161,17 +161,17 @@ std::vector<std::string> ICalExport::BuildLines()
     if (!name.empty())
         content.push_back("X-WR-CALNAME:" + ICalText(name));
 
-    ForEachScheduleRow(m_data, [&] {
-        const int round = m_data.SchedRoundNo->AsInteger();
-        const int game = m_data.SchedGameNo->AsInteger();
+    ForEachScheduleRow(m_data, [&](const ScheduleRow& row) {
+        const int round = row.RoundNo;
+        const int game = row.GameNo;
         const DateTime date = m_data.Games.GetDate(round, game);
         const GameStatus status = m_data.Games.GetStatus(round, game);
         if (date == 0 || status == GameStatus::Deleted || m_data.Games.GetHomeTeam(round, game) == 0
             || m_data.Games.GetAwayTeam(round, game) == 0 || m_data.Games.IsByeGame(round, game))
             return;
-        const std::string home = Trim(m_data.SchedHomeTeam->AsString());
-        const std::string away = Trim(m_data.SchedAwayTeam->AsString());
-        const std::string location = Trim(m_data.SchedLocation->AsString());
+        const std::string home = Trim(row.HomeTeam);
+        const std::string away = Trim(row.AwayTeam);
+        const std::string location = Trim(row.Location);
         const DateTime time = m_data.Games.GetTime(round, game);
 
         content.emplace_back("BEGIN:VEVENT");

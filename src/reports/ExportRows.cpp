@@ -9,41 +9,18 @@
 
 namespace tallivoranda::reports {
 
-RowWalkScope::RowWalkScope(TMemDataSet& table)
-    : m_table(table)
+std::array<ScheduleField, ExportColumnCount> ExportColumns()
 {
-    m_table.DisableControls();
-    m_bookmark = m_table.GetBookmark();
+    using enum ScheduleField;
+    return { RoundNo, GameNo, Day, Date, Time, Location, HomeTeam, AwayTeam, Status };
 }
 
-RowWalkScope::~RowWalkScope()
+void ForEachScheduleRow(
+    const ScheduleDocument& data, const std::function<void(const ScheduleRow&)>& visit)
 {
-    try {
-        if (m_bookmark > 0 && m_table.BookmarkValid(m_bookmark))
-            m_table.GotoBookmark(m_bookmark);
-        m_table.FreeBookmark(m_bookmark);
-    } catch (...) {
-        // The walk's own error, if any, is the one to report.
-    }
-    m_table.EnableControls();
-}
-
-std::array<TField*, ExportColumnCount> ExportColumns(ScheduleDocument& data)
-{
-    return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
-        data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam, data.SchedStatus };
-}
-
-void ForEachScheduleRow(ScheduleDocument& data, const std::function<void()>& visit)
-{
-    TMemDataSet& table = data.ScheduleData;
-    RowWalkScope scope(table);
-    table.First();
-    const int count = table.RecordCount();
-    for (int row = 0; row < count; ++row) {
-        visit();
-        table.Next();
-    }
+    const ScheduleView& rows = data.Schedule;
+    for (int row = 0; row < rows.Count(); ++row)
+        visit(rows[row]);
 }
 
 void WriteExportLines(std::ostream& out, const std::vector<std::string>& lines)

@@ -67,28 +67,30 @@ void TextExport::Write(std::ostream& out, char separator)
 
 std::vector<std::string> TextExport::BuildLines(char separator)
 {
-    const auto columns = ExportColumns(m_data);
-    TField& status = *columns.back();
+    const auto columns = ExportColumns();
+    const auto visible
+        = [this](ScheduleField field) { return m_data.ScheduleColumnOf(field).Visible; };
+    const bool status = visible(columns.back());
     std::vector<std::string> lines;
     const auto cell = [&](const std::string& text) {
         return Quoted(GuardFormulas && LooksLikeFormula(text) ? "'" + text : text, separator);
     };
 
     std::vector<std::string> header;
-    for (TField* field : columns)
-        if (field->Visible)
-            header.push_back(cell(Trim(field->Label())));
+    for (const ScheduleField field : columns)
+        if (visible(field))
+            header.push_back(cell(Trim(m_data.ScheduleLabel(field))));
     lines.push_back(Joined(header, separator));
 
-    ForEachScheduleRow(m_data, [&] {
+    ForEachScheduleRow(m_data, [&](const ScheduleRow& row) {
         std::vector<std::string> line;
         for (int i = 0; i < ExportColumnCount - 1; ++i)
-            if (columns[i]->Visible)
-                line.push_back(cell(Trim(m_data.FieldValueText(*columns[i]))));
+            if (visible(columns[i]))
+                line.push_back(cell(Trim(m_data.ScheduleExportText(row, columns[i]))));
         // The status by its full name, from the game the row shows.
-        if (status.Visible) {
-            const int round = m_data.SchedRoundNo->AsInteger();
-            const int game = m_data.SchedGameNo->AsInteger();
+        if (status) {
+            const int round = row.RoundNo;
+            const int game = row.GameNo;
             line.push_back(
                 cell(StatusNames[static_cast<std::size_t>(m_data.Games.GetStatus(round, game))]));
         }

@@ -15,11 +15,9 @@ namespace tallivoranda::reports {
 namespace {
 
 // The printed columns in their order; a column whose field is hidden is left out.
-std::array<TField*, 8> PrintColumns(ScheduleDocument& data)
-{
-    return { data.SchedRoundNo, data.SchedGameNo, data.SchedDay, data.SchedDate, data.SchedTime,
-        data.SchedLocation, data.SchedHomeTeam, data.SchedAwayTeam };
-}
+constexpr std::array<ScheduleField, 8> PrintColumns = { ScheduleField::RoundNo,
+    ScheduleField::GameNo, ScheduleField::Day, ScheduleField::Date, ScheduleField::Time,
+    ScheduleField::Location, ScheduleField::HomeTeam, ScheduleField::AwayTeam };
 
 // A row's Status text: "D" marks a deleted game, which prints no line; "C" a cancelled one,
 // whose line ends with the cancelled mark.
@@ -172,27 +170,24 @@ void SchedulePages::Paginate()
 {
     m_pages.clear();
     const int rows = std::max(m_utils.N, 1);
-    int count = 0;
-    ForEachScheduleRow(m_data, [&] {
-        if (count++ % rows == 0)
-            m_pages.push_back(m_data.ScheduleData.GetBookmark());
-    });
+    for (int row = 0; row < m_data.Schedule.Count(); row += rows)
+        m_pages.push_back(row);
 }
 
 int SchedulePages::ColumnUnits() const
 {
     int units = 0;
-    for (TField* field : PrintColumns(m_data))
-        if (field->Visible)
-            units += field->EffectiveDisplayWidth() + 1;
+    for (const ScheduleField field : PrintColumns)
+        if (const ScheduleColumn& column = m_data.ScheduleColumnOf(field); column.Visible)
+            units += column.DisplayWidth + 1;
     return units;
 }
 
 std::string SchedulePages::RowEndText() const
 {
     bool cancelled = false;
-    ForEachScheduleRow(m_data, [&] {
-        const std::string status = m_data.SchedStatus->AsString();
+    ForEachScheduleRow(m_data, [&](const ScheduleRow& row) {
+        const std::string& status = row.Status;
         if (IsCancelled(status) && !IsDeleted(status))
             cancelled = true;
     });
@@ -204,13 +199,14 @@ void SchedulePages::PrintPage(int page)
     if (m_pages.empty())
         return;
     page = std::clamp(page, 1, PageCount());
-    TMemDataSet& table = m_data.ScheduleData;
-    RowWalkScope scope(table);
-    table.GotoBookmark(m_pages[static_cast<std::size_t>(page - 1)]);
+    const ScheduleView& table = m_data.Schedule;
+    const int first = m_pages[static_cast<std::size_t>(page - 1)];
 
     PrintMetrics& u = m_utils;
     PrintCanvas& canvas = *u.Canvas;
-    const auto columns = PrintColumns(m_data);
+    const auto column = [this](ScheduleField field) -> const ScheduleColumn& {
+        return m_data.ScheduleColumnOf(field);
+    };
 
     // Header.
     u.X = u.L;
@@ -224,25 +220,21 @@ void SchedulePages::PrintPage(int page)
     u.NewLine();
     u.Rule();
     u.NewLine();
-    for (TField* field : columns)
-        if (field->Visible)
-            u.Write(field->Label(), field->EffectiveDisplayWidth() + 1);
+    for (const ScheduleField field : PrintColumns)
+        if (column(field).Visible)
+            u.Write(m_data.ScheduleLabel(field), column(field).DisplayWidth + 1);
     u.NewLine();
     canvas.SetFont(u.BodyFont());
 
     // Rows: a deleted game keeps its place in the count but prints no line.
-    for (int row = 0; row < u.N && !table.Eof(); ++row, table.Next()) {
-        const std::string status = m_data.SchedStatus->AsString();
+    for (int row = first; row < first + u.N && row < table.Count(); ++row) {
+        const std::string& status = table[row].Status;
         if (IsDeleted(status))
             continue;
-        for (TField* field : columns) {
-            if (!field->Visible)
+        for (const ScheduleField field : PrintColumns) {
+            if (!column(field).Visible)
                 continue;
-            const int width = field->EffectiveDisplayWidth();
-            std::string text = field->DisplayText();
-            if (field->Alignment == TAlignment::RightJustify)
-                text = TrimPadLeft(text, width);
-            u.Write(text, width + 1);
+            u.Write(m_data.ScheduleDisplayText(table[row], field), column(field).DisplayWidth + 1);
         }
         if (IsCancelled(status)) {
             // The columns leave room for the mark on paper; in the preview the zoomed column

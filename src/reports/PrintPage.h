@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "document/MemDataSet.h"
 #include "reports/Namespace.h"
 
 #include <string>
@@ -126,7 +125,7 @@ public:
 private:
     ScheduleDocument& m_data;
     PrintMetrics& m_utils;
-    std::vector<TBookmark> m_pages;
+    std::vector<int> m_pages; // the first row of each page
 };
 
 // Prints a range of pages on an open printer document.

@@ -44,31 +44,27 @@ void CountHomeAndAway(ScheduleDocument& data, TeamCounters& counters)
 }
 
 // Runs of home games and of away games follow the calendar, not the rounds, so the games are
-// taken from the schedule table in date order. A game that does not count neither breaks nor
+// taken from the schedule's rows in date order. A game that does not count neither breaks nor
 // extends a run.
 void CountStreaks(ScheduleDocument& data, TeamCounters& counters)
 {
-    TMemDataSet& table = data.ScheduleData;
+    ScheduleView& table = data.Schedule;
     TeamCounts homeRun {}, awayRun {};
     const bool filtered = table.Filtered();
     const std::string order = table.OrderBy();
-    const std::string index = table.IndexName();
     data.ScheduleDisable();
     const auto restore = [&] {
         table.SetOrderBy(order);
-        if (order.empty() && !index.empty())
-            table.SetIndexName(index);
         table.SetFiltered(filtered);
         data.ScheduleEnable();
     };
     try {
         table.SetFiltered(false);
         table.SetOrderBy("Date;IntTime;RoundNo");
-        table.First();
         const int games = data.Games.RoundCount * data.Games.GamesPerRound;
-        for (int i = 0; i < games && !table.Eof(); ++i, table.Next()) {
-            const int round = data.SchedRoundNo->AsInteger();
-            const int game = data.SchedGameNo->AsInteger();
+        for (int i = 0; i < games && i < table.Count(); ++i) {
+            const int round = table[i].RoundNo;
+            const int game = table[i].GameNo;
             if (round < 1 || round > data.Games.RoundCount || game < 1
                 || game > data.Games.GamesPerRound || !Counts(data.Games, round, game))
                 continue;

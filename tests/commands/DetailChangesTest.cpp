@@ -32,17 +32,23 @@ protected:
         RebuildScheduleTable(Data, *Engine.Times, User.Cursor);
         Data.ClearChangeFlags();
     }
-    // Every row of the schedule table, as "round.game home-away", in natural order.
+    // Every row of the schedule's view, as "round.game home-away location".
     std::vector<std::string> Rows()
     {
         std::vector<std::string> rows;
-        const int count = Data.ScheduleData.RecordCount();
-        for (int row = 1; row <= count; ++row)
-            rows.push_back(Data.ScheduleData.DisplayTextAt(row, *Data.SchedRoundNo) + "."
-                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedGameNo) + " "
-                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedHomeTeam) + "-"
-                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedAwayTeam) + " "
-                + Data.ScheduleData.DisplayTextAt(row, *Data.SchedLocation));
+        for (int row = 0; row < Data.Schedule.Count(); ++row) {
+            const ScheduleRow& shown = Data.Schedule[row];
+            std::string text = std::to_string(shown.RoundNo);
+            text += '.';
+            text += std::to_string(shown.GameNo);
+            text += ' ';
+            text += shown.HomeTeam;
+            text += '-';
+            text += shown.AwayTeam;
+            text += ' ';
+            text += shown.Location;
+            rows.push_back(text);
+        }
         return rows;
     }
 
@@ -67,23 +73,22 @@ TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)
 
 TEST_F(DetailChanges, ASortedAndFilteredGridIsRewrittenRowByGame)
 {
-    Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
-    Data.ScheduleFilterTest
-        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Team 1"; };
-    Data.ScheduleData.SetFiltered(true);
-    const int visible = Data.ScheduleData.RecordCount();
-    Data.ScheduleData.SetFiltered(false);
-    Data.ScheduleData.SetOrderBy("");
+    Data.Schedule.SetOrderBy("HomeTeam;Date;IntTime");
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.HomeTeam != "Team 1"; };
+    Data.Schedule.SetFiltered(true);
+    const int visible = Data.Schedule.Count();
+    Data.Schedule.SetFiltered(false);
+    Data.Schedule.SetOrderBy("");
     const std::vector<std::string> before = Rows();
-    Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
-    Data.ScheduleData.SetFiltered(true);
+    Data.Schedule.SetOrderBy("HomeTeam;Date;IntTime");
+    Data.Schedule.SetFiltered(true);
 
     EXPECT_TRUE(ApplyDetailChanges(Engine, false, User.Ports()));
-    EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), visible);
-    Data.ScheduleData.SetFiltered(false);
-    Data.ScheduleData.SetOrderBy("");
+    EXPECT_EQ(Data.Schedule.OrderBy(), "HomeTeam;Date;IntTime");
+    EXPECT_TRUE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), visible);
+    Data.Schedule.SetFiltered(false);
+    Data.Schedule.SetOrderBy("");
     EXPECT_EQ(Rows(), before);
 }
 
@@ -97,7 +102,7 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
     EXPECT_EQ(Data.TeamsData.RecordCount(), 8) << "seven teams and the bye team";
     EXPECT_TRUE(Data.HasByeTeam());
     EXPECT_EQ(Data.Games.RoundCount, 0);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
+    EXPECT_EQ(Data.Schedule.Count(), 0);
 }
 
 TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
@@ -198,7 +203,7 @@ TEST_F(DetailChanges, TimesAssignedAgainWarnOfAMidnightPlayingTime)
 TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
 {
     Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
-    TMemDataSet& table = Data.ScheduleData;
+    ScheduleView& table = Data.Schedule;
     table.SetOrderBy("Date;IntTime;RoundNo");
     std::vector<std::string> views;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -207,9 +212,12 @@ TEST_F(DetailChanges, FairTimesAgainKeepTheGridsEqualKeysInPlace)
         for (const char* order : { "Date;IntTime;RoundNo", "RoundNo;Date;IntTime" }) {
             table.SetOrderBy(order);
             std::string view;
-            for (int row = 1; row <= table.RecordCount(); ++row)
-                view += table.DisplayTextAt(row, *Data.SchedRoundNo) + "."
-                    + table.DisplayTextAt(row, *Data.SchedGameNo) + " ";
+            for (int row = 0; row < table.Count(); ++row) {
+                view += std::to_string(table[row].RoundNo);
+                view += '.';
+                view += std::to_string(table[row].GameNo);
+                view += ' ';
+            }
             views.push_back(view);
         }
         table.SetOrderBy("Date;IntTime;RoundNo");

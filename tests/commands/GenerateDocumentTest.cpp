@@ -73,7 +73,7 @@ protected:
         // The store after the last repair pass is the store the rounds are ordered from.
         std::vector<Game> before;
         Engine.Times->AfterRepairPass = [this, &before](int) { before = Store(); };
-        const bool kept = Data.ScheduleData.HasIndex(RoundOrderName);
+        const bool kept = Data.Schedule.HasOrder(RoundOrderName);
         EXPECT_TRUE(GenerateScheduleDocument(Engine, request, {}, User.Ports()).Succeeded());
         Engine.Times->AfterRepairPass = nullptr;
         EXPECT_FALSE(Engine.Times->StableRoundTies);
@@ -81,20 +81,19 @@ protected:
 
         // The table's own answer, in a table that has its date order or not as it had then.
         const std::vector<Game> after = Store();
-        TMemDataSet& table = Data.ScheduleData;
+        ScheduleView& table = Data.Schedule;
         const std::string order = table.OrderBy();
         const bool filtered = table.Filtered();
         table.SetFiltered(false);
         table.SetOrderBy("");
         if (!kept)
-            table.DeleteIndex(RoundOrderName);
+            table.DeleteOrder(RoundOrderName);
         SetStore(before);
         GamesToTable(Data);
         table.SetOrderBy("RoundNo;Date;IntTime");
         std::vector<std::vector<Game>> rounds(Data.Games.RoundCount + 1);
-        for (table.First(); !table.Eof(); table.Next())
-            rounds[Data.SchedRoundNo->AsInteger()].push_back(
-                Data.Games(Data.SchedRoundNo->AsInteger(), Data.SchedGameNo->AsInteger()));
+        for (int row = 0; row < table.Count(); ++row)
+            rounds[table[row].RoundNo].push_back(Data.Games(table[row].RoundNo, table[row].GameNo));
         SetStore(after);
         RebuildScheduleTable(Data, *Engine.Times, User.Cursor);
         table.SetOrderBy(order);
@@ -134,25 +133,25 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
 {
     // The first generation of a session: the table makes its date order then.
     const std::vector<std::vector<Game>> fresh = Generate();
-    ASSERT_TRUE(Data.ScheduleData.HasIndex(RoundOrderName));
+    ASSERT_TRUE(Data.Schedule.HasOrder(RoundOrderName));
     for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(fresh[r])) << r;
     const std::string first = AllRounds();
 
     // Later ones find it kept, with the grid sorted, filtered and on another row.
-    Data.ScheduleData.SetOrderBy("HomeTeam;Date;IntTime");
-    Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() % 2; };
-    Data.ScheduleData.SetFiltered(true);
-    const std::vector<std::string> orders = Data.ScheduleData.IndexNames();
+    Data.Schedule.SetOrderBy("HomeTeam;Date;IntTime");
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.RoundNo % 2 != 0; };
+    Data.Schedule.SetFiltered(true);
+    const int orders = Data.Schedule.OrderCount();
     const std::vector<std::vector<Game>> kept = Generate();
     for (int r = 1; r <= Data.Games.RoundCount; ++r)
         EXPECT_EQ(Round(r), Round(kept[r])) << r;
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.OrderBy(), "HomeTeam;Date;IntTime");
-    EXPECT_EQ(Data.ScheduleData.IndexNames(), orders);
+    EXPECT_TRUE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.OrderBy(), "HomeTeam;Date;IntTime");
+    EXPECT_EQ(Data.Schedule.OrderCount(), orders);
     // The two kinds of ties differ here, so both ways are held to something.
     EXPECT_NE(AllRounds(), first);
-    Data.ScheduleData.SetFiltered(false);
+    Data.Schedule.SetFiltered(false);
     Data.ScheduleFilterTest = nullptr;
 }
 
@@ -182,7 +181,7 @@ TEST_F(GenerateDocument, APassFailingAfterTheTimesLeavesTheGamesInTheTable)
     EXPECT_THROW(result.RethrowError(), std::runtime_error) << "the pass's own error, unchanged";
     EXPECT_FALSE(Engine.Times->BeforeOrderingRounds);
     ASSERT_GT(Data.Games.RoundCount * Data.Games.GamesPerRound, 0);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
+    EXPECT_EQ(Data.Schedule.Count(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 
 // Cancelled, refused and finished generations as the result reports them.
@@ -199,14 +198,14 @@ TEST_F(GenerateOutcome, ACancelledDialogChangesNothingButRebuildsTheTable)
     const Game first = Data.Games(1, 1);
     const GenerationSettings settings = Data.Games.GenerateSettings;
     User.Recorder.ClearMessages();
-    Data.ScheduleData.EmptyTable();
+    Data.Schedule.Clear();
     const GenerateResult result = GenerateScheduleDocument(Engine, std::nullopt, {}, User.Ports());
     EXPECT_EQ(result.Stop, GenerateStop::Cancelled);
     EXPECT_TRUE(User.Recorder.Lines().empty());
     EXPECT_EQ(Data.Games.GenerateSettings.Rounds, settings.Rounds);
     EXPECT_EQ(Data.Games(1, 1).HomeTeam, first.HomeTeam);
     EXPECT_TRUE(Data.ScheduleExists);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), Data.Games.RoundCount * Data.Games.GamesPerRound);
+    EXPECT_EQ(Data.Schedule.Count(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 
 TEST_F(GenerateOutcome, AMidnightPlayingTimeIsRefusedWithItsReason)

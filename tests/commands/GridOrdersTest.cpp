@@ -40,21 +40,25 @@ protected:
     // The rows as the grid shows them, "round.game" each.
     std::string Rows()
     {
-        TMemDataSet& table = Data.ScheduleData;
+        const ScheduleView& table = Data.Schedule;
         std::string rows;
         // Appended piece by piece: GCC 12 at -O3 warns falsely about "literal" + string.
-        for (int row = 1; row <= table.RecordCount(); ++row) {
-            if (row > 1)
+        for (int row = 0; row < table.Count(); ++row) {
+            if (row > 0)
                 rows += ' ';
-            rows += table.DisplayTextAt(row, *Data.SchedRoundNo);
+            rows += std::to_string(table[row].RoundNo);
             rows += '.';
-            rows += table.DisplayTextAt(row, *Data.SchedGameNo);
+            rows += std::to_string(table[row].GameNo);
         }
         return rows;
     }
     std::string Current()
     {
-        return Data.SchedRoundNo->AsString() + "." + Data.SchedGameNo->AsString();
+        const ScheduleRow& row = Data.Schedule[Data.Schedule.Current()];
+        std::string text = std::to_string(row.RoundNo);
+        text += '.';
+        text += std::to_string(row.GameNo);
+        return text;
     }
 
     EngineObjects Engine { Data };
@@ -101,26 +105,23 @@ TEST_F(GridOrders, EveryColumnTitleListsTheGamesInItsOrder)
             "1.2 4.3 5.3 7.2 8.3 2.3 3.2 6.2 1.1 4.2 7.1 8.2" },
     };
     for (const Case& c : cases) {
-        Data.ScheduleData.SetOrderBy(ScheduleOrderForField(c.field));
+        Data.Schedule.SetOrderBy(ScheduleOrderForField(c.field));
         EXPECT_EQ(Rows(), c.rows) << c.field;
     }
 }
 
 TEST_F(GridOrders, TheCurrentGameStaysAcrossAnOrderChange)
 {
-    TMemDataSet& table = Data.ScheduleData;
+    ScheduleView& table = Data.Schedule;
     table.SetOrderBy(ScheduleOrderForField("RoundNo"));
-    table.SetRecNo(5);
+    table.SetCurrent(4);
     ASSERT_EQ(Current(), "2.2");
     for (const char* field :
         { "Location", "GameNo", "Status", "HomeTeam", "Time", "AwayTeam", "Day", "Date" }) {
         table.SetOrderBy(ScheduleOrderForField(field));
         EXPECT_EQ(Current(), "2.2") << field;
-        // The cursor sits on the game's row in the new order, not on the old row number.
-        EXPECT_EQ(table.DisplayTextAt(table.RecNo(), *Data.SchedRoundNo) + "."
-                + table.DisplayTextAt(table.RecNo(), *Data.SchedGameNo),
-            "2.2")
-            << field;
+        // The current row is the game's row in the new order, not the old row number.
+        EXPECT_EQ(table.Current(), table.Find(2, 2)) << field;
     }
 }
 
@@ -128,22 +129,22 @@ TEST_F(GridOrders, TheCurrentGameStaysAcrossAnOrderChange)
 // at its first row.
 TEST_F(GridOrders, SwitchingATeamFilterOnOrOffGoesToTheFirstRow)
 {
-    TMemDataSet& table = Data.ScheduleData;
+    ScheduleView& table = Data.Schedule;
     table.SetOrderBy(ScheduleOrderForField("Location"));
-    table.SetRecNo(5);
+    table.SetCurrent(4);
     ASSERT_EQ(Current(), "3.3") << "a game of Team 3, not its first";
     ScheduleFilter filter(Data);
     FilterSetting team;
     team.TeamText = "Team 3";
     filter.Apply(team, true);
     EXPECT_EQ(Rows(), "1.2 3.3 6.2 8.3 2.2 4.3 5.3 7.2");
-    EXPECT_EQ(table.RecNo(), 1);
+    EXPECT_EQ(table.Current(), 0);
     EXPECT_EQ(Current(), "1.2");
 
-    table.SetRecNo(3);
+    table.SetCurrent(2);
     ASSERT_EQ(Current(), "6.2");
     filter.FilterOff();
-    EXPECT_EQ(table.RecordCount(), 24);
-    EXPECT_EQ(table.RecNo(), 1);
+    EXPECT_EQ(table.Count(), 24);
+    EXPECT_EQ(table.Current(), 0);
     EXPECT_EQ(Current(), "1.2");
 }

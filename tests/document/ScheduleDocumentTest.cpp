@@ -33,11 +33,12 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
     for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
-             &Data.PreferencesData, &Data.ScheduleData, &Data.CalendarData }) {
+             &Data.PreferencesData, &Data.CalendarData }) {
         EXPECT_TRUE(t->Active()) << t->Name();
         EXPECT_EQ(t->RecordCount(), 0) << t->Name();
     }
     EXPECT_TRUE(Data.PlayingDates.Empty());
+    EXPECT_EQ(Data.Schedule.Count(), 0);
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
@@ -217,7 +218,7 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
 
         // The data-aware controls and the filter show a table's errors through its document.
         for (TMemDataSet* table : { &second.LocationsData, &second.TeamsData, &second.TimesData,
-                 &second.PreferencesData, &second.ScheduleData, &second.CalendarData }) {
+                 &second.PreferencesData, &second.CalendarData }) {
             EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
         }
         EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
@@ -264,25 +265,23 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
 
 TEST_F(DataModule, ScheduleRowsDeriveTheirNumericTime)
 {
-    Data.ScheduleData.Append();
-    Data.SchedTime->SetAsString("5:00pm");
-    Data.ScheduleData.Post();
-    EXPECT_EQ(Data.SchedIntTime->AsDateTime(), EncodeTime(17, 0, 0, 0));
-    Data.ScheduleData.Edit();
-    Data.SchedTime->SetAsString("");
-    Data.ScheduleData.Post();
-    EXPECT_EQ(Data.SchedIntTime->AsDateTime(), 0.0);
+    ScheduleRow row;
+    row.Time = "5:00pm";
+    Data.Schedule.Append(row);
+    EXPECT_EQ(Data.Schedule[0].IntTime, EncodeTime(17, 0, 0, 0));
+    row.Time = "";
+    Data.Schedule.Replace(0, row);
+    EXPECT_EQ(Data.Schedule[0].IntTime, 0.0);
 }
 
 TEST_F(DataModule, DatesShowInTheDisplayFormatAndZeroAsBlank)
 {
-    Data.ScheduleData.Append();
-    Data.SchedDate->SetAsDateTime(Date(2004, 3, 6));
-    Data.ScheduleData.Post();
-    EXPECT_EQ(Data.SchedDate->DisplayText(), "06 Mar 2004");
-    Data.ScheduleData.Append();
-    Data.ScheduleData.Post();
-    EXPECT_EQ(Data.SchedDate->DisplayText(), "");
+    ScheduleRow row;
+    row.Date = Date(2004, 3, 6) + EncodeTime(17, 0, 0, 0);
+    Data.Schedule.Append(row);
+    EXPECT_EQ(Data.ScheduleDisplayText(Data.Schedule[0], ScheduleField::Date), "06 Mar 2004");
+    Data.Schedule.Append(ScheduleRow {});
+    EXPECT_EQ(Data.ScheduleDisplayText(Data.Schedule[1], ScheduleField::Date), "");
 }
 
 TEST_F(DataModule, ByeTeamKeepsTheTeamsEven)
@@ -558,7 +557,10 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     Data.ScheduleName = "Spring";
     Data.Modified = true;
     Data.TeamsChanged = true;
-    Data.ScheduleSource.SetEnabled(false);
+    ScheduleRow game;
+    game.RoundNo = game.GameNo = 1;
+    Data.Schedule.Append(game);
+    Data.Schedule.SetOrderBy("Location;Date;IntTime");
     Data.TeamsData.First();
     const int periods = Data.Periods().Count();
     const int slots = Data.GameTimes() ? Data.GameTimes()->Count() : -1;
@@ -575,7 +577,7 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     Data.ResetDocument();
     Data.ScheduleName = "Other";
     Data.AcceptMidnightTimes = true;
-    Data.ScheduleSource.SetEnabled(true);
+    Data.Schedule.SetOrderBy("");
     EXPECT_EQ(saved.Games.TeamName(2), "B");
 
     Data = saved;
@@ -591,7 +593,8 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     EXPECT_TRUE(Data.Modified);
     EXPECT_TRUE(Data.TeamsChanged);
     EXPECT_FALSE(Data.AcceptMidnightTimes);
-    EXPECT_FALSE(Data.ScheduleSource.Enabled());
+    EXPECT_EQ(Data.Schedule.Count(), 1);
+    EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
     // New rows number on from where the copy stood.
     AddTeams({ "D" });
     EXPECT_EQ(Data.FTeamID->AsInteger(), 3);

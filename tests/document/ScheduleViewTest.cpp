@@ -1,13 +1,17 @@
 #include "document/ScheduleView.h"
 
-#include "base/DateFormat.h"
+#include "base/DateTime.h"
 #include "document/ScheduleOrder.h"
-#include "support/DocumentFixture.h"
 
-#include <memory>
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
+
+using namespace tallivoranda::base;
+using namespace tallivoranda::document;
 
 namespace {
 
@@ -16,24 +20,20 @@ const char* const OrderFields[]
 const char* const RoundOrderFields = "RoundNo;Date;IntTime";
 const char* const RoundOrderName = "@ORDERBY_RoundNo_Date_IntTime";
 
-// The schedule view against the schedule table it replaces: the same writes, orders and
-// filters given to both, step by step, must show the same rows in the same order with the same
-// current row. Few distinct values make many equal keys, which is where the two could part.
-class ScheduleViewAgainstTable : public DocumentFixture {
+// Random histories of writes, orders, filters and current rows over rows with few distinct
+// values, so that equal keys abound: where the grid's orders could part from what they always
+// showed. The expected rows of every step were recorded from the grid's earlier table, which
+// kept its orders by the same rules, as one hash per history.
+class ScheduleViewHistories : public ::testing::Test {
 protected:
-    ScheduleViewAgainstTable() { Begin(); }
+    ScheduleViewHistories() { Begin(); }
 
-    // A new document and a new view, alike.
     void Begin()
     {
-        Doc = std::make_unique<ScheduleDocument>(User.Ports());
         View = ScheduleView();
-        Doc->ScheduleFilterTest = [this](TMemDataSet&) { return Accept(TableRow(), TableCalls); };
-        TestViewWithTheFilter();
-    }
-    void TestViewWithTheFilter()
-    {
-        View.SetFilterTest([this](const ScheduleRow& row) { return Accept(row, ViewCalls); });
+        View.SetFilterTest([this](const ScheduleRow& row) {
+            return row.HomeTeam == Team || row.AwayTeam == Team || ++Calls % 3 == 0;
+        });
     }
 
     ScheduleRow RandomRow(int round, int game)
@@ -56,96 +56,52 @@ protected:
         return row;
     }
 
-    // ---- both sides
     void Fill(int rounds, int games)
     {
-        TMemDataSet& table = Doc->ScheduleData;
-        table.EmptyTable();
         View.Clear();
         for (int r = 1; r <= rounds; ++r)
-            for (int g = 1; g <= games; ++g) {
-                const ScheduleRow row = RandomRow(r, g);
-                table.Append();
-                Write(row);
-                table.Post();
-                View.Append(row);
-            }
-    }
-    void Order(const std::string& fields)
-    {
-        Doc->ScheduleData.SetOrderBy(fields);
-        View.SetOrderBy(fields);
+            for (int g = 1; g <= games; ++g)
+                View.Append(RandomRow(r, g));
     }
     void Filter(bool on)
     {
-        TableCalls = ViewCalls = 0;
-        Doc->ScheduleData.SetFiltered(on);
+        Calls = 0;
         View.SetFiltered(on);
-    }
-    void Current(int row)
-    {
-        Doc->ScheduleData.SetRecNo(row + 1);
-        View.SetCurrent(row);
     }
     // The current row modified as the modify dialog does.
     void ModifyCurrent()
     {
-        TMemDataSet& table = Doc->ScheduleData;
-        if (table.RecordCount() == 0)
+        if (View.Count() == 0)
             return;
-        ScheduleRow row = RandomRow(TableRow().RoundNo, TableRow().GameNo);
+        const ScheduleRow& current = View[View.Current()];
+        ScheduleRow row = RandomRow(current.RoundNo, current.GameNo);
         if (Pick(2) == 0)
             row.Status = "M";
-        const int at = View.Current();
-        table.Edit();
-        Write(row);
-        table.Post();
-        View.Replace(at, row);
+        View.Replace(View.Current(), row);
     }
     // Every row written again in the order written, as the grid's refresh does.
     void Refresh()
     {
-        TMemDataSet& table = Doc->ScheduleData;
-        const std::string order = table.OrderBy();
-        const bool filtered = table.Filtered();
+        const std::string order = View.OrderBy();
+        const bool filtered = View.Filtered();
         Filter(false);
-        Order("");
-        table.First();
+        View.SetOrderBy("");
         for (int i = 0; i < View.StoredCount(); ++i) {
             ScheduleRow row = View.StoredRow(i);
             if (Pick(3) == 0)
                 row.Location = Pick(2) == 0 ? "North" : "South";
             if (Pick(4) == 0)
                 row.Time = Pick(2) == 0 ? "17:00" : "18:30";
-            table.Edit();
-            Write(row);
-            table.Post();
-            table.Next();
             View.ReplaceStored(i, row);
         }
-        Order(order);
+        View.SetOrderBy(order);
         Filter(filtered);
-        table.First();
         if (View.Count() > 0)
             View.SetCurrent(0);
     }
 
-    // The table's rows as "round.game" and its current row, and the view's.
-    std::string TableRows()
-    {
-        TMemDataSet& table = Doc->ScheduleData;
-        std::string rows;
-        for (int row = 1; row <= table.RecordCount(); ++row) {
-            rows += table.DisplayTextAt(row, *Doc->SchedRoundNo);
-            rows += '.';
-            rows += table.DisplayTextAt(row, *Doc->SchedGameNo);
-            rows += ' ';
-        }
-        rows += "at ";
-        rows += std::to_string(table.RecordCount() == 0 ? -1 : table.RecNo() - 1);
-        return rows;
-    }
-    std::string ViewRows()
+    // The view's rows as "round.game" and its current row.
+    std::string Rows()
     {
         std::string rows;
         for (int row = 0; row < View.Count(); ++row) {
@@ -158,94 +114,158 @@ protected:
         rows += std::to_string(View.Current());
         return rows;
     }
+    static uint64_t Fnv(uint64_t hash, const std::string& text)
+    {
+        for (const char c : text) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        return hash;
+    }
 
     int Pick(int count) { return static_cast<int>(Random() % static_cast<unsigned>(count)); }
 
-    std::unique_ptr<ScheduleDocument> Doc;
     std::mt19937 Random { 7 };
     ScheduleView View;
-    int TableCalls = 0;
-    int ViewCalls = 0;
+    int Calls = 0;
     std::string Team = "Ajax";
-
-private:
-    void Write(const ScheduleRow& row)
-    {
-        Doc->SchedStatus->SetAsString(row.Status);
-        Doc->SchedRoundNo->SetAsInteger(row.RoundNo);
-        Doc->SchedGameNo->SetAsInteger(row.GameNo);
-        Doc->SchedDay->SetAsString(row.Day);
-        Doc->SchedDate->SetAsDateTime(row.Date);
-        Doc->SchedTime->SetAsString(row.Time);
-        Doc->SchedLocation->SetAsString(row.Location);
-        Doc->SchedHomeTeam->SetAsString(row.HomeTeam);
-        Doc->SchedAwayTeam->SetAsString(row.AwayTeam);
-    }
-    ScheduleRow TableRow()
-    {
-        ScheduleRow row;
-        row.Status = Doc->SchedStatus->AsString();
-        row.RoundNo = Doc->SchedRoundNo->AsInteger();
-        row.GameNo = Doc->SchedGameNo->AsInteger();
-        row.HomeTeam = Doc->SchedHomeTeam->AsString();
-        row.AwayTeam = Doc->SchedAwayTeam->AsString();
-        return row;
-    }
-    // A team's games, and every third row tested: the calls must come in the same order.
-    bool Accept(const ScheduleRow& row, int& calls)
-    {
-        return row.HomeTeam == Team || row.AwayTeam == Team || ++calls % 3 == 0;
-    }
 };
 
 } // namespace
 
-TEST_F(ScheduleViewAgainstTable, ShowsTheTablesRowsThroughAnyHistoryOfWritesOrdersAndFilters)
+TEST_F(ScheduleViewHistories, ShowTheRowsTheGridAlwaysShowed)
 {
+    const uint64_t expected[] = {
+        8044201307873977289ull,
+        3925112328005361377ull,
+        14906369330211994102ull,
+        6587751776789629394ull,
+        11859238527581813132ull,
+        13482959281143387510ull,
+        17957463296287863953ull,
+        3678156689033171732ull,
+        18404586245286977578ull,
+        13956517736146545992ull,
+        11457500848241802857ull,
+        16013857903941246459ull,
+        8284106062931208983ull,
+        6494024403217010304ull,
+        6720049332125097755ull,
+        12958708929146234234ull,
+        10549675249413483018ull,
+        8226283740895018091ull,
+        8599432538726776710ull,
+        11523825832850446993ull,
+        16124701781228319772ull,
+        6696945889580541718ull,
+        7698602831489331229ull,
+        17052593076712544792ull,
+        13801612423728395695ull,
+        15071147057278912712ull,
+        11385040882167123870ull,
+        2855061469191884709ull,
+        10616471228380361130ull,
+        16798834978994624748ull,
+        1534089675431328728ull,
+        3743520470337256799ull,
+        188756549648656651ull,
+        2571949347398292553ull,
+        118237557284776898ull,
+        16097776400063090873ull,
+        15531467966256599763ull,
+        9209404721272599529ull,
+        12999034234546843969ull,
+        1469606702914464382ull,
+    };
     for (int run = 0; run < 40; ++run) {
         Begin();
-        // Half the runs make the round order first, over no rows, as the first generation does.
-        if (run % 2 == 0) {
-            Doc->ScheduleData.AddIndex(RoundOrderName, RoundOrderFields, false, false);
+        uint64_t hash = 14695981039346656037ull;
+        // Half the histories make the round order first, over no rows, as the first
+        // generation does.
+        if (run % 2 == 0)
             View.AddOrder(RoundOrderName, RoundOrderFields);
-        }
         Fill(2 + Pick(8), 1 + Pick(4));
-        ASSERT_EQ(ViewRows(), TableRows()) << "run " << run << " filled";
+        hash = Fnv(hash, Rows());
         for (int step = 0; step < 60; ++step) {
-            std::string what;
             switch (Pick(8)) {
             case 0:
             case 1:
             case 2: {
                 const char* field = OrderFields[Pick(9)];
-                what = field;
-                Order(Pick(6) == 0 ? std::string() : ScheduleOrderForField(field));
+                View.SetOrderBy(Pick(6) == 0 ? std::string() : ScheduleOrderForField(field));
                 break;
             }
             case 3:
-                what = "modify";
                 ModifyCurrent();
                 break;
             case 4:
-                what = "current";
                 if (View.Count() > 0)
-                    Current(Pick(View.Count()));
+                    View.SetCurrent(Pick(View.Count()));
                 break;
             case 5:
-                what = "filter";
                 Team = Pick(2) == 0 ? "Ajax" : "Celtic";
-                Filter(!Doc->ScheduleData.Filtered());
+                Filter(!View.Filtered());
                 break;
             case 6:
-                what = "refresh";
                 Refresh();
                 break;
             case 7:
-                what = "fill";
                 Fill(2 + Pick(8), 1 + Pick(4));
                 break;
             }
-            ASSERT_EQ(ViewRows(), TableRows()) << "run " << run << " step " << step << " " << what;
+            hash = Fnv(hash, Rows());
         }
+        EXPECT_EQ(hash, expected[run]) << "history " << run;
     }
+}
+
+// What a view is told, change by change: the model of the grid relays exactly this.
+TEST(ScheduleView, TellsItsViewsWhatChanged)
+{
+    struct Recorder : RowListener {
+        std::vector<std::string> told;
+        void RowsChanging(const RowChange& c) override { told.push_back("before " + Text(c)); }
+        void RowsChanged(const RowChange& c) override { told.push_back("after " + Text(c)); }
+        static std::string Text(const RowChange& c)
+        {
+            static const char* const kinds[] = { "insert", "remove", "move", "update", "reset" };
+            std::string text = kinds[static_cast<int>(c.What)];
+            if (c.What != RowChange::Kind::Reset) {
+                text += ' ';
+                text += std::to_string(c.First);
+            }
+            if (c.What == RowChange::Kind::Move) {
+                text += '>';
+                text += std::to_string(c.To);
+            }
+            return text;
+        }
+    } views;
+    ScheduleView view;
+    view.AddListener(&views);
+    const auto game = [](int round, const char* ground) {
+        ScheduleRow row;
+        row.RoundNo = round;
+        row.GameNo = 1;
+        row.Location = ground;
+        return row;
+    };
+    view.Append(game(1, "North"));
+    view.Append(game(2, "South"));
+    view.SetOrderBy("Location");
+    view.Replace(0, game(1, "West")); // North to West: after South
+    view.Replace(1, game(1, "Wood")); // stays the last row
+    {
+        const ScheduleView::Batch batch(view);
+        view.Clear();
+        view.Append(game(1, "North"));
+    }
+    view.RemoveListener(&views);
+    view.Append(game(2, "South"));
+    EXPECT_EQ(views.told,
+        (std::vector<std::string> { "before insert 0", "after insert 0", "before insert 1",
+            "after insert 1", "before reset", "after reset", "before move 0>1", "after move 0>1",
+            "after update 1", "after update 1", "before reset", "after reset" }));
+    EXPECT_EQ(view.Current(), 1);
+    EXPECT_EQ(view[1].Location, "South");
 }

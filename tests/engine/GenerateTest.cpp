@@ -103,7 +103,7 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
     EXPECT_EQ(result.Warnings, Strings { "20 locations are double-booked." });
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_TRUE(Data.Modified);
-    EXPECT_TRUE(Data.ScheduleSource.Enabled());
+    EXPECT_FALSE(Data.Schedule.Batching());
     EXPECT_EQ(Data.Games.RoundCount, 10);
     EXPECT_EQ(Data.Games.GenerateSettings.Rounds, 10);
     EXPECT_NE(Data.Games.GetDate(1, 1), 0.0);
@@ -186,7 +186,7 @@ TEST_F(Generation, AFailedPassIsReportedWithTheGridEnabled)
     EXPECT_EQ(result.Reason, "stopped");
     EXPECT_EQ(result.ProgressLines, Strings { "Scheduling started..." });
     EXPECT_THROW(result.RethrowError(), std::runtime_error);
-    EXPECT_TRUE(Data.ScheduleSource.Enabled());
+    EXPECT_FALSE(Data.Schedule.Batching());
 }
 
 TEST_F(Generation, RoundsZeroByHandPairsOneCycleAndShowsNothing)
@@ -203,7 +203,7 @@ TEST_F(Generation, RoundsZeroByHandPairsOneCycleAndShowsNothing)
     EXPECT_NE(Data.Games.GetHomeTeam(3, 1), 0);
     EXPECT_EQ(Data.Games.GetDate(1, 1), 0.0);
     GamesToTable(Data);
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
+    EXPECT_EQ(Data.Schedule.Count(), 0);
 }
 
 TEST_F(Generation, AnOddTeamsTableIsBalancedBeforePairing)

@@ -47,24 +47,23 @@ TEST_F(StoreWithTables, GamesToTableWritesTheShownRoundsOnly)
     PairAllRounds(Data);
     EXPECT_EQ(Data.Games.StoredRounds(), 6);
     GamesToTable(Data);
-    TMemDataSet& table = Data.ScheduleData;
-    EXPECT_EQ(table.RecordCount(), 10);
-    EXPECT_EQ(table.RecNo(), 1);
-    EXPECT_EQ(Data.SchedHomeTeam->AsString(), "A");
-    EXPECT_EQ(Data.SchedAwayTeam->AsString(), "B");
-    EXPECT_EQ(Data.SchedStatus->AsString(), " ");
-    EXPECT_EQ(Data.SchedDay->AsString(), "");
-    EXPECT_EQ(Data.SchedTime->AsString(), "");
-    EXPECT_EQ(Data.SchedDate->AsDateTime(), 0.0);
-    EXPECT_FALSE(Data.SchedDate->IsNull()) << "the zero date is written as a value";
-    EXPECT_EQ(Data.SchedLocation->AsString(), "");
-    table.Last();
-    EXPECT_EQ(Data.SchedRoundNo->AsInteger(), 5);
-    EXPECT_EQ(Data.SchedGameNo->AsInteger(), 2);
+    const ScheduleView& table = Data.Schedule;
+    EXPECT_EQ(table.Count(), 10);
+    EXPECT_EQ(table.Current(), 0);
+    EXPECT_EQ(table[0].HomeTeam, "A");
+    EXPECT_EQ(table[0].AwayTeam, "B");
+    EXPECT_EQ(table[0].Status, " ");
+    EXPECT_EQ(table[0].Day, "");
+    EXPECT_EQ(table[0].Time, "");
+    EXPECT_EQ(table[0].Date, 0.0);
+    EXPECT_EQ(table[0].Location, "");
+    EXPECT_EQ(table[9].RoundNo, 5);
+    EXPECT_EQ(table[9].GameNo, 2);
 
     Data.Games.RoundCount = 0;
     GamesToTable(Data);
-    EXPECT_EQ(table.RecordCount(), 0);
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_EQ(table.Current(), -1);
 }
 
 TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
@@ -82,13 +81,13 @@ TEST_F(StoreWithTables, RowsCarryDateTimeLocationAndStatusMarks)
     Data.Games.SetAwayClash(3, 1, true);
     Data.Games.SetStatus(4, 1, GameStatus::Deleted);
     GamesToTable(Data);
-    EXPECT_EQ(Column(Data.ScheduleData, *Data.SchedStatus), (Strings { "! ", "M", "!C", "D" }));
-    Data.ScheduleData.First();
-    EXPECT_EQ(Data.SchedDay->AsString(), "Sat");
-    EXPECT_EQ(Data.SchedTime->AsString(), "17:00");
-    EXPECT_EQ(Data.SchedIntTime->AsDateTime(), EncodeTime(17, 0, 0, 0));
-    EXPECT_EQ(Data.SchedLocation->AsString(), "Park");
-    EXPECT_EQ(Data.SchedDate->DisplayText(), "06 Mar 2004");
+    EXPECT_EQ(ScheduleTexts(ScheduleField::Status), (Strings { "! ", "M", "!C", "D" }));
+    const ScheduleRow& first = Data.Schedule[0];
+    EXPECT_EQ(first.Day, "Sat");
+    EXPECT_EQ(first.Time, "17:00");
+    EXPECT_EQ(first.IntTime, EncodeTime(17, 0, 0, 0));
+    EXPECT_EQ(first.Location, "Park");
+    EXPECT_EQ(Data.ScheduleDisplayText(first, ScheduleField::Date), "06 Mar 2004");
 }
 
 TEST_F(StoreWithTables, ByeGamesAreKnownByTheTeamsName)

@@ -298,18 +298,17 @@ private:
 
     void ReorderRounds()
     {
-        TMemDataSet& table = m_data.ScheduleData;
+        ScheduleView& table = m_data.Schedule;
         GamesToTable(m_data);
         const std::string previous = table.OrderBy();
         table.SetOrderBy("RoundNo;Date;IntTime");
-        table.First();
+        int row = 0;
         for (int r = 1; r <= m_data.Games.RoundCount; ++r) {
             std::vector<Game> round(m_data.Games.GamesPerRound + 1);
             for (int g = 1; g <= m_data.Games.GamesPerRound; ++g)
                 round[g] = m_data.Games(r, g);
             for (int i = 1; i <= m_data.Games.GamesPerRound; ++i) {
-                m_data.Games(r, i) = round[m_data.SchedGameNo->AsInteger()];
-                table.Next();
+                m_data.Games(r, i) = round[table[row++].GameNo];
             }
         }
         table.SetOrderBy(previous);

@@ -509,9 +509,9 @@ TEST_F(AssigningTimes, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
     std::vector<std::multiset<Pairing>> pairings(10);
     for (int r = 1; r <= 9; ++r)
         pairings[r] = PairingsOf(r);
-    TMemDataSet& schedule = Data.ScheduleData;
+    ScheduleView& schedule = Data.Schedule;
     schedule.SetOrderBy("HomeTeam");
-    const Strings orders = schedule.IndexNames();
+    const int orders = schedule.OrderCount();
     Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Summary.AssignTimes(User.Ports());
 
@@ -522,10 +522,10 @@ TEST_F(AssigningTimes, FairLeavesEveryRoundInDateThenTimeOrderWithItsOwnPairings
             EXPECT_EQ(Data.Games.GetDate(r, g), Sat6 + 7 * (r - 1));
     }
     EXPECT_EQ(Lines(), (Strings { "Assigning times... completed." }));
-    // The table is the caller's: the pass neither writes nor sorts it.
+    // The rows are the caller's: the pass neither writes nor sorts them.
     EXPECT_EQ(schedule.OrderBy(), "HomeTeam");
-    EXPECT_EQ(schedule.IndexNames(), orders);
-    EXPECT_EQ(schedule.RecordCount(), 0);
+    EXPECT_EQ(schedule.OrderCount(), orders);
+    EXPECT_EQ(schedule.Count(), 0);
 }
 
 TEST_F(AssigningTimes, FairReordersAFilteredTableWithoutLosingGames)
@@ -538,8 +538,8 @@ TEST_F(AssigningTimes, FairReordersAFilteredTableWithoutLosingGames)
     std::vector<std::multiset<Pairing>> pairings(6);
     for (int r = 1; r <= 5; ++r)
         pairings[r] = PairingsOf(r);
-    Data.ScheduleFilterTest = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() == 2; };
-    Data.ScheduleData.SetFiltered(true);
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.RoundNo == 2; };
+    Data.Schedule.SetFiltered(true);
     Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
     Summary.AssignTimes(User.Ports());
 
@@ -547,9 +547,9 @@ TEST_F(AssigningTimes, FairReordersAFilteredTableWithoutLosingGames)
         EXPECT_TRUE(InDateTimeOrder(r)) << r;
         EXPECT_EQ(PairingsOf(r), pairings[r]) << r;
     }
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 0);
-    Data.ScheduleData.SetFiltered(false);
+    EXPECT_TRUE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), 0);
+    Data.Schedule.SetFiltered(false);
     Data.ScheduleFilterTest = nullptr;
 }
 
@@ -675,8 +675,8 @@ TEST_F(AssigningTimes, AgreesWithThePlainFormOnVariedLeagues)
     };
 
     // Both forms must find the table's date order kept by insertion, not built by a sort.
-    Data.ScheduleData.SetOrderBy("RoundNo;Date;IntTime");
-    Data.ScheduleData.SetOrderBy("");
+    Data.Schedule.SetOrderBy("RoundNo;Date;IntTime");
+    Data.Schedule.SetOrderBy("");
     Summary.StableRoundTies = true;
 
     for (const League& league : leagues) {

@@ -22,22 +22,22 @@ DateTime February(int day)
 
 } // namespace
 
-// Schedule rows written straight into the table; each row's away team names it, so the
+// Schedule rows written straight into the schedule; each row's away team names it, so the
 // filtered view reads as a list of names.
 class ScheduleFiltering : public DocumentFixture {
 protected:
     void Row(const std::string& name, DateTime date, const std::string& home = "H",
         const std::string& location = "Park", const std::string& time = "17:00")
     {
-        Data.ScheduleData.Append();
-        Data.SchedDate->SetAsDateTime(date);
-        Data.SchedTime->SetAsString(time);
-        Data.SchedLocation->SetAsString(location);
-        Data.SchedHomeTeam->SetAsString(home);
-        Data.SchedAwayTeam->SetAsString(name);
-        Data.ScheduleData.Post();
+        ScheduleRow row;
+        row.Date = date;
+        row.Time = time;
+        row.Location = location;
+        row.HomeTeam = home;
+        row.AwayTeam = name;
+        Data.Schedule.Append(row);
     }
-    Strings Shown() { return Column(Data.ScheduleData, *Data.SchedAwayTeam); }
+    Strings Shown() { return ScheduleTexts(ScheduleField::AwayTeam); }
 
     static FilterControls Dates(DateTime from, DateTime to)
     {
@@ -74,7 +74,7 @@ TEST_F(ScheduleFiltering, BlankDatesFollowTheLastDatedGameTested)
             { "20 Feb", "blank 1", "3 Mar", "blank 2", "last" } },
     };
     for (const Case& c : cases) {
-        Data.ScheduleData.EmptyTable();
+        Data.Schedule.Clear();
         Row("20 Feb", February(20));
         Row("blank 1", 0);
         Row("3 Mar", March(3));
@@ -135,15 +135,15 @@ TEST_F(ScheduleFiltering, TheTableIsFilteredOnlyWhileABoxIsTicked)
     Row("Gold", 0);
     int tests = 0;
     auto counting = Data.ScheduleFilterTest;
-    Data.ScheduleFilterTest = [&](TMemDataSet& table) {
+    Data.ScheduleFilterTest = [&](const ScheduleRow& row) {
         ++tests;
-        return counting(table);
+        return counting(row);
     };
 
     FilterControls controls;
     controls.TeamText = "Red"; // shown by the combo but not ticked
     ApplyFilterControls(Filter, controls);
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     EXPECT_EQ(tests, 0);
     EXPECT_EQ(Filter.CurrentFilter.TeamText, "");
 
@@ -151,13 +151,13 @@ TEST_F(ScheduleFiltering, TheTableIsFilteredOnlyWhileABoxIsTicked)
     controls = {};
     controls.TeamChecked = true;
     ApplyFilterControls(Filter, controls);
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_TRUE(Data.Schedule.Filtered());
     EXPECT_EQ(tests, 2);
     EXPECT_EQ(Shown(), (Strings { "Red", "Gold" }));
 
     Filter.FilterOff();
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 2);
+    EXPECT_FALSE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), 2);
 }
 
 TEST_F(ScheduleFiltering, RestoreBringsBackTheSameRowsAfterATeamSheet)
@@ -179,7 +179,7 @@ TEST_F(ScheduleFiltering, RestoreBringsBackTheSameRowsAfterATeamSheet)
     EXPECT_EQ(Shown(), (Strings { "3 Mar", "Red" }));
     EXPECT_EQ(Filter.CurrentFilter.FromDate, March(1)) << "the other criteria apply too";
     Filter.Restore();
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_TRUE(Data.Schedule.Filtered());
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(Filter.CurrentFilter.TeamText, setting.TeamText);
 
@@ -187,10 +187,10 @@ TEST_F(ScheduleFiltering, RestoreBringsBackTheSameRowsAfterATeamSheet)
     Filter.FilterOff();
     Filter.Save();
     Filter.FilterOnTeam("Gold");
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 2);
+    EXPECT_EQ(Data.Schedule.Count(), 2);
     Filter.Restore();
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), 4);
+    EXPECT_FALSE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), 4);
 }
 
 TEST_F(ScheduleFiltering, InitialiseClearsBothSettingsAndTheFilter)
@@ -201,7 +201,7 @@ TEST_F(ScheduleFiltering, InitialiseClearsBothSettingsAndTheFilter)
     ApplyFilterControls(Filter, controls);
     Filter.Save();
     Filter.Initialise();
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     for (const FilterSetting* f : { &Filter.CurrentFilter, &Filter.SavedFilter }) {
         EXPECT_FALSE(f->Filtered);
         EXPECT_FALSE(f->HideBlankDates);

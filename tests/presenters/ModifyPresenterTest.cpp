@@ -36,32 +36,30 @@ protected:
         GamesToTable(Data);
         Data.SetModified(false);
     }
-    // Puts the table's cursor on the game's row.
+    // Makes the game's row the grid's current row.
     void Select(int round, int game)
     {
-        ASSERT_TRUE(
-            Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
+        const int row = Data.Schedule.Find(round, game);
+        ASSERT_GE(row, 0);
+        Data.Schedule.SetCurrent(row);
     }
     std::string Current()
     {
-        return Data.SchedRoundNo->AsString() + "." + Data.SchedGameNo->AsString();
+        const ScheduleRow& row = Data.Schedule[Data.Schedule.Current()];
+        return std::to_string(row.RoundNo) + "." + std::to_string(row.GameNo);
     }
-    // The schedule table's row of the game in the table's view, without moving the cursor;
-    // empty when the view does not show it.
+    // The game's row in the schedule's view, without moving the current row; empty when the
+    // view does not show it.
     std::string Row(int round, int game)
     {
-        TMemDataSet& table = Data.ScheduleData;
-        for (int row = 1; row <= table.RowCount(); ++row) {
-            if (table.DisplayTextAt(row, *Data.SchedRoundNo) != std::to_string(round)
-                || table.DisplayTextAt(row, *Data.SchedGameNo) != std::to_string(game))
-                continue;
-            std::string text;
-            for (TField* field : { Data.SchedStatus, Data.SchedDay, Data.SchedTime,
-                     Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam })
-                text += table.DisplayTextAt(row, *field) + "|";
-            return text;
-        }
-        return {};
+        const int row = Data.Schedule.Find(round, game);
+        if (row < 0)
+            return {};
+        std::string text;
+        using enum ScheduleField;
+        for (const ScheduleField field : { Status, Day, Time, Location, HomeTeam, AwayTeam })
+            text += Data.ScheduleDisplayText(Data.Schedule[row], field) + "|";
+        return text;
     }
     int TeamID(int position) { return Logic.TeamKeyAt(position); }
 
@@ -234,14 +232,13 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
 
 TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurrentRow)
 {
-    TMemDataSet& table = Data.ScheduleData;
+    ScheduleView& table = Data.Schedule;
     table.SetOrderBy("Location;Date;IntTime");
     // Only the games at North (location 1), which are the first of each round.
-    Data.ScheduleFilterTest
-        = [&](TMemDataSet&) { return Data.SchedLocation->AsString() == "North"; };
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.Location == "North"; };
     ASSERT_EQ(Row(1, 2), " |Wed|17:00|South|Celtic|Dynamo|");
     table.SetFiltered(true);
-    ASSERT_EQ(table.RecordCount(), 3);
+    ASSERT_EQ(table.Count(), 3);
     Select(2, 1);
 
     // Cancel changes nothing.
@@ -268,10 +265,10 @@ TEST_F(ModifyGame, OkRewritesTheRowAndTheClashesItMadeKeepingOrderFilterAndCurre
     EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Cancelled);
     EXPECT_EQ(table.OrderBy(), "Location;Date;IntTime");
     EXPECT_TRUE(table.Filtered());
-    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.Count(), 3);
     EXPECT_EQ(Current(), "2.1");
-    EXPECT_EQ(Data.SchedStatus->AsString(), "C");
-    EXPECT_EQ(Data.SchedDay->AsString(), "Wed");
+    EXPECT_EQ(table[table.Current()].Status, "C");
+    EXPECT_EQ(table[table.Current()].Day, "Wed");
 
     table.SetFiltered(false);
     EXPECT_EQ(Row(1, 2), "! |Wed|17:00|South|Celtic|Dynamo|") << "a hidden row is rewritten too";
@@ -282,10 +279,10 @@ TEST_F(ModifyGame, NothingIsShownWithoutAGameToModify)
 {
     int shown = 0;
     const auto dialog = [&](ModifyPresenter&, int, int) { return ++shown > 0; };
-    Data.ScheduleFilterTest = [](TMemDataSet&) { return false; };
-    Data.ScheduleData.SetFiltered(true);
+    Data.ScheduleFilterTest = [](const ScheduleRow&) { return false; };
+    Data.Schedule.SetFiltered(true);
     EXPECT_FALSE(ModifyCurrentGame(*Engine.Times, Logic, dialog)) << "no current row";
-    Data.ScheduleData.SetFiltered(false);
+    Data.Schedule.SetFiltered(false);
     Data.Games.GamesPerRound = 0;
     EXPECT_FALSE(ModifyCurrentGame(*Engine.Times, Logic, dialog));
     EXPECT_EQ(shown, 0);

@@ -104,7 +104,7 @@ TEST_F(ExportICal, EventsOfTheDatedGames)
 
 TEST_F(ExportICal, FollowsTheGridsOrderAndFilter)
 {
-    Data.ScheduleData.SetOrderBy("Date");
+    Data.Schedule.SetOrderBy("Date");
     ScheduleFilter filter(Data);
     FilterSetting team;
     team.TeamText = "Gamma";

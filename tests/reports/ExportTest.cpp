@@ -66,14 +66,8 @@ protected:
     }
     void GamesToTableIfNeeded()
     {
-        if (Data.ScheduleData.IsEmpty())
+        if (Data.Schedule.Count() == 0)
             GamesToTable(Data);
-    }
-
-    std::vector<TField*> ExportColumnsOf()
-    {
-        return { Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime,
-            Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam, Data.SchedStatus };
     }
 
     const DateTime Saturday = EncodeDate(2004, 3, 6);
@@ -107,11 +101,11 @@ TEST_F(Export, HtmlOfTheWorkedExample)
 
 TEST_F(Export, HiddenColumnsAndChangedLabels)
 {
-    Data.SchedStatus->Visible = false;
-    Data.SchedDay->Visible = false;
-    Data.SchedTime->Visible = false;
-    Data.SchedLocation->Visible = false;
-    Data.SchedRoundNo->DisplayLabel = " Rnd ";
+    Data.ScheduleColumnOf(ScheduleField::Status).Visible = false;
+    Data.ScheduleColumnOf(ScheduleField::Day).Visible = false;
+    Data.ScheduleColumnOf(ScheduleField::Time).Visible = false;
+    Data.ScheduleColumnOf(ScheduleField::Location).Visible = false;
+    Data.ScheduleColumnOf(ScheduleField::RoundNo).Label = " Rnd ";
     EXPECT_EQ(Text('\t'),
         "Rnd\tGame\tDate\tHome Team\tAway Team\r\n"
         "1\t1\t06/03/2004\tRed\tGold\r\n"
@@ -129,29 +123,26 @@ TEST_F(Export, HiddenColumnsAndChangedLabels)
 // find one name for every field of every line and no nameless field at the end.
 TEST_F(Export, TheHeaderHasAsManyFieldsAsEveryLine)
 {
+    using enum ScheduleField;
     struct Case {
         const char* name;
-        std::vector<TField*> hidden;
+        std::vector<ScheduleField> hidden;
         char separator;
         std::size_t fields;
     };
     const std::vector<Case> cases = {
         { "every column", {}, ',', 9 },
-        { "status hidden", { Data.SchedStatus }, '\t', 8 },
-        { "only the status",
-            { Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime,
-                Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam },
+        { "status hidden", { Status }, '\t', 8 },
+        { "only the status", { RoundNo, GameNo, Day, Date, Time, Location, HomeTeam, AwayTeam },
             ',', 1 },
-        { "only the round",
-            { Data.SchedGameNo, Data.SchedDay, Data.SchedDate, Data.SchedTime, Data.SchedLocation,
-                Data.SchedHomeTeam, Data.SchedAwayTeam, Data.SchedStatus },
-            '\t', 1 },
+        { "only the round", { GameNo, Day, Date, Time, Location, HomeTeam, AwayTeam, Status }, '\t',
+            1 },
     };
     for (const Case& c : cases) {
-        for (TField* field : ExportColumnsOf())
-            field->Visible = true;
-        for (TField* field : c.hidden)
-            field->Visible = false;
+        for (ScheduleColumn& column : Data.ScheduleColumns)
+            column.Visible = true;
+        for (const ScheduleField field : c.hidden)
+            Data.ScheduleColumnOf(field).Visible = false;
         std::istringstream lines(Text(c.separator));
         int count = 0;
         for (std::string line; std::getline(lines, line); ++count) {
@@ -189,35 +180,32 @@ TEST_F(Export, FollowsTheGridsOrderAndFilterAndKeepsTheCurrentRow)
 {
     Data.Games.RoundCount = 2;
     GamesToTable(Data);
-    TMemDataSet& table = Data.ScheduleData;
+    ScheduleView& table = Data.Schedule;
     table.SetOrderBy("HomeTeam");
     ScheduleFilter filter(Data);
     FilterSetting team;
     team.TeamText = "Red";
     filter.Apply(team, true);
-    table.Last();
-    ASSERT_EQ(table.RecNo(), 2);
+    table.SetCurrent(1);
 
     EXPECT_EQ(Text(','),
         "Round,Game,Day,Date,Time,Location,Home Team,Away Team,Status\r\n"
         "2,2,Sat,13/03/2004,18:30,North Park,Green,Red,Auto\r\n"
         "1,1,Sat,06/03/2004,17:00,North Park,Red,Gold,Auto\r\n");
-    EXPECT_EQ(table.RecNo(), 2);
+    EXPECT_EQ(table.Current(), 1);
     const std::string html = Html();
     EXPECT_LT(html.find("<td>Green<td>Red"), html.find("<td>Red<td>Gold"));
     EXPECT_EQ(html.find("<td>Blue"), std::string::npos);
-    EXPECT_EQ(table.RecNo(), 2);
-    EXPECT_FALSE(table.ControlsDisabled());
+    EXPECT_EQ(table.Current(), 1);
 }
 
 TEST_F(Export, AFileThatCannotBeWrittenFailsAfterTheRowIsRestored)
 {
     GamesToTable(Data);
-    Data.ScheduleData.Last();
+    Data.Schedule.SetCurrent(1);
     const fs::path path = fs::temp_directory_path() / "no-such-folder-7f3a" / "out.csv";
     EXPECT_THROW(TextExport(Data).ExportCSV(path.string()), Error);
-    EXPECT_EQ(Data.ScheduleData.RecNo(), 2);
-    EXPECT_FALSE(Data.ScheduleData.ControlsDisabled());
+    EXPECT_EQ(Data.Schedule.Current(), 1);
 }
 
 // A browser takes the encoding from a declaration within the page's first 1024 bytes; without
@@ -262,7 +250,7 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
         Data.TeamsData.Post();
         Data.TeamsData.Next();
     }
-    Data.SchedAwayTeam->DisplayLabel = "Away, Team";
+    Data.ScheduleColumnOf(ScheduleField::AwayTeam).Label = "Away, Team";
 
     const TempFolder folder("tallivoranda-export");
     const fs::path csv = folder.PathOf("schedule.csv");
@@ -310,7 +298,7 @@ TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
         Data.TeamsData.Post();
         Data.TeamsData.Next();
     }
-    Data.SchedRoundNo->DisplayLabel = "=Round";
+    Data.ScheduleColumnOf(ScheduleField::RoundNo).Label = "=Round";
     GamesToTable(Data);
 
     // Off: exactly the file the exporter has always written.

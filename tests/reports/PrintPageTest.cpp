@@ -157,7 +157,7 @@ TEST_F(PrintPage, MetricsLayoutAndZoom)
 
 TEST_F(PrintPage, EveryRecordCountsAndADeletedGameLeavesNoLine)
 {
-    const int records = Data.ScheduleData.RecordCount();
+    const int records = Data.Schedule.Count();
     ASSERT_EQ(records, 12);
     const RecordingDocument document = Print(FourRows);
     ASSERT_EQ(document.Pages.size(), 3u);
@@ -184,8 +184,7 @@ TEST_F(PrintPage, EveryRecordCountsAndADeletedGameLeavesNoLine)
 
 TEST_F(PrintPage, HeaderColumnsAndFooter)
 {
-    Data.SchedDay->Visible = false;
-    Data.SchedHomeTeam->Alignment = TAlignment::RightJustify;
+    Data.ScheduleColumnOf(ScheduleField::Day).Visible = false;
     const RecordingDocument document = Print(FourRows, 1, 1);
     ASSERT_EQ(document.Pages.size(), 1u);
     const DrawnPage& page = document.Pages[0];
@@ -213,7 +212,7 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
         (std::vector<std::string> {
             "Round", "Game", "Date", "Time", "Location", "Home Team", "Away Team" }));
 
-    // Columns are (display width + 1) units wide; a right-aligned field is padded on the left.
+    // Columns are (display width + 1) units wide, their texts at the left.
     std::vector<int> xs;
     std::string home;
     for (const Drawn& drawn : page)
@@ -223,8 +222,8 @@ TEST_F(PrintPage, HeaderColumnsAndFooter)
                 home = drawn.Text;
         }
     ASSERT_GE(xs.size(), 7u);
-    EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 10);
-    EXPECT_EQ(home, std::string(20 - 4, ' ') + "Beta");
+    EXPECT_EQ(xs[1] - xs[0], (Data.ScheduleColumnOf(ScheduleField::RoundNo).DisplayWidth + 1) * 10);
+    EXPECT_EQ(home, "Beta");
 }
 
 TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
@@ -248,7 +247,7 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
             }
         return xs;
     };
-    const int awayUnits = Data.SchedAwayTeam->EffectiveDisplayWidth() + 1;
+    const int awayUnits = Data.ScheduleColumnOf(ScheduleField::AwayTeam).DisplayWidth + 1;
 
     // The whole schedule starts with the cancelled game: its mark stays on the paper.
     RecordingDocument document(width, 2000);
@@ -259,7 +258,7 @@ TEST_F(PrintPage, ColumnsWiderThanThePageTakeASmallerFontToStayOnIt)
     std::vector<int> xs = firstRow(document.Pages[0], size);
     ASSERT_EQ(xs.size(), 9u); // eight columns and "*Cancelled*"
     EXPECT_EQ(size, 6);
-    EXPECT_EQ(xs[1] - xs[0], (Data.SchedRoundNo->EffectiveDisplayWidth() + 1) * 6);
+    EXPECT_EQ(xs[1] - xs[0], (Data.ScheduleColumnOf(ScheduleField::RoundNo).DisplayWidth + 1) * 6);
     EXPECT_EQ(xs[8], xs[7] + awayUnits * 6);
     EXPECT_LE(xs[8] + mark * 6, Utils.Rt);
 
@@ -309,7 +308,7 @@ TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
     FilterSetting controls;
     controls.LocationText = "Park";
     Filter.Apply(controls, true);
-    const int parkGames = Data.ScheduleData.RecordCount();
+    const int parkGames = Data.Schedule.Count();
 
     // Alpha has two games at the Park, Beta and Gamma one each: page 1 of each sheet.
     const RecordingDocument sheets = Print(FourRows, 1, 1, { "Alpha", "Beta", "Gamma" });
@@ -317,8 +316,8 @@ TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
     EXPECT_EQ(sheets.Pages[0][0].Text, "Alpha");
     EXPECT_EQ(sheets.Pages[1][0].Text, "Beta");
     EXPECT_EQ(sheets.Pages[2][0].Text, "Gamma");
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), parkGames);
+    EXPECT_TRUE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), parkGames);
     EXPECT_EQ(Filter.CurrentFilter.TeamText, "");
     EXPECT_EQ(Filter.CurrentFilter.LocationText, "Park");
 
@@ -327,7 +326,7 @@ TEST_F(PrintPage, TeamSheetsArePagedFromOneEachAndTheFilterComesBack)
     Filter.FilterOff();
     const RecordingDocument second = Print(FourRows, 2, 2, { "Alpha", "Gamma" });
     ASSERT_EQ(second.Pages.size(), 2u);
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
 }
 
 TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
@@ -346,7 +345,7 @@ TEST_F(PrintPage, RangesEmptySchedulesAndPagesTooSmall)
     // An empty schedule prints nothing.
     Data.Games.Clear();
     GamesToTable(Data);
-    ASSERT_EQ(Data.ScheduleData.RecordCount(), 0);
+    ASSERT_EQ(Data.Schedule.Count(), 0);
     const RecordingDocument empty = Print(FourRows);
     EXPECT_EQ(empty.Pages.size(), 1u);
     EXPECT_TRUE(empty.Pages[0].empty());

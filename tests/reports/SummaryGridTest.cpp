@@ -30,13 +30,12 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
 {
     // The grid's view of the schedule must not matter: filter on Alpha's home games, sort by
     // the away team and stand on the second row.
-    TMemDataSet& table = Data.ScheduleData;
-    Data.ScheduleFilterTest
-        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() == "Alpha"; };
+    ScheduleView& table = Data.Schedule;
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.HomeTeam == "Alpha"; };
     table.SetFiltered(true);
     table.SetOrderBy("AwayTeam");
-    table.SetRecNo(2);
-    const int rows = table.RecordCount();
+    table.SetCurrent(1);
+    const int rows = table.Count();
 
     const SummaryGrid grid = ScheduleSummaryGrid(Data);
 
@@ -60,8 +59,8 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
 
     EXPECT_TRUE(table.Filtered());
     EXPECT_EQ(table.OrderBy(), "AwayTeam");
-    EXPECT_EQ(table.RecordCount(), rows);
-    EXPECT_EQ(table.RecNo(), 2);
+    EXPECT_EQ(table.Count(), rows);
+    EXPECT_EQ(table.Current(), 1);
 }
 
 TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)

@@ -99,9 +99,9 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
         store.DateStyle = "d mmmm yyyy";
         store.Window(QString()) = { 10, 20, 300, 400 };
         store.Window(QStringLiteral("TimeSummary")) = { 1, 2, 3, 4 };
-        Data.SchedHomeTeam->DisplayLabel = "Hosts";
-        Data.SchedHomeTeam->Visible = false;
-        Data.SchedDate->DisplayWidth = 14;
+        Data.ScheduleColumnOf(ScheduleField::HomeTeam).Label = "Hosts";
+        Data.ScheduleColumnOf(ScheduleField::HomeTeam).Visible = false;
+        Data.ScheduleColumnOf(ScheduleField::Date).DisplayWidth = 14;
         store.XPStyleMenus = false;
         // Nothing is written before the store goes away.
         EXPECT_FALSE(OpenFile()->contains(QStringLiteral("Options/Date Style")));
@@ -126,10 +126,10 @@ TEST_F(SettingsStoreTest, WritesEverySettingAtTheEndAndReadsItBack)
     EXPECT_EQ(store.DateStyle, "d mmmm yyyy");
     EXPECT_EQ(store.Window(QString()), (WindowRecord { 10, 20, 300, 400 }));
     EXPECT_EQ(store.Window(QStringLiteral("TimeSummary")), (WindowRecord { 1, 2, 3, 4 }));
-    EXPECT_EQ(fresh.SchedHomeTeam->DisplayLabel, "Hosts");
-    EXPECT_FALSE(fresh.SchedHomeTeam->Visible);
-    EXPECT_EQ(fresh.SchedDate->DisplayWidth, 14);
-    EXPECT_EQ(fresh.SchedTime->DisplayWidth, 7);
+    EXPECT_EQ(fresh.ScheduleColumnOf(ScheduleField::HomeTeam).Label, "Hosts");
+    EXPECT_FALSE(fresh.ScheduleColumnOf(ScheduleField::HomeTeam).Visible);
+    EXPECT_EQ(fresh.ScheduleColumnOf(ScheduleField::Date).DisplayWidth, 14);
+    EXPECT_EQ(fresh.ScheduleColumnOf(ScheduleField::Time).DisplayWidth, 7);
     EXPECT_FALSE(store.XPStyleMenus);
 }
 
@@ -145,7 +145,8 @@ TEST_F(SettingsStoreTest, ReadsYesNoTexts)
         Store("Fields/vDate", QString::fromLatin1(c.Text));
         auto settings = OpenFile();
         SettingsStore store(Data, *settings);
-        EXPECT_EQ(Data.SchedDate->Visible, c.Visible) << '"' << c.Text << '"';
+        EXPECT_EQ(Data.ScheduleColumnOf(ScheduleField::Date).Visible, c.Visible)
+            << '"' << c.Text << '"';
     }
 }
 
@@ -159,12 +160,13 @@ TEST_F(SettingsStoreTest, ReadsIntegersFromTextAndIgnoresWhatIsNoNumber)
     const Case cases[] = { { "12", 12, 12 }, { " 15 ", 15, 15 }, { "abc", 9, 0 }, { "", 9, 0 },
         { "0", 9, 0 }, { "-3", 9, -3 }, { "4.5", 9, 0 } };
     for (const auto& c : cases) {
-        Data.SchedDate->DisplayWidth = 9;
+        Data.ScheduleColumnOf(ScheduleField::Date).DisplayWidth = 9;
         Store("Fields/wDate", QString::fromLatin1(c.Text));
         Store("Setting/CalendarTop", QString::fromLatin1(c.Text));
         auto settings = OpenFile();
         SettingsStore store(Data, *settings);
-        EXPECT_EQ(Data.SchedDate->DisplayWidth, c.Width) << '"' << c.Text << '"';
+        EXPECT_EQ(Data.ScheduleColumnOf(ScheduleField::Date).DisplayWidth, c.Width)
+            << '"' << c.Text << '"';
         EXPECT_EQ(store.Window(QStringLiteral("Calendar")).Top, c.Top) << '"' << c.Text << '"';
     }
 }
@@ -187,7 +189,7 @@ TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
         return QVariant(store.Window(QString()).Left);
     };
     const Reader column = [](SettingsStore&, ScheduleDocument& data) {
-        return QVariant(data.SchedLocation->DisplayWidth);
+        return QVariant(data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth);
     };
     const Reader duration
         = [](SettingsStore& store, ScheduleDocument&) { return QVariant(store.ExportDuration); };
@@ -223,7 +225,7 @@ TEST_F(SettingsStoreTest, NumbersOutOfRangeReadAsTheirDefaults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name + (" = " + c.Stored.toString().toStdString()));
         Store(QString::fromLatin1(c.Name), c.Stored);
-        Data.SchedLocation->DisplayWidth = 20;
+        Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth = 20;
         auto settings = OpenFile();
         SettingsStore store(Data, *settings);
         EXPECT_EQ(c.Read(store, Data).toString(), c.Expected.toString());

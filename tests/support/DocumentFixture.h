@@ -47,6 +47,14 @@ protected:
         Data.LocationIDPref->SetAsInteger(locationID);
         Data.PreferencesData.Post();
     }
+    // A column of the schedule's view as the grid shows it.
+    std::vector<std::string> ScheduleTexts(ScheduleField field)
+    {
+        std::vector<std::string> values;
+        for (int row = 0; row < Data.Schedule.Count(); ++row)
+            values.push_back(Data.ScheduleDisplayText(Data.Schedule[row], field));
+        return values;
+    }
     std::vector<std::string> Column(TMemDataSet& table, TField& field)
     {
         std::vector<std::string> values;

@@ -289,7 +289,7 @@ TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)
     EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth());
     EXPECT_EQ(model.ColumnWidth(model.ColumnOfField(Data.SchedHomeTeam)), 20 * CharWidth());
 
-    Data.SchedIntTime->Visible = false;
+    Data.ScheduleColumnOf(ScheduleField::IntTime).Visible = false;
     model.RebuildColumns();
     EXPECT_EQ(model.columnCount(), 9);
     EXPECT_EQ(model.ColumnOfField(Data.SchedIntTime), -1);

@@ -123,14 +123,14 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     EXPECT_EQ(filter.DateFrom->date(), QDate(1899, 12, 30).addDays(int(dates.Items(0).Date)));
     EXPECT_EQ(filter.DateTo->date(),
         QDate(1899, 12, 30).addDays(int(dates.Items(dates.Count() - 1).Date)));
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), allGames);
 
     // Choosing a team and ticking its box narrows the grid to that team's games at once.
     const std::string team = Data.TeamsData.DisplayTextAt(2, *Data.FTeam);
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(2, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_TRUE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), GamesOfTeam(2));
     ASSERT_GT(GridRows(), 0);
     for (const auto& game : ShownGames())
@@ -145,7 +145,7 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     // except that a from-date after the to-date comes back as the to-date.
     const QDate to = filter.DateTo->date();
     filter.hide();
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), allGames);
     EXPECT_FALSE(filter.chkTeam->isChecked());
     EXPECT_FALSE(filter.chkFromDate->isChecked());
@@ -197,7 +197,7 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
     Action("ActionFilter")->trigger();
     EXPECT_EQ(filter.chkDoubleBooked->text().trimmed(), "Only double bookings");
     filter.chkDoubleBooked->setChecked(true);
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_TRUE(Data.Schedule.Filtered());
     std::set<std::pair<std::string, std::string>> shown;
     for (int row = 1; row <= GridRows(); ++row)
         shown.insert({ Data.ScheduleData.DisplayTextAt(row, *Data.SchedRoundNo),
@@ -215,19 +215,19 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
     Action("ActionFilter")->trigger();
     filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
     filter.chkTeam->setChecked(true);
-    ASSERT_TRUE(Data.ScheduleData.Filtered());
+    ASSERT_TRUE(Data.Schedule.Filtered());
 
     Window->RefreshGrid();
     EXPECT_FALSE(filter.isVisible());
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 
     filter.show();
     filter.chkTeam->setChecked(true);
-    ASSERT_TRUE(Data.ScheduleData.Filtered());
+    ASSERT_TRUE(Data.Schedule.Filtered());
     Window->RebuildGrid();
     EXPECT_FALSE(filter.isVisible());
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
 
     // A reset brings back the proposal of the schedule's dates and forgets the team.
     filter.DateFrom->setDate(QDate(2030, 1, 1));
@@ -251,7 +251,7 @@ TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheCon
     filter.Filter().FilterOnTeam(Data.TeamsData.DisplayTextAt(3, *Data.FTeam));
     EXPECT_EQ(GridRows(), GamesOfTeam(3));
     filter.Restore();
-    EXPECT_TRUE(Data.ScheduleData.Filtered());
+    EXPECT_TRUE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), filtered);
     EXPECT_TRUE(filter.chkTeam->isChecked());
     filter.hide();
@@ -305,7 +305,7 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
     // Enter on the "All teams" row hides the filter window, which shows every game again.
     PressEnterOn(grid, Data.Games.TeamCount, 2);
     EXPECT_FALSE(filter.isVisible());
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
+    EXPECT_FALSE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
 }
 

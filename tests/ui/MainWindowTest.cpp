@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
     const int location = model.ColumnOfField(Data.SchedLocation);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
-    EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
+    EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
 
     // The name given in the Name dialog follows the file name after six blanks.
     Window->nameDialog->edtName->setText(QStringLiteral("  Autumn  "));
@@ -232,9 +232,10 @@ TEST_F(MainWindowTest, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     const int location = model.ColumnOfField(Data.SchedLocation);
     header.resizeSection(location, 40 * average);
     Window->StoreColumnWidths();
-    EXPECT_GE(Data.SchedLocation->DisplayWidth, 38);
-    EXPECT_LE(Data.SchedLocation->DisplayWidth, 40);
-    EXPECT_EQ(Data.SchedDay->DisplayWidth, 3) << "a column left as it was keeps its width";
+    EXPECT_GE(Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth, 38);
+    EXPECT_LE(Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth, 40);
+    EXPECT_EQ(Data.ScheduleColumnOf(ScheduleField::Day).DisplayWidth, 3)
+        << "a column left as it was keeps its width";
 }
 
 TEST_F(MainWindowTest, AFailedOpenKeepsTheFileThatSaveWrites)
@@ -282,7 +283,7 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
     Data.ScheduleFilterTest
         = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Castle Hill"; };
-    Data.ScheduleData.SetFiltered(true);
+    Data.Schedule.SetFiltered(true);
     Data.ScheduleData.SetRecNo(5);
     Window->progressWindow->show();
     Window->progressWindow->AddMessage("Scheduling started...");
@@ -319,7 +320,7 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     EXPECT_FALSE(Data.Modified);
     Window->UpdateActions();
     EXPECT_TRUE(Action("ActionModify")->isEnabled());
-    EXPECT_EQ(Data.ScheduleData.OrderBy(), "Location;Date;IntTime");
+    EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
     EXPECT_EQ(gridRows(), rows);
     EXPECT_EQ(Window->grdSchedule->currentIndex().row(), 4);
     EXPECT_TRUE(Window->progressWindow->isVisible());
@@ -624,13 +625,13 @@ TEST_F(MainWindowTest, StoredNumbersOutOfRangeGiveTheDesign)
             settings.setValue(QStringLiteral("Setting/") + QLatin1String(name), -1);
         settings.setValue(QStringLiteral("Fields/wLocation"), 2147483647);
     }
-    Data.SchedLocation->DisplayWidth = 20;
+    Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth = 20;
     Window = std::make_unique<MainWindow>(Data, Help, User.Ports());
     Window->CreateWindows();
     Show();
     Window->OpenSchedule(Example);
 
-    EXPECT_EQ(Data.SchedLocation->DisplayWidth, 20);
+    EXPECT_EQ(Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth, 20);
     // The design's 1000 x 640, as far as the screen allows; -1s would give the minimum.
     const QRect screen = Window->screen()->availableGeometry();
     EXPECT_GT(Window->width(), MainWindow::MinimumWidth);

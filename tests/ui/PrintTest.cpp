@@ -196,7 +196,7 @@ TEST_F(Printing, AllTeamsAndPickedTeamsExcludeEachOther)
 TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
 {
     const QString pdf = Files.filePath(QStringLiteral("sheets.pdf"));
-    const int games = Data.ScheduleData.RecordCount();
+    const int games = Data.Schedule.Count();
     Window->AskPrintWindow = [](PrintDialog& window) {
         ChooseTeams(window, { "Kingsmere", "Castle Hill", "Linden Vale" });
         return true;
@@ -213,8 +213,8 @@ TEST_F(Printing, TeamSheetsPrintThroughThePrintDialogAndTheFilterComesBack)
     };
     Trigger("ActionPrint");
     ASSERT_TRUE(asked);
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), games);
+    EXPECT_FALSE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), games);
     ASSERT_TRUE(QFile::exists(pdf));
 
     const QStringList pages = PdfPages(pdf);
@@ -306,20 +306,20 @@ TEST_F(Printing, ThePreviewPagesAndZooms)
 
 TEST_F(Printing, ThePreviewOfTeamSheetsShowsTheFirstTeamOnly)
 {
-    const int games = Data.ScheduleData.RecordCount();
+    const int games = Data.Schedule.Count();
     Window->AskPrintWindow = [](PrintDialog& window) {
         ChooseTeams(window, { "Kingsmere", "Castle Hill" });
         return true;
     };
     int filteredGames = -1;
     QTimer::singleShot(0, Window->previewDialog, [&] {
-        filteredGames = Data.ScheduleData.RecordCount();
+        filteredGames = Data.Schedule.Count();
         EXPECT_EQ(Window->previewDialog->PageCount(), 1);
         Window->previewDialog->close();
     });
     Trigger("ActionPrintPreview");
     EXPECT_GT(filteredGames, 0);
     EXPECT_LT(filteredGames, games);
-    EXPECT_FALSE(Data.ScheduleData.Filtered());
-    EXPECT_EQ(Data.ScheduleData.RecordCount(), games);
+    EXPECT_FALSE(Data.Schedule.Filtered());
+    EXPECT_EQ(Data.Schedule.Count(), games);
 }
