@@ -10,7 +10,7 @@
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "help/HelpController.h"
-#include "ui/DBGrid.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
 
@@ -131,7 +131,7 @@ void BM_GenerateAfterEveryTitle(benchmark::State& state)
         Current->ClickTitle(column);
     for (auto _ : state)
         Current->Generate();
-    state.counters["orders"] = static_cast<double>(Current->Data.ScheduleData.IndexNames().size());
+    state.counters["orders"] = static_cast<double>(Current->Data.Schedule.OrderCount());
 }
 BENCHMARK(BM_GenerateAfterEveryTitle)->Unit(benchmark::kMillisecond);
 

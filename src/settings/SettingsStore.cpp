@@ -22,12 +22,15 @@ const QString FieldsSection = QStringLiteral("Fields");
 const QString OptionsSection = QStringLiteral("Options");
 
 // The schedule grid's columns under their keys in the "Fields" section, in stored order.
-std::array<std::pair<const char*, TField*>, 9> ScheduleColumns(ScheduleDocument& data)
+std::array<std::pair<const char*, ScheduleColumn*>, 9> ScheduleColumns(ScheduleDocument& data)
 {
-    return { { { "Status", data.SchedStatus }, { "Round", data.SchedRoundNo },
-        { "Game", data.SchedGameNo }, { "Day", data.SchedDay }, { "Date", data.SchedDate },
-        { "Time", data.SchedTime }, { "Location", data.SchedLocation },
-        { "Home Team", data.SchedHomeTeam }, { "Away Team", data.SchedAwayTeam } } };
+    using enum ScheduleField;
+    return { { { "Status", &data.ScheduleColumnOf(Status) },
+        { "Round", &data.ScheduleColumnOf(RoundNo) }, { "Game", &data.ScheduleColumnOf(GameNo) },
+        { "Day", &data.ScheduleColumnOf(Day) }, { "Date", &data.ScheduleColumnOf(Date) },
+        { "Time", &data.ScheduleColumnOf(Time) }, { "Location", &data.ScheduleColumnOf(Location) },
+        { "Home Team", &data.ScheduleColumnOf(HomeTeam) },
+        { "Away Team", &data.ScheduleColumnOf(AwayTeam) } } };
 }
 
 QString ReadText(const QSettings& settings, const QString& name, const QString& fallback = {})
@@ -186,7 +189,7 @@ void SettingsStore::ReadSettings()
     settings.beginGroup(FieldsSection);
     for (const auto& [key, field] : ScheduleColumns(m_data)) {
         const QString name = QString::fromUtf8(key);
-        field->DisplayLabel = ReadText(settings, name, name).toStdString();
+        field->Label = ReadText(settings, name, name).toStdString();
         field->Visible = ReadYesNo(settings, QStringLiteral("v") + name, true);
         const int width = ReadInteger(settings, QStringLiteral("w") + name, 0, 0, MaxColumnWidth);
         if (width > 0)
@@ -232,7 +235,7 @@ void SettingsStore::WriteSettings()
     settings.beginGroup(FieldsSection);
     for (const auto& [key, field] : ScheduleColumns(m_data)) {
         const QString name = QString::fromUtf8(key);
-        settings.setValue(name, QString::fromStdString(field->DisplayLabel));
+        settings.setValue(name, QString::fromStdString(field->Label));
         WriteYesNo(settings, QStringLiteral("v") + name, field->Visible);
         WriteInteger(settings, QStringLiteral("w") + name, field->DisplayWidth);
     }

@@ -18,7 +18,6 @@
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/AboutDialog.h"
-#include "ui/DBGrid.h"
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
@@ -33,7 +32,7 @@
 #include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
 #include "ui/QtConvert.h"
-#include "ui/ScheduleMarks.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
@@ -71,9 +70,10 @@ namespace {
 
 const QString ProductCaption = QStringLiteral("Tallivoranda");
 
-// The schedule table's fields shown as grid columns, in column order.
-constexpr const char* ScheduleColumns[]
-    = { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location", "HomeTeam", "AwayTeam" };
+// The schedule's fields shown as grid columns, in column order.
+constexpr ScheduleField GridFields[] = { ScheduleField::Status, ScheduleField::RoundNo,
+    ScheduleField::GameNo, ScheduleField::Day, ScheduleField::Date, ScheduleField::Time,
+    ScheduleField::Location, ScheduleField::HomeTeam, ScheduleField::AwayTeam };
 
 // Pixels around a cell's text: the item delegate's margin on either side, the grid line, and
 // one for the text layout, which rounds a text's width up where the metrics round it off.
@@ -257,20 +257,14 @@ void MainWindow::SetScheduleFile(const QString& folder, const QString& fileName)
 
 void MainWindow::CreateGrid()
 {
-    grdSchedule = new TDBGrid(this);
+    grdSchedule = new ScheduleGrid(m_data, this);
     grdSchedule->setObjectName(QStringLiteral("grdSchedule"));
-    grdSchedule->SetDataSource(&m_data.ScheduleSource);
-    grdSchedule->SetReadOnly(true);
-    grdSchedule->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSchedule->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSchedule->horizontalHeader()->setSectionsClickable(true);
     grdSchedule->setContextMenuPolicy(Qt::CustomContextMenu);
     grdSchedule->installEventFilter(this);
-    ShowDoubleBookings(*grdSchedule->Model(), m_data);
     // Every refill of the rows (open, generate, details changed) may bring longer names.
     connect(grdSchedule->Model(), &QAbstractItemModel::modelReset, this, &MainWindow::FitColumns);
-    connect(grdSchedule, &TDBGrid::DblClick, this, &MainWindow::ModifyGame);
-    connect(grdSchedule, &TDBGrid::TitleClick, this, &MainWindow::ScheduleTitleClicked);
+    connect(grdSchedule, &ScheduleGrid::DblClick, this, &MainWindow::ModifyGame);
+    connect(grdSchedule, &ScheduleGrid::TitleClick, this, &MainWindow::ScheduleTitleClicked);
     connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
         pmnuSchedule->popup(grdSchedule->viewport()->mapToGlobal(place));
     });
@@ -322,12 +316,13 @@ void MainWindow::EditName()
 
 int MainWindow::ColumnPixels(int column) const
 {
-    const TField* field = grdSchedule->Model()->ColumnField(column);
-    if (!field)
+    if (column < 0 || column >= grdSchedule->Model()->columnCount())
         return 0;
+    const ScheduleField field = grdSchedule->Model()->ColumnField(column);
     const QFontMetrics cells(grdSchedule->font());
-    const int text = std::max(field->EffectiveDisplayWidth() * cells.averageCharWidth(),
-        WidestContent(m_data, field->FieldName(), cells));
+    const int text
+        = std::max(m_data.ScheduleColumnOf(field).DisplayWidth * cells.averageCharWidth(),
+            WidestContent(m_data, ScheduleFieldName(field), cells));
     // The header measures its title in its own font and style.
     return std::max(
         text + CellMargin(*grdSchedule), grdSchedule->horizontalHeader()->sectionSizeHint(column));
@@ -335,14 +330,10 @@ int MainWindow::ColumnPixels(int column) const
 
 void MainWindow::ApplyColumns()
 {
-    TMemDataSet& table = m_data.ScheduleData;
-    std::vector<TDBColumn> columns;
-    for (const char* name : ScheduleColumns) {
-        TField* field = table.FindField(name);
-        if (field && field->Visible)
-            columns.push_back(
-                { name, field->Label(), field->EffectiveDisplayWidth() * CharWidth() });
-    }
+    std::vector<ScheduleField> columns;
+    for (const ScheduleField field : GridFields)
+        if (m_data.ScheduleColumnOf(field).Visible)
+            columns.push_back(field);
     grdSchedule->SetColumns(std::move(columns));
     FitColumns();
 }
@@ -352,30 +343,29 @@ void MainWindow::FitColumns()
     std::vector<int> widths;
     for (int c = 0; c < grdSchedule->Model()->columnCount(); ++c)
         widths.push_back(ColumnPixels(c));
-    grdSchedule->Model()->SetConfiguredWidths(widths);
+    grdSchedule->SetConfiguredWidths(widths);
 }
 
 void MainWindow::StoreColumnWidths()
 {
-    const TDataSetModel& model = *grdSchedule->Model();
+    const ScheduleModel& model = *grdSchedule->Model();
     const int average = std::max(1, QFontMetrics(grdSchedule->font()).averageCharWidth());
     for (int c = 0; c < model.columnCount(); ++c) {
-        TField* field = model.ColumnField(c);
         const int width = grdSchedule->horizontalHeader()->sectionSize(c);
-        if (!field || width <= 0 || !model.ColumnWidthSetByUser(c))
+        if (width <= 0 || !grdSchedule->ColumnWidthSetByUser(c))
             continue;
         const int text = std::max(1, width - CellMargin(*grdSchedule));
         // Within what the settings store reads back.
-        field->DisplayWidth
+        m_data.ScheduleColumnOf(model.ColumnField(c)).DisplayWidth
             = std::min((text + average - 1) / average, int(SettingsStore::MaxColumnWidth));
     }
 }
 
 void MainWindow::ScheduleTitleClicked(int column)
 {
-    const TField* field = grdSchedule->Model()->ColumnField(column);
-    if (field)
-        m_data.ScheduleData.SetOrderBy(ScheduleOrderForField(field->FieldName()));
+    if (column >= 0 && column < grdSchedule->Model()->columnCount())
+        m_data.Schedule.SetOrderBy(
+            ScheduleOrderForField(ScheduleFieldName(grdSchedule->Model()->ColumnField(column))));
 }
 
 void MainWindow::ApplyMenuStyle()

@@ -40,7 +40,7 @@ struct EngineObjects;
 namespace tallivoranda::ui {
 
 class DatesDialog;
-class TDBGrid;
+class ScheduleGrid;
 class FilterWindow;
 class LocationSummaryWindow;
 class TimeSummaryWindow;
@@ -102,7 +102,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QMenu* pmnuSchedule = nullptr; // the grid's pop-up menu
     QToolBar* ToolBar = nullptr;
-    TDBGrid* grdSchedule = nullptr;
+    ScheduleGrid* grdSchedule = nullptr;
 
     // Commands.
     QAction* ActionNew = nullptr;

@@ -15,7 +15,6 @@
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"
 #include "ui/AboutDialog.h"
-#include "ui/DBGrid.h"
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
@@ -24,6 +23,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
@@ -341,7 +341,7 @@ void MainWindow::ApplyDetailChanges()
     HideFilter(filterWindow);
     {
         // The grid takes no part while the games and the table are rewritten.
-        DetachedGrid detached(tallies.ScheduleSource);
+        const ScheduleView::Batch detached(tallies.Schedule);
         commands::ApplyDetailChanges(*m_engine, datesChanged, Ports());
     }
     tallies.ClearChangeFlags();

@@ -127,12 +127,10 @@ OptionsDialog::~OptionsDialog()
     }
 }
 
-std::array<TField*, 9> OptionsDialog::Fields() const
+std::array<ScheduleField, 9> OptionsDialog::Fields() const
 {
-    ScheduleDocument& tallies = m_data;
-    return { tallies.SchedStatus, tallies.SchedRoundNo, tallies.SchedGameNo, tallies.SchedDay,
-        tallies.SchedDate, tallies.SchedTime, tallies.SchedLocation, tallies.SchedHomeTeam,
-        tallies.SchedAwayTeam };
+    using enum ScheduleField;
+    return { Status, RoundNo, GameNo, Day, Date, Time, Location, HomeTeam, AwayTeam };
 }
 
 void OptionsDialog::showEvent(QShowEvent* event)
@@ -155,11 +153,12 @@ void OptionsDialog::PrepareToShow()
 
 void OptionsDialog::FillList()
 {
-    const std::array<TField*, 9> fields = Fields();
+    const std::array<ScheduleField, 9> fields = Fields();
     for (int row = 0; row < listTitles->rowCount(); ++row) {
         QTableWidgetItem* item = listTitles->item(row, 0);
-        item->setCheckState(fields[row]->Visible ? Qt::Checked : Qt::Unchecked);
-        item->setText(FromUtf8(fields[row]->Label()));
+        item->setCheckState(
+            m_data.ScheduleColumnOf(fields[row]).Visible ? Qt::Checked : Qt::Unchecked);
+        item->setText(FromUtf8(m_data.ScheduleLabel(fields[row])));
     }
 }
 
@@ -181,18 +180,18 @@ void OptionsDialog::AcceptChanges()
         TheSettingsStore->XPStyleMenus = chkXPStyles->isChecked();
         m_xpStyleChanged = true;
     }
-    const std::array<TField*, 9> fields = Fields();
+    const std::array<ScheduleField, 9> fields = Fields();
     for (int row = 0; row < listTitles->rowCount(); ++row) {
         const QTableWidgetItem* item = listTitles->item(row, 0);
-        TField& field = *fields[row];
+        ScheduleColumn& column = m_data.ScheduleColumnOf(fields[row]);
         const bool visible = item->checkState() == Qt::Checked;
-        if (visible != field.Visible) {
-            field.Visible = visible;
+        if (visible != column.Visible) {
+            column.Visible = visible;
             m_titlesChanged = true;
         }
         const std::string title = item->text().toStdString();
-        if (title != field.Label()) {
-            field.DisplayLabel = title;
+        if (title != m_data.ScheduleLabel(fields[row])) {
+            column.Label = title;
             m_titlesChanged = true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "document/ScheduleView.h"
 #include "ui/Namespace.h"
 
 #include <array>
@@ -15,7 +16,6 @@ class QTableWidget;
 
 namespace tallivoranda::document {
 class ScheduleDocument;
-class TField;
 } // namespace tallivoranda::document
 
 namespace tallivoranda::ui {
@@ -41,7 +41,7 @@ public:
 
     // The schedule table's fields in the list's order: Status, Round, Game, Day, Date, Time,
     // Location, Home Team, Away Team.
-    std::array<TField*, 9> Fields() const;
+    std::array<ScheduleField, 9> Fields() const;
 
     // Set by OK: a column's visibility or title changed; the XP-styles flag changed.
     bool TitlesChanged() const { return m_titlesChanged; }

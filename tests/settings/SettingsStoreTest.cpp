@@ -68,16 +68,16 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults)
     for (const char* prefix : SettingsStore::WindowPrefixes)
         EXPECT_EQ(store.Window(QString::fromLatin1(prefix)), WindowRecord {}) << prefix;
 
-    const TField* fields[]
-        = { Data.SchedStatus, Data.SchedRoundNo, Data.SchedGameNo, Data.SchedDay, Data.SchedDate,
-              Data.SchedTime, Data.SchedLocation, Data.SchedHomeTeam, Data.SchedAwayTeam };
+    using enum ScheduleField;
+    const ScheduleField fields[]
+        = { Status, RoundNo, GameNo, Day, Date, Time, Location, HomeTeam, AwayTeam };
     const char* labels[] = { "Status", "Round", "Game", "Day", "Date", "Time", "Location",
         "Home Team", "Away Team" };
     const int widths[] = { 6, 5, 4, 3, 9, 7, 20, 20, 20 };
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(fields[i]->DisplayLabel, labels[i]);
-        EXPECT_TRUE(fields[i]->Visible) << labels[i];
-        EXPECT_EQ(fields[i]->DisplayWidth, widths[i]) << labels[i];
+        EXPECT_EQ(Data.ScheduleColumnOf(fields[i]).Label, labels[i]);
+        EXPECT_TRUE(Data.ScheduleColumnOf(fields[i]).Visible) << labels[i];
+        EXPECT_EQ(Data.ScheduleColumnOf(fields[i]).DisplayWidth, widths[i]) << labels[i];
     }
 
     // A record of zeros leaves the window to the window system and its layout.

@@ -47,6 +47,16 @@ protected:
         Data.LocationIDPref->SetAsInteger(locationID);
         Data.PreferencesData.Post();
     }
+    // The grid's current row of the schedule.
+    const ScheduleRow& CurrentRow() { return Data.Schedule[Data.Schedule.Current()]; }
+    // Makes the game's row current; false when the view does not show it.
+    bool SelectGame(int round, int game)
+    {
+        const int row = Data.Schedule.Find(round, game);
+        if (row >= 0)
+            Data.Schedule.SetCurrent(row);
+        return row >= 0;
+    }
     // A column of the schedule's view as the grid shows it.
     std::vector<std::string> ScheduleTexts(ScheduleField field)
     {

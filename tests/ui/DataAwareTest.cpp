@@ -265,35 +265,8 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
     EXPECT_TRUE(Grid->isEnabled());
 }
 
-TEST_F(DataAware, ModelShowsDisplayTextsLabelsAlignmentAndVisibleFieldsOnly)
+TEST_F(DataAware, ModelShowsConfiguredColumnsOnly)
 {
-    Data.ScheduleData.Append();
-    Data.SchedRoundNo->SetAsInteger(3);
-    Data.SchedDate->SetAsDateTime(EncodeDate(2004, 5, 5));
-    Data.SchedHomeTeam->SetAsString("Ørsted");
-    Data.ScheduleData.Post();
-
-    TDataSetModel model(Data.ScheduleSource);
-    QStringList titles;
-    for (int c = 0; c < model.columnCount(); ++c)
-        titles << model.headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titles,
-        QStringList({ "Status", "Round", "Game", "Day", "Date", "Time", "IntTime", "Location",
-            "Home Team", "Away Team" }));
-    const int round = model.ColumnOfField(Data.SchedRoundNo);
-    EXPECT_EQ(model.index(0, round).data().toString(), "3");
-    EXPECT_EQ(
-        model.index(0, round).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
-    EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedDate)).data().toString(), "05 May 2004");
-    EXPECT_EQ(model.index(0, model.ColumnOfField(Data.SchedHomeTeam)).data().toString(), "Ørsted");
-    EXPECT_EQ(model.ColumnWidth(round), 5 * CharWidth());
-    EXPECT_EQ(model.ColumnWidth(model.ColumnOfField(Data.SchedHomeTeam)), 20 * CharWidth());
-
-    Data.ScheduleColumnOf(ScheduleField::IntTime).Visible = false;
-    model.RebuildColumns();
-    EXPECT_EQ(model.columnCount(), 9);
-    EXPECT_EQ(model.ColumnOfField(Data.SchedIntTime), -1);
-
     // Configured columns: own titles and widths, fields left out are hidden.
     TDataSetModel teams(Data.TeamsSource);
     teams.SetColumns({ { "TeamValue", "Teams", 259 } });

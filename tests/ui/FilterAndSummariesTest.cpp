@@ -7,14 +7,14 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSetModel.h"
 #include "ui/FilterWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
 #include "ui/QtConvert.h"
-#include "ui/ScheduleMarks.h"
+#include "ui/ScheduleGrid.h"
+#include "ui/ScheduleModel.h"
 #include "ui/SummaryWindow.h"
 
 #include <QAction>
@@ -73,16 +73,12 @@ protected:
 
     int GridRows() const { return Window->grdSchedule->Model()->rowCount(); }
 
-    // The teams of every game the table shows, one set per game.
+    // The teams of every game the grid shows, one set per game.
     std::vector<std::set<std::string>> ShownGames()
     {
         std::vector<std::set<std::string>> games;
-        TMemDataSet& table = Data.ScheduleData;
-        table.First();
-        while (!table.Eof()) {
-            games.push_back({ Data.SchedHomeTeam->AsString(), Data.SchedAwayTeam->AsString() });
-            table.Next();
-        }
+        for (int row = 0; row < Data.Schedule.Count(); ++row)
+            games.push_back({ Data.Schedule[row].HomeTeam, Data.Schedule[row].AwayTeam });
         return games;
     }
 
@@ -169,18 +165,10 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
     second.Date = Data.Games(1, 1).Date;
     second.Time = Data.Games(1, 1).Time;
     Window->RefreshGrid();
-    const TDataSetModel& model = *Window->grdSchedule->Model();
-    const int column = model.ColumnOfField(Data.SchedLocation);
+    const ScheduleModel& model = *Window->grdSchedule->Model();
+    const int column = model.ColumnOfField(ScheduleField::Location);
     ASSERT_GE(column, 0);
-    const auto rowOf = [&](int round, int game) {
-        for (int row = 0; row < model.rowCount(); ++row)
-            if (Data.ScheduleData.DisplayTextAt(row + 1, *Data.SchedRoundNo)
-                    == std::to_string(round)
-                && Data.ScheduleData.DisplayTextAt(row + 1, *Data.SchedGameNo)
-                    == std::to_string(game))
-                return row;
-        return -1;
-    };
+    const auto rowOf = [&](int round, int game) { return Data.Schedule.Find(round, game); };
     for (const auto& [round, game, marked] : std::vector<std::tuple<int, int, bool>> {
              { 1, 1, true }, { 1, 2, true }, { 1, 3, false } }) {
         const QModelIndex cell = model.index(rowOf(round, game), column);
@@ -191,19 +179,17 @@ TEST_F(FilterAndSummaries, DoubleBookedGamesAreMarkedInTheGridAndFiltered)
         EXPECT_FALSE(model.data(model.index(cell.row(), 0), Qt::ToolTipRole).isValid())
             << "only the Location cell";
     }
-    EXPECT_FALSE(Data.SchedLocation->AsString().empty());
+    EXPECT_FALSE(Data.Schedule[Data.Schedule.Current()].Location.empty());
 
     FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
     EXPECT_EQ(filter.chkDoubleBooked->text().trimmed(), "Only double bookings");
     filter.chkDoubleBooked->setChecked(true);
     EXPECT_TRUE(Data.Schedule.Filtered());
-    std::set<std::pair<std::string, std::string>> shown;
-    for (int row = 1; row <= GridRows(); ++row)
-        shown.insert({ Data.ScheduleData.DisplayTextAt(row, *Data.SchedRoundNo),
-            Data.ScheduleData.DisplayTextAt(row, *Data.SchedGameNo) });
-    EXPECT_EQ(
-        shown, (std::set<std::pair<std::string, std::string>> { { "1", "1" }, { "1", "2" } }));
+    std::set<std::pair<int, int>> shown;
+    for (int row = 0; row < GridRows(); ++row)
+        shown.insert({ Data.Schedule[row].RoundNo, Data.Schedule[row].GameNo });
+    EXPECT_EQ(shown, (std::set<std::pair<int, int>> { { 1, 1 }, { 1, 2 } }));
     filter.chkDoubleBooked->setChecked(false);
     EXPECT_EQ(GridRows(), Data.Games.RoundCount * Data.Games.GamesPerRound);
     filter.hide();
@@ -337,11 +323,8 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
     EXPECT_EQ(GridRows(), CellNumber(locations, Data.Games.TeamCount, 1));
     ASSERT_GT(GridRows(), 0);
-    Data.ScheduleData.First();
-    while (!Data.ScheduleData.Eof()) {
-        EXPECT_EQ(QString::fromStdString(Data.SchedLocation->AsString()), location);
-        Data.ScheduleData.Next();
-    }
+    for (int row = 0; row < Data.Schedule.Count(); ++row)
+        EXPECT_EQ(QString::fromStdString(Data.Schedule[row].Location), location);
 
     Action("ActionSummariseTime")->trigger();
     QTableWidget& times = *Window->timeSummaryWindow->grdSummary;

@@ -16,6 +16,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
@@ -168,13 +169,13 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
     EXPECT_EQ(Window->RecentFileList()->Entries().value(0), Example);
 
     // Columns: titles from the field labels.
-    const TDataSetModel& model = *Window->grdSchedule->Model();
+    const ScheduleModel& model = *Window->grdSchedule->Model();
     ASSERT_EQ(model.columnCount(), 9);
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Home Team");
     QHeaderView* header = Window->grdSchedule->horizontalHeader();
 
     // A click on a column title sorts by that column, then by moment.
-    const int location = model.ColumnOfField(Data.SchedLocation);
+    const int location = model.ColumnOfField(ScheduleField::Location);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
     EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
@@ -195,26 +196,26 @@ TEST_F(MainWindowTest, ColumnsFitTheirTitlesAndContentInTheFontInUse)
 {
     Show();
     Window->OpenSchedule(Example);
-    TDBGrid& grid = *Window->grdSchedule;
+    ScheduleGrid& grid = *Window->grdSchedule;
     QHeaderView& header = *grid.horizontalHeader();
-    const TDataSetModel& model = *grid.Model();
+    const ScheduleModel& model = *grid.Model();
     for (const int points : { 9, 16 }) {
         SCOPED_TRACE(points);
         grid.setFont(QFont(QStringLiteral("DejaVu Sans"), points));
         Window->ApplyColumns();
         const int average = QFontMetrics(grid.font()).averageCharWidth();
         for (int c = 0; c < model.columnCount(); ++c) {
-            const TField& field = *model.ColumnField(c);
-            SCOPED_TRACE(field.FieldName());
+            const ScheduleField field = model.ColumnField(c);
+            SCOPED_TRACE(ScheduleFieldName(field));
             EXPECT_GE(header.sectionSize(c), header.sectionSizeHint(c));
             EXPECT_GE(
                 header.sectionSize(c), static_cast<QAbstractItemView&>(grid).sizeHintForColumn(c));
-            EXPECT_GE(header.sectionSize(c), field.EffectiveDisplayWidth() * average);
+            EXPECT_GE(header.sectionSize(c), Data.ScheduleColumnOf(field).DisplayWidth * average);
         }
     }
     // Any day name and any month fit, not only those of the example's Saturdays in spring.
-    const int day = model.ColumnOfField(Data.SchedDay);
-    const int date = model.ColumnOfField(Data.SchedDate);
+    const int day = model.ColumnOfField(ScheduleField::Day);
+    const int date = model.ColumnOfField(ScheduleField::Date);
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(header.sectionSize(day), metrics.horizontalAdvance(QStringLiteral("Wed")));
     const std::string longDate = FormatDateTime(Data.Formats.Date, EncodeDate(2027, 9, 28));
@@ -223,13 +224,13 @@ TEST_F(MainWindowTest, ColumnsFitTheirTitlesAndContentInTheFontInUse)
     // A time with an am/pm marker is wider than the seven average characters of its column.
     Data.Formats.Time = "HH:MMam/pm";
     Window->ApplyColumns();
-    const int time = model.ColumnOfField(Data.SchedTime);
+    const int time = model.ColumnOfField(ScheduleField::Time);
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     EXPECT_GE(header.sectionSize(time),
         metrics.horizontalAdvance(QStringLiteral("10:00pm")) + 2 * margin);
 
     const int average = metrics.averageCharWidth();
-    const int location = model.ColumnOfField(Data.SchedLocation);
+    const int location = model.ColumnOfField(ScheduleField::Location);
     header.resizeSection(location, 40 * average);
     Window->StoreColumnWidths();
     EXPECT_GE(Data.ScheduleColumnOf(ScheduleField::Location).DisplayWidth, 38);
@@ -276,15 +277,14 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheScheduleOnScreenAsItWas)
     Window->OpenSchedule(league);
     // The grid sorted by a click on a title, filtered, on a row of its own; the progress window
     // showing what the last generation said.
-    TDataSetModel& model = *Window->grdSchedule->Model();
+    ScheduleModel& model = *Window->grdSchedule->Model();
     QHeaderView* header = Window->grdSchedule->horizontalHeader();
-    const int location = model.ColumnOfField(Data.SchedLocation);
+    const int location = model.ColumnOfField(ScheduleField::Location);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
-    Data.ScheduleFilterTest
-        = [this](TMemDataSet&) { return Data.SchedHomeTeam->AsString() != "Castle Hill"; };
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.HomeTeam != "Castle Hill"; };
     Data.Schedule.SetFiltered(true);
-    Data.ScheduleData.SetRecNo(5);
+    Window->grdSchedule->setCurrentIndex(model.index(4, 0));
     Window->progressWindow->show();
     Window->progressWindow->AddMessage("Scheduling started...");
     const auto gridRows = [&] {
@@ -689,7 +689,6 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
         TDBGrid* grid;
         TMemDataSet& table;
     } grids[] = {
-        { "schedule", window.grdSchedule, Data.ScheduleData },
         { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
         { "locations", window.locationsDialog->TablesGrid, Data.LocationsData },
         { "times", window.timesDialog->TablesGrid, Data.TimesData },
@@ -701,6 +700,9 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     Data.PlayingDates.Assign({ { EncodeDate(2027, 3, 6) } });
     Other.PlayingDates.Assign({});
     EXPECT_EQ(window.datesDialog->grdDates->model()->rowCount(), 1) << "playing dates";
+    Data.Schedule.Append(ScheduleRow {});
+    Other.Schedule.Clear();
+    EXPECT_EQ(window.grdSchedule->model()->rowCount(), 1) << "schedule";
 
     // Only the window's document has teams.
     window.UpdateActions();
@@ -709,5 +711,4 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     window.printDialog->FillTeams();
     ASSERT_EQ(window.printDialog->lstTeams->count(), 3);
     EXPECT_EQ(window.printDialog->lstTeams->item(1)->text(), "Ajax");
-    EXPECT_EQ(window.optionsDialog->Fields()[0], Data.SchedStatus);
 }

@@ -8,10 +8,10 @@
 #include "support/TestClock.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ModifyDialog.h"
+#include "ui/ScheduleGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,8 +94,7 @@ protected:
     // returns whether the game was modified.
     bool Modify(int round, int game, const std::function<void()>& user)
     {
-        EXPECT_TRUE(
-            Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { round, game }));
+        EXPECT_TRUE(SelectGame(round, game));
         WhenShown(Form, user);
         ModifyPresenter logic(Data, User.Ports());
         return ModifyCurrentGame(
@@ -141,8 +140,8 @@ TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNo
     EXPECT_EQ(Data.Games.GetTime(2, 1), EncodeTime(17, 0, 0, 0));
     EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Manual);
     EXPECT_TRUE(Data.Modified);
-    EXPECT_EQ(Data.SchedDay->AsString(), "") << "the row is rewritten from the store";
-    EXPECT_EQ(Data.SchedStatus->AsString(), "M");
+    EXPECT_EQ(CurrentRow().Day, "") << "the row is rewritten from the store";
+    EXPECT_EQ(CurrentRow().Status, "M");
 }
 
 TEST_F(ModifyDialogTest, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
@@ -160,7 +159,7 @@ TEST_F(ModifyDialogTest, ATypedTimeIsReadOnOkAndABadOneKeepsTheDialogOpen)
     });
     EXPECT_TRUE(modified);
     EXPECT_EQ(Data.Games.GetTime(1, 1), EncodeTime(17, 0, 0, 0));
-    EXPECT_EQ(Data.SchedTime->AsString(), "17:00");
+    EXPECT_EQ(CurrentRow().Time, "17:00");
 
     EXPECT_TRUE(Modify(1, 1, [&] {
         TypeTime(Form, QString());
@@ -192,9 +191,9 @@ TEST_F(ModifyDialogTest, ATeamAgainstItselfIsRefusedAndATeamPlayingTwiceAtOnceIs
     EXPECT_TRUE(modified);
     EXPECT_EQ(Data.Games.GetAwayTeam(1, 1), 3);
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
-    EXPECT_EQ(Data.SchedStatus->AsString(), "!M");
-    ASSERT_TRUE(Data.ScheduleData.Locate("RoundNo;GameNo", std::vector<TVariant> { 1, 2 }));
-    EXPECT_TRUE(Data.SchedStatus->AsString().starts_with("!")) << "Celtic's other game";
+    EXPECT_EQ(CurrentRow().Status, "!M");
+    ASSERT_TRUE(SelectGame(1, 2));
+    EXPECT_TRUE(CurrentRow().Status.starts_with("!")) << "Celtic's other game";
 }
 
 TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePositions)
@@ -221,14 +220,14 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
     EXPECT_EQ(Data.Games.GetLocation(1, 2), 0);
     EXPECT_EQ(Data.Games.GetHomeTeam(1, 2), 2);
     EXPECT_EQ(Data.Games.GetStatus(1, 2), GameStatus::Cancelled);
-    EXPECT_EQ(Data.SchedLocation->AsString(), "");
-    EXPECT_EQ(Data.SchedHomeTeam->AsString(), "Borussia");
+    EXPECT_EQ(CurrentRow().Location, "");
+    EXPECT_EQ(CurrentRow().HomeTeam, "Borussia");
 }
 
 TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 {
     const Game before = Data.Games(3, 2);
-    const std::string row = Data.SchedStatus->AsString();
+    const std::string row = CurrentRow().Status;
     for (const bool escape : { false, true }) {
         SCOPED_TRACE(escape ? "Escape" : "Cancel");
         EXPECT_FALSE(Modify(3, 2, [&] {
@@ -305,11 +304,11 @@ protected:
 
     std::string CurrentGame()
     {
-        return Data.SchedRoundNo->AsString() + "." + Data.SchedGameNo->AsString();
+        return std::to_string(CurrentRow().RoundNo) + "." + std::to_string(CurrentRow().GameNo);
     }
     QRect RowRect(int row)
     {
-        TDBGrid& grid = *Window->grdSchedule;
+        ScheduleGrid& grid = *Window->grdSchedule;
         return grid.visualRect(grid.model()->index(row, 2));
     }
 
@@ -320,22 +319,21 @@ protected:
 
 TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
 {
-    TDBGrid& grid = *Window->grdSchedule;
-    TMemDataSet& table = Data.ScheduleData;
-    Window->ScheduleTitleClicked(grid.Model()->ColumnOfField(Data.SchedHomeTeam));
+    ScheduleGrid& grid = *Window->grdSchedule;
+    ScheduleView& table = Data.Schedule;
+    Window->ScheduleTitleClicked(grid.Model()->ColumnOfField(ScheduleField::HomeTeam));
     const std::string order = table.OrderBy();
     ASSERT_EQ(order, "HomeTeam;Date;IntTime");
-    Data.ScheduleFilterTest
-        = [this](TMemDataSet&) { return Data.SchedRoundNo->AsInteger() % 2 == 0; };
+    Data.ScheduleFilterTest = [](const ScheduleRow& row) { return row.RoundNo % 2 == 0; };
     table.SetFiltered(true);
-    const int rows = table.RecordCount();
+    const int rows = table.Count();
     ASSERT_GT(rows, 4);
 
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowRect(3).center());
-    ASSERT_EQ(table.RecNo(), 4);
+    ASSERT_EQ(table.Current(), 3);
     const std::string game = CurrentGame();
-    const int round = Data.SchedRoundNo->AsInteger();
-    const int number = Data.SchedGameNo->AsInteger();
+    const int round = CurrentRow().RoundNo;
+    const int number = CurrentRow().GameNo;
     QString caption;
 
     ModifyDialog& form = *Window->modifyDialog;
@@ -354,18 +352,18 @@ TEST_F(ModifyFromTheGrid, OkKeepsTheOrderTheFilterAndTheCurrentRow)
     EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(table.OrderBy(), order);
     EXPECT_TRUE(table.Filtered());
-    EXPECT_EQ(table.RecordCount(), rows);
+    EXPECT_EQ(table.Count(), rows);
     EXPECT_EQ(CurrentGame(), game);
-    EXPECT_EQ(grid.currentIndex().row(), table.RecNo() - 1);
-    EXPECT_TRUE(Data.SchedStatus->AsString().ends_with("C"));
-    EXPECT_EQ(Data.SchedTime->AsString(), TimeToText(EncodeTime(17, 0, 0, 0), Data.Formats));
-    EXPECT_EQ(grid.model()->index(table.RecNo() - 1, 0).data().toString().back(), u'C')
+    EXPECT_EQ(grid.currentIndex().row(), table.Current());
+    EXPECT_TRUE(CurrentRow().Status.ends_with("C"));
+    EXPECT_EQ(CurrentRow().Time, TimeToText(EncodeTime(17, 0, 0, 0), Data.Formats));
+    EXPECT_EQ(grid.model()->index(table.Current(), 0).data().toString().back(), u'C')
         << "the grid shows the new row";
 }
 
 TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
 {
-    TDBGrid& grid = *Window->grdSchedule;
+    ScheduleGrid& grid = *Window->grdSchedule;
     ModifyDialog& form = *Window->modifyDialog;
     QAction* modify = Window->findChild<QAction*>(QStringLiteral("ActionModify"));
     ASSERT_NE(modify, nullptr);
@@ -383,14 +381,14 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
         WhenShown(form, [&] {
             ++opened;
             EXPECT_EQ(form.windowTitle().toStdString(),
-                "Modify Round " + Data.SchedRoundNo->AsString() + ", Game "
-                    + Data.SchedGameNo->AsString());
+                "Modify Round " + std::to_string(CurrentRow().RoundNo) + ", Game "
+                    + std::to_string(CurrentRow().GameNo));
             Click(form.btnCancel);
         });
         open();
         EXPECT_EQ(opened, 1);
     }
-    EXPECT_EQ(Data.ScheduleData.RecNo(), 6);
+    EXPECT_EQ(Data.Schedule.Current(), 5);
     EXPECT_FALSE(Data.Modified);
 
     // Without teams (a schedule invalidated), nothing opens.

@@ -5,12 +5,12 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
 #include "ui/DataSetModel.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuStyle.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/XPColorMap.h"
 
 #include <QAction>
@@ -89,15 +89,15 @@ protected:
         Window->ActionOptions->trigger();
     }
 
-    QString ColumnTitle(const TField* field) const
+    QString ColumnTitle(ScheduleField field) const
     {
-        const TDataSetModel& model = *Window->grdSchedule->Model();
+        const ScheduleModel& model = *Window->grdSchedule->Model();
         return model.headerData(model.ColumnOfField(field), Qt::Horizontal).toString();
     }
     QString FirstDateCell() const
     {
-        const TDataSetModel& model = *Window->grdSchedule->Model();
-        return model.index(0, model.ColumnOfField(Data.SchedDate)).data().toString();
+        const ScheduleModel& model = *Window->grdSchedule->Model();
+        return model.index(0, model.ColumnOfField(ScheduleField::Date)).data().toString();
     }
     QTableWidgetItem* Item(int row) const { return Form->listTitles->item(row, 0); }
 
@@ -116,7 +116,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     ASSERT_TRUE(Window->ActionOptions->isEnabled());
     const QString oldDate = FirstDateCell();
     ASSERT_FALSE(oldDate.isEmpty());
-    const DateTime firstDate = Data.SchedDate->AsFloat();
+    const DateTime firstDate = Data.Schedule[0].Date;
 
     // The list follows the grid's column order, titles and ticks.
     bool shownTitles = false;
@@ -136,8 +136,8 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     EXPECT_TRUE(shownTitles);
     EXPECT_TRUE(Form->TitlesChanged());
     EXPECT_FALSE(Form->XPStyleChanged());
-    EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
-    EXPECT_EQ(Window->grdSchedule->Model()->ColumnOfField(Data.SchedGameNo), -1);
+    EXPECT_EQ(ColumnTitle(ScheduleField::HomeTeam), "Hosts");
+    EXPECT_EQ(Window->grdSchedule->Model()->ColumnOfField(ScheduleField::GameNo), -1);
     EXPECT_EQ(Data.Formats.Date, "yyyy-mmm-dd");
     EXPECT_EQ(FirstDateCell().toStdString(), FormatDateTime("yyyy-mmm-dd", firstDate));
     EXPECT_NE(FirstDateCell(), oldDate);
@@ -151,7 +151,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
             Form->chkXPStyles->setChecked(!TheSettingsStore->XPStyleMenus);
         },
         Form->btnCancel);
-    EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
+    EXPECT_EQ(ColumnTitle(ScheduleField::HomeTeam), "Hosts");
     EXPECT_EQ(Data.Formats.Date, "yyyy-mmm-dd");
     EXPECT_TRUE(TheSettingsStore->XPStyleMenus);
     RunOptions(
@@ -167,7 +167,7 @@ TEST_F(Options, OkRenamesAndHidesColumnsAndRewritesTheDatesCancelKeepsThem)
     RunOptions([] {}, Form->btnOK);
     EXPECT_FALSE(Form->TitlesChanged());
     EXPECT_FALSE(Form->XPStyleChanged());
-    EXPECT_EQ(ColumnTitle(Data.SchedHomeTeam), "Hosts");
+    EXPECT_EQ(ColumnTitle(ScheduleField::HomeTeam), "Hosts");
 }
 
 TEST_F(Options, DateStyleComesFromAndGoesBackToTheSettings)

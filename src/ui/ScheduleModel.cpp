@@ -1,0 +1,165 @@
+#include "ui/ScheduleModel.h"
+
+#include "document/GameStore.h"
+#include "document/ScheduleDocument.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include <algorithm>
+
+namespace tallivoranda::ui {
+
+namespace {
+
+// The row pointer of the vertical header.
+const QString Indicator = QStringLiteral("\u25BA");
+
+} // namespace
+
+ScheduleModel::ScheduleModel(ScheduleDocument& document, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_document(document)
+    , m_view(document.Schedule)
+{
+    m_view.AddListener(this);
+    m_indicated = m_view.Current();
+}
+
+ScheduleModel::~ScheduleModel()
+{
+    m_view.RemoveListener(this);
+}
+
+void ScheduleModel::SetColumns(std::vector<ScheduleField> fields)
+{
+    beginResetModel();
+    m_fields = std::move(fields);
+    endResetModel();
+}
+
+int ScheduleModel::ColumnOfField(ScheduleField field) const
+{
+    const auto found = std::find(m_fields.begin(), m_fields.end(), field);
+    return found == m_fields.end() ? -1 : static_cast<int>(found - m_fields.begin());
+}
+
+QString ScheduleModel::ColumnTitle(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    return QString::fromStdString(m_document.ScheduleLabel(m_fields[column]));
+}
+
+void ScheduleModel::ShowCurrentRow()
+{
+    const int previous = m_indicated;
+    m_indicated = m_view.Current();
+    if (previous == m_indicated)
+        return;
+    for (const int row : { previous, m_indicated })
+        if (row >= 0 && row < rowCount())
+            emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+int ScheduleModel::rowCount(const QModelIndex& parent) const
+{
+    // A batch of changes is one reset: no row is read until it ends.
+    return parent.isValid() || m_resetting ? 0 : m_view.Count();
+}
+
+int ScheduleModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_fields.size());
+}
+
+QVariant ScheduleModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const ScheduleField field = m_fields[static_cast<std::size_t>(index.column())];
+    const ScheduleRow& row = m_view[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(m_document.ScheduleDisplayText(row, field));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(
+            (m_document.ScheduleColumnOf(field).Alignment == ColumnAlignment::Center
+                    ? Qt::AlignHCenter
+                    : Qt::AlignLeft)
+            | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole: {
+        // The row finds its game by its numbers; a row of no game of the store has no mark.
+        const GameStore& games = m_document.Games;
+        if (field != ScheduleField::Location || row.RoundNo < 1 || row.RoundNo > games.RoundCount
+            || row.GameNo < 1 || row.GameNo > games.GamesPerRound
+            || !games(row.RoundNo, row.GameNo).DoubleBooked)
+            return {};
+        if (role == Qt::ToolTipRole)
+            return QString::fromUtf8(DoubleBookedTip);
+        return QBrush(QColor::fromRgb(DoubleBookedColour));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return ColumnTitle(section);
+    return section == m_indicated ? Indicator : QVariant();
+}
+
+void ScheduleModel::RowsChanging(const RowChange& change)
+{
+    switch (change.What) {
+    case RowChange::Kind::Insert:
+        beginInsertRows({}, change.First, change.First + change.Count - 1);
+        break;
+    case RowChange::Kind::Remove:
+        beginRemoveRows({}, change.First, change.First + change.Count - 1);
+        break;
+    case RowChange::Kind::Move:
+        beginMoveRows({}, change.First, change.First, {},
+            change.To > change.First ? change.To + 1 : change.To);
+        break;
+    case RowChange::Kind::Update:
+        break;
+    case RowChange::Kind::Reset:
+        beginResetModel();
+        m_resetting = true;
+        break;
+    }
+}
+
+void ScheduleModel::RowsChanged(const RowChange& change)
+{
+    switch (change.What) {
+    case RowChange::Kind::Insert:
+        endInsertRows();
+        break;
+    case RowChange::Kind::Remove:
+        endRemoveRows();
+        break;
+    case RowChange::Kind::Move:
+        endMoveRows();
+        break;
+    case RowChange::Kind::Update:
+        if (columnCount() > 0)
+            emit dataChanged(index(change.First, 0), index(change.First, columnCount() - 1));
+        break;
+    case RowChange::Kind::Reset:
+        m_resetting = false;
+        m_indicated = m_view.Current();
+        endResetModel();
+        break;
+    }
+    ShowCurrentRow();
+    emit RowsSettled();
+}
+
+} // namespace tallivoranda::ui

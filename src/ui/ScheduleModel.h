@@ -1,0 +1,65 @@
+#pragma once
+
+#include "document/ScheduleView.h"
+#include "ui/Namespace.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace tallivoranda::document {
+class ScheduleDocument;
+}
+
+namespace tallivoranda::ui {
+
+// The schedule's view as a read-only table: one row per row of the view, one column per field
+// it is given, titled by the document's column labels. It relays the view's changes one to one
+// (rows inserted, moved or removed, a row changed, a reset). The vertical header points at the
+// view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
+// the tool tip DoubleBookedTip: marks the rows do not hold, so that exports and printed pages
+// stay as they are.
+class ScheduleModel : public QAbstractTableModel, private RowListener {
+    Q_OBJECT
+
+public:
+    explicit ScheduleModel(ScheduleDocument& document, QObject* parent = nullptr);
+    ~ScheduleModel() override;
+
+    // The fields shown, in column order; the titles are read again.
+    void SetColumns(std::vector<ScheduleField> fields);
+    const std::vector<ScheduleField>& Columns() const { return m_fields; }
+    ScheduleField ColumnField(int column) const { return m_fields.at(column); }
+    // -1 when the field is not shown.
+    int ColumnOfField(ScheduleField field) const;
+    QString ColumnTitle(int column) const;
+
+    // Moves the pointer of the vertical header to the view's current row.
+    void ShowCurrentRow();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // The view's rows changed in any way, after the views of the model were told.
+    void RowsSettled();
+
+private:
+    void RowsChanging(const RowChange& change) override;
+    void RowsChanged(const RowChange& change) override;
+
+    ScheduleDocument& m_document;
+    const ScheduleView& m_view;
+    std::vector<ScheduleField> m_fields;
+    int m_indicated = -1; // the row the vertical header points at
+    bool m_resetting = false;
+};
+
+inline constexpr const char* DoubleBookedTip = "Double booked";
+// An orange that the selection colour and the grid's white and silver do not hide.
+inline constexpr unsigned DoubleBookedColour = 0xFFC080;
+
+} // namespace tallivoranda::ui
