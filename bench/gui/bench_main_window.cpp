@@ -10,9 +10,9 @@
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
 #include "help/HelpController.h"
-#include "ui/ScheduleGrid.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/ScheduleGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>
