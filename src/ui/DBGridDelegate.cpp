@@ -1,47 +1,13 @@
 #include "ui/DBGridDelegate.h"
 
+#include "ui/CharacterLimit.h"
 #include "ui/DBGrid.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace tallivoranda::ui {
-
-namespace {
-
-// A field's size counts characters, where the line edit's own limit counts UTF-16 units, so a
-// name of letters beyond the basic plane would stop short of it. Typed or pasted text that goes
-// past the size loses its end, the characters just before the cursor, as the line edit's own
-// limit would keep only what fits of it.
-class TCharacterLimit final : public QValidator {
-public:
-    TCharacterLimit(int size, QObject* parent)
-        : QValidator(parent)
-        , m_size(size)
-    {
-    }
-
-    State validate(QString& input, int& pos) const override
-    {
-        int excess = static_cast<int>(input.toUcs4().size()) - m_size;
-        while (excess > 0 && pos > 0) {
-            const bool pair = pos >= 2 && input.at(pos - 1).isLowSurrogate()
-                && input.at(pos - 2).isHighSurrogate();
-            const int units = pair ? 2 : 1;
-            input.remove(pos - units, units);
-            pos -= units;
-            --excess;
-        }
-        return excess > 0 ? Invalid : Acceptable;
-    }
-
-private:
-    int m_size;
-};
-
-} // namespace
 
 TDBGridDelegate::TDBGridDelegate(TDBGrid& grid)
     : QStyledItemDelegate(&grid)
@@ -72,7 +38,7 @@ QWidget* TDBGridDelegate::createEditor(
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (field->DataType() == ftString && field->Size() > 0)
-        edit->setValidator(new TCharacterLimit(field->Size(), edit));
+        edit->setValidator(new CharacterLimit(field->Size(), edit));
     connect(edit, &QLineEdit::textEdited, &m_grid, [this, edit] { m_grid.EditorChanged(edit); });
     m_grid.EditorCreated(edit, index, {});
     return edit;

@@ -1,11 +1,9 @@
 #include "ui/DBNavigator.h"
 
 #include "base/Platform.h"
+#include "ui/RecordIcons.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 
 namespace tallivoranda::ui {
 
@@ -29,69 +27,6 @@ constexpr TButtonInfo ButtonInfo[] = {
     { "btnCancel", "Cancel edit" },
 };
 
-// The glyph of a button drawn on a 16 by 16 grid: triangles and bars for the moves, plus and
-// minus, a tick and a cross.
-QIcon ButtonIcon(TNavigateBtn button, const QColor& color)
-{
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(16, 16) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    auto triangle = [&](qreal tipX, qreal baseX) {
-        QPainterPath path;
-        path.moveTo(tipX, 8);
-        path.lineTo(baseX, 3);
-        path.lineTo(baseX, 13);
-        path.closeSubpath();
-        painter.drawPath(path);
-    };
-    switch (button) {
-    case nbFirst:
-        painter.drawRect(QRectF(3, 3, 2, 10));
-        triangle(5.5, 12);
-        break;
-    case nbPrior:
-        triangle(4.5, 11);
-        break;
-    case nbNext:
-        triangle(11.5, 5);
-        break;
-    case nbLast:
-        triangle(10.5, 4);
-        painter.drawRect(QRectF(11, 3, 2, 10));
-        break;
-    case nbInsert:
-        painter.drawRect(QRectF(3, 7, 10, 2));
-        painter.drawRect(QRectF(7, 3, 2, 10));
-        break;
-    case nbDelete:
-        painter.drawRect(QRectF(3, 7, 10, 2));
-        break;
-    case nbPost: {
-        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath path;
-        path.moveTo(3, 8.5);
-        path.lineTo(6.5, 12);
-        path.lineTo(13, 4);
-        painter.drawPath(path);
-        break;
-    }
-    case nbCancel:
-        painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-        painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-        break;
-    }
-    painter.end();
-    QIcon icon(pixmap);
-    return icon;
-}
-
 } // namespace
 
 TDBNavigator::TDBNavigator(QWidget* parent)
@@ -107,7 +42,7 @@ TDBNavigator::TDBNavigator(QWidget* parent)
         tool->setObjectName(ButtonInfo[i].Name);
         tool->setAutoRaise(true);
         tool->setFocusPolicy(Qt::NoFocus);
-        tool->setIcon(ButtonIcon(button, glyph));
+        tool->setIcon(RecordIconOf(static_cast<RecordIcon>(i), glyph));
         tool->setIconSize(QSize(16, 16));
         tool->setToolTip(ButtonInfo[i].Hint);
         tool->setAccessibleName(ButtonInfo[i].Hint);
