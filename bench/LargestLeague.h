@@ -33,7 +33,7 @@ inline void EnterLargestLeague(ScheduleDocument& data)
     for (int n = 1; n <= 40; ++n)
         AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
     for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
-        AddRow(data.TimesData, *data.FTime, time);
+        data.AppendTime(time);
     data.Periods().CreateEditPeriod();
     for (int period = 0; period < PeriodList::MaxPeriods; ++period) {
         CalendarPeriod& p = *data.Periods().EditPeriod();

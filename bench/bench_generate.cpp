@@ -47,7 +47,7 @@ public:
             AddRow(m_data.LocationsData, *m_data.FLocation, "Ground " + std::to_string(n));
         const char* times[] = { "10:00", "12:00", "14:00", "16:00" };
         for (const char* time : times)
-            AddRow(m_data.TimesData, *m_data.FTime, time);
+            m_data.AppendTime(time);
         m_data.Periods().CreateEditPeriod();
         CalendarPeriod& p = *m_data.Periods().EditPeriod();
         p.FromDate = EncodeDate(2027, 3, 1);

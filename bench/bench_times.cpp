@@ -54,9 +54,7 @@ public:
             const int rows = data.TeamsData.RecordCount();
             const std::vector<std::string>& times = PlayingTimes;
             for (const std::string& time : times) {
-                data.TimesData.Append();
-                data.FTime->SetAsString(time);
-                data.TimesData.Post();
+                data.AppendTime(time);
             }
             data.Periods().CreateEditPeriod();
             CalendarPeriod& p = *data.Periods().EditPeriod();

@@ -118,7 +118,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
     for (int n = 1; n <= league.Locations; ++n)
         AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
     for (int i = 0; i < league.Times; ++i)
-        AddRow(data.TimesData, *data.FTime, TimeNames[static_cast<std::size_t>(i)]);
+        data.AppendTime(TimeNames[static_cast<std::size_t>(i)]);
 
     // Enough whole weeks for every round, and one more.
     const int rounds = league.Cycles * (data.TeamsData.RecordCount() - 1);

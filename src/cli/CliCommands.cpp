@@ -177,7 +177,7 @@ int RunInfo(const std::vector<std::string>& args)
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
                   << "Locations: " << data.LocationsData.RecordCount() << '\n'
-                  << "Times: " << data.TimesData.RecordCount() << '\n'
+                  << "Times: " << data.Times.Count() << '\n'
                   << "Playing dates: " << data.PlayingDates.Count() << '\n'
                   << "Rounds: " << data.Games.RoundCount << '\n'
                   << "Games: " << data.Schedule.Count() << '\n';

@@ -59,11 +59,9 @@ ScheduleDocument::ScheduleDocument(const PortSet& ports)
 {
     LocationsSource.DataSet = &LocationsData;
     TeamsSource.DataSet = &TeamsData;
-    TimesSource.DataSet = &TimesData;
     PreferencesSource.DataSet = &PreferencesData;
     CalendarSource.DataSet = &CalendarData;
-    for (TMemDataSet* table :
-        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &CalendarData })
+    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData, &CalendarData })
         table->ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
@@ -120,10 +118,6 @@ void ScheduleDocument::CreateFields()
     FTeamID = &TeamsData.AddField("TeamID", ftAutoInc);
     FTeam = &TeamsData.AddField("TeamValue", ftString, 40);
 
-    TimesData.SetFieldsDefinitionItems({ "TimeID;14;0;0", "TimeValue;1;20;0" });
-    FTimeID = &TimesData.AddField("TimeID", ftAutoInc);
-    FTime = &TimesData.AddField("TimeValue", ftString, 20);
-
     // The two stored name fields are never filled; the names shown come from the lookups.
     PreferencesData.SetFieldsDefinitionItems(
         { "TeamID;3;0;0", "TeamValue;1;20;0", "LocationID;3;0;0", "LocationValue;1;20;0" });
@@ -169,20 +163,6 @@ void ScheduleDocument::WireEvents()
     TeamsData.BeforeDelete = warning;
     TeamsData.AfterDelete = teamsModified;
 
-    TimesData.AfterInsert = modified;
-    TimesData.BeforeEdit = [this](TMemDataSet&) { m_timeBeforeEdit = FTime->AsString(); };
-    TimesData.AfterEdit = modified;
-    TimesData.BeforePost
-        = [this](TMemDataSet& ds) { m_renamingTime = ds.State() == TDataSetState::Edit; };
-    TimesData.AfterPost = [this](TMemDataSet& ds) {
-        if (m_renamingTime)
-            RenamePlayingTime(m_timeBeforeEdit, FTime->AsString());
-        m_renamingTime = false;
-        PostModified(ds);
-    };
-    TimesData.AfterDelete = modified;
-    FTime->OnValidate = [this](TField& field) { FTimeValidate(field); };
-
     PreferencesData.BeforeInsert = warning;
     PreferencesData.BeforeEdit = warning;
     PreferencesData.BeforeDelete = warning;
@@ -210,14 +190,15 @@ void ScheduleDocument::WireEvents()
 
 void ScheduleDocument::ResetDocument()
 {
-    for (TMemDataSet* table :
-        { &LocationsData, &TeamsData, &TimesData, &PreferencesData, &CalendarData }) {
+    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData, &CalendarData }) {
         if (!table->Active())
             table->Open();
         table->EmptyTable();
     }
     PlayingDates.Clear();
     Schedule.Clear();
+    Times.Clear();
+    m_lastTimeKey = 0;
     RenewGameTimes();
     m_periods = std::make_unique<PeriodList>();
 
@@ -240,8 +221,6 @@ void ScheduleDocument::PostModified(TMemDataSet& dataSet)
     const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         TeamsChanged = true;
-    else if (name == "TimesData")
-        TimesChanged = true;
     else if (name == "LocationsData")
         LocationsChanged = true;
     else if (name == "PreferencesData")
@@ -290,22 +269,6 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
     }
     dataSet.Cancel();
     Abort();
-}
-
-void ScheduleDocument::FTimeValidate(TField& field)
-{
-    const std::string text = Trim(field.AsString());
-    if (text.empty())
-        return;
-    DateTime time = 0;
-    if (!TryStrToTime(text, time)) {
-        ShowTimeFormatError(m_ports.Prompt);
-        Abort();
-    }
-    if (time == 0 && !AcceptMidnightTimes) {
-        m_ports.Prompt.ErrorBox(MidnightTimeMessage);
-        Abort();
-    }
 }
 
 void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::string& after)
@@ -572,13 +535,11 @@ std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
 {
     const std::string why = ", which a schedule cannot tell from no time: its games would get "
                             "no time. ";
-    const int count = data.TimesData.RecordCount();
-    for (int row = 1; row <= count; ++row) {
-        const TVariant value = data.TimesData.ValueAt(row, *data.FTime);
-        const auto* text = std::get_if<std::string>(&value);
+    for (int row = 1; row <= data.Times.Count(); ++row) {
+        const std::string& text = data.Times[row - 1].Text;
         DateTime time = 0;
-        if (text != nullptr && TryStrToTime(*text, time) && time == 0)
-            return "Time " + std::to_string(row) + " of the times list, " + Trim(*text)
+        if (TryStrToTime(text, time) && time == 0)
+            return "Time " + std::to_string(row) + " of the times list, " + Trim(text)
                 + ", is midnight" + why + "Change it, for example to 23:59 or 0:01.";
     }
     // A period keeps the times it took from the list, so a list put right can leave one.
@@ -600,12 +561,8 @@ void SetTimeFormat(ScheduleDocument& data)
 {
     std::string& format = data.Formats.Time;
     format = "HH:MM";
-    const int count = data.TimesData.RecordCount();
-    // By row, without moving the cursor: after edits the keys need not run 1..count.
-    for (int row = 1; row <= count; ++row) {
-        const TVariant value = data.TimesData.ValueAt(row, *data.FTime);
-        const auto* name = std::get_if<std::string>(&value);
-        const std::string text = name ? *name : std::string();
+    for (const TimeRow& row : data.Times) {
+        const std::string& text = row.Text;
         if (text.find('m') != std::string::npos) {
             format = "HH:MMam/pm";
             return;

@@ -8,6 +8,7 @@
 #include "document/MemDataSet.h"
 #include "document/PlayingDates.h"
 #include "document/ScheduleView.h"
+#include "document/TimeRow.h"
 
 #include <array>
 
@@ -58,9 +59,9 @@ private:
     bool m_wasEnabled;
 };
 
-// The schedule document: the seven tables with their fields and events, the change flags and
-// the calendar periods. The events carry the document's rules: they mark it modified, keep the
-// flags of each list, validate typed times, derive each game's numeric time, tie calendar rows
+// The schedule document: the six tables with their fields and events, the times list, the change
+// flags and the calendar periods. The events carry the document's rules: they mark it modified,
+// keep the flags of each list, derive each game's numeric time, tie calendar rows
 // to periods and rebuild the playing dates, and ask before a change that deletes the games.
 // The games, with the generation settings, live in its game store (Games); ResetDocument resets
 // the settings with the rest.
@@ -75,8 +76,9 @@ public:
     // with their orders, filters and cursors, the periods with the one being edited, the
     // playing slots, the games with their counts and settings, the name, the formats, the
     // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
-    // switches, the tables' autoinc keys). Assigning it back makes this document the schedule
-    // it was, keeping its own views, which each table tells once (ScheduleDocumentCopy.cpp).
+    // switches, the tables' autoinc keys, the times list's last key). Assigning it back makes this
+    // document the schedule it was, keeping its own views, which each table and the times list
+    // tell once (ScheduleDocumentCopy.cpp).
     ScheduleDocument(const ScheduleDocument& other);
     ScheduleDocument& operator=(const ScheduleDocument& other);
 
@@ -84,16 +86,14 @@ public:
 
     TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };
-    TMemDataSet TimesData { "TimesData" };
     TMemDataSet PreferencesData { "PreferencesData" };
     TMemDataSet CalendarData { "CalendarData" };
 
-    // Lookups by key and by position over the three detail lists.
+    // Lookups by key and by position over the detail lists.
     DetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
     DetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
-    DetailLookups TimesLookup { TimesData, "TimeValue", "TimeID" };
 
-    TDataSource LocationsSource, TeamsSource, TimesSource, PreferencesSource, CalendarSource;
+    TDataSource LocationsSource, TeamsSource, PreferencesSource, CalendarSource;
 
     // The games as the schedule grid shows them (RebuildScheduleTable), with the grid's order,
     // filter and current row.
@@ -117,8 +117,6 @@ public:
     TField* FLocation = nullptr;
     TField* FTeamID = nullptr;
     TField* FTeam = nullptr;
-    TField* FTimeID = nullptr;
-    TField* FTime = nullptr;
     TField* TeamIDPref = nullptr;
     TField* TeamPref = nullptr;
     TField* LocationIDPref = nullptr;
@@ -127,6 +125,30 @@ public:
     TField* CalendarFromDate = nullptr;
     TField* CalendarToDate = nullptr;
     TField* CalendarGameDays = nullptr;
+
+    // The playing times in the user's order. Read them here; change them through the methods
+    // below, which keep the list's rules: a time must read as a time of day (not midnight), is
+    // cut to TimeTextSize characters and carries no control character, each added row takes
+    // the next key, renaming a time renames it in the periods that play at it, and every change
+    // marks the document modified and the times changed (ScheduleDocumentTimes.cpp). A refused
+    // time has its message shown through the prompt and throws the silent abort.
+    RowList<TimeRow> Times;
+    // Inserts a time at row (0 to the count); its key.
+    int InsertTime(int row, std::string text);
+    int AppendTime(std::string text) { return InsertTime(Times.Count(), std::move(text)); }
+    void SetTimeText(int row, std::string text);
+    void DeleteTime(int row);
+    // Shows why a time's text is refused and aborts; an empty text passes.
+    void CheckTimeText(const std::string& text);
+    // Lookups: the name of a key ("" when none), the key at a 1-based position (-1 when none),
+    // the 1-based position of a key (0 when none); an empty item, then the names in order.
+    std::string TimeNameOfKey(int key) const;
+    int TimeKeyAt(int n) const;
+    int TimePositionOfKey(int key) const;
+    std::vector<std::string> TimeComboItems() const;
+    std::vector<std::string> TimeTexts() const;
+    // The last key given (0 before any row), what the next row's key follows.
+    int LastTimeKey() const { return m_lastTimeKey; }
 
     // While set, the time rule lets midnight into the Times list: a list read from a file of an
     // older build keeps it, for the user to see and change there; generating refuses it.
@@ -191,7 +213,6 @@ public:
     void PostModified(TMemDataSet& dataSet);
     void PostTeamsModified(TMemDataSet& dataSet);
     void InvalidateScheduleWarning(TMemDataSet& dataSet);
-    void FTimeValidate(TField& field);
     void CalendarDateGetText(TField& field, std::string& text, bool displayText);
     void CalendarDataNewRecord(TMemDataSet& dataSet);
     void CalendarDataBeforeInsert(TMemDataSet& dataSet);
@@ -214,6 +235,9 @@ public:
     void NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
         std::vector<std::string>& lines,
         const std::function<std::string(const std::string&)>& label = {});
+    void NumberedList(const std::vector<std::string>& texts, int& width,
+        std::vector<std::string>& lines,
+        const std::function<std::string(const std::string&)>& label = {});
     void PreferenceList(std::vector<std::string>& lines, int width);
     void OptionList(std::vector<std::string>& lines);
 
@@ -230,8 +254,7 @@ private:
     std::unique_ptr<PeriodList> m_periods;
     std::unique_ptr<GameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
-    std::string m_timeBeforeEdit; // the times list's row as it was when its edit began
-    bool m_renamingTime = false;
+    int m_lastTimeKey = 0;
 };
 
 // Empties the current schedule: the game store, every table, the slot and period lists and the

@@ -13,14 +13,14 @@ namespace {
 
 template <class Document> auto TablesOf(Document& data)
 {
-    return std::array { &data.LocationsData, &data.TeamsData, &data.TimesData,
-        &data.PreferencesData, &data.CalendarData };
+    return std::array { &data.LocationsData, &data.TeamsData, &data.PreferencesData,
+        &data.CalendarData };
 }
 
 template <class Document> auto SourcesOf(Document& data)
 {
-    return std::array { &data.LocationsSource, &data.TeamsSource, &data.TimesSource,
-        &data.PreferencesSource, &data.CalendarSource };
+    return std::array { &data.LocationsSource, &data.TeamsSource, &data.PreferencesSource,
+        &data.CalendarSource };
 }
 
 } // namespace
@@ -65,6 +65,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     NextPeriodDate = other.NextPeriodDate;
     PlayingDates = other.PlayingDates;
     Schedule = other.Schedule;
+    m_lastTimeKey = other.m_lastTimeKey;
 
     const auto mySources = SourcesOf(*this);
     const auto theirSources = SourcesOf(other);
@@ -73,6 +74,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     const auto myTables = TablesOf(*this);
     for (std::size_t i = 0; i < myTables.size(); ++i)
         myTables[i]->RestoreSnapshot(*snapshots[i]);
+    Times = other.Times;
     return *this;
 }
 

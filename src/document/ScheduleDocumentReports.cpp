@@ -72,6 +72,21 @@ void ScheduleDocument::NumberedList(TMemDataSet& table, const std::string& field
     });
 }
 
+void ScheduleDocument::NumberedList(const std::vector<std::string>& texts, int& width,
+    std::vector<std::string>& lines, const std::function<std::string(const std::string&)>& label)
+{
+    const auto text = [&](const std::string& value) { return label ? label(value) : value; };
+    for (const std::string& value : texts)
+        width = std::max(width, static_cast<int>(Utf8Length(text(value))));
+    int number = 0;
+    for (const std::string& value : texts) {
+        ++number;
+        const std::string shown = text(value);
+        lines.push_back(
+            shown.empty() ? std::string() : PadLeft(std::to_string(number), 2) + ". " + shown);
+    }
+}
+
 void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width)
 {
     VisitRows(PreferencesData, [&] {

@@ -782,14 +782,8 @@ void TimeAssigner::MarkTeamsTwice()
 void TimeAssigner::LoadTimes()
 {
     m_times.assign(1, 0);
-    TMemDataSet& table = m_data.TimesData;
-    TField& field = *m_data.FTime;
-    const int rows = table.RecordCount();
-    for (int row = 1; row <= rows; ++row) {
-        const TVariant value = table.ValueAt(row, field);
-        const auto* text = std::get_if<std::string>(&value);
-        m_times.push_back(text != nullptr ? StrToTimeOrZero(*text) : 0);
-    }
+    for (const TimeRow& row : m_data.Times)
+        m_times.push_back(StrToTimeOrZero(row.Text));
 }
 
 int TimeAssigner::TimeIndex(DateTime time) const

@@ -15,7 +15,7 @@ namespace tallivoranda::presenters {
 
 void ModifyPresenter::LoadCombos()
 {
-    TimeItems = m_data.TimesLookup.FillCombo();
+    TimeItems = m_data.TimeComboItems();
     StatusItems.assign(StatusNames.begin(), StatusNames.end());
     LocationEnabled = m_data.LocationsLookup.Count() > 0;
 }

@@ -4,10 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/MemDataSet.h"
 #include "document/ScheduleDocument.h"
-
-#include <variant>
 
 namespace tallivoranda::presenters {
 
@@ -23,18 +20,17 @@ int32_t CountOf(const std::string& text)
 
 } // namespace
 
-PlayingDaysPresenter::PlayingDaysPresenter(const CalendarPeriod& period, TMemDataSet& times,
-    TField& timeField, const DisplayFormats& formats)
+PlayingDaysPresenter::PlayingDaysPresenter(
+    const CalendarPeriod& period, const RowList<TimeRow>& times, const DisplayFormats& formats)
     : m_work(period)
     , m_times(times)
-    , m_timeField(timeField)
     , m_formats(formats)
 {
 }
 
 void PlayingDaysPresenter::Show()
 {
-    const bool tableHasTimes = m_times.RecordCount() > 0;
+    const bool tableHasTimes = m_times.Count() > 0;
     if (m_work.TimeCount == 0 && tableHasTimes)
         TakeTimes();
     if (tableHasTimes)
@@ -70,15 +66,13 @@ void PlayingDaysPresenter::Reset()
 
 void PlayingDaysPresenter::TakeTimes()
 {
-    const int count = m_times.RecordCount();
+    const int count = m_times.Count();
     if (count > CalendarPeriod::MaxTimes)
         throw RangeError("The playing days hold at most " + std::to_string(CalendarPeriod::MaxTimes)
             + " times: the times list has " + std::to_string(count) + ".");
     std::vector<DateTime> parsed;
     for (int row = 1; row <= count; ++row) {
-        const TVariant value = m_times.ValueAt(row, m_timeField);
-        const auto* text = std::get_if<std::string>(&value);
-        const std::string timeText = text ? *text : std::string();
+        const std::string& timeText = m_times[row - 1].Text;
         if (Trim(timeText).empty())
             throw ConversionError("Time " + std::to_string(row)
                 + " of the times list is blank: enter a time there or delete it.");

@@ -2,15 +2,11 @@
 
 #include "base/Values.h"
 #include "document/CalendarPeriod.h"
+#include "document/TimeRow.h"
 #include "presenters/Namespace.h"
 
 #include <string>
 #include <vector>
-
-namespace tallivoranda::document {
-class TMemDataSet;
-class TField;
-} // namespace tallivoranda::document
 
 namespace tallivoranda::presenters {
 
@@ -27,10 +23,10 @@ public:
     static constexpr int ColCount = 8;
     static constexpr const char* AnyTimeTitle = "Any Time";
 
-    // The playing times come from the times table, in its order, read through its time field,
-    // and show in the document's time format.
-    PlayingDaysPresenter(const CalendarPeriod& period, TMemDataSet& times, TField& timeField,
-        const DisplayFormats& formats);
+    // The playing times come from the times list, in its order, and show in the document's time
+    // format.
+    PlayingDaysPresenter(
+        const CalendarPeriod& period, const RowList<TimeRow>& times, const DisplayFormats& formats);
 
     // A period without times takes those of the times table; then the grid is filled from the
     // period, or reset when the table has no times. Raises ConversionError when a time of the table
@@ -65,8 +61,7 @@ private:
     void FillGrid();
 
     CalendarPeriod m_work;
-    TMemDataSet& m_times;
-    TField& m_timeField;
+    const RowList<TimeRow>& m_times;
     const DisplayFormats& m_formats;
     std::vector<std::vector<std::string>> m_cells; // [row][col]
 };

@@ -197,7 +197,7 @@ ReportLines BuildOverview(
     data.PreferenceList(lines, teamWidth);
     flush(true);
     Heading(report, "Times");
-    data.NumberedList(data.TimesData, "TimeValue", timeWidth, lines,
+    data.NumberedList(data.TimeTexts(), timeWidth, lines,
         [&data](const std::string& text) { return TimeListLabel(data, text); });
     flush(true);
     Heading(report, "Dates / Times");

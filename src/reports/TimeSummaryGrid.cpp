@@ -5,7 +5,6 @@
 #include "engine/TeamTotals.h"
 #include "engine/TimeAssigner.h"
 #include "reports/ReportText.h"
-#include "reports/TableRows.h"
 #include "reports/TeamColumn.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ namespace tallivoranda::reports {
 SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
-    const int count = data.TimesData.RecordCount();
+    const int count = data.Times.Count();
 
     TeamTotals totals(teams + 1, count + 1);
     times.SetTotals(&totals);
@@ -46,7 +45,7 @@ SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
     SummaryGrid grid(count + 2 + (withUndated ? 1 : 0), teams + 2);
     int longest = 8;
     for (int c = 1; c <= count; ++c) {
-        grid.Cell(c, 0) = TimeListLabel(data, RowText(data.TimesData, *data.FTime, c));
+        grid.Cell(c, 0) = TimeListLabel(data, data.Times[c - 1].Text);
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
     grid.Cell(count + 1, 0) = "Any Time";
@@ -68,9 +67,7 @@ SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
 
 int TimeSummaryGridKey(ScheduleDocument& data, int column)
 {
-    if (column < 1 || column > data.TimesData.RecordCount())
-        return -1;
-    return RowKey(data.TimesData, *data.FTimeID, column);
+    return data.TimeKeyAt(column);
 }
 
 } // namespace tallivoranda::reports

@@ -24,8 +24,8 @@ inline constexpr const char* UndatedTitle = "No Date";
 // Hands the pass a table of totals for the count and takes it back.
 SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
 
-// The TimeID that choosing a cell in the column selects for the time filter; -1 for column 0,
-// the "Any Time" column and columns without a time.
+// The key of the time that choosing a cell in the column selects for the time filter; -1 for
+// column 0, the "Any Time" column and columns without a time.
 int TimeSummaryGridKey(ScheduleDocument& data, int column);
 
 } // namespace tallivoranda::reports

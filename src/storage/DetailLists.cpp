@@ -93,7 +93,9 @@ void SaveLists(DataFile& file, ScheduleDocument& data)
     file.WriteSection("Table");
     SaveList(file, data.LocationsData, "LocationValue");
     file.WriteSection("Times");
-    SaveList(file, data.TimesData, "TimeValue");
+    file.WriteInteger(data.Times.Count());
+    for (const TimeRow& row : data.Times)
+        file.WriteString(row.Text.empty() ? std::string(" ") : row.Text);
 }
 
 void LoadLists(DataFile& file, ScheduleDocument& data)
@@ -106,7 +108,10 @@ void LoadLists(DataFile& file, ScheduleDocument& data)
     // Older builds took midnight as a playing time; opening keeps it rather than failing.
     data.AcceptMidnightTimes = true;
     try {
-        LoadList(file, data, data.TimesData, "TimeValue");
+        const int count = file.ReadInteger();
+        CheckCount(file, count);
+        for (int i = 0; i < count; ++i)
+            data.AppendTime(file.ReadString());
     } catch (...) {
         data.AcceptMidnightTimes = false;
         throw;

@@ -8,8 +8,10 @@
 #include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
+#include "ui/TimesModel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHideEvent>
@@ -71,7 +73,7 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     , chkHideBlankDates(
           Named(new QCheckBox(QStringLiteral(" Hide blank dates")), "chkHideBlankDates"))
     , chkTime(NewCheck("chkTime", "Time:"))
-    , cboTime(NewLookup("cboTime", document.TimesSource, "TimeID", "TimeValue"))
+    , cboTime(Named(new QComboBox, "cboTime"))
     , chkLocation(NewCheck("chkLocation", "Location:"))
     , cboLocation(NewLookup("cboLocation", document.LocationsSource, "LocationID", "LocationValue"))
     , chkTeam(NewCheck("chkTeam", "Team:"))
@@ -79,6 +81,7 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
     , m_data(document)
+    , m_times(new TimesModel(document, this))
     , m_filter(document)
     , m_clock(clock)
 {
@@ -86,6 +89,9 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     setWindowTitle(QStringLiteral("Filters"));
     setProperty("helpContext", HelpContext);
     setModal(false);
+    cboTime->setProperty("helpContext", HelpContext);
+    cboTime->setModel(m_times);
+    cboTime->setMinimumWidth(197);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
@@ -110,7 +116,8 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
         connect(box, &QCheckBox::toggled, this, &FilterWindow::Changed);
     for (QDateEdit* picker : { DateFrom, DateTo })
         connect(picker, &QDateEdit::dateChanged, this, &FilterWindow::Changed);
-    for (TDBLookupComboBox* box : { cboTime, cboLocation, cboTeam }) {
+    connect(cboTime, &QComboBox::activated, this, &FilterWindow::Changed);
+    for (TDBLookupComboBox* box : { cboLocation, cboTeam }) {
         connect(box, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
         connect(box, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
         connect(box, &TDBLookupComboBox::KeyUp, this, &FilterWindow::Changed);
@@ -142,7 +149,7 @@ void FilterWindow::SetFilters()
     controls.ToDate = FromQDate(DateTo->date());
     controls.HideBlankDatesChecked = chkHideBlankDates->isChecked();
     controls.TimeChecked = chkTime->isChecked();
-    controls.TimeText = cboTime->Text().toStdString();
+    controls.TimeText = cboTime->currentText().toStdString();
     controls.LocationChecked = chkLocation->isChecked();
     controls.LocationText = cboLocation->Text().toStdString();
     controls.TeamChecked = chkTeam->isChecked();
@@ -166,13 +173,19 @@ void FilterWindow::Initialise()
     const bool quiet = m_quiet;
     m_quiet = true;
     // Key 0 names no record, so the boxes show nothing.
-    for (TDBLookupComboBox* box : { cboTime, cboLocation, cboTeam })
+    cboTime->setCurrentIndex(-1);
+    for (TDBLookupComboBox* box : { cboLocation, cboTeam })
         box->SetKeyValue(TVariant(0));
     DateFrom->setDate(ToQDate(MinDate));
     DateTo->setDate(ToQDate(MinDate));
     UntickAll();
     m_quiet = quiet;
     m_filter.Initialise();
+}
+
+void FilterWindow::SetTimeKey(int key)
+{
+    cboTime->setCurrentIndex(m_data.TimePositionOfKey(key) - 1);
 }
 
 void FilterWindow::Save()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 
 namespace tallivoranda::document {
@@ -18,6 +19,7 @@ class ScheduleDocument;
 namespace tallivoranda::ui {
 
 class TDBLookupComboBox;
+class TimesModel;
 
 // The "Filters" window: a small window beside the main one whose seven check boxes and their
 // controls narrow the schedule table (and with it the grid, the exports and the printed pages).
@@ -53,6 +55,8 @@ public:
     void Choose(const std::function<void()>& setControls);
 
     ScheduleFilter& Filter() { return m_filter; }
+    // Shows the time with the key in the time box; a key that names no time shows none.
+    void SetTimeKey(int key);
 
     QCheckBox* const chkFromDate;
     QDateEdit* const DateFrom;
@@ -60,7 +64,8 @@ public:
     QDateEdit* const DateTo;
     QCheckBox* const chkHideBlankDates;
     QCheckBox* const chkTime;
-    TDBLookupComboBox* const cboTime;
+    // The playing times by name, as the times list has them.
+    QComboBox* const cboTime;
     QCheckBox* const chkLocation;
     TDBLookupComboBox* const cboLocation;
     QCheckBox* const chkTeam;
@@ -78,6 +83,7 @@ private:
     void UntickAll();
 
     ScheduleDocument& m_data;
+    TimesModel* m_times;
     ScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;

@@ -198,8 +198,7 @@ void PlayingDaysDialog::BuildWindow()
 
 bool PlayingDaysDialog::PrepareToShow(CalendarPeriod& period)
 {
-    auto logic = std::make_unique<PlayingDaysPresenter>(
-        period, m_data.TimesData, *m_data.FTime, m_data.Formats);
+    auto logic = std::make_unique<PlayingDaysPresenter>(period, m_data.Times, m_data.Formats);
     try {
         logic->Show();
     } catch (const Error& error) {

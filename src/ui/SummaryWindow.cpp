@@ -363,7 +363,7 @@ void TimeSummaryWindow::Choose(int row, int column)
 {
     filterWindow->Choose([&] {
         SetTeamOfRow(m_data, *filterWindow, row);
-        filterWindow->cboTime->SetKeyValue(TVariant(TimeSummaryGridKey(m_data, column)));
+        filterWindow->SetTimeKey(TimeSummaryGridKey(m_data, column));
         filterWindow->chkTime->setChecked(true);
     });
 }

@@ -1,20 +1,19 @@
 #include "ui/TimesDialog.h"
 
 #include "document/ScheduleDocument.h"
-#include "ui/DBGrid.h"
+#include "ui/TimesModel.h"
 
 namespace tallivoranda::ui {
 
 TimesDialog::TimesDialog(ScheduleDocument& document, QWidget* parent)
-    : TablesDialog(parent)
+    : ListEditor(parent)
+    , m_times(new TimesModel(document, this))
 {
     setObjectName(QStringLiteral("TimeForm"));
     setWindowTitle(QStringLiteral("Times"));
     setProperty("helpContext", HelpContext);
     resize(320, 260);
-    // The key column stays hidden: only the name is shown and edited.
-    TablesGrid->SetColumns({ { "TimeValue", "Time", 160 } });
-    Bind(document.TimesSource, "TimeValue", "TimeID", QStringLiteral("Times"));
+    Bind(*m_times, QStringLiteral("Times"));
 }
 
 } // namespace tallivoranda::ui

@@ -112,8 +112,7 @@ TEST_F(DetailChanges, TheTimeFormatFollowsTheTimesListWithOrWithoutASchedule)
         AddTimes({ "2:30pm" });
         ApplyDetailChanges(Engine, false, User.Ports());
         EXPECT_EQ(Data.Formats.Time, "HH:MMam/pm") << schedule;
-        Data.TimesData.Last();
-        Data.TimesData.Delete();
+        Data.DeleteTime(Data.Times.Count() - 1);
         ApplyDetailChanges(Engine, false, User.Ports());
         EXPECT_EQ(Data.Formats.Time, "HH:MM") << schedule;
     }
@@ -158,18 +157,14 @@ TEST_F(DetailChanges, EveryPassThatRunsKeepsItsLinesInTheProgressWindow)
 TEST_F(DetailChanges, FairTimesAfterARenamedOrDeletedTime)
 {
     Data.Games.GenerateSettings.TimeType = TimeAssignment::Fair;
-    Data.TimesData.Last();
-    Data.TimesData.Edit();
-    Data.FTime->SetAsString("19:00");
-    Data.TimesData.Post();
+    Data.SetTimeText(Data.Times.Count() - 1, "19:00");
     ApplyDetailChanges(Engine, false, User.Ports());
     EXPECT_EQ(Data.Games.CountUndatedGames(), 0);
     EXPECT_EQ(User.Recorder.Lines(), std::vector<std::string> { "Assigning times... completed." });
     EXPECT_EQ(Data.Games(1, 3).Time, EncodeTime(19, 0, 0, 0));
 
     Data.ClearChangeFlags();
-    Data.TimesData.Last();
-    Data.TimesData.Delete();
+    Data.DeleteTime(Data.Times.Count() - 1);
     ApplyDetailChanges(Engine, false, User.Ports());
     EXPECT_EQ(Data.Games.CountUndatedGames(), 10) << "one game of each round at 19:00";
     EXPECT_EQ(User.Recorder.Lines(),

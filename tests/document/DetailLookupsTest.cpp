@@ -103,19 +103,6 @@ TEST_F(Lookups, PastedNamesLongerThanTheFieldAreCutAndCounted)
     EXPECT_EQ(ShortenedNamesText(3, 40), "3 names were shortened to 40 characters.");
 }
 
-// A time the check refuses stops the paste after its message; the times before it stay.
-TEST_F(Lookups, PastingStopsAtARefusedTime)
-{
-    AddTimes({ "10:00" });
-    EXPECT_THROW(AppendLines(Data.TimesData, "TimeValue", "17:00\n5:00pm\n25:00\n18:30"),
-        OperationCancelled);
-    EXPECT_EQ(Column(Data.TimesData, *Data.FTime),
-        std::vector<std::string>({ "10:00", "17:00", "5:00pm" }));
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
-    EXPECT_EQ(User.Prompts.Errors(),
-        std::vector<std::string>({ "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
-}
-
 // Under a schedule the first new team asks once; Cancel adds nothing, OK adds every line.
 TEST_F(Lookups, PastingTeamsUnderAScheduleAsksOnce)
 {

@@ -8,6 +8,7 @@
 #include "support/DocumentFixture.h"
 #include "support/TestClock.h"
 
+#include <functional>
 #include <memory>
 
 using namespace tallivoranda::base;
@@ -29,16 +30,19 @@ using DataModule = DocumentFixture;
 TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
 {
     AddTeams({ "A", "B" });
+    AddTimes({ "17:00" });
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
-    for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.TimesData,
-             &Data.PreferencesData, &Data.CalendarData }) {
+    for (TMemDataSet* t :
+        { &Data.LocationsData, &Data.TeamsData, &Data.PreferencesData, &Data.CalendarData }) {
         EXPECT_TRUE(t->Active()) << t->Name();
         EXPECT_EQ(t->RecordCount(), 0) << t->Name();
     }
     EXPECT_TRUE(Data.PlayingDates.Empty());
     EXPECT_EQ(Data.Schedule.Count(), 0);
+    EXPECT_TRUE(Data.Times.Empty());
+    EXPECT_FALSE(Data.TimesChanged);
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
     EXPECT_FALSE(Data.ScheduleExists);
@@ -47,6 +51,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     // Numbering starts again at 1.
     AddTeams({ "C" });
     EXPECT_EQ(Data.FTeamID->AsInteger(), 1);
+    EXPECT_EQ(Data.AppendTime("18:00"), 1);
 }
 
 TEST_F(DataModule, TwoDocumentsKeepGamesSlotsAndNamesOfTheirOwn)
@@ -180,21 +185,68 @@ TEST_F(DataModule, TypedTimesAreValidated)
         { "12:00am", MidnightTimeMessage }, { " 0:00 ", MidnightTimeMessage } };
     AddTimes({ "18:00" });
     for (const Case& c : cases) {
-        Data.TimesData.Edit();
         const std::size_t errors = User.Prompts.Errors().size();
+        // Typed over a time, and as a new one.
         if (c.refusal.empty()) {
-            Data.FTime->SetAsString(c.text);
-            EXPECT_EQ(Data.FTime->AsString(), c.text);
+            Data.SetTimeText(0, c.text);
+            EXPECT_EQ(Data.Times[0].Text, c.text);
+            Data.InsertTime(1, c.text);
+            EXPECT_EQ(Data.Times[1].Text, c.text);
+            Data.DeleteTime(1);
             EXPECT_EQ(User.Prompts.Errors().size(), errors);
         } else {
-            EXPECT_THROW(Data.FTime->SetAsString(c.text), OperationCancelled) << c.text;
-            ASSERT_EQ(User.Prompts.Errors().size(), errors + 1) << c.text;
+            Data.SetTimeText(0, "18:00");
+            EXPECT_THROW(Data.SetTimeText(0, c.text), OperationCancelled) << c.text;
+            EXPECT_THROW(Data.InsertTime(1, c.text), OperationCancelled) << c.text;
+            ASSERT_EQ(User.Prompts.Errors().size(), errors + 2) << c.text;
             EXPECT_EQ(User.Prompts.Errors().back(), c.refusal);
-            EXPECT_NE(Data.FTime->AsString(), c.text) << "the old value stays";
-            EXPECT_EQ(Data.TimesData.State(), TDataSetState::Edit) << "the edit stays open";
+            EXPECT_EQ(Data.TimeTexts(), Strings { "18:00" }) << "the old value stays";
         }
-        Data.TimesData.Cancel();
     }
+}
+
+// The times list's own rules: keys in the order rows were added, never given twice; the text
+// cut to 20 characters without control characters; every change marking the document; the
+// lookups by key and position; and a copy keeping the rows and the next key.
+TEST_F(DataModule, TheTimesListKeysMarksAndCopiesItsRows)
+{
+    EXPECT_EQ(Data.AppendTime("17:00"), 1);
+    EXPECT_EQ(Data.InsertTime(0, "16:00"), 2);
+    EXPECT_EQ(Data.AppendTime("18:00"), 3);
+    Data.DeleteTime(2);
+    EXPECT_EQ(Data.AppendTime("19:00"), 4) << "a deleted row's key is not given again";
+    EXPECT_EQ(Data.TimeTexts(), (Strings { "16:00", "17:00", "19:00" }));
+    EXPECT_EQ(Data.TimeKeyAt(1), 2);
+    EXPECT_EQ(Data.TimeKeyAt(4), -1);
+    EXPECT_EQ(Data.TimePositionOfKey(4), 3);
+    EXPECT_EQ(Data.TimePositionOfKey(3), 0);
+    EXPECT_EQ(Data.TimeNameOfKey(1), "17:00");
+    EXPECT_EQ(Data.TimeNameOfKey(3), "");
+    EXPECT_EQ(Data.TimeComboItems(), (Strings { "", "16:00", "17:00", "19:00" }));
+
+    Data.SetTimeText(2, "19:00\t " + std::string(30, ' '));
+    EXPECT_EQ(Data.Times[2].Text, "19:00" + std::string(15, ' '));
+
+    const auto flags = [&] { return std::pair { Data.Modified, Data.TimesChanged }; };
+    const std::function<void()> changes[] = {
+        [&] { Data.AppendTime("20:00"); },
+        [&] { Data.SetTimeText(0, "16:30"); },
+        [&] { Data.DeleteTime(0); },
+    };
+    for (const auto& change : changes) {
+        Data.Modified = false;
+        Data.ClearChangeFlags();
+        change();
+        EXPECT_EQ(flags(), std::pair(true, true));
+    }
+
+    ScheduleDocument copy(Data);
+    EXPECT_EQ(copy.Times.Rows(), Data.Times.Rows());
+    EXPECT_EQ(copy.AppendTime("21:00"), Data.AppendTime("21:00"));
+    Data.ResetDocument();
+    Data = copy;
+    EXPECT_EQ(Data.Times.Rows(), copy.Times.Rows());
+    EXPECT_EQ(Data.LastTimeKey(), copy.LastTimeKey());
 }
 
 // Each document asks through the ports it was created with: a second document, alive at the
@@ -209,15 +261,11 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         EXPECT_EQ(second.NextPeriodDate, Date(2030, 6, 1)) << "its own clock";
         EXPECT_EQ(Data.NextPeriodDate, TestClock::Today());
 
-        Data.TimesData.Append();
-        EXPECT_THROW(Data.FTime->SetAsString("abc"), OperationCancelled);
-        Data.TimesData.Cancel();
-        second.TimesData.Append();
-        EXPECT_THROW(second.FTime->SetAsString("0:00"), OperationCancelled);
-        second.TimesData.Cancel();
+        EXPECT_THROW(Data.AppendTime("abc"), OperationCancelled);
+        EXPECT_THROW(second.AppendTime("0:00"), OperationCancelled);
 
         // The data-aware controls and the filter show a table's errors through its document.
-        for (TMemDataSet* table : { &second.LocationsData, &second.TeamsData, &second.TimesData,
+        for (TMemDataSet* table : { &second.LocationsData, &second.TeamsData,
                  &second.PreferencesData, &second.CalendarData }) {
             EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
         }
@@ -240,10 +288,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
         "Time 2 of the times list, 12:00am, is midnight, which a schedule cannot tell from no "
         "time: its games would get no time. Change it, for example to 23:59 or 0:01.");
 
-    Data.TimesData.Last();
-    Data.TimesData.Edit();
-    Data.FTime->SetAsString("23:59");
-    Data.TimesData.Post();
+    Data.SetTimeText(1, "23:59");
     EXPECT_EQ(MidnightPlayingTimeProblem(Data), "");
 
     // A period keeps the times it took from the list.
@@ -465,27 +510,14 @@ TEST_F(Calendar, ARenamedTimeIsRenamedInThePeriodsAndTheirPlaces)
     Data.BuildDates();
     ASSERT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=1" }));
 
-    Data.TimesData.First();
-    Data.TimesData.Edit();
-    Data.FTime->SetAsString("6:00pm");
-    Data.TimesData.Post();
+    Data.SetTimeText(0, "6:00pm");
     EXPECT_EQ(Data.Periods().Items(0)->Times(1), EncodeTime(18, 0, 0, 0));
     EXPECT_EQ(Data.Periods().Items(1)->Times(1), EncodeTime(17, 0, 0, 0)) << "two rows at 18:00";
     EXPECT_EQ(Slots(), (Strings { "200403061800=2", "200403131700=1" }));
 
-    // An edit given up, then a new time: nothing more is renamed.
-    Data.TimesData.Last();
-    Data.TimesData.Edit();
-    Data.FTime->SetAsString("19:00");
-    Data.TimesData.Cancel();
+    // A new time, and a refused one: nothing more is renamed.
     AddTimes({ "20:00" });
-    Data.TimesData.First();
-    Data.TimesData.Edit();
-    EXPECT_ANY_THROW({
-        Data.FTime->SetAsString("bad");
-        Data.TimesData.Post();
-    });
-    Data.TimesData.Cancel();
+    EXPECT_ANY_THROW(Data.SetTimeText(0, "bad"));
     EXPECT_EQ(Slots(), (Strings { "200403061800=2", "200403131700=1" }));
 }
 

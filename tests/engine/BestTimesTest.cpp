@@ -41,7 +41,7 @@ protected:
     {
         Times = { 0 };
         for (const std::string& time : times) {
-            AddRow(Data.TimesData, *Data.FTime, time);
+            Data.AppendTime(time);
             Times.push_back(StrToTimeOrZero(time));
         }
         Data.Periods().CreateEditPeriod();

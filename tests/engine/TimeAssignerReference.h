@@ -41,7 +41,7 @@ public:
     {
         ClashCount = 0;
         RepairPasses = 0;
-        const int T = m_data.TimesData.RecordCount();
+        const int T = m_data.Times.Count();
         m_totals = std::make_unique<TeamTotals>(m_data.Games.TeamCount + 1, T + 1);
         m_totals->Clear();
         GameTimeList& slots = *m_data.GameTimes();
@@ -108,9 +108,8 @@ private:
     void LoadTimes()
     {
         m_times.assign(1, 0);
-        TMemDataSet& table = m_data.TimesData;
-        for (table.First(); !table.Eof(); table.Next())
-            m_times.push_back(StrToTimeOrZero(m_data.FTime->AsString()));
+        for (const TimeRow& row : m_data.Times)
+            m_times.push_back(StrToTimeOrZero(row.Text));
     }
 
     int TimeIndex(DateTime t) const

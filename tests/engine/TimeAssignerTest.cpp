@@ -83,7 +83,7 @@ protected:
     void AddTimeRows(const Strings& times)
     {
         for (const std::string& time : times)
-            AddRow(Data.TimesData, *Data.FTime, time);
+            Data.AppendTime(time);
     }
 
     // A calendar period over the given weekdays with the given playing times (texts, which

@@ -13,7 +13,7 @@ class PlayingDays : public DocumentFixture {
 protected:
     PlayingDaysPresenter Logic(const CalendarPeriod& period)
     {
-        return PlayingDaysPresenter(period, Data.TimesData, *Data.FTime, Data.Formats);
+        return PlayingDaysPresenter(period, Data.Times, Data.Formats);
     }
     // One grid row as its cells joined by "|".
     static std::string Row(const PlayingDaysPresenter& logic, int row)

@@ -135,13 +135,8 @@ TEST_F(Summaries, TimeColumnsAreTitledInTheGridsTimeFormat)
         { { "5:00PM", "19:00" }, { "", "05:00PM", "07:00PM", "Any Time", "No Date" } },
     };
     for (const Case& c : cases) {
-        Data.TimesData.First();
-        for (const std::string& text : c.typed) {
-            Data.TimesData.Edit();
-            Data.FTime->SetAsString(text);
-            Data.TimesData.Post();
-            Data.TimesData.Next();
-        }
+        for (std::size_t row = 0; row < c.typed.size(); ++row)
+            Data.SetTimeText(static_cast<int>(row), c.typed[row]);
         SetTimeFormat(Data);
         TimeAssigner times { Data };
         EXPECT_EQ(TrimmedRow(TimeSummaryGrid(Data, times), 0), c.titles) << c.typed[0];

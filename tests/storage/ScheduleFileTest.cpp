@@ -351,8 +351,7 @@ TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
     EXPECT_EQ(User.Prompts.Errors(),
         (std::vector<std::string> { "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
     EXPECT_EQ(Data.TeamsData.RecordCount(), 0) << "the schedule before the open is back";
-    EXPECT_EQ(Data.TimesData.RecordCount(), 0);
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Data.Times.Count(), 0);
     EXPECT_FALSE(Data.Modified);
 }
 

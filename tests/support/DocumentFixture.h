@@ -38,7 +38,7 @@ protected:
     void AddTimes(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
-            AddRow(Data.TimesData, *Data.FTime, name);
+            Data.AppendTime(name);
     }
     void AddPreference(int teamID, int locationID)
     {

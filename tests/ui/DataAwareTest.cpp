@@ -26,11 +26,43 @@ namespace {
 
 constexpr const char* TimeFormatMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
 
+// A table of times whose field refuses, through the document's time check, a text that does not
+// read as a time: the grid's refusals over a table that checks what is typed.
+struct CheckedTimes {
+    TMemDataSet Table { "CheckedTimes" };
+    TField* Time = nullptr;
+    TDataSource Source;
+
+    CheckedTimes(ScheduleDocument& data, const std::initializer_list<const char*> times)
+    {
+        Table.SetFieldsDefinitionItems({ "TimeID;14;0;0", "TimeValue;1;20;0" });
+        Table.AddField("TimeID", ftAutoInc);
+        Time = &Table.AddField("TimeValue", ftString, 20);
+        Table.Open();
+        for (const char* time : times) {
+            Table.Append();
+            Time->SetAsString(time);
+            Table.Post();
+        }
+        Time->OnValidate = [&data](TField& field) { data.CheckTimeText(field.AsString()); };
+        Table.ErrorPrompt = &data.Ports().Prompt;
+        Source.DataSet = &Table;
+    }
+};
+
 } // namespace
 
 class DataAware : public DocumentFixture {
 protected:
+    // Goes after the grid that shows it.
+    std::unique_ptr<CheckedTimes> Checked;
     std::unique_ptr<TDBGrid> Grid;
+
+    CheckedTimes& MakeCheckedTimes(std::initializer_list<const char*> times)
+    {
+        Checked = std::make_unique<CheckedTimes>(Data, times);
+        return *Checked;
+    }
 
     TDBGrid& ShowGrid(TDataSource& source, std::vector<TDBColumn> columns = {})
     {
@@ -318,30 +350,30 @@ TEST_F(DataAware, TypingEditsTheCellAndEnterPostsIt)
 
 TEST_F(DataAware, RefusedTimeKeepsTheEditorOpenWithTheMessage)
 {
-    AddTimes({ "17:00" });
-    ShowGrid(Data.TimesSource, { { "TimeValue", "Time", 160 } });
+    CheckedTimes& times = MakeCheckedTimes({ "17:00" });
+    ShowGrid(times.Source, { { "TimeValue", "Time", 160 } });
 
     Type("25:00");
     Key(Qt::Key_Return);
     ASSERT_EQ(User.Prompts.Errors(), std::vector<std::string>({ TimeFormatMessage }));
     ASSERT_NE(Grid->Editor(), nullptr);
     EXPECT_EQ(qobject_cast<QLineEdit*>(Grid->Editor())->text(), "25:00");
-    EXPECT_EQ(Data.FTime->AsString(), "17:00");
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Edit);
+    EXPECT_EQ(times.Time->AsString(), "17:00");
+    EXPECT_EQ(times.Table.State(), TDataSetState::Edit);
 
     // Neither leaving the row nor a post from elsewhere lets it through.
     Key(Qt::Key_Down);
     EXPECT_EQ(User.Prompts.Errors().size(), 2u);
     EXPECT_NE(Grid->Editor(), nullptr);
-    EXPECT_EQ(Data.TimesData.RecordCount(), 1);
-    EXPECT_THROW(Data.TimesData.Post(), OperationCancelled);
+    EXPECT_EQ(times.Table.RecordCount(), 1);
+    EXPECT_THROW(times.Table.Post(), OperationCancelled);
     EXPECT_EQ(User.Prompts.Errors().size(), 3u);
-    EXPECT_EQ(Data.FTime->AsString(), "17:00");
+    EXPECT_EQ(times.Time->AsString(), "17:00");
 
     // Escape gives the old value back.
     Key(Qt::Key_Escape);
     EXPECT_EQ(Grid->Editor(), nullptr);
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
+    EXPECT_EQ(times.Table.State(), TDataSetState::Browse);
     EXPECT_EQ(Cell(0), "17:00");
 
     // A time the parser reads is taken as typed.
@@ -527,15 +559,15 @@ TEST_F(DataAware, NavigatorButtonsFollowTheTable)
 
 TEST_F(DataAware, NavigatorPostWritesWhatTheGridEditorHolds)
 {
-    AddTimes({ "17:00" });
-    ShowGrid(Data.TimesSource);
+    CheckedTimes& times = MakeCheckedTimes({ "17:00" });
+    ShowGrid(times.Source);
     TDBNavigator navigator;
-    navigator.SetDataSource(&Data.TimesSource);
+    navigator.SetDataSource(&times.Source);
     Grid->setCurrentIndex(Grid->Model()->index(0, 1));
     Type("18:00");
     EXPECT_TRUE(navigator.Button(nbPost)->isEnabled());
     navigator.BtnClick(nbPost);
-    EXPECT_EQ(Data.FTime->AsString(), "18:00");
+    EXPECT_EQ(times.Time->AsString(), "18:00");
     EXPECT_EQ(Grid->Editor(), nullptr);
 
     Type("99:99");

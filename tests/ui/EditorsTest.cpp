@@ -3,6 +3,8 @@
 #include "ui/DBGrid.h"
 #include "ui/DBNavigator.h"
 #include "ui/LocationsDialog.h"
+#include "ui/RowListModel.h"
+#include "ui/RowListView.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
@@ -27,25 +29,35 @@ const std::string TimeMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
 const std::string TeamWarning
     = "Adding or deleting a team will delete all games in the existing schedule";
 
+QWidget* GridOf(TablesDialog& form)
+{
+    return form.TablesGrid;
+}
+
+QWidget* GridOf(ListEditor& form)
+{
+    return form.Grid;
+}
+
 // Shows the editor as the main window does (modal) without entering its event loop.
-void ShowEditor(TablesDialog& form)
+template <class Form> void ShowEditor(Form& form)
 {
     form.open();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // Typing goes to the grid from the start, not to the OK button.
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus == form.TablesGrid || form.TablesGrid->isAncestorOf(focus))
+    ASSERT_TRUE(focus == GridOf(form) || GridOf(form)->isAncestorOf(focus))
         << (focus ? focus->objectName().toStdString() : "no focus");
 }
 
 // Types text as the user would: each key goes to the widget that has the focus, so the grid's
 // cell editor receives the keys once the first one has opened it.
-void Type(TablesDialog& form, const QString& text)
+template <class Form> void Type(Form& form, const QString& text)
 {
     for (const QChar ch : text) {
         QWidget* target = QApplication::focusWidget();
-        QTest::keyClicks(target ? target : form.TablesGrid, QString(ch));
+        QTest::keyClicks(target ? target : GridOf(form), QString(ch));
     }
 }
 
@@ -64,7 +76,6 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
     Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
         { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
-        { std::make_unique<TimesDialog>(Data), "Times", 45, { { "Time", 160 } } },
         { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
             { { "Team", 170 }, { "Location", 170 } } },
     };
@@ -82,6 +93,15 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
         EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
     }
+    TimesDialog times(Data);
+    EXPECT_EQ(times.windowTitle(), "Times");
+    EXPECT_EQ(times.property("helpContext").toInt(), 45);
+    ASSERT_EQ(times.Model()->columnCount(), 1);
+    EXPECT_EQ(times.Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time");
+    EXPECT_EQ(times.Grid->columnWidth(0), 160);
+    EXPECT_GE(times.minimumWidth(),
+        times.btnOK->geometry().translated(times.pnlTop->pos()).right() + 1 + 16);
+
     TeamsDialog teams(Data);
     EXPECT_EQ(teams.ds, &Data.TeamsData);
     EXPECT_EQ(teams.minimumWidth(),
@@ -199,7 +219,6 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
     Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), Data.TeamsData },
         { std::make_unique<LocationsDialog>(Data), Data.LocationsData },
-        { std::make_unique<TimesDialog>(Data), Data.TimesData },
     };
     for (Case& c : cases) {
         TablesDialog& form = *c.Form;
@@ -217,6 +236,19 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
         EXPECT_EQ(c.Table.RecordCount(), 1);
         form.close();
     }
+
+    TimesDialog times(Data);
+    ShowEditor(times);
+    const std::size_t asked = User.Prompts.Warnings().size();
+    User.Prompts.Script({ false, true });
+    QTest::mouseClick(times.btnDelete, Qt::LeftButton);
+    ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+    EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
+    EXPECT_EQ(Data.Times.Count(), 2) << "Cancel keeps the row";
+    QTest::mouseClick(times.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
+    EXPECT_EQ(Data.TimeTexts(), std::vector<std::string> { "18:00" });
+    times.close();
 }
 
 TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
@@ -224,7 +256,7 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
     AddTimes({ "17:00" });
     TimesDialog form(Data);
     ShowEditor(form);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    QTest::keyClick(form.Grid, Qt::Key_Down);
     Type(form, QStringLiteral("abc"));
 
     form.btnOK->click();
@@ -232,18 +264,45 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
     EXPECT_EQ(User.Prompts.Errors().front(), TimeMessage);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Insert);
-    EXPECT_NE(form.TablesGrid->Editor(), nullptr);
+    EXPECT_TRUE(form.Model()->HasNewRow());
+    EXPECT_TRUE(Data.TimeTexts() == std::vector<std::string> { "17:00" }) << "not in the list yet";
+    EXPECT_NE(form.Grid->Editor(), nullptr);
 
     // Corrected, the time is taken and the window closes.
-    QLineEdit* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    QLineEdit* editor = form.Grid->Editor();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     Type(form, QStringLiteral("5:00pm"));
     form.btnOK->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(
-        Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "5:00pm" }));
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "5:00pm" }));
+    EXPECT_TRUE(Data.TimesChanged);
+}
+
+// A time typed over another renames it where it stands, keeping its key, and marks the times
+// changed; a refused one leaves the list alone.
+TEST_F(Editors, TypingOverATimeRenamesItInPlace)
+{
+    AddTimes({ "17:00", "18:00" });
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    TimesDialog form(Data);
+    ShowEditor(form);
+    form.Grid->setCurrentIndex(form.Model()->index(1, 0));
+    Type(form, QStringLiteral("7:00pm"));
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "7:00pm" }));
+    EXPECT_EQ(Data.Times[1].Key, 2);
+    EXPECT_TRUE(Data.Modified && Data.TimesChanged);
+
+    Type(form, QStringLiteral("7pm later"));
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Up);
+    EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string> { TimeMessage });
+    EXPECT_EQ(form.Grid->currentIndex().row(), 1);
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Escape);
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "7:00pm" }));
+    form.close();
+    EXPECT_FALSE(form.isVisible());
 }
 
 // Midnight is the value of "no time": typed or pasted, it is refused with its own message,
@@ -253,20 +312,19 @@ TEST_F(Editors, MidnightIsRefusedTypedOrPasted)
     AddTimes({ "17:00" });
     TimesDialog form(Data);
     ShowEditor(form);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    QTest::keyClick(form.Grid, Qt::Key_Down);
     Type(form, QStringLiteral("0:00"));
     form.btnOK->click();
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
     EXPECT_EQ(User.Prompts.Errors().front(), MidnightTimeMessage);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Insert);
-    QTest::keyClick(form.TablesGrid->Editor(), Qt::Key_Escape);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Escape);
-    Data.TimesData.Cancel();
+    EXPECT_TRUE(form.Model()->HasNewRow());
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(form.Model()->HasNewRow());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("18:30\n12:00am\n19:00\n"));
-    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "18:30" }));
+    QTest::keyClick(form.Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "18:30" }));
     ASSERT_EQ(User.Prompts.Errors().size(), 2u);
     EXPECT_EQ(User.Prompts.Errors().back(), MidnightTimeMessage);
     form.close();
@@ -370,12 +428,11 @@ TEST_F(Editors, PastingTimesStopsAtARefusedOne)
     TimesDialog form(Data);
     ShowEditor(form);
     QGuiApplication::clipboard()->setText(QStringLiteral("17:00\n2:30pm\n25:00\n18:30\n"));
-    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(
-        Column(Data.TimesData, *Data.FTime), (std::vector<std::string> { "17:00", "2:30pm" }));
+    QTest::keyClick(form.Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "2:30pm" }));
     EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string> { TimeMessage });
-    EXPECT_EQ(Data.TimesData.State(), TDataSetState::Browse);
-    EXPECT_EQ(form.TablesGrid->Model()->rowCount(), 2);
+    EXPECT_FALSE(form.Model()->HasNewRow());
+    EXPECT_EQ(form.Model()->rowCount(), 2);
     EXPECT_TRUE(form.isVisible());
 }
 

@@ -334,7 +334,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     EXPECT_TRUE(filter.chkTeam->isChecked());
     EXPECT_TRUE(filter.chkTime->isChecked());
     // The location box is left as it was: the time cell narrows what the location cell chose.
-    EXPECT_EQ(filter.cboTime->Text(), times.horizontalHeaderItem(1)->text());
+    EXPECT_EQ(filter.cboTime->currentText(), times.horizontalHeaderItem(1)->text());
     EXPECT_LE(GridRows(), CellNumber(times, 1, 1));
     filter.hide();
 }

@@ -16,6 +16,7 @@
 #include "ui/OptionsDialog.h"
 #include "ui/PrintDialog.h"
 #include "ui/ProgressWindow.h"
+#include "ui/RowListModel.h"
 #include "ui/ScheduleGrid.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
@@ -691,7 +692,6 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     } grids[] = {
         { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
         { "locations", window.locationsDialog->TablesGrid, Data.LocationsData },
-        { "times", window.timesDialog->TablesGrid, Data.TimesData },
         { "team locations", window.teamPreferencesDialog->TablesGrid, Data.PreferencesData },
         { "calendar", window.datesDialog->grdCalendar, Data.CalendarData },
     };
@@ -703,6 +703,9 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     Data.Schedule.Append(ScheduleRow {});
     Other.Schedule.Clear();
     EXPECT_EQ(window.grdSchedule->model()->rowCount(), 1) << "schedule";
+    AddTimes({ "17:00" });
+    EXPECT_EQ(window.timesDialog->Model()->rowCount(), 1);
+    EXPECT_EQ(Other.Times.Count(), 0);
 
     // Only the window's document has teams.
     window.UpdateActions();

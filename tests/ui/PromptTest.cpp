@@ -212,13 +212,12 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     EXPECT_EQ(data.TeamsData.RecordCount(), 1);
 
     // A typed time the table refuses: the error box of the same prompt.
-    data.TimesData.Append();
     user.Press(QMessageBox::Ok);
-    EXPECT_FALSE(RunShowingErrors(
-        ErrorPromptOf(&data.TimesData), [&data] { data.FTime->SetAsString("abc"); }));
+    EXPECT_FALSE(
+        RunShowingErrors(ErrorPromptOf(&data.TeamsData), [&data] { data.AppendTime("abc"); }));
     EXPECT_EQ(user.Title, "Error");
     EXPECT_EQ(user.Text, "Enter times as hh:mm e.g. 17:00 or 5:00pm");
-    data.TimesData.Cancel();
+    EXPECT_TRUE(data.Times.Empty());
     EXPECT_EQ(user.Pending(), 0u);
     EXPECT_TRUE(fake.Prompts.Errors().empty());
 }
