@@ -61,8 +61,8 @@ private:
 
 // The schedule document: the six tables with their fields and events, the times list, the change
 // flags and the calendar periods. The events carry the document's rules: they mark it modified,
-// keep the flags of each list, derive each game's numeric time, tie calendar rows
-// to periods and rebuild the playing dates, and ask before a change that deletes the games.
+// keep the flags of each list, derive each game's numeric time, tie calendar rows to periods and
+// rebuild the playing dates, and ask before a change that deletes the games.
 // The games, with the generation settings, live in its game store (Games); ResetDocument resets
 // the settings with the rest.
 class ScheduleDocument {

@@ -55,8 +55,14 @@ QVariant RowListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
         && section < columnCount())
         return m_columns[static_cast<std::size_t>(section)].Title;
-    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-        return section == m_newRow ? QStringLiteral("*") : QString();
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
+        if (section == m_newRow)
+            return QStringLiteral("*");
+        if (m_cursor.isValid() && section == m_cursor.row())
+            return m_typing ? QStringLiteral("I")
+                            : QString(QChar(0x25BA)); // a right-pointing pointer
+        return QString();
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -75,6 +81,21 @@ bool RowListModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 void RowListModel::CheckNewCell(int, const QString&) { }
+
+void RowListModel::SetCursorRow(int viewRow, bool typing)
+{
+    const int before = m_cursor.isValid() ? m_cursor.row() : -1;
+    const bool wasTyping = m_typing;
+    m_cursor = viewRow >= 0 && viewRow < rowCount() ? QPersistentModelIndex(index(viewRow, 0))
+                                                    : QPersistentModelIndex();
+    m_typing = typing;
+    const int after = m_cursor.isValid() ? m_cursor.row() : -1;
+    if (before == after && wasTyping == typing)
+        return;
+    for (const int row : { before, after })
+        if (row >= 0)
+            emit headerDataChanged(Qt::Vertical, row, row);
+}
 
 void RowListModel::AddNewRow(int viewRow)
 {

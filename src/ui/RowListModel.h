@@ -4,6 +4,7 @@
 #include "ui/Namespace.h"
 
 #include <QAbstractTableModel>
+#include <QPersistentModelIndex>
 #include <QString>
 
 #include <vector>
@@ -73,6 +74,10 @@ public:
     void WriteCell(const QModelIndex& index, const QString& text);
     // Removes a row: the new row is dropped, a row of the list removed from it.
     void RemoveViewRow(int viewRow);
+    // The row a view stands on, which the row titles point at, with "I" while its cell holds
+    // typed text; the new row's title is "*".
+    void SetCursorRow(int viewRow, bool typing);
+
     // Appends a row of the list holding text in the given column, as if typed into a new row at
     // the end (the new row, if any, is committed or dropped first). Throws the refusal.
     void AppendText(int column, const QString& text);
@@ -112,6 +117,8 @@ private:
     bool m_committing = false;
     bool m_absorbing = false; // the commit's insertion takes the new row's place
     bool m_resetting = false;
+    QPersistentModelIndex m_cursor;
+    bool m_typing = false;
 };
 
 // The model of one list of rows of type Row: it listens to the list while it lives.

@@ -177,6 +177,20 @@ int RowListView::CurrentColumn() const
 
 // ---- the editor
 
+void RowListView::MarkCursor()
+{
+    if (m_model)
+        m_model->SetCursorRow(currentIndex().row(), EditorModified());
+}
+
+void RowListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        m_column = current.column();
+    MarkCursor();
+}
+
 void RowListView::EditorCreated(QWidget* editor, const QModelIndex& index)
 {
     m_editor = editor;
@@ -192,6 +206,7 @@ void RowListView::EditorReleased(QWidget* editor)
     m_editor = nullptr;
     m_dirty = false;
     m_commitFailed = false;
+    MarkCursor();
     emit EditingChanged();
 }
 
@@ -201,8 +216,10 @@ void RowListView::EditorChanged(QWidget* editor)
         return;
     const bool was = m_dirty;
     m_dirty = true;
-    if (!was)
+    if (!was) {
+        MarkCursor();
         emit EditingChanged();
+    }
 }
 
 bool RowListView::TryWriteEditor()
@@ -216,8 +233,10 @@ bool RowListView::TryWriteEditor()
     const QString text = line->text();
     QPointer<QWidget> editor = m_editor;
     m_dirty = false;
-    if (RunShowing([&] { m_model->WriteCell(index, text); }))
+    if (RunShowing([&] { m_model->WriteCell(index, text); })) {
+        MarkCursor();
         return true;
+    }
     if (editor && editor == m_editor) {
         m_dirty = true;
         editor->setFocus(Qt::OtherFocusReason);

@@ -59,6 +59,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     friend class RowListDelegate;
@@ -80,6 +81,8 @@ private:
     int LeaveRow(int target);
     QModelIndex MoveRows(CursorAction action, Qt::KeyboardModifiers modifiers);
     bool RunShowing(const std::function<void()>& operation);
+    // The row titles follow the current row and whether its cell holds typed text.
+    void MarkCursor();
 
     RowListModel* m_model = nullptr;
     QPointer<QWidget> m_editor;

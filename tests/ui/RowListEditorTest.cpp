@@ -261,11 +261,18 @@ TEST_F(RowListEditing, EscapeUndoesTheTypedCellAndEnterWritesIt)
     TestEditor form(Model);
     ShowEditor(form);
     form.Grid->setCurrentIndex(Model.index(0, 0));
+    // The row titles point at the current row, and say when its cell holds typed text.
+    const auto title
+        = [&](int row) { return Model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString(); };
+    EXPECT_EQ(title(0), QString(QChar(0x25BA)));
+    EXPECT_EQ(title(1), "");
     Type(form, QStringLiteral("Wasps"));
     ASSERT_NE(form.Grid->Editor(), nullptr);
+    EXPECT_EQ(title(0), "I");
     EXPECT_TRUE(form.btnCancel->isEnabled());
     Key(form, Qt::Key_Escape);
     EXPECT_EQ(form.Grid->Editor(), nullptr);
+    EXPECT_EQ(title(0), QString(QChar(0x25BA)));
     EXPECT_EQ(Names(List), (std::vector<std::string> { "Ants", "Bees" }));
 
     Type(form, QStringLiteral("Wasps"));
@@ -274,6 +281,8 @@ TEST_F(RowListEditing, EscapeUndoesTheTypedCellAndEnterWritesIt)
 
     // Escape on a new row drops it with its text.
     Key(form, Qt::Key_Insert);
+    EXPECT_EQ(title(0), "*");
+    EXPECT_EQ(title(1), "");
     Type(form, QStringLiteral("Moths"));
     Key(form, Qt::Key_Escape);
     EXPECT_FALSE(Model.HasNewRow());
