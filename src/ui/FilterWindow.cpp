@@ -17,6 +17,7 @@
 #include <QHideEvent>
 #include <QLocale>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -92,6 +93,11 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     cboTime->setProperty("helpContext", HelpContext);
     cboTime->setModel(m_times);
     cboTime->setMinimumWidth(197);
+    // After the box's own handling, which would choose the first time of a list that was empty.
+    connect(m_times, &QAbstractItemModel::modelReset, this, &FilterWindow::ShowTimeKey);
+    connect(m_times, &QAbstractItemModel::rowsInserted, this, &FilterWindow::ShowTimeKey);
+    connect(m_times, &QAbstractItemModel::rowsRemoved, this, &FilterWindow::ShowTimeKey);
+    connect(m_times, &QAbstractItemModel::rowsMoved, this, &FilterWindow::ShowTimeKey);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
@@ -116,7 +122,10 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
         connect(box, &QCheckBox::toggled, this, &FilterWindow::Changed);
     for (QDateEdit* picker : { DateFrom, DateTo })
         connect(picker, &QDateEdit::dateChanged, this, &FilterWindow::Changed);
-    connect(cboTime, &QComboBox::activated, this, &FilterWindow::Changed);
+    connect(cboTime, &QComboBox::activated, this, [this](int item) {
+        m_timeKey = m_data.TimeKeyAt(item + 1);
+        Changed();
+    });
     for (TDBLookupComboBox* box : { cboLocation, cboTeam }) {
         connect(box, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
         connect(box, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
@@ -173,7 +182,7 @@ void FilterWindow::Initialise()
     const bool quiet = m_quiet;
     m_quiet = true;
     // Key 0 names no record, so the boxes show nothing.
-    cboTime->setCurrentIndex(-1);
+    SetTimeKey(0);
     for (TDBLookupComboBox* box : { cboLocation, cboTeam })
         box->SetKeyValue(TVariant(0));
     DateFrom->setDate(ToQDate(MinDate));
@@ -185,7 +194,14 @@ void FilterWindow::Initialise()
 
 void FilterWindow::SetTimeKey(int key)
 {
-    cboTime->setCurrentIndex(m_data.TimePositionOfKey(key) - 1);
+    m_timeKey = key;
+    ShowTimeKey();
+}
+
+void FilterWindow::ShowTimeKey()
+{
+    const QSignalBlocker quiet(cboTime);
+    cboTime->setCurrentIndex(m_data.TimePositionOfKey(m_timeKey) - 1);
 }
 
 void FilterWindow::Save()

@@ -55,8 +55,10 @@ public:
     void Choose(const std::function<void()>& setControls);
 
     ScheduleFilter& Filter() { return m_filter; }
-    // Shows the time with the key in the time box; a key that names no time shows none.
+    // Shows the time with the key in the time box; a key that names no time shows none, and is
+    // kept while the times list changes.
     void SetTimeKey(int key);
+    int TimeKey() const { return m_timeKey; }
 
     QCheckBox* const chkFromDate;
     QDateEdit* const DateFrom;
@@ -81,9 +83,12 @@ private:
     void FinishHiding();
     void Changed();
     void UntickAll();
+    // The time box shows the chosen key's time, wherever the list has moved it.
+    void ShowTimeKey();
 
     ScheduleDocument& m_data;
     TimesModel* m_times;
+    int m_timeKey = 0;
     ScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;

@@ -224,8 +224,12 @@ TEST_F(DataModule, TheTimesListKeysMarksAndCopiesItsRows)
     EXPECT_EQ(Data.TimeNameOfKey(3), "");
     EXPECT_EQ(Data.TimeComboItems(), (Strings { "", "16:00", "17:00", "19:00" }));
 
-    Data.SetTimeText(2, "19:00\t " + std::string(30, ' '));
-    EXPECT_EQ(Data.Times[2].Text, "19:00" + std::string(15, ' '));
+    std::string typed = "19:00\t ";
+    typed.append(30, ' ');
+    Data.SetTimeText(2, typed);
+    std::string kept = "19:00";
+    kept.append(15, ' ');
+    EXPECT_EQ(Data.Times[2].Text, kept);
 
     const auto flags = [&] { return std::pair { Data.Modified, Data.TimesChanged }; };
     const std::function<void()> changes[] = {

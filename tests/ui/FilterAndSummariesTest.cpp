@@ -339,6 +339,30 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     filter.hide();
 }
 
+// The time box holds a time's key: it shows nothing until a time is chosen, whatever the list
+// does, and follows the chosen time where the list moves it.
+TEST_F(FilterAndSummaries, TheTimeBoxFollowsTheChosenTime)
+{
+    FilterWindow& filter = *Window->filterWindow;
+    ASSERT_GE(Data.Times.Count(), 2);
+    EXPECT_EQ(filter.cboTime->currentIndex(), -1);
+    EXPECT_EQ(filter.cboTime->count(), Data.Times.Count());
+    Data.InsertTime(0, "6:00am");
+    EXPECT_EQ(filter.cboTime->currentIndex(), -1);
+    const std::vector<TimeRow> rows = Data.Times.Rows();
+    Data.Times.Clear();
+    Data.Times.Assign(rows);
+    EXPECT_EQ(filter.cboTime->currentIndex(), -1) << "a list read again chooses nothing";
+
+    filter.SetTimeKey(Data.Times[2].Key);
+    EXPECT_EQ(filter.cboTime->currentText(), QString::fromStdString(Data.Times[2].Text));
+    Data.DeleteTime(0);
+    EXPECT_EQ(filter.cboTime->currentText(), QString::fromStdString(Data.Times[1].Text));
+    filter.SetTimeKey(0);
+    EXPECT_EQ(filter.cboTime->currentText(), "");
+    Data.SetModified(false);
+}
+
 TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 {
     Action("ActionSummariseSchedule")->trigger();
