@@ -7,9 +7,9 @@
 
 namespace tallivoranda::document {
 
-// Lookups over one detail list (teams, locations or times): names, keys and positions. The
+// Lookups over one detail list (teams or locations): names, keys and positions. The
 // detail editor of each list holds one; the engine, summaries and dialogs use them to turn
-// team, location and time numbers into names. Positions are 1-based in the table's order.
+// team and location numbers into names. Positions are 1-based in the table's order.
 class DetailLookups {
 public:
     DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField);
@@ -43,12 +43,12 @@ private:
 // Appends one row per line of a pasted list (from a text editor, or a spreadsheet column, whose
 // cells end at a tab: only the first cell of a line counts), each through the table's own
 // events, as if typed into a new row: the schedule warning and the team limit before a team is
-// added, the time check on a time. Lines are trimmed; blank ones add nothing, nor does the bye
-// team's name in the teams list, since the program adds and removes the bye team itself. A row
-// the table refuses is dropped and the refusal thrown (the silent abort after a message the
-// table has shown); the rows before it stay. Returns the number of rows added. A name longer
-// than the field's size in characters is cut to it, as typing would stop there; shortened, when
-// given, receives how many names of the rows added were cut.
+// added. Lines are trimmed; blank ones add nothing, nor does the bye team's name in the teams
+// list, since the program adds and removes the bye team itself. A row the table refuses is
+// dropped and the refusal thrown (the silent abort after a message the table has shown); the
+// rows before it stay. Returns the number of rows added. A name longer than the field's size in
+// characters is cut to it, as typing would stop there; shortened, when given, receives how many
+// names of the rows added were cut.
 int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text,
     int* shortened = nullptr);
 

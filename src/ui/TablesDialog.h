@@ -63,7 +63,7 @@ public:
     // Appends one row of ds per line of a pasted list (AppendLines): what the Paste shortcut
     // (Ctrl+V, Shift+Insert) does in the grid, or in a cell being typed when the clipboard
     // holds several lines. A refused row stops there, its message shown. Only in the editors
-    // of a list (teams, locations, times).
+    // of a list (teams, locations).
     void PasteLines(const QString& text);
 
     // Every column at least as wide as its design width and its widest text, and the last one
