@@ -1,3 +1,5 @@
+#include "ModelTesterLog.h"
+
 #include "document/DetailLookups.h"
 #include "support/DocumentFixture.h"
 #include "ui/DBGrid.h"
@@ -283,10 +285,13 @@ TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
 // changed; a refused one leaves the list alone.
 TEST_F(Editors, TypingOverATimeRenamesItInPlace)
 {
+    ModelTesterLog log;
     AddTimes({ "17:00", "18:00" });
     Data.Modified = false;
     Data.ClearChangeFlags();
     TimesDialog form(Data);
+    QAbstractItemModelTester tester(
+        form.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     ShowEditor(form);
     form.Grid->setCurrentIndex(form.Model()->index(1, 0));
     Type(form, QStringLiteral("7:00pm"));
@@ -301,8 +306,15 @@ TEST_F(Editors, TypingOverATimeRenamesItInPlace)
     EXPECT_EQ(form.Grid->currentIndex().row(), 1);
     QTest::keyClick(form.Grid->Editor(), Qt::Key_Escape);
     EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "7:00pm" }));
+
+    // A new time typed at the end joins the list where it stood, with the next key.
+    QTest::keyClick(form.Grid, Qt::Key_Down);
+    Type(form, QStringLiteral("20:00"));
     form.close();
     EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Data.TimeTexts(), (std::vector<std::string> { "17:00", "7:00pm", "20:00" }));
+    EXPECT_EQ(Data.Times[2].Key, 3);
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }
 
 // Midnight is the value of "no time": typed or pasted, it is refused with its own message,
