@@ -59,12 +59,13 @@ private:
     bool m_wasEnabled;
 };
 
-// The schedule document: the six tables with their fields and events, the times list, the change
-// flags and the calendar periods. The events carry the document's rules: they mark it modified,
-// keep the flags of each list, derive each game's numeric time, tie calendar rows to periods and
-// rebuild the playing dates, and ask before a change that deletes the games.
-// The games, with the generation settings, live in its game store (Games); ResetDocument resets
-// the settings with the rest.
+// The schedule document: the tables with their fields and events, the lists of rows (the times,
+// the playing dates, the schedule's view), the change flags and the calendar periods. The events
+// and the lists' methods carry the document's rules: they mark it modified, keep the flags of
+// each list, check typed times, derive each game's numeric time, tie calendar rows to periods and
+// rebuild the playing dates, and ask before a change that deletes the games. The games, with the
+// generation settings, live in its game store (Games); ResetDocument resets the settings with the
+// rest.
 class ScheduleDocument {
 public:
     // The document keeps the ports it is given: its table events ask before a change and report
