@@ -251,7 +251,13 @@ void RowListView::CloseEditorQuietly()
     QWidget* editor = m_editor;
     m_dirty = false;
     m_commitFailed = false;
+    // The editor may hold the window's focus without having it: after a refusal's message box
+    // the window is active again only later. The keys go on to the view either way.
+    const QWidget* focus = window()->focusWidget();
+    const bool editorFocused = focus && (focus == editor || editor->isAncestorOf(focus));
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (editorFocused)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void RowListView::commitData(QWidget* editor)

@@ -299,6 +299,28 @@ TEST_F(RowListEditing, EscapeUndoesTheTypedCellAndEnterWritesIt)
     form.close();
 }
 
+// After a refusal's message box the window is active again only a moment later: the editor then
+// holds the window's focus without having it. Escape still leaves the keys to the grid.
+TEST_F(RowListEditing, EscapeInAWindowNotYetActiveLeavesTheKeysToTheGrid)
+{
+    SetNames({ "Ants", "Bees" });
+    TestEditor form(Model);
+    ShowEditor(form);
+    form.Grid->setCurrentIndex(Model.index(0, 0));
+    Type(form, QStringLiteral("Wasps"));
+    QLineEdit* editor = form.Grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_EQ(form.focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(form.Grid->Editor(), nullptr);
+    EXPECT_EQ(form.focusWidget(), form.Grid);
+    form.close();
+}
+
 TEST_F(RowListEditing, DeletingAsksFirstByKeyAndByButton)
 {
     SetNames({ "Ants", "Bees", "Cats" });
