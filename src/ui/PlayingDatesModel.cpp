@@ -7,7 +7,7 @@
 namespace tallivoranda::ui {
 
 PlayingDatesModel::PlayingDatesModel(const ScheduleDocument& document, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowRelayModel(parent)
     , m_document(document)
     , m_dates(document.PlayingDates)
 {
@@ -21,7 +21,7 @@ PlayingDatesModel::~PlayingDatesModel()
 
 int PlayingDatesModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_dates.Count();
+    return parent.isValid() || Resetting() ? 0 : m_dates.Count();
 }
 
 int PlayingDatesModel::columnCount(const QModelIndex& parent) const
@@ -44,48 +44,6 @@ QVariant PlayingDatesModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     return section == DayColumn ? QStringLiteral(" ") : QStringLiteral("Game Dates");
-}
-
-void PlayingDatesModel::RowsChanging(const RowChange& change)
-{
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        beginInsertRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Remove:
-        beginRemoveRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Move:
-        beginMoveRows({}, change.First, change.First, {},
-            change.To > change.First ? change.To + 1 : change.To);
-        break;
-    case RowChange::Kind::Update:
-        break;
-    case RowChange::Kind::Reset:
-        beginResetModel();
-        break;
-    }
-}
-
-void PlayingDatesModel::RowsChanged(const RowChange& change)
-{
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        endInsertRows();
-        break;
-    case RowChange::Kind::Remove:
-        endRemoveRows();
-        break;
-    case RowChange::Kind::Move:
-        endMoveRows();
-        break;
-    case RowChange::Kind::Update:
-        emit dataChanged(index(change.First, 0), index(change.First, ColumnCount - 1));
-        break;
-    case RowChange::Kind::Reset:
-        endResetModel();
-        break;
-    }
 }
 
 } // namespace tallivoranda::ui

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "document/PlayingDates.h"
-#include "ui/Namespace.h"
-
-#include <QAbstractTableModel>
+#include "ui/RowRelayModel.h"
 
 namespace tallivoranda::document {
 class ScheduleDocument;
@@ -14,7 +12,7 @@ namespace tallivoranda::ui {
 // The playing dates of a document as a read-only table: the day's short name, titled " ", and
 // the date in the document's date format, titled "Game Dates". It follows the list's changes
 // one to one.
-class PlayingDatesModel : public QAbstractTableModel, private RowListener {
+class PlayingDatesModel : public RowRelayModel {
 public:
     enum Column { DayColumn = 0, DateColumn = 1, ColumnCount = 2 };
 
@@ -28,9 +26,6 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void RowsChanging(const RowChange& change) override;
-    void RowsChanged(const RowChange& change) override;
-
     const ScheduleDocument& m_document;
     const PlayingDateList& m_dates;
 };

@@ -18,7 +18,7 @@ const QString Indicator = QStringLiteral("\u25BA");
 } // namespace
 
 ScheduleModel::ScheduleModel(ScheduleDocument& document, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowRelayModel(parent)
     , m_document(document)
     , m_view(document.Schedule)
 {
@@ -65,7 +65,7 @@ void ScheduleModel::ShowCurrentRow()
 int ScheduleModel::rowCount(const QModelIndex& parent) const
 {
     // A batch of changes is one reset: no row is read until it ends.
-    return parent.isValid() || m_resetting ? 0 : m_view.Count();
+    return parent.isValid() || Resetting() ? 0 : m_view.Count();
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const
@@ -114,50 +114,13 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     return section == m_indicated ? Indicator : QVariant();
 }
 
-void ScheduleModel::RowsChanging(const RowChange& change)
+void ScheduleModel::ResetEnding()
 {
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        beginInsertRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Remove:
-        beginRemoveRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Move:
-        beginMoveRows({}, change.First, change.First, {},
-            change.To > change.First ? change.To + 1 : change.To);
-        break;
-    case RowChange::Kind::Update:
-        break;
-    case RowChange::Kind::Reset:
-        beginResetModel();
-        m_resetting = true;
-        break;
-    }
+    m_indicated = m_view.Current();
 }
 
-void ScheduleModel::RowsChanged(const RowChange& change)
+void ScheduleModel::ChangeRelayed()
 {
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        endInsertRows();
-        break;
-    case RowChange::Kind::Remove:
-        endRemoveRows();
-        break;
-    case RowChange::Kind::Move:
-        endMoveRows();
-        break;
-    case RowChange::Kind::Update:
-        if (columnCount() > 0)
-            emit dataChanged(index(change.First, 0), index(change.First, columnCount() - 1));
-        break;
-    case RowChange::Kind::Reset:
-        m_resetting = false;
-        m_indicated = m_view.Current();
-        endResetModel();
-        break;
-    }
     ShowCurrentRow();
     emit RowsSettled();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "document/ScheduleView.h"
-#include "ui/Namespace.h"
-
-#include <QAbstractTableModel>
+#include "ui/RowRelayModel.h"
 
 #include <vector>
 
@@ -19,7 +17,7 @@ namespace tallivoranda::ui {
 // view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
 // the tool tip DoubleBookedTip: marks the rows do not hold, so that exports and printed pages
 // stay as they are.
-class ScheduleModel : public QAbstractTableModel, private RowListener {
+class ScheduleModel : public RowRelayModel {
     Q_OBJECT
 
 public:
@@ -48,14 +46,13 @@ signals:
     void RowsSettled();
 
 private:
-    void RowsChanging(const RowChange& change) override;
-    void RowsChanged(const RowChange& change) override;
+    void ResetEnding() override;
+    void ChangeRelayed() override;
 
     ScheduleDocument& m_document;
     const ScheduleView& m_view;
     std::vector<ScheduleField> m_fields;
     int m_indicated = -1; // the row the vertical header points at
-    bool m_resetting = false;
 };
 
 inline constexpr const char* DoubleBookedTip = "Double booked";
