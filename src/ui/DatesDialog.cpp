@@ -164,7 +164,10 @@ void DatesDialog::BuildWindow()
     grdCalendar->setTabKeyNavigation(false);
     grdCalendar->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdCalendar->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grdCalendar->verticalHeader()->setMinimumWidth(ButtonSize - 8);
+    // As wide for the row being edited as for the others, so that the columns stay put.
+    grdCalendar->verticalHeader()->setMinimumWidth(
+        grdCalendar->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
+    grdCalendar->verticalHeader()->setHighlightSections(false);
     grdCalendar->horizontalHeader()->setHighlightSections(false);
     grdCalendar->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdCalendar->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
