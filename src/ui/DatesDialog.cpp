@@ -159,9 +159,10 @@ void DatesDialog::BuildWindow()
     m_calendar = new CalendarModel(m_data, m_editing, grdCalendar);
     grdCalendar->setModel(m_calendar);
     grdCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdCalendar->setSelectionMode(QAbstractItemView::NoSelection);
+    grdCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdCalendar->setSelectionBehavior(QAbstractItemView::SelectItems);
     grdCalendar->setWordWrap(false);
-    grdCalendar->setTabKeyNavigation(false);
+    grdCalendar->setTabKeyNavigation(true);
     grdCalendar->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdCalendar->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // As wide for the row being edited as for the others, so that the columns stay put.

@@ -448,6 +448,10 @@ TEST_F(DatesWindow, ARefusedRowKeepsTheViewAndCancelTakesTheEditBack)
     EXPECT_EQ(Current().ToDate, Date(2004, 3, 27));
     QTest::keyClick(Form.grdCalendar, Qt::Key_Down);
     EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+    // Tab moves along the row's cells, as in the other grids.
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Tab);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 2);
+    EXPECT_TRUE(Form.BitBtn->isVisible());
     QTest::keyClick(Form.grdCalendar, Qt::Key_Escape);
     EXPECT_FALSE(Form.isVisible());
     EXPECT_EQ(User.Prompts.Errors().size(), 1u);
