@@ -61,12 +61,12 @@ private:
 };
 
 // The schedule document: the tables with their fields and events, the lists of rows (the times,
-// the playing dates, the schedule's view), the change flags and the calendar periods. The events
-// and the lists' methods carry the document's rules: they mark it modified, keep the flags of
-// each list, check typed times, derive each game's numeric time, tie calendar rows to periods and
-// rebuild the playing dates, and ask before a change that deletes the games. The games, with the
-// generation settings, live in its game store (Games); ResetDocument resets the settings with the
-// rest.
+// the calendar, the playing dates, the schedule's view), the change flags and the calendar periods.
+// The events and the lists' methods carry the document's rules: they mark it modified, keep the
+// flags of each list, check typed times, derive each game's numeric time, tie calendar rows to
+// periods and rebuild the playing dates, and ask before a change that deletes the games. The games,
+// with the generation settings, live in its game store (Games); ResetDocument resets the settings
+// with the rest.
 class ScheduleDocument {
 public:
     // The document keeps the ports it is given: its table events ask before a change and report
@@ -79,8 +79,8 @@ public:
     // playing slots, the games with their counts and settings, the name, the formats, the
     // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
     // switches, the tables' autoinc keys, the times list's and the calendar's last keys). Assigning
-    // it back makes this document the schedule it was, keeping its own views, which each table and
-    // the times list tell once (ScheduleDocumentCopy.cpp).
+    // it back makes this document the schedule it was, keeping its own views, which each table, the
+    // times list and the calendar tell once (ScheduleDocumentCopy.cpp).
     ScheduleDocument(const ScheduleDocument& other);
     ScheduleDocument& operator=(const ScheduleDocument& other);
 
