@@ -1,4 +1,5 @@
 #include "presenters/DatesPresenter.h"
+#include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "document/CalendarPeriod.h"
 #include "document/GameTimeList.h"
@@ -216,4 +217,22 @@ TEST_F(CalendarEditing, APeriodEndingBeforeItStartsIsRefusedAndTakesItsDatesBack
     EXPECT_NO_THROW(Data.AppendEditPeriod());
     EXPECT_EQ(Data.Calendar.Count(), 2);
     EXPECT_EQ(User.Prompts.Errors().size(), 4u);
+}
+
+TEST_F(CalendarEditing, AFullCalendarTakesNoPeriodAndSaysSo)
+{
+    for (int i = 0; i < PeriodList::MaxPeriods; ++i)
+        Editing.AddPeriod();
+    ASSERT_EQ(Data.Calendar.Count(), PeriodList::MaxPeriods);
+    EXPECT_EQ(Editing.CurrentRow(), PeriodList::MaxPeriods - 1);
+    EXPECT_EQ(Data.Calendar[PeriodList::MaxPeriods - 1].FromDate,
+        TestClock::Today() + PeriodList::MaxPeriods - 1)
+        << "each a day after the last";
+
+    EXPECT_THROW(Editing.AddPeriod(), OperationCancelled);
+    EXPECT_EQ(Data.Calendar.Count(), PeriodList::MaxPeriods);
+    EXPECT_EQ(Data.Periods().Count(), PeriodList::MaxPeriods);
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().back(), CalendarFullMessage);
+    EXPECT_EQ(Editing.CurrentRow(), PeriodList::MaxPeriods - 1);
 }
