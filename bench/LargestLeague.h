@@ -47,9 +47,7 @@ inline void EnterLargestLeague(ScheduleDocument& data)
             for (int i = 1; i <= 4; ++i)
                 p.GameCounts(d, i) = 40;
         }
-        data.CalendarData.Append();
-        data.PeriodToRecord(p);
-        data.CalendarData.Post();
+        data.AppendEditPeriod();
     }
     for (int t = 1; t <= MaxTeams; ++t) {
         data.PreferencesData.Append();

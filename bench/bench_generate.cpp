@@ -60,9 +60,7 @@ public:
             for (int i = 1; i <= 4; ++i)
                 p.GameCounts(d, i) = perCell;
         }
-        m_data.CalendarData.Append();
-        m_data.PeriodToRecord(p);
-        m_data.CalendarData.Post();
+        m_data.AppendEditPeriod();
         m_data.Periods().FreeEditPeriod();
 
         Settings.AutoRounds = false;

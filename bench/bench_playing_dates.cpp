@@ -25,9 +25,7 @@ void AddPeriod(ScheduleDocument& data, int firstMinute)
         for (int i = 0; i <= 6; ++i)
             p.GameCounts(d, i) = 2;
     }
-    data.CalendarData.Append();
-    data.PeriodToRecord(p);
-    data.CalendarData.Post();
+    data.AppendEditPeriod();
 }
 
 void BM_BuildDatesOfTwoCenturyPeriods(benchmark::State& state)

@@ -72,9 +72,7 @@ public:
                     p.GameCounts(day, k) = placesPerTime;
                 p.GameDays.Include(day);
             }
-            data.CalendarData.Append();
-            data.PeriodToRecord(p);
-            data.CalendarData.Post();
+            data.AppendEditPeriod();
             data.Periods().FreeEditPeriod();
             m_key = key;
         }

@@ -137,9 +137,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
         for (int i = 1; i <= league.Times; ++i)
             p.GameCounts(day, i) = league.PerPlace;
     }
-    data.CalendarData.Append();
-    data.PeriodToRecord(p);
-    data.CalendarData.Post();
+    data.AppendEditPeriod();
     data.Periods().FreeEditPeriod();
 
     if (league.TeamLocations) {

@@ -34,8 +34,8 @@ private:
 };
 
 // One calendar period: a range of dates and, for each day of the week and each playing time,
-// the number of games that can be played then. Each row of the calendar table has one; the
-// table holds the dates and the day codes, the period the grid. A fixed-size record, so copies
+// the number of games that can be played then. Each row of the calendar has one; the
+// row holds the dates and the day codes, the period the grid. A fixed-size record, so copies
 // allocate nothing.
 class CalendarPeriod {
 public:
@@ -61,7 +61,7 @@ public:
 
     bool operator==(const CalendarPeriod&) const = default;
 
-    int32_t ID = 0; // CalendarID of the calendar row the period belongs to
+    int32_t ID = 0; // the ID of the calendar row the period belongs to
     DateTime FromDate = 0;
     DateTime ToDate = 0; // included
     int32_t TimeCount = 0; // playing times in the grid: time indexes 1..TimeCount
@@ -72,7 +72,7 @@ private:
     std::array<DateTime, MaxTimes + 1> m_times {};
 };
 
-// The periods of the current schedule, one per calendar row, tied to it by ID = CalendarID.
+// The periods of the current schedule, one per calendar row, tied to it by the row's ID.
 // Owns its periods.
 class PeriodList {
 public:

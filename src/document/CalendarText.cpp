@@ -11,12 +11,8 @@ namespace tallivoranda::document {
 
 void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
 {
-    TMemDataSet& calendar = data.CalendarData;
-    const std::string bookmark = calendar.Bookmark();
-    calendar.DisableControls();
-    calendar.First();
-    while (!calendar.Eof()) {
-        if (const CalendarPeriod* p = data.CurrentPeriod()) {
+    for (int row = 0; row < data.Calendar.Count(); ++row) {
+        if (const CalendarPeriod* p = data.PeriodOfRow(row)) {
             lines.push_back(PadLeft(" ", 8) + "From "
                 + FormatDateTime(data.Formats.Date, p->FromDate) + " to "
                 + FormatDateTime(data.Formats.Date, p->ToDate));
@@ -35,14 +31,7 @@ void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines)
             }
             lines.emplace_back();
         }
-        calendar.Next();
     }
-    try {
-        calendar.SetBookmark(bookmark);
-    } catch (const Error&) {
-        calendar.First();
-    }
-    calendar.EnableControls();
 }
 
 } // namespace tallivoranda::document

@@ -60,8 +60,7 @@ ScheduleDocument::ScheduleDocument(const PortSet& ports)
     LocationsSource.DataSet = &LocationsData;
     TeamsSource.DataSet = &TeamsData;
     PreferencesSource.DataSet = &PreferencesData;
-    CalendarSource.DataSet = &CalendarData;
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData, &CalendarData })
+    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData })
         table->ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
@@ -130,17 +129,6 @@ void ScheduleDocument::CreateFields()
         "LocationValue", 40, LocationsData, "LocationID", "LocationValue", "LocationID");
     LocationPref->DisplayLabel = "Location";
     LocationPref->DisplayWidth = 40;
-
-    CalendarData.SetFieldsDefinitionItems(
-        { "CalendarID;14;0;0", "FromDate;11;0;0", "ToDate;11;0;0", "GameDays;1;14;0" });
-    CalendarID = &CalendarData.AddField("CalendarID", ftAutoInc);
-    CalendarID->ReadOnly = true;
-    CalendarID->Visible = false;
-    CalendarFromDate = &CalendarData.AddField("FromDate", ftDateTime);
-    CalendarToDate = &CalendarData.AddField("ToDate", ftDateTime);
-    CalendarToDate->DisplayLabel = "To Date";
-    CalendarGameDays = &CalendarData.AddField("GameDays", ftString, 14);
-    CalendarData.SetOrderBy("FromDate;CalendarID");
 }
 
 void ScheduleDocument::WireEvents()
@@ -173,24 +161,11 @@ void ScheduleDocument::WireEvents()
 
     Schedule.SetFilterTest(
         [this](const ScheduleRow& row) { return !ScheduleFilterTest || ScheduleFilterTest(row); });
-
-    auto calendarText = [this](TField& f, std::string& text, bool display) {
-        CalendarDateGetText(f, text, display);
-    };
-    CalendarFromDate->OnGetText = calendarText;
-    CalendarToDate->OnGetText = calendarText;
-    CalendarData.OnNewRecord = [this](TMemDataSet& ds) { CalendarDataNewRecord(ds); };
-    CalendarData.BeforeInsert = [this](TMemDataSet& ds) { CalendarDataBeforeInsert(ds); };
-    CalendarData.BeforePost = [this](TMemDataSet& ds) { CalendarDataBeforePost(ds); };
-    CalendarData.AfterPost = [this](TMemDataSet& ds) { CalendarDataAfterPost(ds); };
-    CalendarData.AfterCancel = [this](TMemDataSet& ds) { CalendarDataAfterCancel(ds); };
-    CalendarData.BeforeDelete = [this](TMemDataSet& ds) { CalendarDataBeforeDelete(ds); };
-    CalendarData.AfterDelete = [this](TMemDataSet& ds) { CalendarDataAfterPost(ds); };
 }
 
 void ScheduleDocument::ResetDocument()
 {
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData, &CalendarData }) {
+    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData }) {
         if (!table->Active())
             table->Open();
         table->EmptyTable();
@@ -199,6 +174,8 @@ void ScheduleDocument::ResetDocument()
     Schedule.Clear();
     Times.Clear();
     m_lastTimeKey = 0;
+    Calendar.Clear();
+    m_lastCalendarID = 0;
     RenewGameTimes();
     m_periods = std::make_unique<PeriodList>();
 
@@ -297,67 +274,6 @@ void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::s
         BuildDates();
 }
 
-void ScheduleDocument::CalendarDateGetText(TField& field, std::string& text, bool)
-{
-    const DateTime value = field.AsDateTime();
-    if (value == 0) {
-        text.clear();
-        return;
-    }
-    const DateTime fixed = FixYear(value);
-    text = DateToText(fixed, Formats);
-    const TDataSetState state = CalendarData.State();
-    if (fixed != value && (state == TDataSetState::Edit || state == TDataSetState::Insert))
-        field.SetAsDateTime(fixed);
-}
-
-void ScheduleDocument::CalendarDataNewRecord(TMemDataSet&)
-{
-    CalendarFromDate->SetAsDateTime(NextPeriodDate);
-    CalendarToDate->SetAsDateTime(NextPeriodDate);
-}
-
-void ScheduleDocument::CalendarDataBeforeInsert(TMemDataSet&)
-{
-    // Every calendar row must have a period: a row the period list cannot take is refused
-    // before anything changes.
-    if (m_periods->Count() >= PeriodList::MaxPeriods) {
-        m_ports.Prompt.ErrorBox(CalendarFullMessage);
-        Abort();
-    }
-}
-
-void ScheduleDocument::CalendarDataBeforePost(TMemDataSet& dataSet)
-{
-    // A period that ends before it starts has no playing date at all, which nothing would say.
-    // Only an edited row is checked: the dates window adds its periods one day long, and the
-    // file reader appends a stored period as it is, so that the file opens.
-    const DateTime from = CalendarFromDate->AsDateTime();
-    const DateTime to = CalendarToDate->AsDateTime();
-    if (dataSet.State() == TDataSetState::Edit && from != 0 && to != 0
-        && DateOf(to) < DateOf(from)) {
-        m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to, Formats));
-        Abort();
-    }
-    if (dataSet.State() != TDataSetState::Insert)
-        return;
-    if (m_periods->Count() >= PeriodList::MaxPeriods) {
-        m_ports.Prompt.ErrorBox(CalendarFullMessage);
-        Abort();
-    }
-    m_periods->AddEditPeriod(CalendarID->AsInteger());
-}
-
-void ScheduleDocument::CalendarDataAfterCancel(TMemDataSet&)
-{
-    // The picked dates reach the period before the row is posted; a cancelled row takes them
-    // back, or the period would keep dates that its row no longer shows.
-    if (CalendarPeriod* p = CurrentPeriod()) {
-        p->FromDate = CalendarFromDate->AsDateTime();
-        p->ToDate = CalendarToDate->AsDateTime();
-    }
-}
-
 std::string PeriodBackwardsMessage(
     DateTime fromDate, DateTime toDate, const DisplayFormats& formats)
 {
@@ -366,67 +282,27 @@ std::string PeriodBackwardsMessage(
         + ", before it starts: choose a To Date on or after the From Date.";
 }
 
-void ScheduleDocument::CalendarDataAfterPost(TMemDataSet&)
-{
-    if (!m_buildDatesPaused)
-        BuildDates();
-    Modified = true;
-    UpdateNextPeriodDate();
-}
-
-void ScheduleDocument::CalendarDataBeforeDelete(TMemDataSet&)
-{
-    DeleteCurrentPeriod();
-}
-
-void ScheduleDocument::DeleteCurrentPeriod()
-{
-    const int index = m_periods->IndexOfID(CalendarID->AsInteger());
-    if (index >= 0)
-        m_periods->Delete(index);
-}
-
 void ScheduleDocument::UpdateNextPeriodDate()
 {
-    if (CalendarData.RecordCount() > 0) {
-        const TBookmark mark = CalendarData.GetBookmark();
-        CalendarData.Last();
-        NextPeriodDate = CalendarToDate->AsDateTime() + 1;
-        if (mark > 0 && CalendarData.BookmarkValid(mark))
-            CalendarData.GotoBookmark(mark);
+    if (!Calendar.Empty()) {
+        NextPeriodDate = Calendar[Calendar.Count() - 1].ToDate + 1;
     } else {
         // A new period starts on today's date, without a time of day.
         NextPeriodDate = DateOf(m_ports.Clock.Now());
     }
 }
 
-CalendarPeriod* ScheduleDocument::CurrentPeriod()
-{
-    if (CalendarData.IsEmpty())
-        return nullptr;
-    const int index = m_periods->IndexOfID(CalendarID->AsInteger());
-    return index < 0 ? nullptr : m_periods->Items(index);
-}
-
-void ScheduleDocument::PeriodToRecord(const CalendarPeriod& period)
-{
-    CalendarGameDays->SetAsString(DaysToCodes(period.GameDays));
-    CalendarFromDate->SetAsDateTime(period.FromDate);
-    CalendarToDate->SetAsDateTime(period.ToDate);
-}
-
 void ScheduleDocument::BuildDates()
 {
     GameTimeList& slots = *RenewGameTimes();
 
-    const TBookmark mark = CalendarData.GetBookmark();
-    CalendarData.DisableControls();
-    CalendarData.First();
     // Every count in calendar order, set in one merge; the last setting of a date and time
     // wins, as AddItem would have it.
     std::vector<SlotSetting> settings;
-    while (!CalendarData.Eof()) {
-        if (const CalendarPeriod* p = CurrentPeriod()) {
+    for (const CalendarRow& row : Calendar) {
+        const int index = m_periods->IndexOfID(row.ID);
+        if (index >= 0) {
+            const CalendarPeriod* p = m_periods->Items(index);
             const DateTime last = DateOf(p->ToDate);
             for (DateTime d = p->FromDate; d != 0 && DateOf(d) <= last; d += 1) {
                 const int w = DayOfWeek(d);
@@ -435,12 +311,8 @@ void ScheduleDocument::BuildDates()
                         settings.push_back({ count, d, p->Times(j) });
             }
         }
-        CalendarData.Next();
     }
     slots.AddItems(settings);
-    if (mark > 0 && CalendarData.BookmarkValid(mark))
-        CalendarData.GotoBookmark(mark);
-    CalendarData.EnableControls();
 
     // The dates that handing out every place would meet (Reset, then Next until EmptySlot),
     // found in one pass over the slots, so that the cost does not grow with the counts: Next

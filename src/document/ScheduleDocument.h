@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Platform.h"
 #include "base/Values.h"
+#include "document/CalendarRow.h"
 #include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/MemDataSet.h"
@@ -60,12 +61,12 @@ private:
 };
 
 // The schedule document: the tables with their fields and events, the lists of rows (the times,
-// the playing dates, the schedule's view), the change flags and the calendar periods. The events
-// and the lists' methods carry the document's rules: they mark it modified, keep the flags of
-// each list, check typed times, derive each game's numeric time, tie calendar rows to periods and
-// rebuild the playing dates, and ask before a change that deletes the games. The games, with the
-// generation settings, live in its game store (Games); ResetDocument resets the settings with the
-// rest.
+// the calendar, the playing dates, the schedule's view), the change flags and the calendar periods.
+// The events and the lists' methods carry the document's rules: they mark it modified, keep the
+// flags of each list, check typed times, derive each game's numeric time, tie calendar rows to
+// periods and rebuild the playing dates, and ask before a change that deletes the games. The games,
+// with the generation settings, live in its game store (Games); ResetDocument resets the settings
+// with the rest.
 class ScheduleDocument {
 public:
     // The document keeps the ports it is given: its table events ask before a change and report
@@ -77,9 +78,9 @@ public:
     // with their orders, filters and cursors, the periods with the one being edited, the
     // playing slots, the games with their counts and settings, the name, the formats, the
     // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
-    // switches, the tables' autoinc keys, the times list's last key). Assigning it back makes this
-    // document the schedule it was, keeping its own views, which each table and the times list
-    // tell once (ScheduleDocumentCopy.cpp).
+    // switches, the tables' autoinc keys, the times list's and the calendar's last keys). Assigning
+    // it back makes this document the schedule it was, keeping its own views, which each table, the
+    // times list and the calendar tell once (ScheduleDocumentCopy.cpp).
     ScheduleDocument(const ScheduleDocument& other);
     ScheduleDocument& operator=(const ScheduleDocument& other);
 
@@ -88,13 +89,12 @@ public:
     TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };
     TMemDataSet PreferencesData { "PreferencesData" };
-    TMemDataSet CalendarData { "CalendarData" };
 
     // Lookups by key and by position over the detail lists.
     DetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
     DetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
 
-    TDataSource LocationsSource, TeamsSource, PreferencesSource, CalendarSource;
+    TDataSource LocationsSource, TeamsSource, PreferencesSource;
 
     // The games as the schedule grid shows them (RebuildScheduleTable), with the grid's order,
     // filter and current row.
@@ -122,10 +122,34 @@ public:
     TField* TeamPref = nullptr;
     TField* LocationIDPref = nullptr;
     TField* LocationPref = nullptr;
-    TField* CalendarID = nullptr;
-    TField* CalendarFromDate = nullptr;
-    TField* CalendarToDate = nullptr;
-    TField* CalendarGameDays = nullptr;
+
+    // The calendar: one row per period, in the order of their from dates, then keys. Read it
+    // here; change it through the methods below, which keep its rules: a row added files the
+    // edit period (a cleared one without) as its period, at most PeriodList::MaxPeriods of them
+    // (CalendarFullMessage), an edited row may not end before it starts (PeriodBackwardsMessage)
+    // and has its years fixed as the grid shows them, and every posted or deleted row rebuilds
+    // the playing dates (unless paused), marks the document modified and moves NextPeriodDate
+    // (ScheduleDocumentCalendar.cpp). A refused row has its message shown through the prompt
+    // and throws the silent abort, the calendar staying as it was.
+    RowList<CalendarRow> Calendar;
+    // Shows CalendarFullMessage and aborts when the calendar cannot take another row.
+    void CheckCalendarRoom();
+    // Adds a row with these dates and game days, its period the edit period; its row.
+    int AddCalendarRow(DateTime fromDate, DateTime toDate, std::string gameDays);
+    // Adds a row with the edit period's dates and game days, as the file's reader does.
+    int AppendEditPeriod();
+    // Posts an edited row (its ID unchanged) in place of row; the row it then stands at.
+    int PostCalendarRow(int row, CalendarRow edited);
+    // A dropped edit of row: its period takes back the row's dates.
+    void CancelCalendarRow(int row);
+    void DeleteCalendarRow(int row);
+    // The row of a key, -1 when none; the period of a row, nullptr when it has none.
+    int CalendarRowOfID(int32_t id) const;
+    CalendarPeriod* PeriodOfRow(int row);
+    // A calendar date as the grid shows it: empty for none, years fixed into the accepted range.
+    std::string CalendarDateText(DateTime value) const;
+    // The last key given (0 before any row), what the next row's key follows.
+    int32_t LastCalendarID() const { return m_lastCalendarID; }
 
     // The playing times in the user's order. Read them here; change them through the methods
     // below, which keep the list's rules: a time must read as a time of day (not midnight), is
@@ -198,12 +222,10 @@ public:
     bool HasByeTeam();
     int PreferredLocation(int teamID);
 
-    CalendarPeriod* CurrentPeriod();
     void BuildDates();
     // While paused, posting a calendar row leaves the playing dates alone; the reader of the
     // calendar block rebuilds them once at its end.
     void SetBuildDatesPaused(bool paused) { m_buildDatesPaused = paused; }
-    void PeriodToRecord(const CalendarPeriod& period);
     // A playing time renamed in the times list is renamed in every period that plays at it, and
     // the playing dates are built again: otherwise the places would keep a time that the
     // assignment no longer knows, and the games given them would go without a date.
@@ -214,13 +236,6 @@ public:
     void PostModified(TMemDataSet& dataSet);
     void PostTeamsModified(TMemDataSet& dataSet);
     void InvalidateScheduleWarning(TMemDataSet& dataSet);
-    void CalendarDateGetText(TField& field, std::string& text, bool displayText);
-    void CalendarDataNewRecord(TMemDataSet& dataSet);
-    void CalendarDataBeforeInsert(TMemDataSet& dataSet);
-    void CalendarDataBeforePost(TMemDataSet& dataSet);
-    void CalendarDataAfterPost(TMemDataSet& dataSet);
-    void CalendarDataAfterCancel(TMemDataSet& dataSet);
-    void CalendarDataBeforeDelete(TMemDataSet& dataSet);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
     // A cell of the schedule as the grid shows it, and as export files show it
@@ -249,13 +264,15 @@ private:
     void CreateFields();
     void InstallNameSources();
     void WireEvents();
-    void DeleteCurrentPeriod();
+    // After a row was posted or deleted.
+    void CalendarChanged();
 
     PortSet m_ports;
     std::unique_ptr<PeriodList> m_periods;
     std::unique_ptr<GameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
     int m_lastTimeKey = 0;
+    int32_t m_lastCalendarID = 0;
 };
 
 // Empties the current schedule: the game store, every table, the slot and period lists and the

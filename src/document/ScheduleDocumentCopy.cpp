@@ -13,14 +13,12 @@ namespace {
 
 template <class Document> auto TablesOf(Document& data)
 {
-    return std::array { &data.LocationsData, &data.TeamsData, &data.PreferencesData,
-        &data.CalendarData };
+    return std::array { &data.LocationsData, &data.TeamsData, &data.PreferencesData };
 }
 
 template <class Document> auto SourcesOf(Document& data)
 {
-    return std::array { &data.LocationsSource, &data.TeamsSource, &data.PreferencesSource,
-        &data.CalendarSource };
+    return std::array { &data.LocationsSource, &data.TeamsSource, &data.PreferencesSource };
 }
 
 } // namespace
@@ -66,6 +64,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     PlayingDates = other.PlayingDates;
     Schedule = other.Schedule;
     m_lastTimeKey = other.m_lastTimeKey;
+    m_lastCalendarID = other.m_lastCalendarID;
 
     const auto mySources = SourcesOf(*this);
     const auto theirSources = SourcesOf(other);
@@ -75,6 +74,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     for (std::size_t i = 0; i < myTables.size(); ++i)
         myTables[i]->RestoreSnapshot(*snapshots[i]);
     Times = other.Times;
+    Calendar = other.Calendar;
     return *this;
 }
 

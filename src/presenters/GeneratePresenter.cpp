@@ -42,7 +42,7 @@ void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompte
 {
     if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder
             || method == TimeAssignment::Best)
-        && data.CalendarData.RecordCount() == 0)
+        && data.Calendar.Empty())
         prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
             GeneratePresenter::TimesHelpContext);
 }

@@ -60,7 +60,7 @@ public:
             return;
         m_data.SetBuildDatesPaused(false);
         try {
-            if (Posted() && m_data.CalendarData.State() == TDataSetState::Browse)
+            if (Posted())
                 m_data.BuildDates();
         } catch (...) {
             // The failure that ends the load is the one to report.
@@ -79,7 +79,7 @@ public:
 
 private:
     // The calendar is empty when a file's calendar block starts.
-    bool Posted() const { return m_data.CalendarData.RecordCount() > 0; }
+    bool Posted() const { return !m_data.Calendar.Empty(); }
 
     ScheduleDocument& m_data;
     bool m_finished = false;
@@ -91,12 +91,8 @@ void CalendarToList(DataFile& file, ScheduleDocument& data)
 {
     file.WriteSection("Calendar");
     file.WriteInteger(data.Periods().Count());
-    TMemDataSet& calendar = data.CalendarData;
-    const TBookmark mark = calendar.GetBookmark();
-    calendar.DisableControls();
-    calendar.First();
-    while (!calendar.Eof()) {
-        if (const CalendarPeriod* period = data.CurrentPeriod()) {
+    for (int row = 0; row < data.Calendar.Count(); ++row) {
+        if (const CalendarPeriod* period = data.PeriodOfRow(row)) {
             file.WriteDate(period->FromDate);
             file.WriteDate(period->ToDate);
             file.WriteString(DaysToMask(period->GameDays));
@@ -112,11 +108,7 @@ void CalendarToList(DataFile& file, ScheduleDocument& data)
                 file.WriteString("0" + FieldSeparator + "0" + FieldSeparator + "0");
             }
         }
-        calendar.Next();
     }
-    if (mark > 0 && calendar.BookmarkValid(mark))
-        calendar.GotoBookmark(mark);
-    calendar.EnableControls();
 }
 
 void CalendarFromList(DataFile& file, ScheduleDocument& data)
@@ -185,9 +177,7 @@ void CalendarFromList(DataFile& file, ScheduleDocument& data)
                                        "for more than "
                 + std::to_string(MaxCalendarCells) + " dates and times" + file.WhereLastLine()
                 + ".");
-        data.CalendarData.Append();
-        data.PeriodToRecord(period);
-        data.CalendarData.Post();
+        data.AppendEditPeriod();
     }
     pause.Finish();
 }

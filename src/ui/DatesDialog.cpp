@@ -7,11 +7,12 @@
 #include "document/CalendarPeriod.h"
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
-#include "ui/DBGrid.h"
+#include "ui/CalendarModel.h"
 #include "ui/DataLink.h"
 #include "ui/PlayingDatesModel.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/QtConvert.h"
+#include "ui/RecordIcons.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -27,6 +28,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace tallivoranda::ui {
 
@@ -44,15 +47,23 @@ constexpr int DesignDayWidth = 32;
 constexpr int DesignDatesWidth = 80;
 constexpr int ButtonSize = 20;
 // Columns of the calendar grid.
-constexpr int FromDateColumn = 0;
-constexpr int ToDateColumn = 1;
-constexpr int GameDaysColumn = 2;
+constexpr int FromDateColumn = CalendarModel::FromDateColumn;
+constexpr int ToDateColumn = CalendarModel::ToDateColumn;
+constexpr int GameDaysColumn = CalendarModel::GameDaysColumn;
 // Room around a cell's text.
 constexpr int CellPadding = 12;
 
-bool Pending(const TMemDataSet& table)
+QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
 {
-    return table.State() == TDataSetState::Edit || table.State() == TDataSetState::Insert;
+    auto* tool = new QToolButton;
+    tool->setObjectName(QLatin1String(name));
+    tool->setAutoRaise(true);
+    tool->setFocusPolicy(Qt::NoFocus);
+    tool->setIcon(RecordIconOf(icon, tool->palette().color(QPalette::ButtonText)));
+    tool->setIconSize(QSize(16, 16));
+    tool->setToolTip(QLatin1String(hint));
+    tool->setAccessibleName(QLatin1String(hint));
+    return tool;
 }
 
 // Wide enough for the row indicator (where there is one), every column and a vertical scroll bar.
@@ -73,10 +84,17 @@ int GridWidth(const QTableView& grid)
 DatesDialog::DatesDialog(
     ScheduleDocument& document, Prompter& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
-    , DBNavigator(new TDBNavigator)
+    , btnFirst(MakeButton("btnFirst", "First record", RecordIcon::First))
+    , btnPrior(MakeButton("btnPrior", "Prior record", RecordIcon::Prior))
+    , btnNext(MakeButton("btnNext", "Next record", RecordIcon::Next))
+    , btnLast(MakeButton("btnLast", "Last record", RecordIcon::Last))
+    , btnInsert(MakeButton("btnInsert", "Insert record", RecordIcon::Insert))
+    , btnDelete(MakeButton("btnDelete", "Delete record", RecordIcon::Delete))
+    , btnPost(MakeButton("btnPost", "Post edit", RecordIcon::Post))
+    , btnCancel(MakeButton("btnCancel", "Cancel edit", RecordIcon::Cancel))
     , btnOK(new QPushButton(QStringLiteral("&OK")))
     , pnlCalendar(new QWidget)
-    , grdCalendar(new TDBGrid)
+    , grdCalendar(new QTableView)
     , Splitter(new QSplitter(Qt::Horizontal))
     , grdDates(new QTableView)
     , DateTimePicker(new QDateEdit(grdCalendar->viewport()))
@@ -106,7 +124,6 @@ void DatesDialog::BuildWindow()
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
 
-    DBNavigator->setObjectName(QStringLiteral("DBNavigator"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     pnlCalendar->setObjectName(QStringLiteral("pnlCalendar"));
     grdCalendar->setObjectName(QStringLiteral("grdCalendar"));
@@ -119,20 +136,42 @@ void DatesDialog::BuildWindow()
     btnOK->setFocusPolicy(Qt::ClickFocus);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    DBNavigator->SetDataSource(&m_data.CalendarSource);
-    connect(DBNavigator, &TDBNavigator::Click, this, &DatesDialog::DBNavigatorClick);
-    // A date being picked reaches its row before a navigator button acts on the table.
-    for (int button = nbFirst; button <= nbCancel; ++button)
-        connect(DBNavigator->Button(static_cast<TNavigateBtn>(button)), &QToolButton::pressed, this,
-            [this] {
-                if (InPicker(QApplication::focusWidget()))
-                    DatePickerLeft();
-            });
+    const std::array buttons { btnFirst, btnPrior, btnNext, btnLast, btnInsert, btnDelete, btnPost,
+        btnCancel };
+    // A date being picked reaches its row before a button acts on the calendar.
+    for (QToolButton* button : buttons)
+        connect(button, &QToolButton::pressed, this, [this] {
+            if (InPicker(QApplication::focusWidget()))
+                DatePickerLeft();
+        });
+    connect(btnFirst, &QToolButton::clicked, this, [this] { MoveTo(0); });
+    connect(btnPrior, &QToolButton::clicked, this,
+        [this] { MoveTo(std::max(0, m_editing.CurrentRow() - 1)); });
+    connect(btnNext, &QToolButton::clicked, this, [this] { MoveTo(m_editing.CurrentRow() + 1); });
+    connect(btnLast, &QToolButton::clicked, this, [this] { MoveTo(m_data.Calendar.Count() - 1); });
+    connect(btnInsert, &QToolButton::clicked, this, &DatesDialog::AddPeriod);
+    connect(btnDelete, &QToolButton::clicked, this, &DatesDialog::DeleteRow);
+    connect(btnPost, &QToolButton::clicked, this, &DatesDialog::PostRow);
+    connect(btnCancel, &QToolButton::clicked, this, &DatesDialog::CancelRow);
 
     // Dates are picked and game days chosen in the dialog: the grid itself only browses, and
     // its keys are the window's (CalendarKeyPressed).
-    grdCalendar->SetDataSource(&m_data.CalendarSource);
-    grdCalendar->SetReadOnly(true);
+    m_calendar = new CalendarModel(m_data, m_editing, grdCalendar);
+    grdCalendar->setModel(m_calendar);
+    grdCalendar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdCalendar->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdCalendar->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grdCalendar->setWordWrap(false);
+    grdCalendar->setTabKeyNavigation(true);
+    grdCalendar->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdCalendar->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // As wide for the row being edited as for the others, so that the columns stay put.
+    grdCalendar->verticalHeader()->setMinimumWidth(
+        grdCalendar->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
+    grdCalendar->verticalHeader()->setHighlightSections(false);
+    grdCalendar->horizontalHeader()->setHighlightSections(false);
+    grdCalendar->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdCalendar->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdCalendar->installEventFilter(this);
     grdCalendar->viewport()->installEventFilter(this);
 
@@ -170,8 +209,19 @@ void DatesDialog::BuildWindow()
 
     // The picker and the button follow the current cell wherever it goes.
     const auto place = [this] { PlaceCellEditor(); };
-    connect(grdCalendar->selectionModel(), &QItemSelectionModel::currentChanged, this, place);
-    connect(grdCalendar->model(), &QAbstractItemModel::modelReset, this, place);
+    connect(grdCalendar->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex& current, const QModelIndex& previous) {
+            if (current.row() != previous.row())
+                ViewRowChanged(current.row());
+            PlaceCellEditor();
+        });
+    // Rows added, deleted or moved by a post: the view stands on the presenter's row.
+    const auto follow = [this] { ShowCurrentRow(); };
+    connect(m_calendar, &QAbstractItemModel::rowsInserted, this, follow, Qt::QueuedConnection);
+    connect(m_calendar, &QAbstractItemModel::rowsRemoved, this, follow, Qt::QueuedConnection);
+    connect(m_calendar, &QAbstractItemModel::rowsMoved, this, follow, Qt::QueuedConnection);
+    connect(m_calendar, &QAbstractItemModel::modelReset, this, follow, Qt::QueuedConnection);
+    connect(m_calendar, &QAbstractItemModel::dataChanged, this, [this] { UpdateButtons(); });
     connect(grdCalendar->horizontalHeader(), &QHeaderView::sectionResized, this, place);
     connect(grdCalendar->verticalScrollBar(), &QScrollBar::valueChanged, this, place);
     connect(grdCalendar->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
@@ -186,7 +236,11 @@ void DatesDialog::BuildWindow()
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(4, 4, 4, 4);
-    top->addWidget(DBNavigator);
+    auto* navigator = new QHBoxLayout;
+    navigator->setSpacing(0);
+    for (QToolButton* button : buttons)
+        navigator->addWidget(button);
+    top->addLayout(navigator);
     top->addSpacing(8);
     top->addWidget(btnOK);
     top->addStretch(1);
@@ -243,8 +297,9 @@ void DatesDialog::SizeGrids()
     const int daysWidth = std::max(DesignColumnWidth,
         text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS")))) + ButtonSize
             + CellPadding);
-    grdCalendar->SetColumns({ { "FromDate", "From Date", dateWidth },
-        { "ToDate", "To Date", dateWidth }, { "GameDays", "Game Days", daysWidth } });
+    grdCalendar->setColumnWidth(FromDateColumn, dateWidth);
+    grdCalendar->setColumnWidth(ToDateColumn, dateWidth);
+    grdCalendar->setColumnWidth(GameDaysColumn, daysWidth);
 
     int dayWidth = DesignDayWidth;
     for (int day = 1; day <= 7; ++day)
@@ -285,22 +340,82 @@ void DatesDialog::PrepareToShow()
     // The date style may have changed since the last showing.
     SizeGrids();
     grdCalendar->setFocus(Qt::OtherFocusReason);
-    if (m_data.CalendarData.RecordCount() == 0)
+    if (m_data.Calendar.Empty())
         AddPeriod();
-    PlaceCellEditor();
+    ShowCurrentRow();
+}
+
+void DatesDialog::Run(const std::function<void()>& step)
+{
+    // The view follows the presenter's row afterwards, not while the rows change.
+    m_following = true;
+    RunShowingErrors(&m_prompt, step);
+    m_following = false;
+    ShowCurrentRow();
 }
 
 void DatesDialog::AddPeriod()
 {
-    RunShowingErrors(&m_prompt, [this] { m_editing.AddPeriod(); });
+    Run([this] { m_editing.AddPeriod(); });
 }
 
-void DatesDialog::DBNavigatorClick(TNavigateBtn button)
+void DatesDialog::PostRow()
 {
-    // The navigator's own row is dropped when the period is added; a refused insert (a full
-    // calendar) has said so already.
-    if (button == nbInsert && m_data.CalendarData.State() == TDataSetState::Insert)
-        AddPeriod();
+    Run([this] { m_editing.Post(); });
+}
+
+void DatesDialog::CancelRow()
+{
+    Run([this] { m_editing.Cancel(); });
+}
+
+void DatesDialog::DeleteRow()
+{
+    if (m_data.Calendar.Empty() || !m_prompt.ConfirmOkCancel(DeleteRecordQuestion))
+        return;
+    Run([this] { m_editing.Delete(); });
+}
+
+void DatesDialog::MoveTo(int row)
+{
+    if (row >= 0 && row < m_data.Calendar.Count())
+        Run([this, row] { m_editing.SetCurrentRow(row); });
+}
+
+void DatesDialog::ViewRowChanged(int row)
+{
+    // Leaving a row posts its edit; a refused post keeps the view on it.
+    if (!m_following && row >= 0)
+        Run([this, row] { m_editing.SetCurrentRow(row); });
+}
+
+void DatesDialog::ShowCurrentRow()
+{
+    const int row = m_editing.CurrentRow();
+    const QModelIndex current = grdCalendar->currentIndex();
+    if (row >= 0 && current.row() != row) {
+        m_following = true;
+        grdCalendar->setCurrentIndex(
+            m_calendar->index(row, current.isValid() ? current.column() : FromDateColumn));
+        m_following = false;
+    }
+    m_calendar->CurrentRowChanged();
+    UpdateButtons();
+    PlaceCellEditor();
+}
+
+void DatesDialog::UpdateButtons()
+{
+    const int row = m_editing.CurrentRow();
+    const int count = m_data.Calendar.Count();
+    btnFirst->setEnabled(row > 0);
+    btnPrior->setEnabled(row > 0);
+    btnNext->setEnabled(row >= 0 && row < count - 1);
+    btnLast->setEnabled(row >= 0 && row < count - 1);
+    btnInsert->setEnabled(true);
+    btnDelete->setEnabled(count > 0);
+    btnPost->setEnabled(m_editing.Editing());
+    btnCancel->setEnabled(m_editing.Editing());
 }
 
 void DatesDialog::PlaceCellEditor()
@@ -309,9 +424,7 @@ void DatesDialog::PlaceCellEditor()
         return;
     m_placing = true;
     const QModelIndex current = grdCalendar->currentIndex();
-    ScheduleDocument& tallies = m_data;
-    if (!current.isValid() || tallies.CalendarData.RowCount() == 0
-        || current.row() != grdCalendar->Model()->CurrentRow()) {
+    if (!current.isValid() || m_data.Calendar.Empty() || current.row() != m_editing.CurrentRow()) {
         DateTimePicker->hide();
         BitBtn->hide();
         m_placing = false;
@@ -327,7 +440,7 @@ void DatesDialog::PlaceCellEditor()
         BitBtn->raise();
     } else {
         BitBtn->hide();
-        const int id = tallies.CalendarID->AsInteger();
+        const int id = m_data.Calendar[current.row()].ID;
         // A date being picked stays as it is while the picker is over the same cell.
         if (!InPicker(QApplication::focusWidget()) || id != m_pickerID
             || current.column() != m_pickerColumn)
@@ -344,30 +457,32 @@ void DatesDialog::PlaceCellEditor()
 
 void DatesDialog::DatePickerLeft()
 {
-    ScheduleDocument& tallies = m_data;
-    if (tallies.CalendarData.RowCount() == 0 || m_pickerColumn < FromDateColumn
-        || m_pickerColumn > ToDateColumn || tallies.CalendarID->AsInteger() != m_pickerID)
+    const int row = m_editing.CurrentRow();
+    if (row < 0 || m_pickerColumn < FromDateColumn || m_pickerColumn > ToDateColumn
+        || m_data.Calendar[row].ID != m_pickerID)
         return;
     const bool fromDate = m_pickerColumn == FromDateColumn;
     const DateTime picked = FromQDate(DateTimePicker->date());
     // Looking at a date changes nothing: only a new date puts the row into edit.
-    if ((fromDate ? tallies.CalendarFromDate : tallies.CalendarToDate)->AsDateTime() == picked)
+    const CalendarRow shown = m_editing.ShownRow(row);
+    if ((fromDate ? shown.FromDate : shown.ToDate) == picked)
         return;
     RunShowingErrors(&m_prompt, [&] { m_editing.SetPeriodDate(fromDate, picked); });
+    UpdateButtons();
 }
 
 void DatesDialog::EditPlayingDays()
 {
-    ScheduleDocument& tallies = m_data;
-    if (tallies.CalendarData.RowCount() == 0)
+    if (m_data.Calendar.Empty())
         return;
     m_editing.BeginGameDays();
     const bool accepted = m_playingDays->Execute(m_editing.EditPeriod());
     RunShowingErrors(&m_prompt, [&] { m_editing.EndGameDays(accepted); });
     BitBtn->hide();
-    const int row = grdCalendar->Model()->CurrentRow();
+    UpdateButtons();
+    const int row = m_editing.CurrentRow();
     if (row >= 0)
-        grdCalendar->setCurrentIndex(grdCalendar->Model()->index(row, FromDateColumn));
+        grdCalendar->setCurrentIndex(m_calendar->index(row, FromDateColumn));
     grdCalendar->setFocus(Qt::OtherFocusReason);
 }
 
@@ -396,15 +511,18 @@ bool DatesDialog::CalendarKeyPressed(QKeyEvent* event)
             return false;
         EditPlayingDays();
         return true;
-    case Qt::Key_Delete: {
+    case Qt::Key_Delete:
         // The grid only browses, so deleting, confirmed, is done here.
-        TMemDataSet& calendar = m_data.CalendarData;
-        if (modifiers != Qt::ControlModifier || calendar.RowCount() == 0)
+        if (modifiers != Qt::ControlModifier || m_data.Calendar.Empty())
             return false;
-        if (m_prompt.ConfirmOkCancel(DeleteRecordQuestion))
-            RunShowingErrors(&m_prompt, [&calendar] { calendar.Delete(); });
+        DeleteRow();
         return true;
-    }
+    case Qt::Key_Escape:
+        // Escape drops an edit; without one it closes the window.
+        if (!m_editing.Editing())
+            return false;
+        CancelRow();
+        return true;
     default:
         return false;
     }
@@ -422,10 +540,9 @@ bool DatesDialog::eventFilter(QObject* watched, QEvent* event)
 
 void DatesDialog::MayClose()
 {
-    TMemDataSet& calendar = m_data.CalendarData;
-    if (Pending(calendar) && !RunShowingErrors(&m_prompt, [&calendar] { calendar.Post(); }))
-        // Closing is always allowed: a row the table refuses goes.
-        RunShowingErrors(&m_prompt, [&calendar] { calendar.Cancel(); });
+    if (m_editing.Editing() && !RunShowingErrors(&m_prompt, [this] { m_editing.Post(); }))
+        // Closing is always allowed: a row the calendar refuses goes.
+        RunShowingErrors(&m_prompt, [this] { m_editing.Cancel(); });
     m_editing.Close();
 }
 

@@ -34,14 +34,14 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
-    for (TMemDataSet* t :
-        { &Data.LocationsData, &Data.TeamsData, &Data.PreferencesData, &Data.CalendarData }) {
+    for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.PreferencesData }) {
         EXPECT_TRUE(t->Active()) << t->Name();
         EXPECT_EQ(t->RecordCount(), 0) << t->Name();
     }
     EXPECT_TRUE(Data.PlayingDates.Empty());
     EXPECT_EQ(Data.Schedule.Count(), 0);
     EXPECT_TRUE(Data.Times.Empty());
+    EXPECT_TRUE(Data.Calendar.Empty());
     EXPECT_FALSE(Data.TimesChanged);
     EXPECT_FALSE(Data.Modified);
     EXPECT_FALSE(Data.TeamsChanged);
@@ -269,8 +269,8 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         EXPECT_THROW(second.AppendTime("0:00"), OperationCancelled);
 
         // The data-aware controls and the filter show a table's errors through its document.
-        for (TMemDataSet* table : { &second.LocationsData, &second.TeamsData,
-                 &second.PreferencesData, &second.CalendarData }) {
+        for (TMemDataSet* table :
+            { &second.LocationsData, &second.TeamsData, &second.PreferencesData }) {
             EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
         }
         EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
@@ -302,9 +302,7 @@ TEST_F(DataModule, MidnightPlayingTimesAreNamed)
     Data.Periods().EditPeriod()->SetTimeCount(2);
     Data.Periods().EditPeriod()->Times(1) = EncodeTime(17, 0, 0, 0);
     Data.Periods().EditPeriod()->Times(2) = 0;
-    Data.CalendarData.Append();
-    Data.PeriodToRecord(*Data.Periods().EditPeriod());
-    Data.CalendarData.Post();
+    Data.AppendEditPeriod();
     Data.Periods().FreeEditPeriod();
     EXPECT_EQ(MidnightPlayingTimeProblem(Data),
         "The playing dates from 06 Mar 2004 to 13 Mar 2004 have a playing time at midnight "
@@ -419,9 +417,7 @@ protected:
             for (int t = 0; t <= 1; ++t)
                 if (p.GameCounts(d, t) > 0)
                     p.GameDays.Include(d);
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        Data.AppendEditPeriod();
     }
 
     // Slots as "key=count".
@@ -453,16 +449,21 @@ TEST_F(Calendar, RowsFileTheirPeriodAndBuildThePlayingDates)
     // Saturdays 6 and 13 March 2004, two games each at 17:00.
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 13), 2);
     EXPECT_EQ(Data.Periods().Count(), 1);
-    ASSERT_NE(Data.CurrentPeriod(), nullptr);
-    EXPECT_EQ(Data.CurrentPeriod()->ID, Data.CalendarID->AsInteger());
-    EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
+    ASSERT_EQ(Data.Calendar.Count(), 1);
+    ASSERT_NE(Data.PeriodOfRow(0), nullptr);
+    EXPECT_EQ(Data.PeriodOfRow(0)->ID, Data.Calendar[0].ID);
+    EXPECT_EQ(Data.Calendar[0].GameDays, "Sa");
+    EXPECT_EQ(Data.Calendar[0].FromDate, Date(2004, 3, 6));
+    EXPECT_EQ(Data.Calendar[0].ToDate, Date(2004, 3, 13));
     EXPECT_EQ(Slots(), (Strings { "200403061700=2", "200403131700=2" }));
     EXPECT_EQ(Data.GameTimes()->Total(), 4);
     EXPECT_EQ(PlayingDays(), (Strings { "Sat 2004-03-06", "Sat 2004-03-13" }));
     EXPECT_TRUE(Data.Modified);
 
-    Data.CalendarData.First();
-    Data.CalendarData.Delete();
+    Data.Modified = false;
+    Data.DeleteCalendarRow(0);
+    EXPECT_TRUE(Data.Calendar.Empty());
+    EXPECT_TRUE(Data.Modified);
     EXPECT_EQ(Data.Periods().Count(), 0);
     EXPECT_EQ(Data.GameTimes()->Total(), 0);
     EXPECT_TRUE(Data.PlayingDates.Empty());
@@ -531,20 +532,59 @@ TEST_F(Calendar, NextPeriodFollowsThePeriodThatStartsLast)
     AddPeriod(Date(2004, 3, 1), Date(2004, 3, 7), 1);
     AddPeriod(Date(2004, 2, 1), Date(2004, 2, 14), 1);
     EXPECT_EQ(Data.NextPeriodDate, Date(2004, 3, 8));
-    Data.CalendarData.Append();
-    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), Date(2004, 3, 8));
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 8));
-    Data.CalendarData.Cancel();
+    // Kept in the order of their from dates.
+    ASSERT_EQ(Data.Calendar.Count(), 2);
+    EXPECT_EQ(Data.Calendar[0].FromDate, Date(2004, 2, 1));
+    EXPECT_EQ(Data.Calendar[1].FromDate, Date(2004, 3, 1));
+}
+
+// The rows stay in the order of their from dates, equal dates in the order they were added,
+// through additions and posts; every period follows its row.
+TEST_F(Calendar, RowsKeepTheOrderOfTheirFromDatesThenKeys)
+{
+    const DateTime day = Date(2004, 3, 1);
+    for (const int offset : { 7, 0, 7, 3 })
+        AddPeriod(day + offset, day + offset, 1);
+    const auto order = [this] {
+        std::vector<int> ids;
+        for (const CalendarRow& row : Data.Calendar)
+            ids.push_back(row.ID);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<int> { 2, 4, 1, 3 }));
+
+    struct Case {
+        int row; // the row posted
+        int fromOffset;
+        std::vector<int> order;
+    };
+    for (const Case& c : {
+             Case { 0, 10, { 4, 1, 3, 2 } }, // the latest start goes last
+             Case { 3, 7, { 4, 1, 2, 3 } }, // an equal start goes by key
+             Case { 2, -1, { 2, 4, 1, 3 } }, // the earliest goes first
+         }) {
+        CalendarRow edited = Data.Calendar[c.row];
+        edited.FromDate = day + c.fromOffset;
+        edited.ToDate = day + 20;
+        const int at = Data.PostCalendarRow(c.row, edited);
+        EXPECT_EQ(order(), c.order) << c.row << " from " << c.fromOffset;
+        EXPECT_EQ(Data.Calendar[at].ID, edited.ID);
+        for (int row = 0; row < Data.Calendar.Count(); ++row)
+            ASSERT_EQ(Data.PeriodOfRow(row)->ID, Data.Calendar[row].ID);
+    }
+    EXPECT_EQ(Data.NextPeriodDate, day + 7 + 1) << "the day after the last row ends";
 }
 
 TEST_F(Calendar, TypedYearsFoldIntoTheAcceptedRange)
 {
     AddPeriod(Date(2004, 3, 6), Date(2004, 3, 6), 1);
-    Data.CalendarData.Edit();
-    Data.CalendarToDate->SetAsDateTime(Date(1905, 3, 20));
-    EXPECT_EQ(Data.CalendarToDate->DisplayText(), DateToText(Date(2005, 3, 20), Data.Formats));
-    Data.CalendarData.Post();
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2005, 3, 20));
+    EXPECT_EQ(
+        Data.CalendarDateText(Date(1905, 3, 20)), DateToText(Date(2005, 3, 20), Data.Formats));
+    EXPECT_EQ(Data.CalendarDateText(0), "");
+    CalendarRow edited = Data.Calendar[0];
+    edited.ToDate = Date(1905, 3, 20);
+    Data.PostCalendarRow(0, edited);
+    EXPECT_EQ(Data.Calendar[0].ToDate, Date(2005, 3, 20));
 }
 
 TEST_F(Calendar, AHundredthPeriodIsRefusedBeforeAnythingChanges)
@@ -552,9 +592,9 @@ TEST_F(Calendar, AHundredthPeriodIsRefusedBeforeAnythingChanges)
     for (int i = 0; i < PeriodList::MaxPeriods; ++i)
         AddPeriod(Date(2004, 1, 1) + i * 7, Date(2004, 1, 1) + i * 7, 1);
     ASSERT_EQ(Data.Periods().Count(), 99);
-    EXPECT_THROW(Data.CalendarData.Append(), OperationCancelled);
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 99);
+    EXPECT_THROW(Data.AddCalendarRow(Date(2010, 1, 1), Date(2010, 1, 1), ""), OperationCancelled);
+    EXPECT_EQ(Data.Calendar.Count(), 99);
+    EXPECT_EQ(Data.Periods().Count(), 99);
     EXPECT_EQ(User.Prompts.Errors().back(), CalendarFullMessage);
 }
 
@@ -582,9 +622,7 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     Data.Periods().EditPeriod()->ToDate = Date(2004, 3, 13);
     Data.Periods().EditPeriod()->SetTimeCount(1);
     Data.Periods().EditPeriod()->Times(1) = EncodeTime(17, 0, 0, 0);
-    Data.CalendarData.Append();
-    Data.PeriodToRecord(*Data.Periods().EditPeriod());
-    Data.CalendarData.Post();
+    Data.AppendEditPeriod();
     Data.Periods().FreeEditPeriod();
     Data.Games.TeamCount = 2;
     Data.Games.GamesPerRound = 1;
@@ -620,7 +658,9 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
     EXPECT_EQ(Data.FTeam->AsString(), "A"); // the cursor where it stood
     EXPECT_EQ(Data.Games.TeamName(2), "B");
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 1);
+    ASSERT_EQ(Data.Calendar.Count(), 1);
+    EXPECT_EQ(Data.Calendar[0].FromDate, Date(2004, 3, 6));
+    EXPECT_EQ(Data.PeriodOfRow(0)->ID, Data.Calendar[0].ID);
     EXPECT_EQ(Data.Periods().Count(), periods);
     EXPECT_EQ(Data.GameTimes() ? Data.GameTimes()->Count() : -1, slots);
     EXPECT_EQ(Data.Games.RoundCount, 1);

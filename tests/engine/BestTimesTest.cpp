@@ -57,9 +57,7 @@ protected:
             for (std::size_t k = 0; k < places.size(); ++k)
                 p.GameCounts(day, static_cast<int>(k) + 1) = places[k];
         }
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        Data.AppendEditPeriod();
         Data.Periods().FreeEditPeriod();
     }
 

@@ -106,9 +106,7 @@ protected:
                     p.GameDays.Include(day);
             }
         }
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        Data.AppendEditPeriod();
     }
 
     void SetMoment(int round, int game, DateTime date, DateTime time)

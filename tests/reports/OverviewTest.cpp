@@ -144,9 +144,7 @@ TEST_F(OverviewReport, WholeReport)
     p.Times(1) = EncodeTime(17, 0, 0, 0);
     p.GameCounts(7, 1) = 1;
     p.GameDays.Include(7);
-    Data.CalendarData.Append();
-    Data.PeriodToRecord(p);
-    Data.CalendarData.Post();
+    Data.AppendEditPeriod();
 
     Data.Games.TeamCount = 2;
     Data.Games.GamesPerRound = 1;

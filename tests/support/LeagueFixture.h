@@ -46,12 +46,7 @@ protected:
         return p;
     }
     // Adds the period being edited to the calendar.
-    void RecordPeriod()
-    {
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(*Data.Periods().EditPeriod());
-        Data.CalendarData.Post();
-    }
+    void RecordPeriod() { Data.AppendEditPeriod(); }
 
     // Saturdays from 6 March 2004, perSaturday games at 17:00 on each.
     void Saturdays(int weeks, int perSaturday)

@@ -1,3 +1,4 @@
+#include "base/TextUtils.h"
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTimeList.h"
@@ -7,12 +8,13 @@
 #include "support/qt/InstalledStore.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
+#include "ui/CalendarModel.h"
 #include "ui/DatesDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/ProgressWindow.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
@@ -132,13 +134,19 @@ protected:
             if (saturdays > 0)
                 p.GameDays.Include(7);
         }
-        Data.CalendarData.Append();
-        Data.PeriodToRecord(p);
-        Data.CalendarData.Post();
+        Data.AppendEditPeriod();
     }
     QModelIndex CalendarCell(int row, int column)
     {
-        return Form.grdCalendar->Model()->index(row, column);
+        return Form.grdCalendar->model()->index(row, column);
+    }
+    // The current row as the window shows it, and its period.
+    CalendarRow Current() { return Form.Editing().ShownRow(Form.Editing().CurrentRow()); }
+    CalendarPeriod* CurrentPeriod() { return Data.PeriodOfRow(Form.Editing().CurrentRow()); }
+    bool Editing() { return Form.Editing().Editing(); }
+    QString RowTitle(int row)
+    {
+        return Form.grdCalendar->model()->headerData(row, Qt::Vertical).toString();
     }
 
     DatesDialog Form { Data, User.Prompts };
@@ -148,20 +156,24 @@ TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
 {
     EXPECT_EQ(Form.windowTitle(), "Dates");
     EXPECT_EQ(Form.property("helpContext").toInt(), 43);
-    const TDataSetModel& calendar = *Form.grdCalendar->Model();
+    const QAbstractItemModel& calendar = *Form.grdCalendar->model();
     ASSERT_EQ(calendar.columnCount(), 3);
-    EXPECT_EQ(calendar.ColumnTitle(0), "From Date");
-    EXPECT_EQ(calendar.ColumnTitle(1), "To Date");
-    EXPECT_EQ(calendar.ColumnTitle(2), "Game Days");
+    EXPECT_EQ(calendar.headerData(0, Qt::Horizontal).toString(), "From Date");
+    EXPECT_EQ(calendar.headerData(1, Qt::Horizontal).toString(), "To Date");
+    EXPECT_EQ(calendar.headerData(2, Qt::Horizontal).toString(), "Game Days");
+    EXPECT_EQ(Form.grdCalendar->editTriggers(), QAbstractItemView::NoEditTriggers);
     ASSERT_EQ(Form.grdDates->model()->columnCount(), 2);
     EXPECT_EQ(Form.grdDates->model()->headerData(1, Qt::Horizontal).toString(), "Game Dates");
     EXPECT_EQ(Form.grdDates->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     Show(Form);
-    ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), TestClock::Today());
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), TestClock::Today());
+    ASSERT_EQ(Data.Calendar.Count(), 1);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Data.Calendar[0].FromDate, TestClock::Today());
+    EXPECT_EQ(Data.Calendar[0].ToDate, TestClock::Today());
+    EXPECT_EQ(calendar.data(CalendarCell(0, 0)).toString(),
+        QString::fromStdString(DateToText(TestClock::Today(), Data.Formats)));
+    EXPECT_EQ(RowTitle(0), QString(QChar(0x25BA)));
     EXPECT_EQ(Data.Periods().Count(), 1);
     EXPECT_EQ(QApplication::focusWidget(), Form.grdCalendar);
 
@@ -178,7 +190,7 @@ TEST_F(DatesWindow, AnEmptyCalendarGetsOnePeriodDatedTodayWhenTheWindowOpens)
     // Opening again on a calendar with a period adds nothing.
     Form.accept();
     Show(Form);
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 1);
+    EXPECT_EQ(Data.Calendar.Count(), 1);
     Form.accept();
     EXPECT_FALSE(Form.CalendarChanged()) << "a period without games changes no playing date";
 }
@@ -187,35 +199,61 @@ TEST_F(DatesWindow, APeriodInsertedAfterOneEndingOn31March2004StartsAndEndsOn1Ap
 {
     AddPeriodRow(Date(2004, 3, 1), Date(2004, 3, 31), 2);
     Show(Form);
-    ASSERT_EQ(Data.CalendarData.RecordCount(), 1);
+    ASSERT_EQ(Data.Calendar.Count(), 1);
 
     QTest::keyClick(Form.grdCalendar, Qt::Key_Insert);
-    ASSERT_EQ(Data.CalendarData.RecordCount(), 2);
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CalendarData.RecNo(), 2);
-    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), Date(2004, 4, 1));
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 4, 1));
-    EXPECT_EQ(Data.CalendarGameDays->AsString(), "");
+    ASSERT_EQ(Data.Calendar.Count(), 2);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Form.Editing().CurrentRow(), 1);
+    EXPECT_EQ(Current().FromDate, Date(2004, 4, 1));
+    EXPECT_EQ(Current().ToDate, Date(2004, 4, 1));
+    EXPECT_EQ(Current().GameDays, "");
     EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+    EXPECT_EQ(RowTitle(0), "");
+    EXPECT_EQ(RowTitle(1), QString(QChar(0x25BA)));
     EXPECT_EQ(Form.DateTimePicker->date(), QDate(2004, 4, 1));
     // The new period starts without games, whatever the last edit left behind.
-    ASSERT_NE(Data.CurrentPeriod(), nullptr);
-    EXPECT_TRUE(Data.CurrentPeriod()->GameDays.Empty());
+    ASSERT_NE(CurrentPeriod(), nullptr);
+    EXPECT_TRUE(CurrentPeriod()->GameDays.Empty());
 
-    // One click on the navigator's insert adds one period, the next day.
-    QTest::mouseClick(Form.DBNavigator->Button(nbInsert), Qt::LeftButton);
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 3);
+    // One click on the insert button adds one period, the next day.
+    QTest::mouseClick(Form.btnInsert, Qt::LeftButton);
+    EXPECT_EQ(Data.Calendar.Count(), 3);
     EXPECT_EQ(Data.Periods().Count(), 3);
-    EXPECT_EQ(Data.CalendarFromDate->AsDateTime(), Date(2004, 4, 2));
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Current().FromDate, Date(2004, 4, 2));
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 2);
+    EXPECT_FALSE(Editing());
 
-    // Ctrl+Delete asks, then deletes.
+    // The move buttons, with the navigator's tooltips.
+    const std::vector<std::pair<QToolButton*, const char*>> buttons {
+        { Form.btnFirst, "First record" }, { Form.btnPrior, "Prior record" },
+        { Form.btnNext, "Next record" }, { Form.btnLast, "Last record" },
+        { Form.btnInsert, "Insert record" }, { Form.btnDelete, "Delete record" },
+        { Form.btnPost, "Post edit" }, { Form.btnCancel, "Cancel edit" }
+    };
+    for (const auto& [button, tip] : buttons)
+        EXPECT_EQ(button->toolTip(), tip);
+    EXPECT_FALSE(Form.btnNext->isEnabled());
+    EXPECT_FALSE(Form.btnPost->isEnabled());
+    QTest::mouseClick(Form.btnFirst, Qt::LeftButton);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 0);
+    EXPECT_FALSE(Form.btnPrior->isEnabled());
+    QTest::mouseClick(Form.btnNext, Qt::LeftButton);
+    EXPECT_EQ(Form.Editing().CurrentRow(), 1);
+    QTest::mouseClick(Form.btnLast, Qt::LeftButton);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 2);
+    QTest::mouseClick(Form.btnPrior, Qt::LeftButton);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+
+    // Ctrl+Delete asks, then deletes the current row.
     User.Prompts.Script({ false, true });
     QTest::keyClick(Form.grdCalendar, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 3);
+    EXPECT_EQ(Data.Calendar.Count(), 3);
     QTest::keyClick(Form.grdCalendar, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(Data.CalendarData.RecordCount(), 2);
+    ASSERT_EQ(Data.Calendar.Count(), 2);
+    EXPECT_EQ(Data.Calendar[1].FromDate, Date(2004, 4, 2));
     EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
     Form.accept();
 }
 
@@ -231,19 +269,24 @@ TEST_F(DatesWindow, APickedDateReachesItsRowAndPeriodWhenThePickerIsLeft)
     QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
     ASSERT_TRUE(InPicker(Form));
     Form.DateTimePicker->setDate(QDate(2004, 4, 3)); // as its calendar pop-up does
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse)
-        << "nothing is written while picking";
+    EXPECT_FALSE(Editing()) << "nothing is written while picking";
     Form.grdCalendar->setFocus(Qt::MouseFocusReason);
 
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 4, 3));
-    EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 4, 3));
+    EXPECT_TRUE(Editing());
+    EXPECT_EQ(Current().ToDate, Date(2004, 4, 3));
+    EXPECT_EQ(Form.grdCalendar->model()->data(CalendarCell(0, 1)).toString(),
+        QString::fromStdString(DateToText(Date(2004, 4, 3), Data.Formats)));
+    EXPECT_EQ(RowTitle(0), "I");
+    EXPECT_TRUE(Form.btnPost->isEnabled());
+    EXPECT_EQ(Data.Calendar[0].ToDate, Date(2004, 3, 27)) << "posted later";
+    EXPECT_EQ(CurrentPeriod()->ToDate, Date(2004, 4, 3));
     EXPECT_EQ(Data.PlayingDates.Count(), 4) << "the post rebuilds the dates, later";
 
     // OK posts the row: five Saturdays now.
     QTest::mouseClick(Form.btnOK, Qt::LeftButton);
     EXPECT_FALSE(Form.isVisible());
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Data.Calendar[0].ToDate, Date(2004, 4, 3));
     EXPECT_EQ(Data.PlayingDates.Count(), 5);
     EXPECT_TRUE(Form.CalendarChanged());
 }
@@ -262,9 +305,9 @@ TEST_F(DatesWindow, AToDateBeforeTheFromDateIsRefusedNamingThePeriod)
     ASSERT_EQ(User.Prompts.Errors().size(), 1u);
     EXPECT_EQ(User.Prompts.Errors().back(),
         PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1), Data.Formats));
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CalendarToDate->AsDateTime(), Date(2004, 3, 27));
-    EXPECT_EQ(Data.CurrentPeriod()->ToDate, Date(2004, 3, 27));
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Current().ToDate, Date(2004, 3, 27));
+    EXPECT_EQ(CurrentPeriod()->ToDate, Date(2004, 3, 27));
     EXPECT_EQ(Data.PlayingDates.Count(), 4) << "the four Saturdays stay";
     EXPECT_FALSE(Form.CalendarChanged());
 }
@@ -296,16 +339,19 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     });
     QTest::keyClick(Form.grdCalendar, Qt::Key_F4);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Edit);
-    EXPECT_EQ(Data.CalendarGameDays->AsString(), "Sa");
-    const CalendarPeriod& period = *Data.CurrentPeriod();
+    EXPECT_TRUE(Editing());
+    EXPECT_EQ(Current().GameDays, "Sa");
+    EXPECT_EQ(Form.grdCalendar->model()->data(CalendarCell(0, 2)).toString(), "Sa");
+    const CalendarPeriod& period = *CurrentPeriod();
     EXPECT_EQ(period.TimeCount, 2);
     EXPECT_EQ(period.Times(2), EncodeTime(18, 30, 0, 0));
     EXPECT_EQ(period.GameCounts(7, 1), 2);
     EXPECT_EQ(period.GameCounts(7, 2), 2);
     EXPECT_FALSE(Form.BitBtn->isVisible());
     EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 0) << "back in the first column";
-    Form.DBNavigator->BtnClick(nbPost);
+    QTest::mouseClick(Form.btnPost, Qt::LeftButton);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Data.Calendar[0].GameDays, "Sa");
     EXPECT_EQ(Data.GameTimes()->Total(), 16);
     EXPECT_EQ(Data.PlayingDates.Count(), 4);
 
@@ -320,11 +366,95 @@ TEST_F(DatesWindow, TheGameDaysButtonStoresThePlayingDaysOnOkOnly)
     });
     QTest::mouseClick(Form.BitBtn, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(Data.CalendarData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 1), 2);
-    EXPECT_EQ(Data.CurrentPeriod()->GameCounts(7, 2), 2);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(CurrentPeriod()->GameCounts(7, 1), 2);
+    EXPECT_EQ(CurrentPeriod()->GameCounts(7, 2), 2);
     EXPECT_EQ(Data.GameTimes()->Total(), 16);
     Form.accept();
+}
+
+// The calendar's model keeps Qt's rules while rows are added, edited, moved by a post and
+// deleted, and the view stays on the row the user chose.
+TEST_F(DatesWindow, APostedRowTakesItsPlaceAndTheViewStaysOnTheRowChosen)
+{
+    QAbstractItemModelTester tester(
+        Form.Calendar(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    AddPeriodRow(Date(2004, 3, 6), Date(2004, 3, 27), 2);
+    Show(Form);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Insert);
+    ASSERT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+
+    // The new row starts before the first: leaving it puts it first.
+    QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
+    ASSERT_TRUE(InPicker(Form));
+    Form.DateTimePicker->setDate(QDate(2004, 2, 7));
+    Form.grdCalendar->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(Editing());
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Up);
+    EXPECT_FALSE(Editing());
+    ASSERT_EQ(Data.Calendar.Count(), 2);
+    EXPECT_EQ(Data.Calendar[0].FromDate, Date(2004, 2, 7));
+    EXPECT_EQ(Data.Calendar[0].ToDate, Date(2004, 3, 28));
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+    EXPECT_EQ(Current().FromDate, Date(2004, 3, 6)) << "the row moved to";
+    EXPECT_EQ(Form.DateTimePicker->date(), QDate(2004, 3, 6));
+    EXPECT_EQ(RowTitle(1), QString(QChar(0x25BA)));
+    EXPECT_EQ(Data.PlayingDates.Count(), 4) << "the new period has no games yet";
+
+    User.Prompts.Script({ true });
+    QTest::mouseClick(Form.btnDelete, Qt::LeftButton);
+    ASSERT_EQ(Data.Calendar.Count(), 1);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 0);
+    EXPECT_EQ(Data.PlayingDates.Count(), 0);
+    Form.accept();
+    Data.ResetDocument();
+    EXPECT_EQ(Form.grdCalendar->model()->rowCount(), 0);
+}
+
+TEST_F(DatesWindow, ARefusedRowKeepsTheViewAndCancelTakesTheEditBack)
+{
+    AddPeriodRow(Date(2004, 3, 6), Date(2004, 3, 27), 2);
+    AddPeriodRow(Date(2004, 4, 3), Date(2004, 4, 24), 2);
+    Show(Form);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Right);
+    QTest::keyClick(Form.grdCalendar, Qt::Key_F2);
+    ASSERT_TRUE(InPicker(Form));
+    Form.DateTimePicker->setDate(QDate(2004, 3, 1));
+    Form.grdCalendar->setFocus(Qt::MouseFocusReason);
+
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Down);
+    ASSERT_EQ(User.Prompts.Errors().size(), 1u);
+    EXPECT_EQ(User.Prompts.Errors().back(),
+        PeriodBackwardsMessage(Date(2004, 3, 6), Date(2004, 3, 1), Data.Formats));
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 0);
+    EXPECT_TRUE(Editing());
+    EXPECT_EQ(RowTitle(0), "I");
+
+    // The cancel button drops the edit; the period takes its dates back.
+    QTest::mouseClick(Form.btnCancel, Qt::LeftButton);
+    EXPECT_FALSE(Editing());
+    EXPECT_EQ(Current().ToDate, Date(2004, 3, 27));
+    EXPECT_EQ(CurrentPeriod()->ToDate, Date(2004, 3, 27));
+    EXPECT_FALSE(Form.btnCancel->isEnabled());
+
+    // So does Escape, which closes the window only when nothing is edited.
+    Form.DateTimePicker->setFocus(Qt::OtherFocusReason);
+    Form.DateTimePicker->setDate(QDate(2004, 3, 20));
+    Form.grdCalendar->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(Editing());
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Escape);
+    EXPECT_FALSE(Editing());
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Current().ToDate, Date(2004, 3, 27));
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Down);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().row(), 1);
+    // Tab moves along the row's cells, as in the other grids.
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Tab);
+    EXPECT_EQ(Form.grdCalendar->currentIndex().column(), 2);
+    EXPECT_TRUE(Form.BitBtn->isVisible());
+    QTest::keyClick(Form.grdCalendar, Qt::Key_Escape);
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(User.Prompts.Errors().size(), 1u);
 }
 
 class PlayingDaysDialogTest : public DocumentFixture {
@@ -522,7 +652,7 @@ protected:
     // No games at 18:30 in the first period.
     static void NoLateGamesInTheFirstPeriod(DatesDialog& form)
     {
-        form.grdCalendar->setCurrentIndex(form.grdCalendar->Model()->index(0, 2));
+        form.grdCalendar->setCurrentIndex(form.grdCalendar->model()->index(0, 2));
         PlayingDaysDialog& dialog = *form.PlayingDays();
         WhenShown(dialog, [&dialog] {
             GoTo(dialog, 2, 6);

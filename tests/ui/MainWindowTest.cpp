@@ -693,7 +693,6 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
         { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
         { "locations", window.locationsDialog->TablesGrid, Data.LocationsData },
         { "team locations", window.teamPreferencesDialog->TablesGrid, Data.PreferencesData },
-        { "calendar", window.datesDialog->grdCalendar, Data.CalendarData },
     };
     for (const auto& [name, grid, table] : grids)
         EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
@@ -703,6 +702,9 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     Data.Schedule.Append(ScheduleRow {});
     Other.Schedule.Clear();
     EXPECT_EQ(window.grdSchedule->model()->rowCount(), 1) << "schedule";
+    Data.AddCalendarRow(EncodeDate(2027, 3, 6), EncodeDate(2027, 3, 6), {});
+    EXPECT_EQ(window.datesDialog->grdCalendar->model()->rowCount(), 1) << "calendar";
+    EXPECT_EQ(Other.Calendar.Count(), 0);
     AddTimes({ "17:00" });
     EXPECT_EQ(window.timesDialog->Model()->rowCount(), 1);
     EXPECT_EQ(Other.Times.Count(), 0);
