@@ -205,7 +205,7 @@ void DatesDialog::BuildWindow()
     // row also holds its grid line.
     QHeaderView& rows = *grdCalendar->verticalHeader();
     rows.setDefaultSectionSize(
-        std::max(rows.defaultSectionSize(), DateTimePicker->sizeHint().height() + 1));
+        std::max(grdCalendar->fontMetrics().height() + 6, DateTimePicker->sizeHint().height() + 1));
 
     // The picker and the button follow the current cell wherever it goes.
     const auto place = [this] { PlaceCellEditor(); };
