@@ -31,7 +31,7 @@ inline void EnterLargestLeague(ScheduleDocument& data)
     for (int t = 1; t <= MaxTeams; ++t)
         AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
     for (int n = 1; n <= 40; ++n)
-        AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
+        data.AppendLocation("Ground " + std::to_string(n));
     for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })
         data.AppendTime(time);
     data.Periods().CreateEditPeriod();
@@ -50,10 +50,7 @@ inline void EnterLargestLeague(ScheduleDocument& data)
         data.AppendEditPeriod();
     }
     for (int t = 1; t <= MaxTeams; ++t) {
-        data.PreferencesData.Append();
-        data.TeamIDPref->SetAsInteger(t);
-        data.LocationIDPref->SetAsInteger((t - 1) % 40 + 1);
-        data.PreferencesData.Post();
+        data.AppendPreference(PreferenceRow { t, (t - 1) % 40 + 1 });
     }
 }
 

@@ -44,7 +44,7 @@ public:
             AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
         m_data.BalanceByeTeam();
         for (int n = 1; n <= locations; ++n)
-            AddRow(m_data.LocationsData, *m_data.FLocation, "Ground " + std::to_string(n));
+            m_data.AppendLocation("Ground " + std::to_string(n));
         const char* times[] = { "10:00", "12:00", "14:00", "16:00" };
         for (const char* time : times)
             m_data.AppendTime(time);

@@ -34,12 +34,9 @@ public:
         if (teams % 2 == 1)
             AddRow(m_data.TeamsData, *m_data.FTeam, ByeTeamName);
         for (int n = 1; n <= locations; ++n)
-            AddRow(m_data.LocationsData, *m_data.FLocation, NumberedName('L', n));
+            m_data.AppendLocation(NumberedName('L', n));
         for (int t = 1; t <= teams; ++t) {
-            m_data.PreferencesData.Append();
-            m_data.TeamIDPref->SetAsInteger(t);
-            m_data.LocationIDPref->SetAsInteger((t - 1) % locations + 1);
-            m_data.PreferencesData.Post();
+            m_data.AppendPreference(PreferenceRow { t, (t - 1) % locations + 1 });
         }
         m_data.Games.Clear();
         m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
@@ -120,7 +117,7 @@ void BM_Reference(benchmark::State& state)
 BestVenuesResult AssignBest(ScheduleDocument& data)
 {
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
-    return AssignBestVenues(data.Games, data.LocationsLookup.Keys(), [&](int team) {
+    return AssignBestVenues(data.Games, data.LocationKeys(), [&](int team) {
         const int key = data.PreferredLocation(teamKeys.at(team - 1));
         return key < 0 ? 0 : key;
     });

@@ -116,7 +116,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
         AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
     data.BalanceByeTeam();
     for (int n = 1; n <= league.Locations; ++n)
-        AddRow(data.LocationsData, *data.FLocation, "Ground " + std::to_string(n));
+        data.AppendLocation("Ground " + std::to_string(n));
     for (int i = 0; i < league.Times; ++i)
         data.AppendTime(TimeNames[static_cast<std::size_t>(i)]);
 
@@ -142,10 +142,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
 
     if (league.TeamLocations) {
         for (int t = 1; t <= league.Teams; ++t) {
-            data.PreferencesData.Append();
-            data.TeamIDPref->SetAsInteger(t);
-            data.LocationIDPref->SetAsInteger((t - 1) % league.Locations + 1);
-            data.PreferencesData.Post();
+            data.AppendPreference(PreferenceRow { t, (t - 1) % league.Locations + 1 });
         }
     }
 }

@@ -121,7 +121,7 @@ RunResult Generate(const League& league, Run run, Row& row)
     const GameStore& games = data->Games;
     row.Teams = games.TeamCount;
     row.Rounds = games.RoundCount;
-    result.Measured = Measure(games, data->LocationsData.RecordCount());
+    result.Measured = Measure(games, data->Locations.Count());
 
     // The engine marks each side's clash; our count must agree with its marks and with the
     // problem handed to the solver, or the optimum would answer another question.

@@ -176,7 +176,7 @@ int RunInfo(const std::vector<std::string>& args)
         std::cout << "Name: " << TerminalText(data.ScheduleName) << '\n'
                   << "Teams: " << data.TeamsData.RecordCount() - byes
                   << (byes ? " and the bye team" : "") << '\n'
-                  << "Locations: " << data.LocationsData.RecordCount() << '\n'
+                  << "Locations: " << data.Locations.Count() << '\n'
                   << "Times: " << data.Times.Count() << '\n'
                   << "Playing dates: " << data.PlayingDates.Count() << '\n'
                   << "Rounds: " << data.Games.RoundCount << '\n'

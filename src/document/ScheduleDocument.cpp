@@ -57,11 +57,8 @@ constexpr int MaxTeamRows = 254;
 ScheduleDocument::ScheduleDocument(const PortSet& ports)
     : m_ports(ports)
 {
-    LocationsSource.DataSet = &LocationsData;
     TeamsSource.DataSet = &TeamsData;
-    PreferencesSource.DataSet = &PreferencesData;
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData })
-        table->ErrorPrompt = &m_ports.Prompt;
+    TeamsData.ErrorPrompt = &m_ports.Prompt;
 
     CreateFields();
     WireEvents();
@@ -81,7 +78,7 @@ void ScheduleDocument::InstallNameSources()
             const auto* text = std::get_if<std::string>(&value);
             return text && !text->empty() ? *text : std::string(" ");
         },
-        [this](int key) { return LocationsLookup.NameOfKey(key); });
+        [this](int key) { return LocationNameOfKey(key); });
 }
 
 ScheduleDocument::~ScheduleDocument()
@@ -109,26 +106,9 @@ void ScheduleDocument::FreeGameTimes()
 
 void ScheduleDocument::CreateFields()
 {
-    LocationsData.SetFieldsDefinitionItems({ "LocationID;14;0;0", "LocationValue;1;40;0" });
-    FlocationID = &LocationsData.AddField("LocationID", ftAutoInc);
-    FLocation = &LocationsData.AddField("LocationValue", ftString, 40);
-
     TeamsData.SetFieldsDefinitionItems({ "TeamID;14;0;0", "TeamValue;1;40;0" });
     FTeamID = &TeamsData.AddField("TeamID", ftAutoInc);
     FTeam = &TeamsData.AddField("TeamValue", ftString, 40);
-
-    // The two stored name fields are never filled; the names shown come from the lookups.
-    PreferencesData.SetFieldsDefinitionItems(
-        { "TeamID;3;0;0", "TeamValue;1;20;0", "LocationID;3;0;0", "LocationValue;1;20;0" });
-    TeamIDPref = &PreferencesData.AddField("TeamID", ftInteger);
-    TeamPref = &PreferencesData.AddLookupField(
-        "TeamValue", 40, TeamsData, "TeamID", "TeamValue", "TeamID");
-    TeamPref->DisplayLabel = "Team";
-    LocationIDPref = &PreferencesData.AddField("LocationID", ftInteger);
-    LocationPref = &PreferencesData.AddLookupField(
-        "LocationValue", 40, LocationsData, "LocationID", "LocationValue", "LocationID");
-    LocationPref->DisplayLabel = "Location";
-    LocationPref->DisplayWidth = 40;
 }
 
 void ScheduleDocument::WireEvents()
@@ -138,12 +118,6 @@ void ScheduleDocument::WireEvents()
     auto teamsModified = [this](TMemDataSet& ds) { PostTeamsModified(ds); };
     auto warning = [this](TMemDataSet& ds) { InvalidateScheduleWarning(ds); };
 
-    LocationsData.AfterInsert = modified;
-    LocationsData.AfterEdit = modified;
-    LocationsData.AfterPost = modified;
-    LocationsData.AfterDelete = modified;
-    LocationsData.BeforeDelete = warning;
-
     TeamsData.BeforeInsert = [this](TMemDataSet& ds) { TeamsDataBeforeInsert(ds); };
     TeamsData.AfterInsert = teamsModified;
     TeamsData.AfterEdit = modified;
@@ -151,25 +125,18 @@ void ScheduleDocument::WireEvents()
     TeamsData.BeforeDelete = warning;
     TeamsData.AfterDelete = teamsModified;
 
-    PreferencesData.BeforeInsert = warning;
-    PreferencesData.BeforeEdit = warning;
-    PreferencesData.BeforeDelete = warning;
-    PreferencesData.AfterInsert = modified;
-    PreferencesData.AfterEdit = modified;
-    PreferencesData.AfterPost = modified;
-    PreferencesData.AfterDelete = modified;
-
     Schedule.SetFilterTest(
         [this](const ScheduleRow& row) { return !ScheduleFilterTest || ScheduleFilterTest(row); });
 }
 
 void ScheduleDocument::ResetDocument()
 {
-    for (TMemDataSet* table : { &LocationsData, &TeamsData, &PreferencesData }) {
-        if (!table->Active())
-            table->Open();
-        table->EmptyTable();
-    }
+    if (!TeamsData.Active())
+        TeamsData.Open();
+    TeamsData.EmptyTable();
+    Locations.Clear();
+    m_lastLocationKey = 0;
+    Preferences.Clear();
     PlayingDates.Clear();
     Schedule.Clear();
     Times.Clear();
@@ -198,10 +165,6 @@ void ScheduleDocument::PostModified(TMemDataSet& dataSet)
     const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         TeamsChanged = true;
-    else if (name == "LocationsData")
-        LocationsChanged = true;
-    else if (name == "PreferencesData")
-        PreferencesChanged = true;
 }
 
 void ScheduleDocument::PostTeamsModified(TMemDataSet&)
@@ -225,10 +188,23 @@ void ScheduleDocument::TeamsDataBeforeInsert(TMemDataSet& dataSet)
 
 void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
 {
-    if (!ScheduleExists)
+    if (AcceptScheduleLoss(dataSet.Name()))
         return;
+    dataSet.Cancel();
+    Abort();
+}
+
+void ScheduleDocument::WarnScheduleLoss(const std::string& listName)
+{
+    if (!AcceptScheduleLoss(listName))
+        Abort();
+}
+
+bool ScheduleDocument::AcceptScheduleLoss(const std::string& name)
+{
+    if (!ScheduleExists)
+        return true;
     std::string reason;
-    const std::string& name = dataSet.Name();
     if (name == "TeamsData")
         reason = "Adding or deleting a team";
     if (Games.GenerateSettings.LocationType == LocationAssignment::Shared) {
@@ -238,14 +214,13 @@ void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
             reason = "Changing team locations when using shared locations";
     }
     if (reason.empty())
-        return;
+        return true;
     if (m_ports.Prompt.WarningOkCancel(
             reason + " will delete all games in the existing schedule")) {
         ScheduleExists = false;
-        return;
+        return true;
     }
-    dataSet.Cancel();
-    Abort();
+    return false;
 }
 
 void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::string& after)
@@ -345,23 +320,6 @@ void ScheduleDocument::ScheduleEnable()
     Schedule.EndBatch();
 }
 
-void ScheduleDocument::RefreshPreferences()
-{
-    const int count = PreferencesData.RecordCount();
-    PreferencesData.First();
-    for (int i = 0; i < count; ++i) {
-        if (VarIsNull(TeamsData.Lookup("TeamID", TeamIDPref->Value(), "TeamID"))) {
-            PreferencesData.Delete();
-            continue;
-        }
-        PreferencesData.Edit(); // recomputes both lookup names
-        if (LocationPref->AsString().empty())
-            LocationIDPref->SetAsInteger(0);
-        PreferencesData.Post();
-        PreferencesData.Next();
-    }
-}
-
 void ScheduleDocument::BalanceByeTeam()
 {
     if (TeamsData.RecordCount() % 2 == 0)
@@ -379,14 +337,6 @@ bool ScheduleDocument::HasByeTeam()
 {
     return !VarIsNull(
         TeamsData.Lookup("TeamValue", TVariant(std::string(ByeTeamName)), "TeamValue"));
-}
-
-int ScheduleDocument::PreferredLocation(int teamID)
-{
-    const TVariant value = PreferencesData.Lookup("TeamID", TVariant(teamID), "LocationID");
-    if (const int* key = std::get_if<int>(&value))
-        return *key;
-    return -1;
 }
 
 void ResetScheduleDocument(ScheduleDocument& data)

@@ -6,6 +6,7 @@
 #include "document/CalendarRow.h"
 #include "document/DetailLookups.h"
 #include "document/GameStore.h"
+#include "document/LocationRow.h"
 #include "document/MemDataSet.h"
 #include "document/PlayingDates.h"
 #include "document/ScheduleView.h"
@@ -60,13 +61,13 @@ private:
     bool m_wasEnabled;
 };
 
-// The schedule document: the tables with their fields and events, the lists of rows (the times,
-// the calendar, the playing dates, the schedule's view), the change flags and the calendar periods.
-// The events and the lists' methods carry the document's rules: they mark it modified, keep the
-// flags of each list, check typed times, derive each game's numeric time, tie calendar rows to
-// periods and rebuild the playing dates, and ask before a change that deletes the games. The games,
-// with the generation settings, live in its game store (Games); ResetDocument resets the settings
-// with the rest.
+// The schedule document: the teams table with its fields and events, the lists of rows (the
+// locations, the team locations, the times, the calendar, the playing dates, the schedule's view),
+// the change flags and the calendar periods. The events and the lists' methods carry the document's
+// rules: they mark it modified, keep the flags of each list, check typed times, derive each game's
+// numeric time, tie calendar rows to periods and rebuild the playing dates, and ask before a change
+// that deletes the games. The games, with the generation settings, live in its game store (Games);
+// ResetDocument resets the settings with the rest.
 class ScheduleDocument {
 public:
     // The document keeps the ports it is given: its table events ask before a change and report
@@ -78,23 +79,20 @@ public:
     // with their orders, filters and cursors, the periods with the one being edited, the
     // playing slots, the games with their counts and settings, the name, the formats, the
     // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
-    // switches, the tables' autoinc keys, the times list's and the calendar's last keys). Assigning
-    // it back makes this document the schedule it was, keeping its own views, which each table, the
-    // times list and the calendar tell once (ScheduleDocumentCopy.cpp).
+    // switches, the tables' autoinc keys, the last keys of the times, the locations and the
+    // calendar). Assigning it back makes this document the schedule it was, keeping its own views,
+    // which the table and each list tell once (ScheduleDocumentCopy.cpp).
     ScheduleDocument(const ScheduleDocument& other);
     ScheduleDocument& operator=(const ScheduleDocument& other);
 
     GameStore Games;
 
-    TMemDataSet LocationsData { "LocationsData" };
     TMemDataSet TeamsData { "TeamsData" };
-    TMemDataSet PreferencesData { "PreferencesData" };
 
-    // Lookups by key and by position over the detail lists.
+    // Lookups by key and by position over the teams.
     DetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
-    DetailLookups LocationsLookup { LocationsData, "LocationValue", "LocationID" };
 
-    TDataSource LocationsSource, TeamsSource, PreferencesSource;
+    TDataSource TeamsSource;
 
     // The games as the schedule grid shows them (RebuildScheduleTable), with the grid's order,
     // filter and current row.
@@ -114,14 +112,8 @@ public:
     PlayingDateList PlayingDates;
 
     // Field objects.
-    TField* FlocationID = nullptr;
-    TField* FLocation = nullptr;
     TField* FTeamID = nullptr;
     TField* FTeam = nullptr;
-    TField* TeamIDPref = nullptr;
-    TField* TeamPref = nullptr;
-    TField* LocationIDPref = nullptr;
-    TField* LocationPref = nullptr;
 
     // The calendar: one row per period, in the order of their from dates, then keys. Read it
     // here; change it through the methods below, which keep its rules: a row added files the
@@ -175,6 +167,41 @@ public:
     // The last key given (0 before any row), what the next row's key follows.
     int LastTimeKey() const { return m_lastTimeKey; }
 
+    // The locations in the user's order. Read them here; change them through the methods below,
+    // which keep the list's rules: a name is cut to LocationNameSize characters and carries no
+    // control character, each added row takes the next key, deleting a location asks first when
+    // that deletes the games, and every real change marks the document modified and the
+    // locations changed (ScheduleDocumentLocations.cpp).
+    RowList<LocationRow> Locations;
+    // Inserts a location at row (0 to the count); its key.
+    int InsertLocation(int row, std::string name);
+    int AppendLocation(std::string name)
+    {
+        return InsertLocation(Locations.Count(), std::move(name));
+    }
+    void SetLocationName(int row, std::string name);
+    void DeleteLocation(int row);
+    // Lookups: the name of a key ("" when none), the key at a 1-based position (-1 when none),
+    // the 1-based position of a key (0 when none); every key and every name in order.
+    std::string LocationNameOfKey(int key) const;
+    int LocationKeyAt(int n) const;
+    int LocationPositionOfKey(int key) const;
+    std::vector<int> LocationKeys() const;
+    std::vector<std::string> LocationNames() const;
+    // The last key given (0 before any row), what the next row's key follows.
+    int LastLocationKey() const { return m_lastLocationKey; }
+
+    // The team locations in the user's order, each a team key and a location key; the names
+    // are looked up, the teams' in the teams table, the locations' in Locations. Every insert,
+    // edit and delete asks first when it deletes the games (the silent abort when the user
+    // declines, the list unchanged) and marks the document modified and the team locations
+    // changed.
+    RowList<PreferenceRow> Preferences;
+    void InsertPreference(int row, PreferenceRow value);
+    void AppendPreference(PreferenceRow value) { InsertPreference(Preferences.Count(), value); }
+    void SetPreference(int row, PreferenceRow value);
+    void DeletePreference(int row);
+
     // While set, the time rule lets midnight into the Times list: a list read from a file of an
     // older build keeps it, for the user to see and change there; generating refuses it.
     bool AcceptMidnightTimes = false;
@@ -217,10 +244,14 @@ public:
     void ScheduleDisable();
     void ScheduleEnable();
 
+    // After the teams or the locations changed: a team location whose team is gone is deleted,
+    // one whose location is gone (or has no name) keeps its team without a location.
     void RefreshPreferences();
     void BalanceByeTeam();
     bool HasByeTeam();
-    int PreferredLocation(int teamID);
+    // The location key of the team's first team location: -1 when it has none or none was
+    // chosen in it.
+    int PreferredLocation(int teamID) const;
 
     void BuildDates();
     // While paused, posting a calendar row leaves the playing dates alone; the reader of the
@@ -236,6 +267,9 @@ public:
     void PostModified(TMemDataSet& dataSet);
     void PostTeamsModified(TMemDataSet& dataSet);
     void InvalidateScheduleWarning(TMemDataSet& dataSet);
+    // The same question for a change of the named list (LocationsData, PreferencesData): the
+    // silent abort when the user keeps the games.
+    void WarnScheduleLoss(const std::string& listName);
     void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
     // A cell of the schedule as the grid shows it, and as export files show it
@@ -271,7 +305,11 @@ private:
     std::unique_ptr<PeriodList> m_periods;
     std::unique_ptr<GameTimeList> m_gameTimes;
     bool m_buildDatesPaused = false;
+    // Whether a change of the named list may go on, asking first when it deletes the games.
+    bool AcceptScheduleLoss(const std::string& listName);
+
     int m_lastTimeKey = 0;
+    int m_lastLocationKey = 0;
     int32_t m_lastCalendarID = 0;
 };
 

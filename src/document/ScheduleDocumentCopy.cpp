@@ -13,12 +13,12 @@ namespace {
 
 template <class Document> auto TablesOf(Document& data)
 {
-    return std::array { &data.LocationsData, &data.TeamsData, &data.PreferencesData };
+    return std::array { &data.TeamsData };
 }
 
 template <class Document> auto SourcesOf(Document& data)
 {
-    return std::array { &data.LocationsSource, &data.TeamsSource, &data.PreferencesSource };
+    return std::array { &data.TeamsSource };
 }
 
 } // namespace
@@ -64,6 +64,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     PlayingDates = other.PlayingDates;
     Schedule = other.Schedule;
     m_lastTimeKey = other.m_lastTimeKey;
+    m_lastLocationKey = other.m_lastLocationKey;
     m_lastCalendarID = other.m_lastCalendarID;
 
     const auto mySources = SourcesOf(*this);
@@ -74,6 +75,8 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     for (std::size_t i = 0; i < myTables.size(); ++i)
         myTables[i]->RestoreSnapshot(*snapshots[i]);
     Times = other.Times;
+    Locations = other.Locations;
+    Preferences = other.Preferences;
     Calendar = other.Calendar;
     return *this;
 }

@@ -89,9 +89,9 @@ void ScheduleDocument::NumberedList(const std::vector<std::string>& texts, int& 
 
 void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width)
 {
-    VisitRows(PreferencesData, [&] {
-        lines.push_back(PadRight(TeamPref->AsString(), width + 2) + LocationPref->AsString());
-    });
+    for (const PreferenceRow& row : Preferences)
+        lines.push_back(PadRight(TeamsLookup.NameOfKey(row.TeamKey), width + 2)
+            + LocationNameOfKey(row.LocationKey));
 }
 
 void ScheduleDocument::OptionList(std::vector<std::string>& lines)

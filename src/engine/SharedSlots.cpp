@@ -5,8 +5,8 @@
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 
+#include <algorithm>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 namespace tallivoranda::engine {
@@ -18,14 +18,8 @@ struct TeamLocation {
     int Location; // location key
 };
 
-int IntegerOrZero(const TVariant& value)
-{
-    const int* number = std::get_if<int>(&value);
-    return number != nullptr ? *number : 0;
-}
-
-// The team-locations rows as the table lists them, each team key read as its team number.
-// Neither table's order or current row changes.
+// The team locations in their list's order, each team key read as its team number (a location
+// not chosen read as 0). The teams table's order and current row do not change.
 std::vector<TeamLocation> ReadTeamLocations(ScheduleDocument& data)
 {
     // A key's team number is the first row that holds it, as the teams table's search finds it.
@@ -33,14 +27,12 @@ std::vector<TeamLocation> ReadTeamLocations(ScheduleDocument& data)
     std::unordered_map<int, int> numbers;
     for (int row = 1; row <= static_cast<int>(keys.size()); ++row)
         numbers.emplace(keys[row - 1], row);
-    TMemDataSet& prefs = data.PreferencesData;
     std::vector<TeamLocation> rows;
-    const int count = prefs.RecordCount();
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int row = 1; row <= count; ++row) {
-        const auto found = numbers.find(IntegerOrZero(prefs.ValueAt(row, *data.TeamIDPref)));
-        rows.push_back({ found == numbers.end() ? 0 : found->second,
-            IntegerOrZero(prefs.ValueAt(row, *data.LocationIDPref)) });
+    rows.reserve(data.Preferences.Rows().size());
+    for (const PreferenceRow& row : data.Preferences) {
+        const auto found = numbers.find(row.TeamKey);
+        rows.push_back(
+            { found == numbers.end() ? 0 : found->second, std::max(row.LocationKey, 0) });
     }
     return rows;
 }

@@ -64,7 +64,7 @@ void VisitGames(
 class VenueAssigner::Numbers {
 public:
     explicit Numbers(ScheduleDocument& data)
-        : m_keys(data.LocationsLookup.Keys())
+        : m_keys(data.LocationKeys())
     {
         for (int n = 1; n <= Count(); ++n) {
             const int key = m_keys[n - 1];
@@ -108,8 +108,7 @@ std::string VenueAssigner::DoubleBookingText(int count)
 
 TeamTotals& VenueAssigner::CreateTotals()
 {
-    m_totals
-        = std::make_unique<TeamTotals>(m_games.TeamCount + 1, m_data.LocationsData.RecordCount());
+    m_totals = std::make_unique<TeamTotals>(m_games.TeamCount + 1, m_data.Locations.Count());
     return *m_totals;
 }
 
@@ -249,18 +248,17 @@ void VenueAssigner::AssignBest()
     const std::vector<int> teamKeys = data.TeamsLookup.Keys();
     std::array<int, 256> preferred {};
     std::array<bool, 256> known {};
-    const BestVenuesResult result
-        = AssignBestVenues(m_games, data.LocationsLookup.Keys(), [&](int team) {
-              if (team < 1 || team >= static_cast<int>(preferred.size())
-                  || team > static_cast<int>(teamKeys.size()))
-                  return 0;
-              if (!known[team]) {
-                  // -1: the team has no team location.
-                  preferred[team] = std::max(data.PreferredLocation(teamKeys[team - 1]), 0);
-                  known[team] = true;
-              }
-              return preferred[team];
-          });
+    const BestVenuesResult result = AssignBestVenues(m_games, data.LocationKeys(), [&](int team) {
+        if (team < 1 || team >= static_cast<int>(preferred.size())
+            || team > static_cast<int>(teamKeys.size()))
+            return 0;
+        if (!known[team]) {
+            // -1: the team has no team location.
+            preferred[team] = std::max(data.PreferredLocation(teamKeys[team - 1]), 0);
+            known[team] = true;
+        }
+        return preferred[team];
+    });
     m_bestDoubleBookings = result.DoubleBookings;
     m_fewestDoubleBookings = result.FewestPossible;
 }
@@ -515,7 +513,7 @@ int VenueAssigner::CountDoubleBookings()
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
         m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
     m_doubleBookings = 0;
-    if (m_data.LocationsData.RecordCount() > 0)
+    if (m_data.Locations.Count() > 0)
         CheckDoubleBookings();
     return m_doubleBookings;
 }
@@ -529,7 +527,7 @@ void MarkDoubleBookings(ScheduleDocument& data)
     for (int round = 1; round <= games.RoundCount; ++round)
         for (int game = 1; game <= games.GamesPerRound; ++game)
             games(round, game).DoubleBooked = false;
-    if (data.LocationsData.RecordCount() == 0)
+    if (data.Locations.Count() == 0)
         return;
     // The games of a booking lie together once sorted by location, date and time.
     struct Booking {

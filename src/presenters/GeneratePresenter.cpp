@@ -50,12 +50,12 @@ void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompte
 void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, Prompter& prompt)
 {
     if ((method == LocationAssignment::Home || method == LocationAssignment::Shared)
-        && data.PreferencesData.RecordCount() == 0)
+        && data.Preferences.Empty())
         prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
             GeneratePresenter::TeamLocationsHelpContext);
     else if ((method == LocationAssignment::Fair || method == LocationAssignment::InOrder
                  || method == LocationAssignment::Best)
-        && data.LocationsData.RecordCount() == 0)
+        && data.Locations.Empty())
         prompt.WarningOk(
             std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
 }

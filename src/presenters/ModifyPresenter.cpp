@@ -17,7 +17,7 @@ void ModifyPresenter::LoadCombos()
 {
     TimeItems = m_data.TimeComboItems();
     StatusItems.assign(StatusNames.begin(), StatusNames.end());
-    LocationEnabled = m_data.LocationsLookup.Count() > 0;
+    LocationEnabled = m_data.Locations.Count() > 0;
 }
 
 void ModifyPresenter::GetValues(int round, int game)

@@ -4,7 +4,6 @@
 #include "document/ScheduleDocument.h"
 #include "engine/VenueAssigner.h"
 #include "reports/ReportText.h"
-#include "reports/TableRows.h"
 #include "reports/TeamColumn.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ namespace tallivoranda::reports {
 SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
-    const int count = data.LocationsData.RecordCount();
+    const int count = data.Locations.Count();
 
     TeamTotals& totals = locations.CreateTotals();
     struct FreeTotalsOnExit {
@@ -26,7 +25,7 @@ SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations
     SummaryGrid grid(std::max(2, count + 1), teams + 2);
     int longest = 3;
     for (int c = 1; c <= count; ++c) {
-        grid.Cell(c, 0) = RowText(data.LocationsData, *data.FLocation, c);
+        grid.Cell(c, 0) = data.Locations[c - 1].Name;
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
     for (int c = 1; c <= count; ++c)
@@ -42,7 +41,7 @@ SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations
 
 int LocationSummaryGridKey(ScheduleDocument& data, int column)
 {
-    return column < 1 ? -1 : RowKey(data.LocationsData, *data.FlocationID, column);
+    return data.LocationKeyAt(column);
 }
 
 } // namespace tallivoranda::reports

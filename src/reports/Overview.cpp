@@ -191,7 +191,7 @@ ReportLines BuildOverview(
     data.NumberedList(data.TeamsData, "TeamValue", teamWidth, lines);
     flush(true);
     Heading(report, "Locations");
-    data.NumberedList(data.LocationsData, "LocationValue", locationWidth, lines);
+    data.NumberedList(data.LocationNames(), locationWidth, lines);
     flush(true);
     Heading(report, PadRight("Team", teamWidth + 2) + "Location");
     data.PreferenceList(lines, teamWidth);

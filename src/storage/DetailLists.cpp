@@ -58,10 +58,10 @@ void LoadList(
     }
 }
 
-std::string PreferenceText(ScheduleDocument& data)
+std::string PreferenceText(ScheduleDocument& data, const PreferenceRow& row)
 {
-    const int team = data.TeamsLookup.PositionOfKey(data.TeamIDPref->AsInteger());
-    const int location = data.LocationsLookup.PositionOfKey(data.LocationIDPref->AsInteger());
+    const int team = data.TeamsLookup.PositionOfKey(row.TeamKey);
+    const int location = data.LocationPositionOfKey(row.LocationKey);
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
 
@@ -75,13 +75,9 @@ void AddPreference(DataFile& file, ScheduleDocument& data, const std::string& te
     // The numbers are positions in the lists read just before; the writer gives 0 for a team
     // or location that is not in them.
     CheckPosition(file, "Team number", team, data.TeamsData.RecordCount());
-    CheckPosition(file, "Location number", location, data.LocationsData.RecordCount());
-    // The looked-up names follow from the keys: the lists were loaded just before, so key n is
-    // the n-th row.
-    data.PreferencesData.Append();
-    data.TeamIDPref->SetAsInteger(team);
-    data.LocationIDPref->SetAsInteger(location);
-    data.PreferencesData.Post();
+    CheckPosition(file, "Location number", location, data.Locations.Count());
+    // The lists were loaded just before, so key n is the n-th row.
+    data.AppendPreference(PreferenceRow { team, location });
 }
 
 } // namespace
@@ -91,7 +87,9 @@ void SaveLists(DataFile& file, ScheduleDocument& data)
     file.WriteSection("Teams");
     SaveList(file, data.TeamsData, "TeamValue");
     file.WriteSection("Table");
-    SaveList(file, data.LocationsData, "LocationValue");
+    file.WriteInteger(data.Locations.Count());
+    for (const LocationRow& row : data.Locations)
+        file.WriteString(row.Name.empty() ? std::string(" ") : row.Name);
     file.WriteSection("Times");
     file.WriteInteger(data.Times.Count());
     for (const TimeRow& row : data.Times)
@@ -103,7 +101,10 @@ void LoadLists(DataFile& file, ScheduleDocument& data)
     file.ReadSection("Teams");
     LoadList(file, data, data.TeamsData, "TeamValue");
     file.ReadSection("Table");
-    LoadList(file, data, data.LocationsData, "LocationValue");
+    const int locations = file.ReadInteger();
+    CheckCount(file, locations);
+    for (int i = 0; i < locations; ++i)
+        data.AppendLocation(file.ReadString());
     file.ReadSection("Times");
     // Older builds took midnight as a playing time; opening keeps it rather than failing.
     data.AcceptMidnightTimes = true;
@@ -121,18 +122,9 @@ void LoadLists(DataFile& file, ScheduleDocument& data)
 
 void SavePreferences(DataFile& file, ScheduleDocument& data)
 {
-    TMemDataSet& prefs = data.PreferencesData;
-    file.WriteInteger(prefs.RecordCount());
-    const TBookmark mark = prefs.GetBookmark();
-    prefs.DisableControls();
-    prefs.First();
-    while (!prefs.Eof()) {
-        file.WriteString(PreferenceText(data));
-        prefs.Next();
-    }
-    if (mark > 0 && prefs.BookmarkValid(mark))
-        prefs.GotoBookmark(mark);
-    prefs.EnableControls();
+    file.WriteInteger(data.Preferences.Count());
+    for (const PreferenceRow& row : data.Preferences)
+        file.WriteString(PreferenceText(data, row));
 }
 
 void LoadPreferences(DataFile& file, ScheduleDocument& data)

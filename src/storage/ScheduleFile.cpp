@@ -140,12 +140,9 @@ void SaveGames(DataFile& file, ScheduleDocument& data)
 
     // Location keys to positions, once: the same answer as a search of the table per game.
     std::unordered_map<int, int> positions;
-    const int locations = data.LocationsData.RecordCount();
-    for (int row = 1; row <= locations; ++row) {
-        const TVariant key = data.LocationsData.ValueAt(row, *data.FlocationID);
-        if (const int* k = std::get_if<int>(&key))
-            positions.emplace(*k, row);
-    }
+    int row = 0;
+    for (const LocationRow& location : data.Locations)
+        positions.emplace(location.Key, ++row);
     const auto position = [&positions](int key) {
         const auto found = positions.find(key);
         return found == positions.end() ? 0 : found->second;

@@ -31,6 +31,12 @@ void TDBLookupComboBox::SetListDataSet(TMemDataSet* dataSet)
     m_link.SetDataSet(dataSet);
 }
 
+void TDBLookupComboBox::SetItemsSource(ItemsSource items)
+{
+    m_items = std::move(items);
+    Rebuild();
+}
+
 void TDBLookupComboBox::SetKeyField(const std::string& name)
 {
     m_keyField = name;
@@ -46,7 +52,7 @@ void TDBLookupComboBox::SetListField(const std::string& name)
 void TDBLookupComboBox::SetKeyValue(const TVariant& key)
 {
     m_keyValue = key;
-    if (m_stale)
+    if (m_stale || m_items)
         Rebuild(); // shows the key
     else
         ShowKey();
@@ -78,7 +84,7 @@ void TDBLookupComboBox::ListChanged()
 
 void TDBLookupComboBox::showEvent(QShowEvent* event)
 {
-    if (m_stale)
+    if (m_stale || m_items)
         Rebuild();
     QComboBox::showEvent(event);
 }
@@ -89,6 +95,14 @@ void TDBLookupComboBox::Rebuild()
     const QSignalBlocker blocker(this);
     clear();
     m_keys.clear();
+    if (m_items) {
+        for (const auto& [key, name] : m_items()) {
+            addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+            m_keys.emplace_back(key);
+        }
+        ShowKey();
+        return;
+    }
     TMemDataSet* dataSet = m_link.DataSet();
     if (!m_link.Active() || m_keyField.empty() || m_listField.empty())
         return;

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallivoranda::ui {
@@ -14,6 +16,9 @@ namespace tallivoranda::ui {
 // and is kept as it is, so that it can be read back unchanged. The list follows the table: it
 // is rebuilt when the table's rows change and each time it drops down. The table's cursor is
 // never moved. A hidden box puts off the rebuilding until it is shown or read.
+//
+// A box over a list of the document rather than a table takes its keys and names from an items
+// source instead, asked again whenever the box is given a key, shown or dropped down.
 class TDBLookupComboBox : public QComboBox {
     Q_OBJECT
 
@@ -23,6 +28,8 @@ public:
     void SetListSource(TDataSource* source);
     void SetListDataSet(TMemDataSet* dataSet);
     TMemDataSet* ListDataSet() const { return m_link.DataSet(); }
+    using ItemsSource = std::function<std::vector<std::pair<int, std::string>>()>;
+    void SetItemsSource(ItemsSource items);
     void SetKeyField(const std::string& name);
     void SetListField(const std::string& name);
     const std::string& KeyField() const { return m_keyField; }
@@ -65,6 +72,7 @@ private:
     std::string m_listField;
     TVariant m_keyValue;
     std::vector<TVariant> m_keys;
+    ItemsSource m_items;
     // The table changed while the box was hidden: the items are rebuilt before they are used.
     bool m_stale = false;
 };

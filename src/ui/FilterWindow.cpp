@@ -7,6 +7,7 @@
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/LocationsModel.h"
 #include "ui/QtConvert.h"
 #include "ui/TimesModel.h"
 
@@ -76,13 +77,14 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     , chkTime(NewCheck("chkTime", "Time:"))
     , cboTime(Named(new QComboBox, "cboTime"))
     , chkLocation(NewCheck("chkLocation", "Location:"))
-    , cboLocation(NewLookup("cboLocation", document.LocationsSource, "LocationID", "LocationValue"))
+    , cboLocation(Named(new QComboBox, "cboLocation"))
     , chkTeam(NewCheck("chkTeam", "Team:"))
     , cboTeam(NewLookup("cboTeam", document.TeamsSource, "TeamID", "TeamValue"))
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
     , m_data(document)
     , m_times(new TimesModel(document, this))
+    , m_locations(new LocationsModel(document, this))
     , m_filter(document)
     , m_clock(clock)
 {
@@ -98,6 +100,13 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     connect(m_times, &QAbstractItemModel::rowsInserted, this, &FilterWindow::ShowTimeKey);
     connect(m_times, &QAbstractItemModel::rowsRemoved, this, &FilterWindow::ShowTimeKey);
     connect(m_times, &QAbstractItemModel::rowsMoved, this, &FilterWindow::ShowTimeKey);
+    cboLocation->setProperty("helpContext", HelpContext);
+    cboLocation->setModel(m_locations);
+    cboLocation->setMinimumWidth(197);
+    connect(m_locations, &QAbstractItemModel::modelReset, this, &FilterWindow::ShowLocationKey);
+    connect(m_locations, &QAbstractItemModel::rowsInserted, this, &FilterWindow::ShowLocationKey);
+    connect(m_locations, &QAbstractItemModel::rowsRemoved, this, &FilterWindow::ShowLocationKey);
+    connect(m_locations, &QAbstractItemModel::rowsMoved, this, &FilterWindow::ShowLocationKey);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
@@ -126,11 +135,13 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
         m_timeKey = m_data.TimeKeyAt(item + 1);
         Changed();
     });
-    for (TDBLookupComboBox* box : { cboLocation, cboTeam }) {
-        connect(box, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
-        connect(box, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
-        connect(box, &TDBLookupComboBox::KeyUp, this, &FilterWindow::Changed);
-    }
+    connect(cboLocation, &QComboBox::activated, this, [this](int item) {
+        m_locationKey = m_data.LocationKeyAt(item + 1);
+        Changed();
+    });
+    connect(cboTeam, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
+    connect(cboTeam, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
+    connect(cboTeam, &TDBLookupComboBox::KeyUp, this, &FilterWindow::Changed);
 
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
@@ -160,7 +171,7 @@ void FilterWindow::SetFilters()
     controls.TimeChecked = chkTime->isChecked();
     controls.TimeText = cboTime->currentText().toStdString();
     controls.LocationChecked = chkLocation->isChecked();
-    controls.LocationText = cboLocation->Text().toStdString();
+    controls.LocationText = cboLocation->currentText().toStdString();
     controls.TeamChecked = chkTeam->isChecked();
     controls.TeamText = cboTeam->Text().toStdString();
     controls.DoubleBookedChecked = chkDoubleBooked->isChecked();
@@ -183,8 +194,8 @@ void FilterWindow::Initialise()
     m_quiet = true;
     // Key 0 names no record, so the boxes show nothing.
     SetTimeKey(0);
-    for (TDBLookupComboBox* box : { cboLocation, cboTeam })
-        box->SetKeyValue(TVariant(0));
+    SetLocationKey(0);
+    cboTeam->SetKeyValue(TVariant(0));
     DateFrom->setDate(ToQDate(MinDate));
     DateTo->setDate(ToQDate(MinDate));
     UntickAll();
@@ -202,6 +213,18 @@ void FilterWindow::ShowTimeKey()
 {
     const QSignalBlocker quiet(cboTime);
     cboTime->setCurrentIndex(m_data.TimePositionOfKey(m_timeKey) - 1);
+}
+
+void FilterWindow::SetLocationKey(int key)
+{
+    m_locationKey = key;
+    ShowLocationKey();
+}
+
+void FilterWindow::ShowLocationKey()
+{
+    const QSignalBlocker quiet(cboLocation);
+    cboLocation->setCurrentIndex(m_data.LocationPositionOfKey(m_locationKey) - 1);
 }
 
 void FilterWindow::Save()

@@ -20,6 +20,7 @@ namespace tallivoranda::ui {
 
 class TDBLookupComboBox;
 class TimesModel;
+class LocationsModel;
 
 // The "Filters" window: a small window beside the main one whose seven check boxes and their
 // controls narrow the schedule table (and with it the grid, the exports and the printed pages).
@@ -59,6 +60,9 @@ public:
     // kept while the times list changes.
     void SetTimeKey(int key);
     int TimeKey() const { return m_timeKey; }
+    // The same for the location box.
+    void SetLocationKey(int key);
+    int LocationKey() const { return m_locationKey; }
 
     QCheckBox* const chkFromDate;
     QDateEdit* const DateFrom;
@@ -69,7 +73,8 @@ public:
     // The playing times by name, as the times list has them.
     QComboBox* const cboTime;
     QCheckBox* const chkLocation;
-    TDBLookupComboBox* const cboLocation;
+    // The locations by name, as the locations list has them.
+    QComboBox* const cboLocation;
     QCheckBox* const chkTeam;
     TDBLookupComboBox* const cboTeam;
     QCheckBox* const chkDoubleBooked;
@@ -85,10 +90,13 @@ private:
     void UntickAll();
     // The time box shows the chosen key's time, wherever the list has moved it.
     void ShowTimeKey();
+    void ShowLocationKey();
 
     ScheduleDocument& m_data;
     TimesModel* m_times;
     int m_timeKey = 0;
+    LocationsModel* m_locations;
+    int m_locationKey = 0;
     ScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;

@@ -95,7 +95,10 @@ ListEditor::ListEditor(QWidget* parent)
     for (QToolButton* button : { btnInsert, btnDelete, btnPost, btnCancel })
         connect(button, &QToolButton::clicked, this, &ListEditor::UpdateButtons);
     connect(btnOK, &QPushButton::clicked, this, &ListEditor::AcceptChanges);
-    connect(Grid, &RowListView::DblClick, this, &ListEditor::AcceptChanges);
+    connect(Grid, &RowListView::DblClick, this, [this] {
+        if (m_closeOnDoubleClick)
+            AcceptChanges();
+    });
     connect(Grid, &RowListView::EditingChanged, this, &ListEditor::UpdateButtons);
     // The view for the paste shortcut and its viewport for its size and for the cell editors
     // it creates, which take the shortcut while a cell is typed.
@@ -113,11 +116,20 @@ ListEditor::ListEditor(QWidget* parent)
 
 ListEditor::~ListEditor()
 {
-    if (TheSettingsStore && !m_settingsName.isEmpty())
+    if (!TheSettingsStore || m_settingsName.isEmpty())
+        return;
+    if (m_positionOnly) {
+        WindowRecord& record = TheSettingsStore->Window(m_settingsName);
+        WindowRecord taken = record;
+        SettingsStore::StoreWindow(*this, taken);
+        record.Top = taken.Top;
+        record.Left = taken.Left;
+    } else {
         TheSettingsStore->StoreWindow(*this, m_settingsName);
+    }
 }
 
-void ListEditor::Bind(RowListModel& model, const QString& settingsName)
+void ListEditor::Bind(RowListModel& model, const QString& settingsName, bool positionOnly)
 {
     m_model = &model;
     Grid->SetListModel(&model);
@@ -129,8 +141,13 @@ void ListEditor::Bind(RowListModel& model, const QString& settingsName)
     connect(&model, &QAbstractItemModel::rowsInserted, this, &ListEditor::UpdateButtons);
     connect(&model, &QAbstractItemModel::rowsRemoved, this, &ListEditor::UpdateButtons);
     m_settingsName = settingsName;
-    if (TheSettingsStore)
-        SettingsStore::RestoreWindow(*this, TheSettingsStore->Window(m_settingsName));
+    m_positionOnly = positionOnly;
+    if (TheSettingsStore) {
+        WindowRecord record = TheSettingsStore->Window(m_settingsName);
+        if (positionOnly)
+            record.Height = record.Width = 0;
+        SettingsStore::RestoreWindow(*this, record);
+    }
     UpdateButtons();
 }
 
@@ -199,7 +216,9 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event)
 
 void ListEditor::PasteLines(const QString& text)
 {
-    if (!m_model || m_model->columnCount() == 0 || !Grid->PostRow())
+    // Names chosen from a list are not pasted.
+    if (!m_model || m_model->columnCount() == 0 || m_model->Columns().front().Choice
+        || !Grid->PostRow())
         return;
     const int size = m_model->Columns().front().MaxLength;
     int shortened = 0;

@@ -60,8 +60,10 @@ public slots:
 
 protected:
     // The view over the model (owned by the caller), then the window's place restored from the
-    // settings.
-    void Bind(RowListModel& model, const QString& settingsName);
+    // settings: its position only when positionOnly, its size staying the design size.
+    void Bind(RowListModel& model, const QString& settingsName, bool positionOnly = false);
+    // Whether a double click in the view closes the window (it does unless told otherwise).
+    void SetCloseOnDoubleClick(bool close) { m_closeOnDoubleClick = close; }
 
     // Typing goes to the view from the start, not to the OK button.
     void showEvent(QShowEvent* event) override;
@@ -75,6 +77,8 @@ private:
 
     RowListModel* m_model = nullptr;
     QString m_settingsName;
+    bool m_positionOnly = false;
+    bool m_closeOnDoubleClick = true;
 };
 
 } // namespace tallivoranda::ui

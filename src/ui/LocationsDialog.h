@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TablesDialog.h"
+#include "ui/ListEditor.h"
 
 namespace tallivoranda::document {
 class ScheduleDocument;
@@ -8,14 +8,19 @@ class ScheduleDocument;
 
 namespace tallivoranda::ui {
 
+class LocationsModel;
+
 // The editor of the locations list.
-class LocationsDialog : public TablesDialog {
+class LocationsDialog : public ListEditor {
     Q_OBJECT
 
 public:
     static constexpr int HelpContext = 44;
 
     explicit LocationsDialog(ScheduleDocument& document, QWidget* parent = nullptr);
+
+private:
+    LocationsModel* m_locations;
 };
 
 } // namespace tallivoranda::ui

@@ -101,7 +101,8 @@ int WidestContent(ScheduleDocument& data, const std::string& fieldName, const QF
 {
     int widest = 0;
     if (fieldName == "Location") {
-        widest = WidestName(data.LocationsData, "LocationValue", metrics);
+        for (const LocationRow& row : data.Locations)
+            widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(row.Name)));
     } else if (fieldName == "HomeTeam" || fieldName == "AwayTeam") {
         widest = WidestName(data.TeamsData, "TeamValue", metrics);
     } else if (fieldName == "Day") {

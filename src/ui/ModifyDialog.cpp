@@ -67,8 +67,7 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , lblTime(NewLabel("lblTime", "Time"))
     , cboTime(Named(new QComboBox, "cboTime"))
     , lblLocation(NewLabel("lblLocation", "Location"))
-    , cboLocation(
-          NewLookup("cboLocation", &document.LocationsSource, "LocationID", "LocationValue"))
+    , cboLocation(NewLookup("cboLocation", nullptr, "LocationID", "LocationValue"))
     , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
     , cboHomeTeam(NewLookup("cboHomeTeam", &document.TeamsSource, "TeamID", "TeamValue"))
     , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
@@ -78,6 +77,13 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
 {
+    // The location box lists the document's locations, in their order.
+    cboLocation->SetItemsSource([&document] {
+        std::vector<std::pair<int, std::string>> items;
+        for (const LocationRow& location : document.Locations)
+            items.emplace_back(location.Key, location.Name);
+        return items;
+    });
     BuildWindow();
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);

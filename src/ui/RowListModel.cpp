@@ -50,6 +50,11 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const
     return ListText(row, index.column());
 }
 
+QStringList RowListModel::ChoiceItems(int) const
+{
+    return {};
+}
+
 QVariant RowListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -38,15 +39,18 @@ public:
     // Writes through WriteCell, showing a refusal; false when refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The columns: titles, design widths in pixels and the most characters a cell holds (0: no
-    // limit).
+    // The columns: titles, design widths in pixels, the most characters a cell holds (0: no
+    // limit) and whether a cell is chosen from a drop-down list (ChoiceItems) rather than typed.
     struct Column {
         QString Title;
         int Width = 64;
         int MaxLength = 0;
+        bool Choice = false;
     };
     const std::vector<Column>& Columns() const { return m_columns; }
 
+    // The items a choice column offers, in order; what a chosen item writes is its text.
+    virtual QStringList ChoiceItems(int column) const;
     // Where the errors of the list are shown; null shows none.
     base::Prompter* ErrorPrompt() const { return m_prompt; }
     void SetErrorPrompt(base::Prompter* prompt) { m_prompt = prompt; }

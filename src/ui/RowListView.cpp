@@ -5,10 +5,12 @@
 #include "ui/DataLink.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace tallivoranda::ui {
@@ -22,9 +24,10 @@ const QAbstractItemView::EditTriggers EditingTriggers = QAbstractItemView::AnyKe
 
 } // namespace
 
-// The cell editor: a line edit limited to the column's size in characters. It tells the view of
-// every change the user makes, stays open when the focus leaves it (its text is written when the
-// row is left or the edit finished) and hands Enter, Escape and Ctrl+Delete to the view.
+// The cell editor: a line edit limited to the column's size in characters, or a drop-down list of
+// the column's choices in a choice column. It tells the view of every change the user makes, stays
+// open when the focus leaves it (its text is written when the row is left or the edit finished) and
+// hands Enter, Escape and Ctrl+Delete to the view.
 class RowListDelegate final : public QStyledItemDelegate {
 public:
     explicit RowListDelegate(RowListView& view)
@@ -39,10 +42,19 @@ public:
         RowListModel* model = m_view.ListModel();
         if (!model)
             return nullptr;
-        auto* edit = new QLineEdit(parent);
-        edit->setFrame(false);
         const auto& columns = model->Columns();
         const auto column = static_cast<std::size_t>(index.column());
+        if (column < columns.size() && columns[column].Choice) {
+            auto* box = new QComboBox(parent);
+            box->setFrame(false);
+            box->addItems(model->ChoiceItems(index.column()));
+            connect(box, &QComboBox::currentIndexChanged, &m_view,
+                [this, box] { m_view.EditorChanged(box); });
+            m_view.EditorCreated(box, index);
+            return box;
+        }
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(false);
         if (column < columns.size() && columns[column].MaxLength > 0)
             edit->setValidator(new CharacterLimit(columns[column].MaxLength, edit));
         connect(
@@ -59,6 +71,9 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
             edit->setText(index.data(Qt::EditRole).toString());
             edit->selectAll();
+        } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
         }
     }
 
@@ -226,11 +241,14 @@ bool RowListView::TryWriteEditor()
 {
     if (!m_editor || !m_dirty || !m_editorIndex.isValid() || !m_model)
         return true;
-    auto* line = qobject_cast<QLineEdit*>(m_editor.data());
-    if (!line)
+    QString text;
+    if (const auto* line = qobject_cast<QLineEdit*>(m_editor.data()))
+        text = line->text();
+    else if (const auto* box = qobject_cast<QComboBox*>(m_editor.data()))
+        text = box->currentText();
+    else
         return true;
     const QModelIndex index = m_editorIndex;
-    const QString text = line->text();
     QPointer<QWidget> editor = m_editor;
     m_dirty = false;
     if (RunShowing([&] { m_model->WriteCell(index, text); })) {

@@ -34,6 +34,8 @@ public:
 
     // The open cell editor, or nullptr; and whether it holds text the list does not have yet.
     QLineEdit* Editor() const;
+    // The open cell editor whatever its kind (a drop-down list in a choice column), or nullptr.
+    QWidget* CellEditor() const { return m_editor; }
     bool EditorModified() const { return m_editor && m_dirty; }
 
     // The commands of the keys and of the editor's buttons.

@@ -338,7 +338,7 @@ void LocationSummaryWindow::Choose(int row, int column)
 {
     filterWindow->Choose([&] {
         SetTeamOfRow(m_data, *filterWindow, row);
-        filterWindow->cboLocation->SetKeyValue(TVariant(LocationSummaryGridKey(m_data, column)));
+        filterWindow->SetLocationKey(LocationSummaryGridKey(m_data, column));
         filterWindow->chkLocation->setChecked(true);
     });
 }

@@ -1,15 +1,15 @@
 #include "ui/TeamPreferencesDialog.h"
 
 #include "document/ScheduleDocument.h"
-#include "ui/DBGrid.h"
+#include "ui/TeamLocationsModel.h"
 
 #include <algorithm>
 
 namespace tallivoranda::ui {
 
 TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget* parent)
-    : TablesDialog(parent)
-    , m_data(document)
+    : ListEditor(parent)
+    , m_preferences(new TeamLocationsModel(document, this))
 {
     setObjectName(QStringLiteral("TeamPreferencesForm"));
     setWindowTitle(QStringLiteral("Team Locations"));
@@ -18,18 +18,7 @@ TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget
     setMinimumSize(std::max(minimumWidth(), 265), 135);
     resize(515, 252);
     SetCloseOnDoubleClick(false);
-    TablesGrid->SetAlwaysShowEditor(true);
-    // The titles are the lookup fields' labels; the key columns stay hidden.
-    TablesGrid->SetColumns({ { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
-    BindControls(document.PreferencesSource);
-    RestorePlace(QStringLiteral("TeamPreferences"), true);
-}
-
-void TeamPreferencesDialog::AcceptChanges()
-{
-    if (!PostPending() || !PostPendingOf(m_data.PreferencesData))
-        return;
-    accept();
+    Bind(*m_preferences, QStringLiteral("TeamPreferences"), true);
 }
 
 } // namespace tallivoranda::ui

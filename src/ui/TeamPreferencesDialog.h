@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TablesDialog.h"
+#include "ui/ListEditor.h"
 
 namespace tallivoranda::document {
 class ScheduleDocument;
@@ -8,11 +8,12 @@ class ScheduleDocument;
 
 namespace tallivoranda::ui {
 
+class TeamLocationsModel;
+
 // The editor of the team locations: each row pairs a team with its location, both chosen from
-// drop-down lists of names. It edits the document's table through its grid only; its ds stays
-// the window's own empty table, so closing the window does not post a pending row: only OK
-// does.
-class TeamPreferencesDialog : public TablesDialog {
+// drop-down lists of names. A double click does not close it; its size is its own, only its
+// position is kept.
+class TeamPreferencesDialog : public ListEditor {
     Q_OBJECT
 
 public:
@@ -20,13 +21,8 @@ public:
 
     explicit TeamPreferencesDialog(ScheduleDocument& document, QWidget* parent = nullptr);
 
-public slots:
-    // Posts the team location being edited or added and closes with the OK result; a refused
-    // row keeps the window open.
-    void AcceptChanges() override;
-
 private:
-    ScheduleDocument& m_data;
+    TeamLocationsModel* m_preferences;
 };
 
 } // namespace tallivoranda::ui

@@ -58,10 +58,7 @@ protected:
 TEST_F(DetailChanges, ChangedLocationsAreAssignedAgainAndRewrittenInPlace)
 {
     ASSERT_TRUE(Data.ScheduleExists);
-    Data.LocationsData.First();
-    Data.LocationsData.Edit();
-    Data.FLocation->SetAsString("Northern Ground");
-    Data.LocationsData.Post();
+    Data.SetLocationName(0, "Northern Ground");
     ASSERT_TRUE(Data.LocationsChanged);
     const std::size_t rows = Rows().size();
 

@@ -62,9 +62,9 @@ TEST_F(Lookups, DeletingARowShiftsPositionsNotKeys)
 
 TEST_F(Lookups, ComboItemsStartWithAnEmptyOne)
 {
-    AddLocations({ "Park", "Hall" });
-    EXPECT_EQ(Data.LocationsLookup.FillCombo(), (std::vector<std::string> { "", "Park", "Hall" }));
-    EXPECT_TRUE(Data.LocationsData.Eof());
+    AddTeams({ "Park", "Hall" });
+    EXPECT_EQ(Data.TeamsLookup.FillCombo(), (std::vector<std::string> { "", "Park", "Hall" }));
+    EXPECT_TRUE(Data.TeamsData.Eof());
 }
 
 // A pasted list: one row per line whatever the line ends, blank lines and the bye team's name
@@ -80,8 +80,8 @@ TEST_F(Lookups, PastedLinesAppendOneRowEach)
         std::vector<std::string>({ "Alpha", ByeTeamName, "Beta", "Gamma", "Delta", "Epsilon" }));
     EXPECT_TRUE(Data.TeamsChanged && Data.Modified);
     EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
-    EXPECT_EQ(AppendLines(Data.LocationsData, "LocationValue", "\r\n \n"), 0);
-    EXPECT_EQ(Data.LocationsData.RecordCount(), 0);
+    EXPECT_EQ(AppendLines(Data.TeamsData, "TeamValue", "\r\n \n"), 0);
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 6);
 }
 
 // Names longer than the field are cut to it, counted in characters, and the cut ones counted.
@@ -97,7 +97,7 @@ TEST_F(Lookups, PastedNamesLongerThanTheFieldAreCutAndCounted)
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         std::vector<std::string>({ forty, forty, "Short", std::string(40, 'a') }));
 
-    EXPECT_EQ(AppendLines(Data.LocationsData, "LocationValue", "Park", &shortened), 1);
+    EXPECT_EQ(AppendLines(Data.TeamsData, "TeamValue", "Park", &shortened), 1);
     EXPECT_EQ(shortened, 0);
     EXPECT_EQ(ShortenedNamesText(1, 40), "1 name was shortened to 40 characters.");
     EXPECT_EQ(ShortenedNamesText(3, 40), "3 names were shortened to 40 characters.");

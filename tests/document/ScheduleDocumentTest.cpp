@@ -31,13 +31,16 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
 {
     AddTeams({ "A", "B" });
     AddTimes({ "17:00" });
+    AddLocations({ "Park" });
+    AddPreference(1, 1);
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
-    for (TMemDataSet* t : { &Data.LocationsData, &Data.TeamsData, &Data.PreferencesData }) {
-        EXPECT_TRUE(t->Active()) << t->Name();
-        EXPECT_EQ(t->RecordCount(), 0) << t->Name();
-    }
+    EXPECT_TRUE(Data.TeamsData.Active());
+    EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
+    EXPECT_TRUE(Data.Locations.Empty());
+    EXPECT_EQ(Data.LastLocationKey(), 0);
+    EXPECT_TRUE(Data.Preferences.Empty());
     EXPECT_TRUE(Data.PlayingDates.Empty());
     EXPECT_EQ(Data.Schedule.Count(), 0);
     EXPECT_TRUE(Data.Times.Empty());
@@ -140,15 +143,18 @@ TEST_F(DataModule, DeletingALocationAsksOnlyUnderSharedLocations)
     AddLocations({ "Park", "Hall" });
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
-    Data.LocationsData.First();
-    Data.LocationsData.Delete();
+    Data.DeleteLocation(0);
     EXPECT_TRUE(User.Prompts.Warnings().empty());
     EXPECT_TRUE(Data.ScheduleExists);
 
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
+    Data.SetLocationName(0, "Hall B");
+    Data.AppendLocation("Field");
+    EXPECT_TRUE(User.Prompts.Warnings().empty()) << "only deleting asks";
     User.Prompts.Script({ false });
-    EXPECT_THROW(Data.LocationsData.Delete(), OperationCancelled);
-    EXPECT_EQ(Data.LocationsData.RecordCount(), 1);
+    EXPECT_THROW(Data.DeleteLocation(0), OperationCancelled);
+    EXPECT_EQ(Data.Locations.Count(), 2);
+    EXPECT_TRUE(Data.ScheduleExists);
     ASSERT_EQ(User.Prompts.Warnings().size(), 1u);
     EXPECT_EQ(User.Prompts.Warnings()[0],
         "Deleting a location when using shared locations will "
@@ -162,13 +168,39 @@ TEST_F(DataModule, ChangingTeamLocationsAsksUnderSharedLocations)
     AddPreference(1, 1);
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
-    User.Prompts.Script({ false });
-    EXPECT_THROW(Data.PreferencesData.Edit(), OperationCancelled);
-    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
-    EXPECT_EQ(User.Prompts.Warnings().back(),
-        "Changing team locations when using shared "
-        "locations will delete all games in the existing "
-        "schedule");
+    const std::function<void()> changes[] = {
+        [&] {
+            Data.AppendPreference(PreferenceRow { 2, 1 });
+        },
+        [&] {
+            Data.SetPreference(0, PreferenceRow { 2, 1 });
+        },
+        [&] { Data.DeletePreference(0); },
+    };
+    for (const auto& change : changes) {
+        Data.Modified = false;
+        Data.ClearChangeFlags();
+        User.Prompts.Script({ false });
+        EXPECT_THROW(change(), OperationCancelled);
+        EXPECT_EQ(Data.Preferences.Rows(), (std::vector<PreferenceRow> { { 1, 1 } }));
+        EXPECT_FALSE(Data.Modified || Data.PreferencesChanged);
+        EXPECT_EQ(User.Prompts.Warnings().back(),
+            "Changing team locations when using shared "
+            "locations will delete all games in the existing "
+            "schedule");
+    }
+    EXPECT_EQ(User.Prompts.Warnings().size(), 3u);
+    EXPECT_TRUE(Data.ScheduleExists);
+
+    // Setting a row to what it holds is no change and asks nothing; OK lets the change through
+    // and the games go.
+    Data.SetPreference(0, PreferenceRow { 1, 1 });
+    EXPECT_EQ(User.Prompts.Warnings().size(), 3u);
+    User.Prompts.Script({ true });
+    Data.SetPreference(0, PreferenceRow { 2, 1 });
+    EXPECT_FALSE(Data.ScheduleExists);
+    EXPECT_TRUE(Data.Modified && Data.PreferencesChanged);
+    EXPECT_EQ(Data.Preferences[0], (PreferenceRow { 2, 1 }));
 }
 
 TEST_F(DataModule, TypedTimesAreValidated)
@@ -253,6 +285,66 @@ TEST_F(DataModule, TheTimesListKeysMarksAndCopiesItsRows)
     EXPECT_EQ(Data.LastTimeKey(), copy.LastTimeKey());
 }
 
+// The locations list's own rules: keys as rows are added, never given twice; the name cut to 40
+// characters without control characters; only a real change marking the document; the lookups;
+// and a copy keeping the rows, the team locations and the next key.
+TEST_F(DataModule, TheLocationsListKeysMarksAndCopiesItsRows)
+{
+    EXPECT_EQ(Data.AppendLocation("Park"), 1);
+    EXPECT_EQ(Data.InsertLocation(0, "Hall"), 2);
+    EXPECT_EQ(Data.AppendLocation("Field"), 3);
+    Data.DeleteLocation(2);
+    EXPECT_EQ(Data.AppendLocation("Green"), 4) << "a deleted row's key is not given again";
+    EXPECT_EQ(Data.LocationNames(), (Strings { "Hall", "Park", "Green" }));
+    EXPECT_EQ(Data.LocationKeys(), (std::vector<int> { 2, 1, 4 }));
+    EXPECT_EQ(Data.LocationKeyAt(1), 2);
+    EXPECT_EQ(Data.LocationKeyAt(0), -1);
+    EXPECT_EQ(Data.LocationKeyAt(4), -1);
+    EXPECT_EQ(Data.LocationPositionOfKey(4), 3);
+    EXPECT_EQ(Data.LocationPositionOfKey(3), 0);
+    EXPECT_EQ(Data.LocationNameOfKey(1), "Park");
+    EXPECT_EQ(Data.LocationNameOfKey(3), "");
+    EXPECT_EQ(Data.LocationNameOfKey(-1), "");
+
+    std::string typed = "North\tPark\r\n";
+    for (int i = 0; i < 40; ++i)
+        typed += "\xC3\xA9"; // one character in two bytes
+    Data.SetLocationName(2, typed);
+    std::string kept = "North Park  ";
+    for (int i = 0; i < 28; ++i)
+        kept += "\xC3\xA9";
+    EXPECT_EQ(Data.Locations[2].Name, kept);
+
+    const auto flags = [&] { return std::pair { Data.Modified, Data.LocationsChanged }; };
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    Data.SetLocationName(0, "Hall");
+    EXPECT_EQ(flags(), std::pair(false, false)) << "the same name is no change";
+    const std::function<void()> changes[] = {
+        [&] { Data.AppendLocation("Lane"); },
+        [&] { Data.SetLocationName(0, "Hall 2"); },
+        [&] { Data.DeleteLocation(0); },
+    };
+    for (const auto& change : changes) {
+        Data.Modified = false;
+        Data.ClearChangeFlags();
+        change();
+        EXPECT_EQ(flags(), std::pair(true, true));
+    }
+
+    AddTeams({ "A" });
+    AddPreference(1, 4);
+    ScheduleDocument copy(Data);
+    EXPECT_EQ(copy.Locations.Rows(), Data.Locations.Rows());
+    EXPECT_EQ(copy.Preferences.Rows(), Data.Preferences.Rows());
+    EXPECT_EQ(copy.AppendLocation("Moor"), Data.AppendLocation("Moor"));
+    Data.ResetDocument();
+    Data = copy;
+    EXPECT_EQ(Data.Locations.Rows(), copy.Locations.Rows());
+    EXPECT_EQ(Data.Preferences.Rows(), copy.Preferences.Rows());
+    EXPECT_EQ(Data.LastLocationKey(), copy.LastLocationKey());
+}
+
 // Each document asks through the ports it was created with: a second document, alive at the
 // same time with a user of its own, neither takes the first one's prompt and clock nor lends
 // it its own.
@@ -269,10 +361,7 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         EXPECT_THROW(second.AppendTime("0:00"), OperationCancelled);
 
         // The data-aware controls and the filter show a table's errors through its document.
-        for (TMemDataSet* table :
-            { &second.LocationsData, &second.TeamsData, &second.PreferencesData }) {
-            EXPECT_EQ(table->ErrorPrompt, &other.Prompts) << table->Name();
-        }
+        EXPECT_EQ(second.TeamsData.ErrorPrompt, &other.Prompts);
         EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
     }
     EXPECT_EQ(User.Prompts.Errors(), Strings { "Enter times as hh:mm e.g. 17:00 or 5:00pm" });
@@ -378,22 +467,26 @@ TEST_F(DataModule, PreferredLocationAndRefreshAfterListChanges)
     EXPECT_EQ(Data.PreferredLocation(1), 2);
     EXPECT_EQ(Data.PreferredLocation(2), 0);
     EXPECT_EQ(Data.PreferredLocation(4), -1);
-    EXPECT_EQ(Data.TeamPref->AsString(), "B");
+    Data.AppendPreference(PreferenceRow { 3 });
+    Data.AppendPreference(PreferenceRow { 3, 2 });
+    EXPECT_EQ(Data.PreferredLocation(3), 1) << "the team's first row";
 
-    // Team 3 and location 1 go: its row is dropped, the location of team 1 stays.
+    // Team 3 and location 1 go: its rows are dropped, the location of team 1 stays.
     Data.TeamsData.Last();
     Data.TeamsData.Delete();
-    Data.LocationsData.First();
-    Data.LocationsData.Delete();
+    Data.DeleteLocation(0);
     AddPreference(1, 1); // a second row pointing at the deleted location
+    Data.AppendPreference(PreferenceRow { 2 }); // a row without a location
+    EXPECT_EQ(Data.PreferredLocation(2), 0);
+    Data.Modified = false;
+    Data.ClearChangeFlags();
     Data.RefreshPreferences();
-    EXPECT_EQ(Data.PreferencesData.RecordCount(), 3);
-    Strings teams = Column(Data.PreferencesData, *Data.TeamPref);
-    EXPECT_EQ(teams, (Strings { "A", "B", "A" }));
-    Strings locations = Column(Data.PreferencesData, *Data.LocationPref);
-    EXPECT_EQ(locations, (Strings { "Hall", "", "" }));
-    Data.PreferencesData.Last();
-    EXPECT_EQ(Data.LocationIDPref->AsInteger(), 0);
+    EXPECT_EQ(Data.Preferences.Rows(),
+        (std::vector<PreferenceRow> { { 1, 2 }, { 2, 0 }, { 1, 0 }, { 2, 0 } }));
+    EXPECT_TRUE(Data.Modified && Data.PreferencesChanged);
+    std::vector<std::string> lines;
+    Data.PreferenceList(lines, 1);
+    EXPECT_EQ(lines, (Strings { "A  Hall", "B  ", "A  ", "B  " }));
 }
 
 class Calendar : public DocumentFixture {

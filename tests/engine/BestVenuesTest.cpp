@@ -48,8 +48,8 @@ protected:
     Keys AddLocationRows(int count)
     {
         for (int n = 1; n <= count; ++n)
-            AddRow(Data.LocationsData, *Data.FLocation, NumberedName('L', n));
-        return Data.LocationsLookup.Keys();
+            Data.AppendLocation(NumberedName('L', n));
+        return Data.LocationKeys();
     }
 
     // Every game of round r on date 40000 + 2r, perTime games at each hour from 16:00 on.
@@ -66,7 +66,7 @@ protected:
     BestVenuesResult AssignBest()
     {
         const Keys teamKeys = Data.TeamsLookup.Keys();
-        return AssignBestVenues(Data.Games, Data.LocationsLookup.Keys(), [&](int team) {
+        return AssignBestVenues(Data.Games, Data.LocationKeys(), [&](int team) {
             const int key = Data.PreferredLocation(teamKeys.at(team - 1));
             return key < 0 ? 0 : key;
         });

@@ -149,21 +149,17 @@ TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWer
 {
     UseTeams({ "A", "B", "C", "D" });
     AddLocations({ "L1", "L2", "L3" });
-    TMemDataSet& prefs = Data.PreferencesData;
     TMemDataSet& teams = Data.TeamsData;
-    const std::vector<std::string> orders = prefs.IndexNames();
-    FillSharedSlots(Data); // before any row: no order may be left behind to keep later rows in
+    FillSharedSlots(Data); // before any row
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(3, 1);
     AddPreference(4, 3);
-    prefs.SetRecNo(2);
+    const std::vector<PreferenceRow> rows = Data.Preferences.Rows();
     teams.SetRecNo(3);
     // The rows as a fresh document sorts them: team 3's row before team 1's.
     EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 3, 2, 1, 4 }));
-    EXPECT_EQ(prefs.OrderBy(), "");
-    EXPECT_EQ(prefs.IndexNames(), orders);
-    EXPECT_EQ(prefs.RecNo(), 2);
+    EXPECT_EQ(Data.Preferences.Rows(), rows);
     EXPECT_EQ(teams.RecNo(), 3);
 }
 

@@ -22,7 +22,6 @@ using namespace tallivoranda::engine;
 // double bookings (0 when the check does not run).
 inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& ports)
 {
-    DetailLookups& locations = data.LocationsLookup;
     const bool skipByes = data.Games.GenerateSettings.SkipByes;
     const int R = data.Games.RoundCount;
     const int G = data.Games.GamesPerRound;
@@ -34,7 +33,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
             data.Games.SetLocation(counter.Round(), counter.Game(), 0);
     }
 
-    TeamTotals totals(data.Games.TeamCount + 1, data.LocationsData.RecordCount());
+    TeamTotals totals(data.Games.TeamCount + 1, data.Locations.Count());
     totals.Clear();
     BusyScope busy(ports.BusyCursor);
     ports.Progress.AddMessage("Assigning locations...");
@@ -49,8 +48,8 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
         GameCounter counter(data.Games);
         for (bool eof = counter.First(); !eof && counter.Round() <= lastRound;
              eof = counter.Next()) {
-            const int number
-                = locations.PositionOfKey(data.Games.GetLocation(counter.Round(), counter.Game()));
+            const int number = data.LocationPositionOfKey(
+                data.Games.GetLocation(counter.Round(), counter.Game()));
             if (number >= 1)
                 addGame(counter.Round(), counter.Game(), +1, number);
         }
@@ -61,8 +60,8 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
         counter.SkipByes = skipByes;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             if (data.Games.GetStatus(counter.Round(), counter.Game()) == GameStatus::Auto)
-                data.Games.SetLocation(counter.Round(), counter.Game(), locations.KeyAt(k));
-            if (++k > locations.Count())
+                data.Games.SetLocation(counter.Round(), counter.Game(), data.LocationKeyAt(k));
+            if (++k > data.Locations.Count())
                 k = 1;
         }
     };
@@ -82,7 +81,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
             for (int g = 1; g <= G; ++g) {
                 pool[g] = 0;
                 if (data.Games.IsAssignable(r, g)) {
-                    pool[g] = locations.PositionOfKey(data.Games.GetLocation(r, g));
+                    pool[g] = data.LocationPositionOfKey(data.Games.GetLocation(r, g));
                     data.Games.SetLocation(r, g, 0);
                 }
             }
@@ -121,7 +120,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
                 }
                 if (chosen != 0) {
                     addGame(r, chosen, +1, L);
-                    data.Games.SetLocation(r, chosen, locations.KeyAt(L));
+                    data.Games.SetLocation(r, chosen, data.LocationKeyAt(L));
                     pool[entry] = 0;
                 }
             }
@@ -150,7 +149,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
         ports.Progress.AddWarning("No shared locations were found.");
 
     int count = 0;
-    if (data.LocationsData.RecordCount() >= 1) {
+    if (data.Locations.Count() >= 1) {
         std::map<int, DateTime> lastTime;
         DateTime date = 0;
         GameCounter counter(data.Games);

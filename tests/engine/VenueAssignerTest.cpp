@@ -77,14 +77,12 @@ protected:
     Keys AddLocationRows(int count, int firstKey = 1)
     {
         for (int k = 1; k < firstKey; ++k) {
-            AddRow(Data.LocationsData, *Data.FLocation, "gone");
-            Data.LocationsData.Delete();
+            Data.AppendLocation("gone");
+            Data.DeleteLocation(Data.Locations.Count() - 1);
         }
         Keys keys;
-        for (int n = 1; n <= count; ++n) {
-            AddRow(Data.LocationsData, *Data.FLocation, NumberedName('L', n));
-            keys.push_back(Data.FlocationID->AsInteger());
-        }
+        for (int n = 1; n <= count; ++n)
+            keys.push_back(Data.AppendLocation(NumberedName('L', n)));
         return keys;
     }
 
@@ -418,7 +416,7 @@ TEST_F(AssigningLocations, MarkDoubleBookingsMarksEveryGameSharingPlaceDateAndTi
     }
 
     // Without locations in the table nothing is checked, so nothing is marked.
-    Data.LocationsData.EmptyTable();
+    Data.Locations.Clear();
     MarkDoubleBookings(Data);
     EXPECT_FALSE(Data.Games(1, 1).DoubleBooked);
 }
@@ -541,22 +539,11 @@ TEST_F(AssigningLocations, PassLeavesTheTablesCursorsWhereTheyWere)
     PairLeague(5);
     const Keys keys = AddLocationRows(4);
     AddPreference(2, keys[2]);
-    // Plain keys first, then a key held by two rows (only a hand-edited file has that).
-    for (const bool repeated : { false, true }) {
-        if (repeated) {
-            Data.LocationsData.SetRecNo(4);
-            Data.LocationsData.Edit();
-            Data.FlocationID->SetAsInteger(keys[0]);
-            Data.LocationsData.Post();
-        }
-        Data.LocationsData.SetRecNo(2);
-        Data.TeamsData.SetRecNo(3);
-        for (const LocationAssignment method :
-            { LocationAssignment::Home, LocationAssignment::Fair, LocationAssignment::InOrder }) {
-            Assign(method);
-            EXPECT_EQ(Data.LocationsData.RecNo(), 2) << static_cast<int>(method) << repeated;
-            EXPECT_EQ(Data.TeamsData.RecNo(), 3) << static_cast<int>(method) << repeated;
-        }
+    Data.TeamsData.SetRecNo(3);
+    for (const LocationAssignment method :
+        { LocationAssignment::Home, LocationAssignment::Fair, LocationAssignment::InOrder }) {
+        Assign(method);
+        EXPECT_EQ(Data.TeamsData.RecNo(), 3) << static_cast<int>(method);
     }
 }
 
@@ -618,8 +605,7 @@ protected:
         PairLeague(c.Rounds);
         Keys keys = AddLocationRows(c.Locations + (c.Locations > 2 ? 1 : 0), 2);
         if (c.Locations > 2) {
-            Data.LocationsData.SetRecNo(2);
-            Data.LocationsData.Delete();
+            Data.DeleteLocation(1);
             keys.erase(keys.begin() + 1);
         }
         Draw draw(seed);

@@ -220,7 +220,7 @@ TEST_F(ModifyGame, TeamsGoFromPositionsToKeysAndBackAndLocationsStayKeys)
     // A team number beyond the table has no key; a game without locations keeps its key.
     Data.Games.SetHomeTeam(3, 1, 9);
     Data.Games.SetLocation(3, 1, -1);
-    Data.LocationsData.EmptyTable();
+    Data.Locations.Clear();
     Logic.LoadCombos();
     EXPECT_FALSE(Logic.LocationEnabled);
     Logic.GetValues(3, 1);

@@ -91,9 +91,8 @@ TEST_F(Summaries, LocationSummaryCountsEveryStatusButNoGameWithoutALocation)
 
 TEST_F(Summaries, LocationSummaryWithoutLocationsKeepsAnEmptyColumn)
 {
-    Data.LocationsData.Last();
-    Data.LocationsData.Delete();
-    Data.LocationsData.Delete();
+    Data.DeleteLocation(1);
+    Data.DeleteLocation(0);
     VenueAssigner locations { Data };
     const SummaryGrid grid = LocationSummaryGrid(Data, locations);
     ASSERT_EQ(grid.Columns(), 2);

@@ -105,10 +105,8 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Fair);
     EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
         (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
-    EXPECT_EQ(
-        Column(Data.PreferencesData, *Data.TeamPref), (std::vector<std::string> { "Red", "Blue" }));
-    EXPECT_EQ(Column(Data.PreferencesData, *Data.LocationPref),
-        (std::vector<std::string> { "North Park", "South Park" }));
+    EXPECT_EQ(PreferenceTeams(), (std::vector<std::string> { "Red", "Blue" }));
+    EXPECT_EQ(PreferenceLocations(), (std::vector<std::string> { "North Park", "South Park" }));
     ASSERT_EQ(Data.Periods().Count(), 1);
     const CalendarPeriod& period = *Data.Periods().Items(0);
     EXPECT_EQ(period.FromDate, EncodeDate(2004, 3, 6));
@@ -266,7 +264,7 @@ TEST_F(ScheduleFile, BestSettingsWriteVersion8WithTheRoundOrder)
 TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)
 {
     LoadSchedule(Data, Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
-    EXPECT_EQ(Column(Data.PreferencesData, *Data.TeamPref), (std::vector<std::string> { "Blue" }));
+    EXPECT_EQ(PreferenceTeams(), (std::vector<std::string> { "Blue" }));
 }
 
 TEST_F(ScheduleFile, AmPmTimesAreWrittenInTheirFormatAndReadBack)

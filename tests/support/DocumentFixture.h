@@ -33,7 +33,7 @@ protected:
     void AddLocations(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
-            AddRow(Data.LocationsData, *Data.FLocation, name);
+            Data.AppendLocation(name);
     }
     void AddTimes(std::initializer_list<const char*> names)
     {
@@ -42,10 +42,7 @@ protected:
     }
     void AddPreference(int teamID, int locationID)
     {
-        Data.PreferencesData.Append();
-        Data.TeamIDPref->SetAsInteger(teamID);
-        Data.LocationIDPref->SetAsInteger(locationID);
-        Data.PreferencesData.Post();
+        Data.AppendPreference(PreferenceRow { teamID, locationID });
     }
     // The grid's current row of the schedule.
     const ScheduleRow& CurrentRow() { return Data.Schedule[Data.Schedule.Current()]; }
@@ -74,5 +71,20 @@ protected:
             table.Next();
         }
         return values;
+    }
+    // The names the team locations show, in the list's order: the teams', or the locations'.
+    std::vector<std::string> PreferenceTeams() const
+    {
+        std::vector<std::string> names;
+        for (const PreferenceRow& row : Data.Preferences)
+            names.push_back(Data.TeamsLookup.NameOfKey(row.TeamKey));
+        return names;
+    }
+    std::vector<std::string> PreferenceLocations() const
+    {
+        std::vector<std::string> names;
+        for (const PreferenceRow& row : Data.Preferences)
+            names.push_back(Data.LocationNameOfKey(row.LocationKey));
+        return names;
     }
 };

@@ -467,13 +467,26 @@ TEST_F(DataAware, CtrlDeleteAsksBeforeDeleting)
 TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
 {
     AddTeams({ "Ants", "Bees" });
-    AddLocations({ "Park" });
-    AddPreference(1, 1);
-    ShowGrid(Data.PreferencesSource, { { "TeamValue", "", 170 }, { "LocationValue", "", 170 } });
+    // A table of team keys with the team's name looked up beside each.
+    TMemDataSet picks("PicksData");
+    picks.SetFieldsDefinitionItems({ "TeamID;3;0;0", "TeamValue;1;20;0", "Note;1;20;0" });
+    TField& teamId = picks.AddField("TeamID", ftInteger);
+    TField& team
+        = picks.AddLookupField("TeamValue", 40, Data.TeamsData, "TeamID", "TeamValue", "TeamID");
+    team.DisplayLabel = "Team";
+    picks.AddField("Note", ftString, 20);
+    picks.Open();
+    picks.Append();
+    teamId.SetAsInteger(1);
+    picks.FieldByName("Note").SetAsString("first");
+    picks.Post();
+    TDataSource source;
+    source.DataSet = &picks;
+    ShowGrid(source, { { "TeamValue", "", 170 }, { "Note", "Note", 170 } });
     Grid->SetAlwaysShowEditor(true);
     EXPECT_EQ(Grid->Model()->headerData(0, Qt::Horizontal).toString(), "Team");
     EXPECT_EQ(Cell(0, 0), "Ants");
-    EXPECT_EQ(Cell(0, 1), "Park");
+    EXPECT_EQ(Cell(0, 1), "first");
 
     auto* combo = qobject_cast<QComboBox*>(Grid->Editor());
     ASSERT_NE(combo, nullptr);
@@ -481,12 +494,12 @@ TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
     EXPECT_EQ(combo->currentText(), "Ants");
     combo->setCurrentIndex(1);
     emit combo->activated(1);
-    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Edit);
+    EXPECT_EQ(picks.State(), TDataSetState::Edit);
     Key(Qt::Key_Return);
-    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.TeamIDPref->AsInteger(), 2);
+    EXPECT_EQ(picks.State(), TDataSetState::Browse);
+    EXPECT_EQ(teamId.AsInteger(), 2);
     EXPECT_EQ(Cell(0, 0), "Bees");
-    EXPECT_TRUE(Data.PreferencesChanged);
+    Grid.reset();
 }
 
 TEST_F(DataAware, DoubleClickAndTitleClickAreSignalled)

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tallivoranda::document;
@@ -30,6 +32,14 @@ namespace {
 const std::string TimeMessage = "Enter times as hh:mm e.g. 17:00 or 5:00pm";
 const std::string TeamWarning
     = "Adding or deleting a team will delete all games in the existing schedule";
+
+QStringList Items(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
 
 QWidget* GridOf(TablesDialog& form)
 {
@@ -77,9 +87,6 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
     };
     Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
-        { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
-        { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
-            { { "Team", 170 }, { "Location", 170 } } },
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.Caption);
@@ -95,21 +102,40 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
         EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
     }
-    TimesDialog times(Data);
-    EXPECT_EQ(times.windowTitle(), "Times");
-    EXPECT_EQ(times.property("helpContext").toInt(), 45);
-    ASSERT_EQ(times.Model()->columnCount(), 1);
-    EXPECT_EQ(times.Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time");
-    EXPECT_EQ(times.Grid->columnWidth(0), 160);
-    EXPECT_GE(times.minimumWidth(),
-        times.btnOK->geometry().translated(times.pnlTop->pos()).right() + 1 + 16);
+    struct ListCase {
+        std::unique_ptr<ListEditor> Form;
+        const char* Caption;
+        int HelpContext;
+        std::vector<std::pair<const char*, int>> Columns;
+    };
+    ListCase lists[] = {
+        { std::make_unique<TimesDialog>(Data), "Times", 45, { { "Time", 160 } } },
+        { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
+        { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
+            { { "Team", 170 }, { "Location", 170 } } },
+    };
+    for (ListCase& c : lists) {
+        SCOPED_TRACE(c.Caption);
+        ListEditor& form = *c.Form;
+        EXPECT_EQ(form.windowTitle(), QLatin1String(c.Caption));
+        EXPECT_EQ(form.property("helpContext").toInt(), c.HelpContext);
+        ASSERT_EQ(form.Model()->columnCount(), static_cast<int>(c.Columns.size()));
+        for (int column = 0; column < form.Model()->columnCount(); ++column) {
+            EXPECT_EQ(form.Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                QLatin1String(c.Columns[column].first));
+            EXPECT_EQ(form.Grid->columnWidth(column), c.Columns[column].second);
+        }
+        EXPECT_GE(form.minimumWidth(),
+            form.btnOK->geometry().translated(form.pnlTop->pos()).right() + 1 + 16);
+        QAbstractItemModelTester tester(
+            form.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
 
     TeamsDialog teams(Data);
     EXPECT_EQ(teams.ds, &Data.TeamsData);
     EXPECT_EQ(teams.minimumWidth(),
         teams.btnOK->geometry().translated(teams.pnlTop->pos()).right() + 1 + 16);
     TeamPreferencesDialog preferences(Data);
-    EXPECT_NE(preferences.ds, &Data.PreferencesData);
     EXPECT_EQ(preferences.size(), QSize(515, 252));
     EXPECT_GE(preferences.minimumWidth(), 265);
     EXPECT_EQ(preferences.minimumHeight(), 135);
@@ -146,34 +172,101 @@ TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
     AddPreference(1, 1);
     TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
-    const QRect row
-        = preferences.TablesGrid->visualRect(preferences.TablesGrid->Model()->index(0, 0));
-    QTest::mouseDClick(preferences.TablesGrid->viewport(), Qt::LeftButton, {}, row.center());
+    const QRect row = preferences.Grid->visualRect(preferences.Model()->index(0, 0));
+    QTest::mouseDClick(preferences.Grid->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_TRUE(preferences.isVisible());
+    preferences.close();
 }
 
-TEST_F(Editors, TheTeamLocationsEditorPostsOnlyOnOk)
+// A team location is chosen by name from lists in their order and stored by key: the first row
+// of a name when two share it.
+TEST_F(Editors, TheTeamLocationsAreChosenFromListsAndStoredByKey)
 {
     AddTeams({ "Ants", "Bees" });
-    AddLocations({ "Hall", "Park" });
+    ModelTesterLog log;
+    AddLocations({ "Hall", "Park", "Hall" });
+    Data.DeleteLocation(0); // keys no longer follow the rows
     TeamPreferencesDialog form(Data);
+    QAbstractItemModelTester tester(
+        form.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     ShowEditor(form);
-    form.Navigator->BtnClick(nbInsert);
-    Data.TeamIDPref->SetAsInteger(2);
-    Data.LocationIDPref->SetAsInteger(1);
+    form.btnInsert->click();
+    ASSERT_TRUE(form.Model()->HasNewRow());
+    form.Grid->setCurrentIndex(form.Model()->index(0, 0));
+    form.Grid->edit(form.Model()->index(0, 0));
+    auto* teams = qobject_cast<QComboBox*>(form.Grid->CellEditor());
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(Items(*teams), (QStringList { "Ants", "Bees" }));
+    EXPECT_EQ(teams->currentIndex(), -1);
+    teams->setCurrentIndex(1);
+    QTest::keyClick(teams, Qt::Key_Tab);
+    EXPECT_EQ(form.Model()->index(0, 0).data().toString(), "Bees");
+    auto* locations = qobject_cast<QComboBox*>(form.Grid->CellEditor());
+    ASSERT_NE(locations, nullptr);
+    EXPECT_EQ(Items(*locations), (QStringList { "Park", "Hall" }));
+    locations->setCurrentIndex(1);
 
-    form.close();
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Insert);
-
-    ShowEditor(form);
     form.btnOK->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(Data.PreferencesData.State(), TDataSetState::Browse);
-    ASSERT_EQ(Data.PreferencesData.RecordCount(), 1);
-    EXPECT_EQ(Data.PreferredLocation(2), 1);
-    EXPECT_EQ(Data.TeamPref->AsString(), "Bees");
+    EXPECT_EQ(Data.Preferences.Rows(), (std::vector<PreferenceRow> { { 2, 3 } }));
+    EXPECT_EQ(Data.PreferredLocation(2), 3);
+    EXPECT_TRUE(Data.PreferencesChanged);
+
+    // Choosing again rewrites the row's key; the names follow the lists.
+    ShowEditor(form);
+    form.Grid->setCurrentIndex(form.Model()->index(0, 1));
+    form.Grid->edit(form.Model()->index(0, 1));
+    locations = qobject_cast<QComboBox*>(form.Grid->CellEditor());
+    ASSERT_NE(locations, nullptr);
+    EXPECT_EQ(locations->currentText(), "Hall");
+    locations->setCurrentIndex(0);
+    QTest::keyClick(locations, Qt::Key_Return);
+    EXPECT_EQ(Data.Preferences[0], (PreferenceRow { 2, 2 }));
+    Data.SetLocationName(0, "Park Lane");
+    EXPECT_EQ(form.Model()->index(0, 1).data().toString(), "Park Lane");
+    form.close();
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
+}
+
+// A location typed over another renames it where it stands, keeping its key; deleting one under
+// a schedule with shared locations asks first, and Cancel keeps it.
+TEST_F(Editors, LocationsAreTypedInPlaceAndDeletedAfterTheScheduleWarning)
+{
+    ModelTesterLog log;
+    AddLocations({ "Hall", "Park" });
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    LocationsDialog form(Data);
+    QAbstractItemModelTester tester(
+        form.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    ShowEditor(form);
+    form.Grid->setCurrentIndex(form.Model()->index(1, 0));
+    Type(form, QStringLiteral("Oval"));
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Data.LocationNames(), (std::vector<std::string> { "Hall", "Oval" }));
+    EXPECT_EQ(Data.Locations[1].Key, 2);
+    EXPECT_TRUE(Data.Modified && Data.LocationsChanged);
+
+    Data.ScheduleExists = true;
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
+    User.Prompts.Script({ true, false });
+    QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+    EXPECT_EQ(User.Prompts.Warnings().back(),
+        "Deleting a location when using shared locations will delete all games in the existing "
+        "schedule");
+    EXPECT_EQ(Data.LocationNames(), (std::vector<std::string> { "Hall", "Oval" }));
+    EXPECT_TRUE(Data.ScheduleExists);
+
+    // A new location typed at the end joins the list with the next key.
+    form.Grid->setCurrentIndex(form.Model()->index(1, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Down);
+    Type(form, QStringLiteral("Green"));
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Data.LocationNames(), (std::vector<std::string> { "Hall", "Oval", "Green" }));
+    EXPECT_EQ(Data.Locations[2].Key, 3);
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }
 
 TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
@@ -220,7 +313,6 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
     AddTimes({ "17:00", "18:00" });
     Case cases[] = {
         { std::make_unique<TeamsDialog>(Data), Data.TeamsData },
-        { std::make_unique<LocationsDialog>(Data), Data.LocationsData },
     };
     for (Case& c : cases) {
         TablesDialog& form = *c.Form;
@@ -239,18 +331,31 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
         form.close();
     }
 
-    TimesDialog times(Data);
-    ShowEditor(times);
-    const std::size_t asked = User.Prompts.Warnings().size();
-    User.Prompts.Script({ false, true });
-    QTest::mouseClick(times.btnDelete, Qt::LeftButton);
-    ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
-    EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
-    EXPECT_EQ(Data.Times.Count(), 2) << "Cancel keeps the row";
-    QTest::mouseClick(times.btnDelete, Qt::LeftButton);
-    EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
+    struct ListCase {
+        std::unique_ptr<ListEditor> Form;
+        std::function<int()> Count;
+    };
+    ListCase lists[] = {
+        { std::make_unique<TimesDialog>(Data), [&] { return Data.Times.Count(); } },
+        { std::make_unique<LocationsDialog>(Data), [&] { return Data.Locations.Count(); } },
+    };
+    for (ListCase& c : lists) {
+        ListEditor& form = *c.Form;
+        SCOPED_TRACE(form.windowTitle().toStdString());
+        ShowEditor(form);
+        const std::size_t asked = User.Prompts.Warnings().size();
+        User.Prompts.Script({ false, true });
+        QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+        EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
+        EXPECT_EQ(c.Count(), 2) << "Cancel keeps the row";
+        QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+        EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
+        EXPECT_EQ(c.Count(), 1);
+        form.close();
+    }
     EXPECT_EQ(Data.TimeTexts(), std::vector<std::string> { "18:00" });
-    times.close();
+    EXPECT_EQ(Data.LocationNames(), std::vector<std::string> { "Park" });
 }
 
 TEST_F(Editors, ARefusedTimeKeepsTheRowEditing)
@@ -378,8 +483,9 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
     AddLocations({ "Hall" });
     TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
-    QTest::keyClick(preferences.TablesGrid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Data.PreferencesData.RecordCount(), 0);
+    QTest::keyClick(preferences.Grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Data.Preferences.Empty());
+    EXPECT_FALSE(preferences.Model()->HasNewRow());
 }
 
 // A name pasted into a cell keeps no control character: they would reach the file, the
@@ -458,7 +564,7 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     AddPreference(2, 2);
     TeamPreferencesDialog preferences(Data);
     ShowEditor(preferences);
-    TDBGrid& grid = *preferences.TablesGrid;
+    RowListView& grid = *preferences.Grid;
     const QString venue = QStringLiteral("Oakfield Recreation Ground and Pavilion");
     EXPECT_GT(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(venue));
     EXPECT_EQ(grid.columnWidth(0) + grid.columnWidth(1), grid.viewport()->width());

@@ -314,7 +314,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     EXPECT_TRUE(filter.chkTeam->isChecked());
     EXPECT_TRUE(filter.chkLocation->isChecked());
     const QString location = locations.horizontalHeaderItem(1)->text();
-    EXPECT_EQ(filter.cboLocation->Text(), location);
+    EXPECT_EQ(filter.cboLocation->currentText(), location);
     EXPECT_EQ(GridRows(), CellNumber(locations, 0, 1));
 
     // A cell of the "All Teams" row filters on the location alone.

@@ -691,8 +691,6 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
         TMemDataSet& table;
     } grids[] = {
         { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
-        { "locations", window.locationsDialog->TablesGrid, Data.LocationsData },
-        { "team locations", window.teamPreferencesDialog->TablesGrid, Data.PreferencesData },
     };
     for (const auto& [name, grid, table] : grids)
         EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
@@ -708,6 +706,12 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     AddTimes({ "17:00" });
     EXPECT_EQ(window.timesDialog->Model()->rowCount(), 1);
     EXPECT_EQ(Other.Times.Count(), 0);
+    AddLocations({ "Park" });
+    EXPECT_EQ(window.locationsDialog->Model()->rowCount(), 1);
+    EXPECT_EQ(Other.Locations.Count(), 0);
+    Data.AppendPreference(PreferenceRow { 1, 1 });
+    EXPECT_EQ(window.teamPreferencesDialog->Model()->rowCount(), 1);
+    EXPECT_EQ(Other.Preferences.Count(), 0);
 
     // Only the window's document has teams.
     window.UpdateActions();

@@ -253,7 +253,7 @@ TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 TEST_F(ModifyDialogTest, WithoutLocationsTheLocationBoxIsDisabledAndTheKeyKept)
 {
     Data.Games.SetLocation(2, 2, -1);
-    Data.LocationsData.EmptyTable();
+    Data.Locations.Clear();
     EXPECT_TRUE(Modify(2, 2, [&] {
         EXPECT_FALSE(Form.cboLocation->isEnabled());
         EXPECT_FALSE(Form.lblLocation->isEnabled());

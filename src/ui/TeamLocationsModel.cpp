@@ -1,0 +1,90 @@
+#include "ui/TeamLocationsModel.h"
+
+#include "document/ScheduleDocument.h"
+
+namespace tallivoranda::ui {
+
+namespace {
+
+constexpr int TeamColumn = 0;
+
+} // namespace
+
+TeamLocationsModel::TeamLocationsModel(ScheduleDocument& document, QObject* parent)
+    : RowListModelOf<PreferenceRow>(document.Preferences, parent)
+    , m_document(document)
+{
+    SetColumns(
+        { { QStringLiteral("Team"), 170, 0, true }, { QStringLiteral("Location"), 170, 0, true } });
+    SetErrorPrompt(&document.Ports().Prompt);
+}
+
+QStringList TeamLocationsModel::ChoiceItems(int column) const
+{
+    QStringList items;
+    if (column == TeamColumn) {
+        for (const int key : m_document.TeamsLookup.Keys())
+            items.append(QString::fromStdString(m_document.TeamsLookup.NameOfKey(key)));
+    } else {
+        for (const LocationRow& row : m_document.Locations)
+            items.append(QString::fromStdString(row.Name));
+    }
+    return items;
+}
+
+int TeamLocationsModel::TeamKeyOfName(const QString& name) const
+{
+    const std::string wanted = name.toStdString();
+    if (wanted.empty())
+        return 0;
+    for (const int key : m_document.TeamsLookup.Keys())
+        if (m_document.TeamsLookup.NameOfKey(key) == wanted)
+            return key;
+    return 0;
+}
+
+int TeamLocationsModel::LocationKeyOfName(const QString& name) const
+{
+    const std::string wanted = name.toStdString();
+    if (wanted.empty())
+        return NoLocationChosen;
+    for (const LocationRow& row : m_document.Locations)
+        if (row.Name == wanted)
+            return row.Key;
+    return NoLocationChosen;
+}
+
+QString TeamLocationsModel::ListText(int listRow, int column) const
+{
+    const PreferenceRow& row = List()[listRow];
+    return QString::fromStdString(column == TeamColumn
+            ? m_document.TeamsLookup.NameOfKey(row.TeamKey)
+            : m_document.LocationNameOfKey(row.LocationKey));
+}
+
+void TeamLocationsModel::SetListText(int listRow, int column, const QString& text)
+{
+    PreferenceRow row = List()[listRow];
+    if (column == TeamColumn)
+        row.TeamKey = TeamKeyOfName(text);
+    else
+        row.LocationKey = LocationKeyOfName(text);
+    m_document.SetPreference(listRow, row);
+}
+
+void TeamLocationsModel::InsertListRow(int listRow, const std::vector<QString>& cells)
+{
+    PreferenceRow row;
+    if (cells.size() > 0)
+        row.TeamKey = TeamKeyOfName(cells[0]);
+    if (cells.size() > 1)
+        row.LocationKey = LocationKeyOfName(cells[1]);
+    m_document.InsertPreference(listRow, row);
+}
+
+void TeamLocationsModel::RemoveListRow(int listRow)
+{
+    m_document.DeletePreference(listRow);
+}
+
+} // namespace tallivoranda::ui
