@@ -7,9 +7,8 @@
 
 namespace tallivoranda::document {
 
-// Lookups over one detail list (teams or locations): names, keys and positions. The
-// detail editor of each list holds one; the engine, summaries and dialogs use them to turn
-// team and location numbers into names. Positions are 1-based in the table's order.
+// Lookups over a detail table (the teams): names, keys and positions. The engine, summaries
+// and dialogs use them to turn team numbers into names. Positions are 1-based in the table's order.
 class DetailLookups {
 public:
     DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField);

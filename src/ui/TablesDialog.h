@@ -62,8 +62,8 @@ public:
 
     // Appends one row of ds per line of a pasted list (AppendLines): what the Paste shortcut
     // (Ctrl+V, Shift+Insert) does in the grid, or in a cell being typed when the clipboard
-    // holds several lines. A refused row stops there, its message shown. Only in the editors
-    // of a list (teams, locations).
+    // holds several lines. A refused row stops there, its message shown. Only in the editor
+    // of a list (the teams).
     void PasteLines(const QString& text);
 
     // Every column at least as wide as its design width and its widest text, and the last one
