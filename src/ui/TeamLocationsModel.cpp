@@ -17,6 +17,18 @@ TeamLocationsModel::TeamLocationsModel(ScheduleDocument& document, QObject* pare
     SetColumns(
         { { QStringLiteral("Team"), 170, 0, true }, { QStringLiteral("Location"), 170, 0, true } });
     SetErrorPrompt(&document.Ports().Prompt);
+    document.Locations.AddListener(&m_locationsListener);
+}
+
+TeamLocationsModel::~TeamLocationsModel()
+{
+    m_document.Locations.RemoveListener(&m_locationsListener);
+}
+
+void TeamLocationsModel::LocationsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, 1), { Qt::DisplayRole, Qt::EditRole });
 }
 
 QStringList TeamLocationsModel::ChoiceItems(int column) const

@@ -18,6 +18,7 @@ class TeamLocationsModel final : public RowListModelOf<PreferenceRow> {
 
 public:
     explicit TeamLocationsModel(ScheduleDocument& document, QObject* parent = nullptr);
+    ~TeamLocationsModel() override;
 
     QStringList ChoiceItems(int column) const override;
 
@@ -33,7 +34,23 @@ private:
     int TeamKeyOfName(const QString& name) const;
     int LocationKeyOfName(const QString& name) const;
 
+    // The location names follow the locations list while the model shows them.
+    class LocationsListener final : public document::RowListener {
+    public:
+        explicit LocationsListener(TeamLocationsModel& model)
+            : m_model(model)
+        {
+        }
+        void RowsChanging(const document::RowChange&) override { }
+        void RowsChanged(const document::RowChange&) override { m_model.LocationsChanged(); }
+
+    private:
+        TeamLocationsModel& m_model;
+    };
+    void LocationsChanged();
+
     ScheduleDocument& m_document;
+    LocationsListener m_locationsListener { *this };
 };
 
 } // namespace tallivoranda::ui

@@ -363,6 +363,40 @@ TEST_F(FilterAndSummaries, TheTimeBoxFollowsTheChosenTime)
     Data.SetModified(false);
 }
 
+// The location box holds a location's key the same way, and choosing an item filters on it.
+TEST_F(FilterAndSummaries, TheLocationBoxFollowsTheChosenLocation)
+{
+    FilterWindow& filter = *Window->filterWindow;
+    ASSERT_GE(Data.Locations.Count(), 2);
+    EXPECT_EQ(filter.cboLocation->currentIndex(), -1);
+    EXPECT_EQ(filter.cboLocation->count(), Data.Locations.Count());
+    Data.InsertLocation(0, "Town Hall");
+    EXPECT_EQ(filter.cboLocation->currentIndex(), -1);
+    const std::vector<LocationRow> rows = Data.Locations.Rows();
+    Data.Locations.Clear();
+    Data.Locations.Assign(rows);
+    EXPECT_EQ(filter.cboLocation->currentIndex(), -1) << "a list read again chooses nothing";
+
+    filter.SetLocationKey(Data.Locations[2].Key);
+    EXPECT_EQ(filter.LocationKey(), Data.Locations[2].Key);
+    EXPECT_EQ(filter.cboLocation->currentText(), QString::fromStdString(Data.Locations[2].Name));
+    Data.DeleteLocation(0);
+    EXPECT_EQ(filter.cboLocation->currentText(), QString::fromStdString(Data.Locations[1].Name));
+
+    filter.show();
+    filter.chkLocation->setChecked(true);
+    filter.cboLocation->setCurrentIndex(0);
+    emit filter.cboLocation->activated(0);
+    EXPECT_EQ(filter.LocationKey(), Data.Locations[0].Key);
+    ASSERT_GT(GridRows(), 0);
+    for (int row = 0; row < Data.Schedule.Count(); ++row)
+        EXPECT_EQ(Data.Schedule[row].Location, Data.Locations[0].Name);
+    filter.hide();
+    filter.SetLocationKey(0);
+    EXPECT_EQ(filter.cboLocation->currentText(), "");
+    Data.SetModified(false);
+}
+
 TEST_F(FilterAndSummaries, VisibleSummariesFollowAChangeOfTheSchedule)
 {
     Action("ActionSummariseSchedule")->trigger();
