@@ -7,7 +7,7 @@ namespace tallivoranda::ui {
 
 CalendarModel::CalendarModel(
     const ScheduleDocument& document, presenters::DatesPresenter& editing, QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowRelayModel(parent)
     , m_document(document)
     , m_editing(editing)
     , m_calendar(document.Calendar)
@@ -24,7 +24,7 @@ CalendarModel::~CalendarModel()
 
 int CalendarModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_calendar.Count();
+    return parent.isValid() || Resetting() ? 0 : m_calendar.Count();
 }
 
 int CalendarModel::columnCount(const QModelIndex& parent) const
@@ -81,48 +81,6 @@ void CalendarModel::RowShown(int row)
     if (row >= 0 && row < rowCount())
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     CurrentRowChanged();
-}
-
-void CalendarModel::RowsChanging(const RowChange& change)
-{
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        beginInsertRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Remove:
-        beginRemoveRows({}, change.First, change.First + change.Count - 1);
-        break;
-    case RowChange::Kind::Move:
-        beginMoveRows({}, change.First, change.First, {},
-            change.To > change.First ? change.To + 1 : change.To);
-        break;
-    case RowChange::Kind::Update:
-        break;
-    case RowChange::Kind::Reset:
-        beginResetModel();
-        break;
-    }
-}
-
-void CalendarModel::RowsChanged(const RowChange& change)
-{
-    switch (change.What) {
-    case RowChange::Kind::Insert:
-        endInsertRows();
-        break;
-    case RowChange::Kind::Remove:
-        endRemoveRows();
-        break;
-    case RowChange::Kind::Move:
-        endMoveRows();
-        break;
-    case RowChange::Kind::Update:
-        emit dataChanged(index(change.First, 0), index(change.First, ColumnCount - 1));
-        break;
-    case RowChange::Kind::Reset:
-        endResetModel();
-        break;
-    }
 }
 
 } // namespace tallivoranda::ui

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "document/CalendarRow.h"
-#include "ui/Namespace.h"
-
-#include <QAbstractTableModel>
+#include "ui/RowRelayModel.h"
 
 namespace tallivoranda::document {
 class ScheduleDocument;
@@ -18,7 +16,7 @@ namespace tallivoranda::ui {
 // "Game Days", the dates in the document's date format. The row being edited in the dates
 // window shows its edit. The row titles point at the presenter's current row, with "I" while
 // it is edited. It follows the list's changes one to one.
-class CalendarModel : public QAbstractTableModel, private RowListener {
+class CalendarModel : public RowRelayModel {
     Q_OBJECT
 
 public:
@@ -39,8 +37,6 @@ public:
     void CurrentRowChanged();
 
 private:
-    void RowsChanging(const RowChange& change) override;
-    void RowsChanged(const RowChange& change) override;
     void RowShown(int row);
 
     const ScheduleDocument& m_document;
