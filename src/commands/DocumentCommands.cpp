@@ -128,6 +128,7 @@ void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndic
     // The rows are rewritten in the order GamesToTable wrote them, one game each, under the
     // order written; the grid's order and filter come back afterwards, at its first row.
     const std::string order = table.OrderBy();
+    const bool descending = table.Descending();
     const bool filtered = table.Filtered();
     table.SetCurrent(0);
     data.ScheduleDisable();
@@ -137,7 +138,7 @@ void RefreshScheduleTable(ScheduleDocument& data, TimeAssigner& times, BusyIndic
     for (int r = 1; r <= data.Games.RoundCount && index < table.StoredCount(); ++r)
         for (int g = 1; g <= data.Games.GamesPerRound && index < table.StoredCount(); ++g)
             table.ReplaceStored(index++, GameRow(data, r, g));
-    table.SetOrderBy(order);
+    table.SetOrderBy(order, descending);
     table.SetFiltered(filtered);
     table.SetCurrent(0);
     data.ScheduleEnable();

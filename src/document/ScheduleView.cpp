@@ -193,6 +193,7 @@ ScheduleView& ScheduleView::operator=(const ScheduleView& other)
     }
     m_orderBy = other.m_orderBy;
     m_filtered = other.m_filtered;
+    m_descending = other.m_descending;
     m_clock = other.m_clock;
     m_cursor = other.m_cursor;
     Tell(&RowListener::RowsChanged, RowChange {});
@@ -212,6 +213,66 @@ const std::vector<int>& ScheduleView::View() const
     return order ? order->List : m_natural;
 }
 
+bool ScheduleView::Reversed() const
+{
+    const Order* order = ViewOrder();
+    return m_descending && order && !order->Keys.empty();
+}
+
+// The first position in the view's order list of the rows whose keys equal the values' (the
+// row at skip left out, when skip >= 0).
+int ScheduleView::RunStart(const Stored& values, int skip) const
+{
+    const Order& order = *ViewOrder();
+    const std::vector<int>& list = order.List;
+    const auto at = [&](int i) -> const Stored& {
+        return m_records[static_cast<std::size_t>(
+            list[static_cast<std::size_t>(skip >= 0 && i >= skip ? i + 1 : i)])];
+    };
+    int lo = 0;
+    int hi = static_cast<int>(list.size()) - (skip >= 0 ? 1 : 0);
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (Compare(at(mid), values, order) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The run of rows with the same keys as the row at a position of the view's order list.
+std::pair<int, int> ScheduleView::RunOf(int index) const
+{
+    const Order& order = *ViewOrder();
+    const std::vector<int>& list = order.List;
+    const Stored& record
+        = m_records[static_cast<std::size_t>(list[static_cast<std::size_t>(index)])];
+    const auto end = std::partition_point(list.begin() + index + 1, list.end(), [&](int id) {
+        return Compare(m_records[static_cast<std::size_t>(id)], record, order) == 0;
+    });
+    return { RunStart(record, -1), static_cast<int>(end - list.begin()) };
+}
+
+// Descending, the runs come last first, each in its ascending order: the run [start, end) of
+// a list of size rows shows at the rows [size - end, size - start), which are the mirrored
+// positions of the same run.
+int ScheduleView::ListToRow(int index) const
+{
+    if (index < 0 || !Reversed())
+        return index;
+    const auto [start, end] = RunOf(index);
+    return Count() - end + (index - start);
+}
+
+int ScheduleView::RowToList(int row) const
+{
+    if (row < 0 || row >= Count() || !Reversed())
+        return row;
+    const auto [start, end] = RunOf(Count() - 1 - row);
+    return start + (row - (Count() - end));
+}
+
 int ScheduleView::Count() const
 {
     return static_cast<int>(View().size());
@@ -219,7 +280,8 @@ int ScheduleView::Count() const
 
 const ScheduleRow& ScheduleView::operator[](int row) const
 {
-    return m_records[static_cast<std::size_t>(View().at(static_cast<std::size_t>(row)))].Row;
+    return m_records[static_cast<std::size_t>(View().at(static_cast<std::size_t>(RowToList(row))))]
+        .Row;
 }
 
 const ScheduleRow& ScheduleView::StoredRow(int index) const
@@ -230,10 +292,10 @@ const ScheduleRow& ScheduleView::StoredRow(int index) const
 int ScheduleView::Find(int round, int game) const
 {
     const std::vector<int>& view = View();
-    for (std::size_t row = 0; row < view.size(); ++row) {
-        const ScheduleRow& shown = m_records[static_cast<std::size_t>(view[row])].Row;
+    for (std::size_t index = 0; index < view.size(); ++index) {
+        const ScheduleRow& shown = m_records[static_cast<std::size_t>(view[index])].Row;
         if (shown.RoundNo == round && shown.GameNo == game)
-            return static_cast<int>(row);
+            return ListToRow(static_cast<int>(index));
     }
     return -1;
 }
@@ -444,36 +506,39 @@ void ScheduleView::SetFiltered(bool filtered)
 
 void ScheduleView::RepositionOn(int id)
 {
-    const int position = id >= 0 ? FindInList(View(), ViewOrder(), id) + 1 : 0;
+    const int position = id >= 0 ? ListToRow(FindInList(View(), ViewOrder(), id)) + 1 : 0;
     m_cursor = position > 0 ? position : (View().empty() ? 0 : 1);
 }
 
-void ScheduleView::SelectOrder(Order* order)
+void ScheduleView::SelectOrder(Order* order, bool descending)
 {
-    if (order == m_current)
+    if (order == m_current && descending == m_descending)
         return;
-    const int current = m_cursor > 0 ? View()[static_cast<std::size_t>(m_cursor - 1)] : -1;
+    const int current
+        = m_cursor > 0 ? View()[static_cast<std::size_t>(RowToList(m_cursor - 1))] : -1;
     Tell(&RowListener::RowsChanging, RowChange {});
-    // A filter is built again over the new order.
-    const bool refilter = m_filter != nullptr;
+    // A filter is built again over a new order; turned round, it shows the same rows.
+    const bool refilter = m_filter != nullptr && order != m_current;
     if (refilter)
         DropFilter();
     if (order)
         Freshen(*order);
     m_current = order;
+    m_descending = descending;
     if (refilter)
         BuildFilter();
     RepositionOn(current);
     Tell(&RowListener::RowsChanged, RowChange {});
 }
 
-void ScheduleView::SetOrderBy(const std::string& fields)
+void ScheduleView::SetOrderBy(const std::string& fields, bool descending)
 {
-    if (fields == m_orderBy)
+    descending = descending && !fields.empty();
+    if (fields == m_orderBy && descending == m_descending)
         return;
     if (fields.empty()) {
         m_orderBy.clear();
-        SelectOrder(nullptr);
+        SelectOrder(nullptr, false);
         return;
     }
     ResolveFields(fields);
@@ -483,7 +548,7 @@ void ScheduleView::SetOrderBy(const std::string& fields)
     if (!order)
         order = &MakeOrder(name, fields, false);
     m_orderBy = order->Fields;
-    SelectOrder(order);
+    SelectOrder(order, descending);
 }
 
 void ScheduleView::AddOrder(const std::string& name, const std::string& fields)
@@ -529,12 +594,16 @@ void ScheduleView::Append(ScheduleRow row)
     SettleOrders();
     Order* view = ViewOrder();
     int viewIndex = -1;
-    if (!view)
-        viewIndex = static_cast<int>(m_natural.size());
-    else if (!view->IsFilter || TestFilter(record))
+    int shownAt = -1;
+    if (!view) {
+        viewIndex = shownAt = static_cast<int>(m_natural.size());
+    } else if (!view->IsFilter || TestFilter(record)) {
         viewIndex = PlacePosition(*view, record, -1);
+        // Descending, the row comes last of its run, which shows mirrored.
+        shownAt = Reversed() ? Count() - RunStart(record, -1) : viewIndex;
+    }
 
-    const RowChange change { RowChange::Kind::Insert, viewIndex, 1 };
+    const RowChange change { RowChange::Kind::Insert, shownAt, 1 };
     if (viewIndex >= 0)
         Tell(&RowListener::RowsChanging, change);
     record.Placed = ++m_clock;
@@ -549,14 +618,14 @@ void ScheduleView::Append(ScheduleRow row)
         else if (viewIndex >= 0)
             order->List.insert(order->List.begin() + viewIndex, id);
     }
-    m_cursor = viewIndex >= 0 ? viewIndex + 1 : (View().empty() ? 0 : 1);
-    if (viewIndex >= 0)
+    m_cursor = shownAt >= 0 ? shownAt + 1 : (View().empty() ? 0 : 1);
+    if (shownAt >= 0)
         Tell(&RowListener::RowsChanged, change);
 }
 
 void ScheduleView::Replace(int row, ScheduleRow values)
 {
-    const int id = View().at(static_cast<std::size_t>(row));
+    const int id = View().at(static_cast<std::size_t>(RowToList(row)));
     m_cursor = row + 1;
     ReplaceRecord(id, std::move(values));
 }
@@ -584,23 +653,26 @@ void ScheduleView::ReplaceRecord(int id, ScheduleRow values)
     Order* view = ViewOrder();
     const bool moves = view && std::find(affected.begin(), affected.end(), view) != affected.end();
     int fromRow = m_cursor - 1;
-    int viewIndex = -1;
+    int viewIndex = -1; // in the view's order list
+    int toRow = -1;
     if (moves) {
         const int index = FindInList(view->List, view, id);
         if (index >= 0)
-            fromRow = index;
-        if (!view->IsFilter || TestFilter(fresh))
+            fromRow = ListToRow(index);
+        if (!view->IsFilter || TestFilter(fresh)) {
             viewIndex = PlacePosition(*view, fresh, index);
+            const int size = Count() + (index >= 0 ? 0 : 1);
+            toRow = Reversed() ? size - 1 - RunStart(fresh, index) : viewIndex;
+        }
     }
 
     // A change a view sees: the row moved (or left a filtered view), and its values changed.
     const bool leaves = moves && viewIndex < 0 && fromRow >= 0;
-    const bool shifts = moves && viewIndex >= 0 && viewIndex != fromRow;
+    const bool shifts = moves && viewIndex >= 0 && toRow != fromRow;
     if (leaves)
         Tell(&RowListener::RowsChanging, RowChange { RowChange::Kind::Remove, fromRow, 1 });
     else if (shifts)
-        Tell(
-            &RowListener::RowsChanging, RowChange { RowChange::Kind::Move, fromRow, 1, viewIndex });
+        Tell(&RowListener::RowsChanging, RowChange { RowChange::Kind::Move, fromRow, 1, toRow });
 
     const uint64_t stamp = ++m_clock;
     for (const auto& order : m_orders) {
@@ -625,15 +697,14 @@ void ScheduleView::ReplaceRecord(int id, ScheduleRow values)
             order->List.insert(order->List.begin() + viewIndex, id);
     }
     if (moves)
-        m_cursor = viewIndex >= 0 ? viewIndex + 1 : (View().empty() ? 0 : 1);
+        m_cursor = toRow >= 0 ? toRow + 1 : (View().empty() ? 0 : 1);
 
     if (leaves) {
         Tell(&RowListener::RowsChanged, RowChange { RowChange::Kind::Remove, fromRow, 1 });
     } else {
         if (shifts)
-            Tell(&RowListener::RowsChanged,
-                RowChange { RowChange::Kind::Move, fromRow, 1, viewIndex });
-        const int shown = moves ? viewIndex : fromRow;
+            Tell(&RowListener::RowsChanged, RowChange { RowChange::Kind::Move, fromRow, 1, toRow });
+        const int shown = moves ? toRow : fromRow;
         if (shown >= 0)
             Tell(&RowListener::RowsChanged,
                 RowChange { RowChange::Kind::Update, shown, 1, shown, -1 });

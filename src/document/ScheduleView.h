@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallivoranda::document {
@@ -109,8 +110,13 @@ public:
     // ---- orders
     // The view's order: a field list ("Date;IntTime"), or empty for the order written. The
     // current row stays the current row. Unknown fields throw std::invalid_argument.
-    void SetOrderBy(const std::string& fields);
+    //
+    // Descending shows the order's keys from the greatest down; rows whose keys are all equal
+    // stay in the order the ascending view shows them. The order written has no keys and is
+    // never descending.
+    void SetOrderBy(const std::string& fields, bool descending = false);
     const std::string& OrderBy() const { return m_orderBy; }
+    bool Descending() const { return m_descending; }
     // A named order kept beside those of SetOrderBy, made now over the rows there are.
     void AddOrder(const std::string& name, const std::string& fields);
     bool HasOrder(const std::string& name) const;
@@ -159,6 +165,13 @@ private:
 
     Order* ViewOrder() const;
     const std::vector<int>& View() const;
+    // Between a position in the view's order list and a row of the view: the same, except
+    // while descending, where the runs of equal keys come in the reverse order.
+    bool Reversed() const;
+    int ListToRow(int index) const;
+    int RowToList(int row) const;
+    int RunStart(const Stored& values, int skip) const;
+    std::pair<int, int> RunOf(int index) const;
     int Compare(const Stored& a, const Stored& b, const Order& order) const;
     Order& MakeOrder(const std::string& name, const std::string& fields, bool isFilter);
     Order* FindOrder(const std::string& name) const;
@@ -171,7 +184,7 @@ private:
     bool TestFilter(const Stored& record) const;
     void BuildFilter();
     void DropFilter();
-    void SelectOrder(Order* order);
+    void SelectOrder(Order* order, bool descending);
     void RepositionOn(int id);
     void ReplaceRecord(int id, ScheduleRow values);
     void Tell(void (RowListener::*what)(const RowChange&), const RowChange& change) const;
@@ -183,6 +196,7 @@ private:
     Order* m_filter = nullptr;
     std::string m_orderBy;
     bool m_filtered = false;
+    bool m_descending = false;
     std::function<bool(const ScheduleRow&)> m_filterTest;
     uint64_t m_clock = 0;
     int m_cursor = 0; // 1-based in the view, 0 when empty

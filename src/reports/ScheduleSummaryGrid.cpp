@@ -52,9 +52,10 @@ void CountStreaks(ScheduleDocument& data, TeamCounters& counters)
     TeamCounts homeRun {}, awayRun {};
     const bool filtered = table.Filtered();
     const std::string order = table.OrderBy();
+    const bool descending = table.Descending();
     data.ScheduleDisable();
     const auto restore = [&] {
-        table.SetOrderBy(order);
+        table.SetOrderBy(order, descending);
         table.SetFiltered(filtered);
         data.ScheduleEnable();
     };

@@ -141,7 +141,7 @@ MainWindow::MainWindow(
     // Every window of the program shows its icon.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallivoranda.svg")));
     setObjectName(QStringLiteral("frmUI"));
-    setWindowTitle(ProductCaption);
+    setWindowTitle(ProductCaption + QStringLiteral("[*]"));
     resize(1000, 640);
     // Room for the menus and a few rows of the grid, however small the window is dragged or
     // stored.
@@ -292,6 +292,7 @@ void MainWindow::UpdateActions()
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
              ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime })
         action->setEnabled(schedule && m_handledActions.contains(action));
+    setWindowModified(m_data.Modified);
 }
 
 void MainWindow::UpdateCaption()
@@ -299,9 +300,15 @@ void MainWindow::UpdateCaption()
     std::string& name = m_data.ScheduleName;
     if (nameDialog)
         name = nameDialog->edtName->text().trimmed().toStdString();
-    QString caption = ProductCaption + QStringLiteral(" - ") + ScheduleFileName();
+    // The platform's mark of unsaved changes goes after the file's name; a "[*]" of the texts
+    // themselves is doubled to show as it is.
+    const auto literal = [](QString text) {
+        return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    };
+    QString caption = ProductCaption + QStringLiteral(" - ") + literal(ScheduleFileName())
+        + QStringLiteral("[*]");
     if (!name.empty())
-        caption += QStringLiteral("      ") + QString::fromStdString(name);
+        caption += QStringLiteral("      ") + literal(QString::fromStdString(name));
     setWindowTitle(caption);
 }
 
@@ -364,9 +371,14 @@ void MainWindow::StoreColumnWidths()
 
 void MainWindow::ScheduleTitleClicked(int column)
 {
-    if (column >= 0 && column < grdSchedule->Model()->columnCount())
-        m_data.Schedule.SetOrderBy(
-            ScheduleOrderForField(ScheduleFieldName(grdSchedule->Model()->ColumnField(column))));
+    if (column < 0 || column >= grdSchedule->Model()->columnCount())
+        return;
+    // A second click on the title that ordered the grid turns the order round; a click on
+    // another title orders by it ascending.
+    ScheduleView& schedule = m_data.Schedule;
+    const std::string order
+        = ScheduleOrderForField(ScheduleFieldName(grdSchedule->Model()->ColumnField(column)));
+    schedule.SetOrderBy(order, order == schedule.OrderBy() && !schedule.Descending());
 }
 
 void MainWindow::ApplyMenuStyle()

@@ -1,21 +1,63 @@
 #include "ui/ScheduleGrid.h"
 
 #include "document/ScheduleDocument.h"
+#include "document/ScheduleOrder.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace tallivoranda::ui {
+
+namespace {
+
+// Column titles that make room for the sort indicator only in the sorted column, so that the
+// other columns keep their widths whichever column is sorted.
+class ScheduleGridTitles : public QHeaderView {
+public:
+    explicit ScheduleGridTitles(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (!isSortIndicatorShown() || logicalIndex == sortIndicatorSection() || !model())
+            return size;
+        QStyleOptionHeader plain;
+        initStyleOption(&plain);
+        plain.section = logicalIndex;
+        plain.text = model()->headerData(logicalIndex, orientation()).toString();
+        QStyleOptionHeader marked = plain;
+        marked.sortIndicator = QStyleOptionHeader::SortDown;
+        const int room
+            = style()->sizeFromContents(QStyle::CT_HeaderSection, &marked, {}, this).width()
+            - style()->sizeFromContents(QStyle::CT_HeaderSection, &plain, {}, this).width();
+        size.setWidth(size.width() - std::max(0, room));
+        return size;
+    }
+};
+
+} // namespace
 
 ScheduleGrid::ScheduleGrid(ScheduleDocument& document, QWidget* parent)
     : QTableView(parent)
     , m_document(document)
     , m_model(new ScheduleModel(document, this))
 {
+    setHorizontalHeader(new ScheduleGridTitles(this));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTabKeyNavigation(true);
     setWordWrap(false);
 
@@ -34,16 +76,88 @@ ScheduleGrid::ScheduleGrid(ScheduleDocument& document, QWidget* parent)
         if (!m_applyingWidths && column >= 0 && column < m_model->columnCount())
             m_userWidths[m_model->ColumnField(column)] = size;
     });
-    connect(titles, &QHeaderView::sectionClicked, this, &ScheduleGrid::TitleClick);
+    connect(titles, &QHeaderView::sectionClicked, this, [this](int column) {
+        emit TitleClick(column);
+        ShowSortIndicator();
+    });
     connect(m_model, &ScheduleModel::RowsSettled, this, &ScheduleGrid::FollowSchedule);
     connect(m_model, &QAbstractItemModel::modelReset, this, &ScheduleGrid::ApplyWidths);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ScheduleGrid::ShowSortIndicator);
     FollowSchedule();
+    ShowSortIndicator();
 }
 
 void ScheduleGrid::SetColumns(std::vector<ScheduleField> fields)
 {
     m_model->SetColumns(std::move(fields));
     FollowSchedule();
+    ShowSortIndicator();
+}
+
+void ScheduleGrid::ShowSortIndicator()
+{
+    // The title clicks' orders: the column whose click makes the order shown is the sorted one.
+    const ScheduleView& schedule = m_document.Schedule;
+    int sorted = -1;
+    if (!schedule.OrderBy().empty())
+        for (int column = 0; column < m_model->columnCount() && sorted < 0; ++column)
+            if (ScheduleOrderForField(ScheduleFieldName(m_model->ColumnField(column)))
+                == schedule.OrderBy())
+                sorted = column;
+    QHeaderView* titles = horizontalHeader();
+    titles->setSortIndicatorShown(sorted >= 0);
+    titles->setSortIndicator(
+        sorted, schedule.Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+QString ScheduleGrid::SelectedRowsText() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty() && currentIndex().isValid())
+        rows.push_back(currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    const auto line = [this](const auto& cell) {
+        QString text;
+        bool first = true;
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            if (isColumnHidden(column))
+                continue;
+            if (!first)
+                text += QLatin1Char('\t');
+            first = false;
+            // A tab or line break inside a cell would split it; a space keeps it one cell.
+            QString value = cell(column);
+            value.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            text += value;
+        }
+        return text + QLatin1Char('\n');
+    };
+    QString text = line([this](int column) { return m_model->ColumnTitle(column); });
+    for (const int row : rows)
+        text += line([this, row](int column) {
+            return m_model->index(row, column).data(Qt::DisplayRole).toString();
+        });
+    return text;
+}
+
+void ScheduleGrid::CopySelectedRows() const
+{
+    if (m_model->rowCount() > 0)
+        QApplication::clipboard()->setText(SelectedRowsText());
+}
+
+void ScheduleGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        CopySelectedRows();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void ScheduleGrid::SetConfiguredWidths(const std::vector<int>& pixels)

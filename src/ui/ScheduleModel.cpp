@@ -90,6 +90,13 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
             | Qt::AlignVCenter);
     case Qt::BackgroundRole:
     case Qt::ToolTipRole: {
+        if (field == ScheduleField::Status) {
+            if (row.Status.find('!') == std::string::npos)
+                return {};
+            if (role == Qt::ToolTipRole)
+                return QString::fromUtf8(ClashTip);
+            return QBrush(QColor::fromRgb(ClashColour));
+        }
         // The row finds its game by its numbers; a row of no game of the store has no mark.
         const GameStore& games = m_document.Games;
         if (field != ScheduleField::Location || row.RoundNo < 1 || row.RoundNo > games.RoundCount

@@ -15,8 +15,8 @@ namespace tallivoranda::ui {
 // it is given, titled by the document's column labels. It relays the view's changes one to one
 // (rows inserted, moved or removed, a row changed, a reset). The vertical header points at the
 // view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
-// the tool tip DoubleBookedTip: marks the rows do not hold, so that exports and printed pages
-// stay as they are.
+// the tool tip DoubleBookedTip, and a clashing game's Status cell (its "!") on ClashColour with
+// ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are.
 class ScheduleModel : public RowRelayModel {
     Q_OBJECT
 
@@ -58,5 +58,9 @@ private:
 inline constexpr const char* DoubleBookedTip = "Double booked";
 // An orange that the selection colour and the grid's white and silver do not hide.
 inline constexpr unsigned DoubleBookedColour = 0xFFC080;
+inline constexpr const char* ClashTip
+    = "Clash: a team has another game at this time, or its next game is too close";
+// A light red, apart from the double booking's orange.
+inline constexpr unsigned ClashColour = 0xFFA0A0;
 
 } // namespace tallivoranda::ui

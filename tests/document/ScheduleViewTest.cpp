@@ -269,3 +269,185 @@ TEST(ScheduleView, TellsItsViewsWhatChanged)
     EXPECT_EQ(view.Current(), 1);
     EXPECT_EQ(view[1].Location, "South");
 }
+
+namespace {
+
+// The rows of a view as "round.game", kept up only by what the view tells.
+struct MirrorRows : RowListener {
+    const ScheduleView& view;
+    std::vector<std::string> rows;
+    explicit MirrorRows(const ScheduleView& shown)
+        : view(shown)
+    {
+        rows = Read(view);
+        view.AddListener(this);
+    }
+    ~MirrorRows() override { view.RemoveListener(this); }
+    MirrorRows(const MirrorRows&) = delete;
+    MirrorRows& operator=(const MirrorRows&) = delete;
+
+    static std::string Key(const ScheduleRow& row)
+    {
+        return std::to_string(row.RoundNo) + '.' + std::to_string(row.GameNo);
+    }
+    static std::vector<std::string> Read(const ScheduleView& view)
+    {
+        std::vector<std::string> keys;
+        for (int row = 0; row < view.Count(); ++row)
+            keys.push_back(Key(view[row]));
+        return keys;
+    }
+    void RowsChanging(const RowChange& change) override
+    {
+        if (change.What == RowChange::Kind::Remove)
+            rows.erase(rows.begin() + change.First);
+        if (change.What == RowChange::Kind::Move) {
+            moving = rows[static_cast<std::size_t>(change.First)];
+            rows.erase(rows.begin() + change.First);
+        }
+    }
+    void RowsChanged(const RowChange& change) override
+    {
+        switch (change.What) {
+        case RowChange::Kind::Insert:
+            rows.insert(rows.begin() + change.First, Key(view[change.First]));
+            break;
+        case RowChange::Kind::Move:
+            rows.insert(rows.begin() + change.To, moving);
+            break;
+        case RowChange::Kind::Update:
+            rows[static_cast<std::size_t>(change.First)] = Key(view[change.First]);
+            break;
+        case RowChange::Kind::Reset:
+            rows = Read(view);
+            break;
+        case RowChange::Kind::Remove:
+            break;
+        }
+    }
+    std::string moving;
+};
+
+// Whether two rows have the same keys in an order's field list.
+bool SameKeys(const ScheduleRow& a, const ScheduleRow& b, const std::string& fields)
+{
+    std::string field;
+    for (const char c : fields + ';') {
+        if (c != ';') {
+            field += c;
+            continue;
+        }
+        bool same = true;
+        switch (static_cast<ScheduleField>(ScheduleFieldIndex(field))) {
+        case ScheduleField::Status:
+            same = a.Status == b.Status;
+            break;
+        case ScheduleField::RoundNo:
+            same = a.RoundNo == b.RoundNo;
+            break;
+        case ScheduleField::GameNo:
+            same = a.GameNo == b.GameNo;
+            break;
+        case ScheduleField::Day:
+            same = a.Day == b.Day;
+            break;
+        case ScheduleField::Date:
+            same = a.Date == b.Date;
+            break;
+        case ScheduleField::Time:
+            same = a.Time == b.Time;
+            break;
+        case ScheduleField::IntTime:
+            same = a.IntTime == b.IntTime;
+            break;
+        case ScheduleField::Location:
+            same = a.Location == b.Location;
+            break;
+        case ScheduleField::HomeTeam:
+            same = a.HomeTeam == b.HomeTeam;
+            break;
+        case ScheduleField::AwayTeam:
+            same = a.AwayTeam == b.AwayTeam;
+            break;
+        }
+        if (!same)
+            return false;
+        field.clear();
+    }
+    return true;
+}
+
+} // namespace
+
+// Descending shows the runs of equal keys of the ascending view last first, each run as the
+// ascending view has it, through every write, order, filter and refresh, and tells its views
+// each change at the rows they show.
+TEST_F(ScheduleViewHistories, DescendingTurnsTheRunsOfEqualKeysRound)
+{
+    for (int run = 0; run < 30; ++run) {
+        Begin();
+        if (run % 2 == 0)
+            View.AddOrder(RoundOrderName, RoundOrderFields);
+        Fill(2 + Pick(8), 1 + Pick(4));
+        const MirrorRows mirror(View);
+        for (int step = 0; step < 60; ++step) {
+            switch (Pick(8)) {
+            case 0:
+            case 1:
+            case 2: {
+                const char* field = OrderFields[Pick(9)];
+                const bool descending = Pick(3) != 0;
+                View.SetOrderBy(
+                    Pick(8) == 0 ? std::string() : ScheduleOrderForField(field), descending);
+                break;
+            }
+            case 3:
+                ModifyCurrent();
+                break;
+            case 4:
+                if (View.Count() > 0)
+                    View.SetCurrent(Pick(View.Count()));
+                break;
+            case 5:
+                Team = Pick(2) == 0 ? "Ajax" : "Celtic";
+                Filter(!View.Filtered());
+                break;
+            case 6: {
+                const bool descending = View.Descending();
+                Refresh();
+                View.SetOrderBy(View.OrderBy(), descending);
+                break;
+            }
+            case 7:
+                Fill(2 + Pick(8), 1 + Pick(4));
+                break;
+            }
+            const std::string where = "history " + std::to_string(run) + " step "
+                + std::to_string(step) + " order " + View.OrderBy();
+            ASSERT_EQ(mirror.rows, MirrorRows::Read(View)) << where;
+            if (!View.Descending())
+                continue;
+
+            ScheduleView ascending = View;
+            ascending.SetOrderBy(View.OrderBy(), false);
+            ASSERT_EQ(ascending.Count(), View.Count()) << where;
+            std::vector<std::vector<std::string>> runs;
+            for (int row = 0; row < ascending.Count(); ++row) {
+                if (row == 0 || !SameKeys(ascending[row - 1], ascending[row], View.OrderBy()))
+                    runs.emplace_back();
+                runs.back().push_back(MirrorRows::Key(ascending[row]));
+            }
+            std::vector<std::string> expected;
+            for (auto it = runs.rbegin(); it != runs.rend(); ++it)
+                expected.insert(expected.end(), it->begin(), it->end());
+            ASSERT_EQ(MirrorRows::Read(View), expected) << where;
+            if (View.Count() > 0) {
+                ASSERT_EQ(MirrorRows::Key(View[View.Current()]),
+                    MirrorRows::Key(ascending[ascending.Current()]))
+                    << where;
+                const ScheduleRow& current = View[View.Current()];
+                ASSERT_EQ(View.Find(current.RoundNo, current.GameNo), View.Current()) << where;
+            }
+        }
+    }
+}

@@ -24,8 +24,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -107,6 +109,17 @@ protected:
         return path;
     }
 
+    // The caption as the desktop shows it: "[*]" is the mark of unsaved changes, "*" while
+    // there are some, and "[*][*]" a "[*]" of the text itself.
+    QString ShownCaption() const
+    {
+        QStringList parts = Window->windowTitle().split(QStringLiteral("[*][*]"));
+        for (QString& part : parts)
+            part.replace(QStringLiteral("[*]"),
+                Window->isWindowModified() ? QStringLiteral("*") : QString());
+        return parts.join(QStringLiteral("[*]"));
+    }
+
     static QByteArray FileBytes(const QString& path)
     {
         QFile file(path);
@@ -157,8 +170,7 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
 {
     Show();
     Window->OpenSchedule(Example);
-    EXPECT_EQ(
-        Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Spring League 2027");
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Spring League 2027");
     EXPECT_TRUE(Data.ScheduleExists);
     EXPECT_FALSE(Data.Modified);
     ASSERT_GT(Data.Games.RoundCount, 0);
@@ -175,19 +187,136 @@ TEST_F(MainWindowTest, OpeningTheExampleFillsTheGridAndNamesTheFileAndTheSchedul
     EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), "Home Team");
     QHeaderView* header = Window->grdSchedule->horizontalHeader();
 
+    std::vector<int> widths;
+    for (int column = 0; column < model.columnCount(); ++column)
+        widths.push_back(header->sectionSize(column));
+    const auto currentWidths = [&] {
+        std::vector<int> now;
+        for (int column = 0; column < model.columnCount(); ++column)
+            now.push_back(header->sectionSize(column));
+        return now;
+    };
+
     // A click on a column title sorts by that column, then by moment.
     const int location = model.ColumnOfField(ScheduleField::Location);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
         QPoint(header->sectionViewportPosition(location) + 5, header->height() / 2));
     EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
+    EXPECT_FALSE(Data.Schedule.Descending());
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), location);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    const QString firstGround = model.index(0, location).data().toString();
+    const QString lastGround = model.index(model.rowCount() - 1, location).data().toString();
+    EXPECT_LT(firstGround, lastGround);
+    // A second click turns the order round, a third back; another title orders ascending.
+    const auto clickTitle = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    clickTitle(location);
+    EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
+    EXPECT_TRUE(Data.Schedule.Descending());
+    EXPECT_EQ(header->sortIndicatorSection(), location);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(model.index(0, location).data().toString(), lastGround);
+    EXPECT_EQ(currentWidths(), widths) << "the indicator leaves the columns as they were";
+    clickTitle(location);
+    EXPECT_FALSE(Data.Schedule.Descending());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    clickTitle(location);
+    const int home = model.ColumnOfField(ScheduleField::HomeTeam);
+    clickTitle(home);
+    EXPECT_EQ(Data.Schedule.OrderBy(), "HomeTeam;Date;IntTime");
+    EXPECT_FALSE(Data.Schedule.Descending());
+    EXPECT_EQ(header->sortIndicatorSection(), home);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    // An order of no title's (the order written) shows no indicator.
+    Data.Schedule.SetOrderBy("");
+    EXPECT_FALSE(header->isSortIndicatorShown());
 
     // The name given in the Name dialog follows the file name after six blanks.
     Window->nameDialog->edtName->setText(QStringLiteral("  Autumn  "));
     Window->UpdateCaption();
-    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Autumn");
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Autumn");
+    Window->nameDialog->edtName->setText(QStringLiteral("Cup [*]"));
+    Window->UpdateCaption();
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - spring-league.tvd" + Blanks6 + "Cup [*]");
     Window->nameDialog->edtName->clear();
     Window->UpdateCaption();
-    EXPECT_EQ(Window->windowTitle(), "Tallivoranda - spring-league.tvd");
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - spring-league.tvd");
+}
+
+// The caption marks unsaved changes as they happen, and saving clears the mark.
+TEST_F(MainWindowTest, TheCaptionShowsUnsavedChanges)
+{
+    // The window looks at the document whenever the event loop has nothing left to do.
+    const auto WaitUntilIdle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const QString league = CopyOfExample(QStringLiteral("league.tvd"));
+    Show();
+    Window->OpenSchedule(league);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - league.tvd" + Blanks6 + "Spring League 2027");
+
+    // A game modified by hand.
+    Data.SetModified(true);
+    WaitUntilIdle();
+    EXPECT_TRUE(Window->isWindowModified());
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - league.tvd*" + Blanks6 + "Spring League 2027");
+
+    const QString copy = Files.filePath(QStringLiteral("copy.tvd"));
+    Window->AskSavePath = [&](const QString&) { return copy; };
+    Window->SaveScheduleAs();
+    WaitUntilIdle();
+    EXPECT_EQ(ShownCaption(), "Tallivoranda - copy.tvd" + Blanks6 + "Spring League 2027");
+}
+
+// Ctrl+A selects every row and Ctrl+C copies the selected rows, under the titles, as
+// tab-separated lines in the grid's order.
+TEST_F(MainWindowTest, SelectedRowsCopyAsTabSeparatedLines)
+{
+    Show();
+    Window->OpenSchedule(Example);
+    ScheduleGrid& grid = *Window->grdSchedule;
+    const ScheduleModel& model = *grid.Model();
+    grid.setFocus();
+    const auto cell
+        = [&](int row, int column) { return model.index(row, column).data().toString(); };
+    QStringList titles;
+    for (int column = 0; column < model.columnCount(); ++column)
+        titles << model.ColumnTitle(column);
+    const auto line = [&](int row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << cell(row, column);
+        return cells.join(QLatin1Char('\t'));
+    };
+
+    // With no selection but the current row, that row.
+    grid.selectionModel()->clearSelection();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+        titles.join(QLatin1Char('\t')) + '\n' + line(grid.currentIndex().row()) + '\n');
+
+    // Two rows picked out of order come in the grid's order.
+    grid.selectionModel()->select(
+        model.index(4, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid.selectionModel()->select(
+        model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+        titles.join(QLatin1Char('\t')) + '\n' + line(1) + '\n' + line(4) + '\n');
+
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), model.rowCount());
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), model.rowCount() + 2); // the titles, the rows, the empty end
+    EXPECT_EQ(lines[model.rowCount()], line(model.rowCount() - 1));
 }
 
 // Whatever the font, every title and every cell of the example shows whole (as Qt itself

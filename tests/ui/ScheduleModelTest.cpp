@@ -72,6 +72,18 @@ TEST_F(ScheduleModelTest, ShowsTheColumnsTitledAlignedAndMarked)
     EXPECT_FALSE(Model.index(1, 4).data(Qt::ToolTipRole).isValid());
     EXPECT_FALSE(Model.index(0, 3).data(Qt::ToolTipRole).isValid());
     Data.Games.Clear();
+
+    // A clashing game's status ("!" before any other mark) is marked apart.
+    for (const auto& [status, marked] : { std::pair("!", true), std::pair("!M", true),
+             std::pair("M", false), std::pair("", false) }) {
+        ScheduleRow row = Data.Schedule[0];
+        row.Status = status;
+        Data.Schedule.Replace(0, row);
+        EXPECT_EQ(Model.index(0, 0).data(Qt::ToolTipRole).toString(),
+            marked ? QString::fromUtf8(ClashTip) : QString())
+            << status;
+        EXPECT_EQ(Model.index(0, 0).data(Qt::BackgroundRole).isValid(), marked) << status;
+    }
 }
 
 // A rewritten row moves to its place in the order, or leaves a filtered view, as one exact
