@@ -18,7 +18,7 @@ namespace tallivoranda::commands {
 std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data)
 {
     const ScheduleView& table = data.Schedule;
-    if (data.TeamsData.RecordCount() == 0 || data.Games.GamesPerRound == 0 || table.Current() < 0)
+    if (data.Teams.Empty() || data.Games.GamesPerRound == 0 || table.Current() < 0)
         return std::nullopt;
     const int round = table[table.Current()].RoundNo;
     const int game = table[table.Current()].GameNo;

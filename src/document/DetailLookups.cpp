@@ -94,7 +94,6 @@ int AppendLines(
     TMemDataSet& table, const std::string& fieldName, const std::string& text, int* shortened)
 {
     TField& field = table.FieldByName(fieldName);
-    const bool teams = table.Name() == "TeamsData";
     int added = 0;
     if (shortened)
         *shortened = 0;
@@ -108,7 +107,7 @@ int AppendLines(
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
 
         const std::string name = Trim(line.substr(0, line.find('\t')));
-        if (name.empty() || (teams && name == ByeTeamName))
+        if (name.empty())
             continue;
         try {
             table.Append();

@@ -7,8 +7,8 @@
 
 namespace tallivoranda::document {
 
-// Lookups over a detail table (the teams): names, keys and positions. The engine, summaries
-// and dialogs use them to turn team numbers into names. Positions are 1-based in the table's order.
+// Lookups over a detail table: names, keys and positions. Positions are 1-based in the table's
+// order.
 class DetailLookups {
 public:
     DetailLookups(TMemDataSet& dataSet, std::string valueField, std::string keyField);
@@ -41,11 +41,9 @@ private:
 
 // Appends one row per line of a pasted list (from a text editor, or a spreadsheet column, whose
 // cells end at a tab: only the first cell of a line counts), each through the table's own
-// events, as if typed into a new row: the schedule warning and the team limit before a team is
-// added. Lines are trimmed; blank ones add nothing, nor does the bye team's name in the teams
-// list, since the program adds and removes the bye team itself. A row the table refuses is
-// dropped and the refusal thrown (the silent abort after a message the table has shown); the
-// rows before it stay. Returns the number of rows added. A name longer than the field's size in
+// events, as if typed into a new row. Lines are trimmed; blank ones add nothing. A row the table
+// refuses is dropped and the refusal thrown (the silent abort after a message the table has shown);
+// the rows before it stay. Returns the number of rows added. A name longer than the field's size in
 // characters is cut to it, as typing would stop there; shortened, when given, receives how many
 // names of the rows added were cut.
 int AppendLines(TMemDataSet& table, const std::string& fieldName, const std::string& text,

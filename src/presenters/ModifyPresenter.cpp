@@ -130,12 +130,12 @@ GameEdit ModifyPresenter::Edit() const
 
 int ModifyPresenter::TeamKeyAt(int position) const
 {
-    return m_data.TeamsLookup.KeyAt(position);
+    return m_data.TeamKeyAt(position);
 }
 
 int ModifyPresenter::TeamPositionOfKey(int key) const
 {
-    return m_data.TeamsLookup.PositionOfKey(key);
+    return m_data.TeamPositionOfKey(key);
 }
 
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,

@@ -232,7 +232,7 @@ void ListEditor::PasteLines(const QString& text)
         const std::string line = all.substr(start, end - start);
         start = end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         const std::string name = Trim(line.substr(0, line.find('\t')));
-        if (name.empty())
+        if (name.empty() || m_model->SkipsPastedText(QString::fromStdString(name)))
             continue;
         if (!RunShowingErrors(m_model->ErrorPrompt(),
                 [this, &name] { m_model->AppendText(0, QString::fromStdString(name)); }))

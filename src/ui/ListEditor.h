@@ -44,8 +44,9 @@ public:
     // Appends one row per line of a pasted list, the first cell of a line (up to a tab), trimmed,
     // in the first column, as if typed into a new row at the end: what the Paste shortcut
     // (Ctrl+V, Shift+Insert) does in the view, or in a cell being typed when the clipboard holds
-    // several lines. The typed cell is written first. A refused row stops there, its message
-    // shown; names cut to the column's size are counted in a message after.
+    // several lines. Blank lines add nothing, nor do those the model skips. The typed cell is
+    // written first. A refused row stops there, its message shown; names cut to the column's size
+    // are counted in a message after.
     void PasteLines(const QString& text);
 
     // Every column at least as wide as its design width and its widest text, and the last one

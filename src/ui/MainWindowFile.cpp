@@ -76,7 +76,7 @@ void MainWindow::ResetSchedule()
 bool MainWindow::QuerySave()
 {
     ScheduleDocument& tallies = m_data;
-    if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
+    if (tallies.Teams.Empty() || !tallies.Modified)
         return true;
     const Answer answer = m_ports.Prompt.WarningYesNoCancel(SaveChangesQuestion);
     if (answer != Answer::Yes)

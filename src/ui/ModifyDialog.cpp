@@ -69,9 +69,9 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , lblLocation(NewLabel("lblLocation", "Location"))
     , cboLocation(NewLookup("cboLocation", nullptr, "LocationID", "LocationValue"))
     , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
-    , cboHomeTeam(NewLookup("cboHomeTeam", &document.TeamsSource, "TeamID", "TeamValue"))
+    , cboHomeTeam(NewLookup("cboHomeTeam", nullptr, "TeamID", "TeamValue"))
     , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
-    , cboAwayTeam(NewLookup("cboAwayTeam", &document.TeamsSource, "TeamID", "TeamValue"))
+    , cboAwayTeam(NewLookup("cboAwayTeam", nullptr, "TeamID", "TeamValue"))
     , lblStatus(NewLabel("lblStatus", "Status"))
     , cboStatus(Named(new QComboBox, "cboStatus"))
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
@@ -84,6 +84,15 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
             items.emplace_back(location.Key, location.Name);
         return items;
     });
+    // The team boxes list the document's teams, in their order.
+    const auto teams = [&document] {
+        std::vector<std::pair<int, std::string>> items;
+        for (const TeamRow& team : document.Teams)
+            items.emplace_back(team.Key, team.Name);
+        return items;
+    };
+    cboHomeTeam->SetItemsSource(teams);
+    cboAwayTeam->SetItemsSource(teams);
     BuildWindow();
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);

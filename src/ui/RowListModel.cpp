@@ -50,6 +50,11 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const
     return ListText(row, index.column());
 }
 
+bool RowListModel::SkipsPastedText(const QString&) const
+{
+    return false;
+}
+
 QStringList RowListModel::ChoiceItems(int) const
 {
     return {};

@@ -20,9 +20,9 @@ namespace tallivoranda::ui {
 class TDBGrid;
 class TDBNavigator;
 
-// The window shared by the detail editors: a top panel with the navigator bar and the OK
-// button over a grid that edits one table of the schedule document in place. Its lookups turn
-// keys and positions of the edited list into names for the rest of the program.
+// A detail editor over a generic table: a top panel with the navigator bar and the OK button
+// over a grid that edits the table in place. Its lookups turn keys and positions of the edited
+// table into names.
 //
 // Leaving the window never loses a row being typed: OK, a double click in the grid and closing
 // all post a pending edit or new row of ds first. When the table refuses the row (a warning
@@ -62,8 +62,7 @@ public:
 
     // Appends one row of ds per line of a pasted list (AppendLines): what the Paste shortcut
     // (Ctrl+V, Shift+Insert) does in the grid, or in a cell being typed when the clipboard
-    // holds several lines. A refused row stops there, its message shown. Only in the editor
-    // of a list (the teams).
+    // holds several lines. A refused row stops there, its message shown.
     void PasteLines(const QString& text);
 
     // Every column at least as wide as its design width and its widest text, and the last one

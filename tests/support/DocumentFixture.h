@@ -19,16 +19,10 @@ protected:
     FakeUser User;
     ScheduleDocument Data { User.Ports() };
 
-    void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-    {
-        table.Append();
-        field.SetAsString(value);
-        table.Post();
-    }
     void AddTeams(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
-            AddRow(Data.TeamsData, *Data.FTeam, name);
+            Data.AppendTeam(name);
     }
     void AddLocations(std::initializer_list<const char*> names)
     {
@@ -77,7 +71,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const PreferenceRow& row : Data.Preferences)
-            names.push_back(Data.TeamsLookup.NameOfKey(row.TeamKey));
+            names.push_back(Data.TeamNameOfKey(row.TeamKey));
         return names;
     }
     std::vector<std::string> PreferenceLocations() const

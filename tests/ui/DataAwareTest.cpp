@@ -50,11 +50,34 @@ struct CheckedTimes {
     }
 };
 
+// A small detail table of the test's own for the grids, the navigator and the lookup boxes: an
+// autoinc key and a name of 40 characters, its errors shown through the document's prompt.
+struct NameTable {
+    TMemDataSet Table { "Names" };
+    TField* ID = nullptr;
+    TField* Name = nullptr;
+    TDataSource Source;
+    // Set by every post.
+    bool Posted = false;
+
+    explicit NameTable(ScheduleDocument& data)
+    {
+        Table.SetFieldsDefinitionItems({ "TeamID;14;0;0", "TeamValue;1;40;0" });
+        ID = &Table.AddField("TeamID", ftAutoInc);
+        Name = &Table.AddField("TeamValue", ftString, 40);
+        Table.Open();
+        Table.ErrorPrompt = &data.Ports().Prompt;
+        Table.AfterPost = [this](TMemDataSet&) { Posted = true; };
+        Source.DataSet = &Table;
+    }
+};
+
 } // namespace
 
 class DataAware : public DocumentFixture {
 protected:
-    // Goes after the grid that shows it.
+    // Go after the grid that shows them.
+    NameTable Names { Data };
     std::unique_ptr<CheckedTimes> Checked;
     std::unique_ptr<TDBGrid> Grid;
 
@@ -92,6 +115,15 @@ protected:
         QTest::keyClick(target, key, modifiers);
     }
 
+    void AddNames(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            Names.Table.Append();
+            Names.Name->SetAsString(name);
+            Names.Table.Post();
+        }
+    }
+
     QString Cell(int row, int column = 0) const
     {
         return Grid->Model()->index(row, column).data().toString();
@@ -102,15 +134,15 @@ protected:
 
 TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
 {
-    AddTeams({ "A", "B", "C" });
-    TDataSetModel model(Data.TeamsSource);
+    AddNames({ "A", "B", "C" });
+    TDataSetModel model(Names.Source);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
     QSignalSpy current(&model, &TDataSetModel::CurrentRowChanged);
-    const int teamColumn = model.ColumnOfField(Data.FTeam);
+    const int teamColumn = model.ColumnOfField(Names.Name);
     ASSERT_GE(teamColumn, 0);
     const auto rowsOf = [](const QSignalSpy& spy) {
         std::vector<int> rows;
@@ -120,39 +152,39 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
     };
 
     // A field change is that one cell; the post is that row, in place.
-    Data.TeamsData.SetRecNo(2);
-    Data.TeamsData.Edit();
+    Names.Table.SetRecNo(2);
+    Names.Table.Edit();
     changed.clear();
-    Data.FTeam->SetAsString("Bee");
+    Names.Name->SetAsString("Bee");
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, teamColumn));
     EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, teamColumn));
     EXPECT_EQ(model.index(1, teamColumn).data().toString(), "Bee");
     EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), "I");
     changed.clear();
-    Data.TeamsData.Post();
+    Names.Table.Post();
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 0));
 
     // A new row is inserted where it shows and goes again; a deleted row goes.
-    Data.TeamsData.Insert();
+    Names.Table.Insert();
     EXPECT_EQ(rowsOf(inserted), std::vector<int>({ 1 }));
     EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), "*");
     EXPECT_EQ(model.index(2, teamColumn).data().toString(), "Bee");
-    Data.TeamsData.Cancel();
-    Data.TeamsData.Last();
-    Data.TeamsData.Delete();
+    Names.Table.Cancel();
+    Names.Table.Last();
+    Names.Table.Delete();
     EXPECT_EQ(rowsOf(removed), std::vector<int>({ 1, 2 }));
     EXPECT_EQ(model.rowCount(), 2);
     EXPECT_EQ(current.last()[0].toInt(), 1);
 
     // Under an order a posted record moves to its place.
-    Data.TeamsData.SetOrderBy("TeamValue");
+    Names.Table.SetOrderBy("TeamValue");
     EXPECT_EQ(resets.count(), 1);
-    Data.TeamsData.First();
-    Data.TeamsData.Edit();
-    Data.FTeam->SetAsString("Z");
-    Data.TeamsData.Post();
+    Names.Table.First();
+    Names.Table.Edit();
+    Names.Name->SetAsString("Z");
+    Names.Table.Post();
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved[0][1].toInt(), 0);
     EXPECT_EQ(moved[0][4].toInt(), 2); // before row 2 as counted before the move
@@ -162,29 +194,29 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
     // A scroll only moves the current row.
     resets.clear();
     current.clear();
-    Data.TeamsData.First();
+    Names.Table.First();
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(current.count(), 1);
     EXPECT_EQ(current[0][0].toInt(), 0);
 
     // A bulk refill between DisableControls and EnableControls is one reset.
     inserted.clear();
-    Data.TeamsData.DisableControls();
+    Names.Table.DisableControls();
     for (int i = 0; i < 20; ++i)
-        AddTeams({ "X" });
-    Data.TeamsData.EnableControls();
+        AddNames({ "X" });
+    Names.Table.EnableControls();
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(model.rowCount(), 22);
-    Data.TeamsData.EmptyTable();
+    Names.Table.EmptyTable();
     EXPECT_EQ(resets.count(), 2);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(inserted.count(), 0);
 
     // Closing empties the model.
-    AddTeams({ "A" });
-    Data.TeamsData.Close();
+    AddNames({ "A" });
+    Names.Table.Close();
     EXPECT_EQ(model.rowCount(), 0);
-    Data.TeamsData.Open();
+    Names.Table.Open();
     EXPECT_EQ(model.rowCount(), 1);
 }
 
@@ -193,9 +225,9 @@ TEST_F(DataAware, ModelMapsEachNotificationToOneModelChange)
 TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
 {
     ModelTesterLog log;
-    AddTeams({ "Delta", "Alpha", "Charlie" });
-    Data.TeamsData.First();
-    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    AddNames({ "Delta", "Alpha", "Charlie" });
+    Names.Table.First();
+    ShowGrid(Names.Source, { { "TeamValue", "Teams", 259 } });
     TDataSetModel& model = *Grid->Model();
     QAbstractItemModelTester tester(
         &model, QAbstractItemModelTester::FailureReportingMode::Warning);
@@ -207,17 +239,17 @@ TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
         return texts;
     };
     const auto followsTheTable
-        = [&] { return Grid->currentIndex().row() == Data.TeamsData.RecNo() - 1; };
+        = [&] { return Grid->currentIndex().row() == Names.Table.RecNo() - 1; };
 
     Type("Bravo");
     Key(Qt::Key_Return);
-    Data.TeamsData.Last();
+    Names.Table.Last();
     Key(Qt::Key_Down);
     Type("Echo");
     Key(Qt::Key_Down);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Insert);
     Key(Qt::Key_Escape);
-    Data.TeamsData.SetRecNo(2);
+    Names.Table.SetRecNo(2);
     Key(Qt::Key_Insert);
     Type("Foxtrot");
     Key(Qt::Key_Return);
@@ -230,9 +262,9 @@ TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
     EXPECT_EQ(resets.count(), 0);
 
     // Sorted, an edited row moves to its place and the grid goes with it.
-    Data.TeamsData.SetOrderBy("TeamValue");
+    Names.Table.SetOrderBy("TeamValue");
     EXPECT_EQ(rows(), QStringList({ "Alpha", "Bravo", "Charlie", "Echo" }));
-    Data.TeamsData.First();
+    Names.Table.First();
     Type("Delta");
     Key(Qt::Key_Return);
     EXPECT_EQ(rows(), QStringList({ "Bravo", "Charlie", "Delta", "Echo" }));
@@ -246,10 +278,10 @@ TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
     Key(Qt::Key_Escape);
 
     // Filtered, a row that no longer passes goes.
-    Data.TeamsData.OnFilterRecord
-        = [this](TMemDataSet&, bool& accept) { accept = !Data.FTeam->AsString().starts_with("x"); };
-    Data.TeamsData.SetFiltered(true);
-    Data.TeamsData.SetRecNo(2);
+    Names.Table.OnFilterRecord
+        = [this](TMemDataSet&, bool& accept) { accept = !Names.Name->AsString().starts_with("x"); };
+    Names.Table.SetFiltered(true);
+    Names.Table.SetRecNo(2);
     Type("xBravo");
     Key(Qt::Key_Return);
     EXPECT_EQ(rows(), QStringList({ "Able", "Charlie", "Delta", "Echo" }));
@@ -260,22 +292,22 @@ TEST_F(DataAware, TheGridsModelPassesTheModelTesterThroughTheEditCycle)
 
 TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
 {
-    AddTeams({ "A" });
-    ShowGrid(Data.TeamsSource);
+    AddNames({ "A" });
+    ShowGrid(Names.Source);
     TDataSetModel& model = *Grid->Model();
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
     {
-        DetachedGrid detached(Data.TeamsSource);
+        DetachedGrid detached(Names.Source);
         EXPECT_FALSE(Grid->isEnabled());
         {
-            DetachedGrid nested(Data.TeamsSource);
+            DetachedGrid nested(Names.Source);
         }
-        EXPECT_FALSE(Data.TeamsSource.Enabled());
-        AddTeams({ "B", "C" });
-        Data.TeamsData.First();
+        EXPECT_FALSE(Names.Source.Enabled());
+        AddNames({ "B", "C" });
+        Names.Table.First();
         EXPECT_EQ(resets.count(), 0);
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(inserted.count(), 0);
@@ -288,11 +320,11 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
 
     // Attached again whatever happens; without a missed notification there is nothing to do.
     try {
-        DetachedGrid detached(Data.TeamsSource);
+        DetachedGrid detached(Names.Source);
         throw OperationCancelled();
     } catch (const OperationCancelled&) {
     }
-    EXPECT_TRUE(Data.TeamsSource.Enabled());
+    EXPECT_TRUE(Names.Source.Enabled());
     EXPECT_EQ(resets.count(), 1);
     EXPECT_TRUE(Grid->isEnabled());
 }
@@ -300,50 +332,49 @@ TEST_F(DataAware, DisabledSourceIsFollowedAgainWithOneResetOnceEnabled)
 TEST_F(DataAware, ModelShowsConfiguredColumnsOnly)
 {
     // Configured columns: own titles and widths, fields left out are hidden.
-    TDataSetModel teams(Data.TeamsSource);
+    TDataSetModel teams(Names.Source);
     teams.SetColumns({ { "TeamValue", "Teams", 259 } });
     EXPECT_EQ(teams.columnCount(), 1);
     EXPECT_EQ(teams.headerData(0, Qt::Horizontal).toString(), "Teams");
     EXPECT_EQ(teams.ColumnWidth(0), 259);
     EXPECT_FALSE(teams.flags(teams.index(0, 0)).testFlag(Qt::ItemIsEditable)); // no rows
-    EXPECT_EQ(TDataSetModel(Data.TeamsSource).ColumnOfField(Data.FTeamID), 0);
+    EXPECT_EQ(TDataSetModel(Names.Source).ColumnOfField(Names.ID), 0);
 }
 
 // ---- the grid
 
 TEST_F(DataAware, TypingEditsTheCellAndEnterPostsIt)
 {
-    AddTeams({ "Alpha", "Gamma" });
-    Data.TeamsData.First();
-    Data.Modified = false;
-    Data.ClearChangeFlags();
-    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    AddNames({ "Alpha", "Gamma" });
+    Names.Table.First();
+    Names.Posted = false;
+    ShowGrid(Names.Source, { { "TeamValue", "Teams", 259 } });
     EXPECT_EQ(Grid->columnWidth(0), 259);
     EXPECT_EQ(Grid->currentIndex().row(), 0);
 
     Type("Beta");
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Edit);
-    EXPECT_EQ(Data.FTeam->AsString(), "Alpha"); // written when the cell is left
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Edit);
+    EXPECT_EQ(Names.Name->AsString(), "Alpha"); // written when the cell is left
     Key(Qt::Key_Return);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Browse);
     EXPECT_EQ(Grid->Editor(), nullptr);
     EXPECT_EQ(Cell(0), "Beta");
-    EXPECT_TRUE(Data.TeamsChanged);
+    EXPECT_TRUE(Names.Posted);
 
     // Leaving the row posts too, and the grid and the table stay on the same row.
     Type("Bravo");
     Key(Qt::Key_Down);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Browse);
     EXPECT_EQ(Cell(0), "Bravo");
-    EXPECT_EQ(Data.TeamsData.RecNo(), 2);
+    EXPECT_EQ(Names.Table.RecNo(), 2);
     EXPECT_EQ(Grid->currentIndex().row(), 1);
     EXPECT_TRUE(Grid->hasFocus());
 
     // A click on another row moves the table's cursor; a move of the table moves the grid.
     const QRect first = Grid->visualRect(Grid->Model()->index(0, 0));
     QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(Data.TeamsData.RecNo(), 1);
-    Data.TeamsData.Last();
+    EXPECT_EQ(Names.Table.RecNo(), 1);
+    Names.Table.Last();
     EXPECT_EQ(Grid->currentIndex().row(), 1);
     EXPECT_TRUE(User.Prompts.Errors().empty());
 }
@@ -385,74 +416,74 @@ TEST_F(DataAware, RefusedTimeKeepsTheEditorOpenWithTheMessage)
 
 TEST_F(DataAware, NewRowsComeFromTheDownArrowAndInsertAndGoWhenUntouched)
 {
-    AddTeams({ "A", "B" });
-    Data.TeamsData.Last();
-    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    AddNames({ "A", "B" });
+    Names.Table.Last();
+    ShowGrid(Names.Source, { { "TeamValue", "Teams", 259 } });
 
     // Down on the last row appends; Down again on the untouched row adds nothing; Up drops it.
     Key(Qt::Key_Down);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Insert);
     EXPECT_EQ(Grid->Model()->rowCount(), 3);
     EXPECT_EQ(Grid->currentIndex().row(), 2);
     Key(Qt::Key_Down);
     EXPECT_EQ(Grid->Model()->rowCount(), 3);
     Key(Qt::Key_Up);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Browse);
     EXPECT_EQ(Grid->Model()->rowCount(), 2);
-    EXPECT_EQ(Data.TeamsData.RecNo(), 2);
+    EXPECT_EQ(Names.Table.RecNo(), 2);
 
     // A typed new row is posted by the next Down, which starts another.
     Key(Qt::Key_Down);
     Type("C");
     Key(Qt::Key_Down);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Names.Table.RecordCount(), 3);
     EXPECT_EQ(Cell(2), "C");
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Insert);
     Key(Qt::Key_Escape);
     EXPECT_EQ(Grid->Model()->rowCount(), 3);
 
     // Insert puts a row before the current one; Escape takes it away again.
-    Data.TeamsData.First();
+    Names.Table.First();
     Key(Qt::Key_Insert);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Insert);
     EXPECT_EQ(Cell(0), "");
     EXPECT_EQ(Cell(1), "A");
     Type("Z");
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Names.Table.RecordCount(), 3);
     EXPECT_EQ(Cell(0), "A");
 
     // Clicking a row below an untouched new row lands on the row clicked.
     Key(Qt::Key_Insert);
     const QRect third = Grid->visualRect(Grid->Model()->index(3, 0));
     QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, third.center());
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
-    EXPECT_EQ(Data.FTeam->AsString(), "C");
+    EXPECT_EQ(Names.Table.RecordCount(), 3);
+    EXPECT_EQ(Names.Name->AsString(), "C");
 }
 
 TEST_F(DataAware, TypingIntoAnEmptyGridStartsTheFirstRecord)
 {
-    ShowGrid(Data.TeamsSource, { { "TeamValue", "Teams", 259 } });
+    ShowGrid(Names.Source, { { "TeamValue", "Teams", 259 } });
     Type("First");
     Key(Qt::Key_Return);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(Names.Table.RecordCount(), 1);
     EXPECT_EQ(Cell(0), "First");
 }
 
 TEST_F(DataAware, CtrlDeleteAsksBeforeDeleting)
 {
-    AddTeams({ "A", "B", "C" });
-    Data.TeamsData.SetRecNo(2);
-    ShowGrid(Data.TeamsSource);
+    AddNames({ "A", "B", "C" });
+    Names.Table.SetRecNo(2);
+    ShowGrid(Names.Source);
     Grid->setCurrentIndex(Grid->Model()->index(1, 1)); // the names, not the keys
 
     User.Prompts.Script({ false, true });
     Key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(User.Prompts.Warnings(), std::vector<std::string>({ "Delete record?" }));
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Names.Table.RecordCount(), 3);
     Key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_EQ(Names.Table.RecordCount(), 2);
     EXPECT_EQ(Cell(1, 1), "C");
     EXPECT_EQ(Grid->currentIndex().row(), 1);
 
@@ -460,19 +491,19 @@ TEST_F(DataAware, CtrlDeleteAsksBeforeDeleting)
     Type("Q");
     User.Prompts.Script({ true });
     Key(Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(Names.Table.RecordCount(), 1);
     EXPECT_EQ(Cell(0, 1), "A");
 }
 
 TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
 {
-    AddTeams({ "Ants", "Bees" });
+    AddNames({ "Ants", "Bees" });
     // A table of team keys with the team's name looked up beside each.
     TMemDataSet picks("PicksData");
     picks.SetFieldsDefinitionItems({ "TeamID;3;0;0", "TeamValue;1;20;0", "Note;1;20;0" });
     TField& teamId = picks.AddField("TeamID", ftInteger);
     TField& team
-        = picks.AddLookupField("TeamValue", 40, Data.TeamsData, "TeamID", "TeamValue", "TeamID");
+        = picks.AddLookupField("TeamValue", 40, Names.Table, "TeamID", "TeamValue", "TeamID");
     team.DisplayLabel = "Team";
     picks.AddField("Note", ftString, 20);
     picks.Open();
@@ -504,8 +535,8 @@ TEST_F(DataAware, LookupColumnsChooseANameAndStoreItsKey)
 
 TEST_F(DataAware, DoubleClickAndTitleClickAreSignalled)
 {
-    AddTeams({ "A" });
-    ShowGrid(Data.TeamsSource);
+    AddNames({ "A" });
+    ShowGrid(Names.Source);
     QSignalSpy doubleClicks(Grid.get(), &TDBGrid::DblClick);
     QSignalSpy titles(Grid.get(), &TDBGrid::TitleClick);
     const QRect cell = Grid->visualRect(Grid->Model()->index(0, 1));
@@ -524,7 +555,7 @@ TEST_F(DataAware, DoubleClickAndTitleClickAreSignalled)
 TEST_F(DataAware, NavigatorButtonsFollowTheTable)
 {
     TDBNavigator navigator;
-    navigator.SetDataSource(&Data.TeamsSource);
+    navigator.SetDataSource(&Names.Source);
     auto enabled = [&] {
         std::string flags;
         for (int b = nbFirst; b <= nbCancel; ++b)
@@ -533,41 +564,41 @@ TEST_F(DataAware, NavigatorButtonsFollowTheTable)
     };
     // first prior next last insert delete post cancel
     EXPECT_EQ(enabled(), "00001000");
-    AddTeams({ "A", "B", "C" });
-    Data.TeamsData.First();
+    AddNames({ "A", "B", "C" });
+    Names.Table.First();
     EXPECT_EQ(enabled(), "00111100");
-    Data.TeamsData.Next();
+    Names.Table.Next();
     EXPECT_EQ(enabled(), "11111100");
-    Data.TeamsData.Last();
+    Names.Table.Last();
     EXPECT_EQ(enabled(), "11001100");
-    Data.TeamsData.Edit();
+    Names.Table.Edit();
     EXPECT_EQ(enabled(), "11001111");
     navigator.BtnClick(nbCancel);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Browse);
     EXPECT_EQ(navigator.Button(nbFirst)->objectName(), "btnFirst");
     EXPECT_TRUE(navigator.Button(nbFirst)->autoRaise());
 
     // Deleting asks first, as Ctrl+Delete in the grid does; a click runs the table operation.
     User.Prompts.Script({ false, true });
     navigator.Button(nbDelete)->click();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+    EXPECT_EQ(Names.Table.RecordCount(), 3);
     navigator.Button(nbDelete)->click();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_EQ(Names.Table.RecordCount(), 2);
     EXPECT_EQ(User.Prompts.Warnings(), std::vector<std::string>(2, "Delete record?"));
     navigator.SetConfirmDelete(false);
     navigator.Button(nbDelete)->click();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 1);
+    EXPECT_EQ(Names.Table.RecordCount(), 1);
     EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
     navigator.Button(nbFirst)->click();
-    EXPECT_EQ(Data.TeamsData.RecNo(), 1);
+    EXPECT_EQ(Names.Table.RecNo(), 1);
     navigator.Button(nbInsert)->click();
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
-    Data.FTeam->SetAsString("New");
+    EXPECT_EQ(Names.Table.State(), TDataSetState::Insert);
+    Names.Name->SetAsString("New");
     navigator.Button(nbPost)->click();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
-    Data.TeamsData.Close();
+    EXPECT_EQ(Names.Table.RecordCount(), 2);
+    Names.Table.Close();
     EXPECT_EQ(enabled(), "00000000");
-    Data.TeamsData.Open();
+    Names.Table.Open();
 }
 
 TEST_F(DataAware, NavigatorPostWritesWhatTheGridEditorHolds)
@@ -596,9 +627,9 @@ TEST_F(DataAware, NavigatorPostWritesWhatTheGridEditorHolds)
 
 TEST_F(DataAware, LookupComboHoldsAKeyAndShowsItsName)
 {
-    AddTeams({ "Ants", "Bees", "Cats" });
+    AddNames({ "Ants", "Bees", "Cats" });
     TDBLookupComboBox box;
-    box.SetListSource(&Data.TeamsSource);
+    box.SetListSource(&Names.Source);
     box.SetKeyField("TeamID");
     box.SetListField("TeamValue");
     EXPECT_TRUE(VarIsNull(box.KeyValue()));
@@ -619,19 +650,19 @@ TEST_F(DataAware, LookupComboHoldsAKeyAndShowsItsName)
     EXPECT_EQ(box.KeyAsInteger(), 2);
 
     // The names follow the table; a key whose record goes is kept but shows nothing.
-    Data.TeamsData.SetRecNo(2);
-    Data.TeamsData.Edit();
-    Data.FTeam->SetAsString("Bats");
-    Data.TeamsData.Post();
+    Names.Table.SetRecNo(2);
+    Names.Table.Edit();
+    Names.Name->SetAsString("Bats");
+    Names.Table.Post();
     EXPECT_EQ(box.Text(), "Bats");
-    Data.TeamsData.Delete();
+    Names.Table.Delete();
     // A hidden box rebuilds its items when it is read or shown, not on every change.
     EXPECT_EQ(box.count(), 3);
     EXPECT_EQ(box.Text(), "");
     EXPECT_EQ(box.count(), 2);
     EXPECT_EQ(box.KeyAsInteger(), 2);
-    EXPECT_EQ(Data.TeamsData.RecNo(), 2); // the box never moves the cursor
-    AddTeams({ "Dogs" });
+    EXPECT_EQ(Names.Table.RecNo(), 2); // the box never moves the cursor
+    AddNames({ "Dogs" });
     box.show();
     EXPECT_EQ(box.count(), 3);
     box.hide();

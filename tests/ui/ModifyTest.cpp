@@ -392,7 +392,7 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
     EXPECT_FALSE(Data.Modified);
 
     // Without teams (a schedule invalidated), nothing opens.
-    Data.TeamsData.EmptyTable();
+    Data.Teams.Clear();
     bool opened = false;
     bool looked = false;
     QTimer::singleShot(0, &form, [&] {
