@@ -4,7 +4,6 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/ScheduleTable.h"

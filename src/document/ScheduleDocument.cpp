@@ -1,6 +1,7 @@
 #include "document/ScheduleDocument.h"
 
 #include "base/DateFormat.h"
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
@@ -11,42 +12,6 @@
 #include <algorithm>
 
 namespace tallivoranda::document {
-
-void TDataSource::SetEnabled(bool enabled)
-{
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    const std::vector<ILink*> links = m_links;
-    for (ILink* link : links) {
-        if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())
-            link->SourceEnabledChanged(*this);
-    }
-}
-
-void TDataSource::AttachLink(ILink* link)
-{
-    if (link && std::find(m_links.begin(), m_links.end(), link) == m_links.end())
-        m_links.push_back(link);
-}
-
-void TDataSource::DetachLink(ILink* link)
-{
-    m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
-}
-
-DetachedGrid::DetachedGrid(TDataSource& source)
-    : m_source(source)
-    , m_wasEnabled(source.Enabled())
-{
-    m_source.SetEnabled(false);
-}
-
-DetachedGrid::~DetachedGrid()
-{
-    if (m_wasEnabled)
-        m_source.SetEnabled(true);
-}
 
 ScheduleDocument::ScheduleDocument(const PortSet& ports)
     : m_ports(ports)

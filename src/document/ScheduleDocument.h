@@ -1,19 +1,19 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/Values.h"
 #include "document/CalendarRow.h"
 #include "document/GameStore.h"
 #include "document/LocationRow.h"
-#include "document/MemDataSet.h"
 #include "document/PlayingDates.h"
 #include "document/ScheduleView.h"
 #include "document/TeamRow.h"
 #include "document/TimeRow.h"
 
 #include <array>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,43 +23,6 @@ namespace tallivoranda::document {
 class GameTimeList;
 class CalendarPeriod;
 class PeriodList;
-
-// A data source: what the data-aware grids read a table through. Disabling it detaches the
-// grids from the table's row changes for a while (generation, rebuilding the grid); the links
-// attached to it are told of every switch, so that they catch up at once when it is enabled.
-class TDataSource {
-public:
-    class ILink {
-    public:
-        virtual ~ILink() = default;
-        virtual void SourceEnabledChanged(TDataSource& source) = 0;
-    };
-
-    TMemDataSet* DataSet = nullptr;
-
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled);
-    void AttachLink(ILink* link);
-    void DetachLink(ILink* link);
-
-private:
-    bool m_enabled = true;
-    std::vector<ILink*> m_links;
-};
-
-// Detaches the grids of a data source while the table is rewritten and attaches them again
-// whatever happens. Nested guards attach again only at the outermost one.
-class DetachedGrid {
-public:
-    explicit DetachedGrid(TDataSource& source);
-    ~DetachedGrid();
-    DetachedGrid(const DetachedGrid&) = delete;
-    DetachedGrid& operator=(const DetachedGrid&) = delete;
-
-private:
-    TDataSource& m_source;
-    bool m_wasEnabled;
-};
 
 // The schedule document: the lists of rows (the teams, the locations, the team locations, the
 // times, the calendar, the playing dates, the schedule's view), the change flags and the calendar

@@ -17,30 +17,6 @@ std::string PadRight(const std::string& text, int width)
     return length >= width ? text : text + std::string(width - length, ' ');
 }
 
-// Walks a table from its first row with the views held still, and puts the cursor back on the
-// row it was on.
-template <typename Visit> void VisitRows(TMemDataSet& table, Visit visit)
-{
-    const std::string bookmark = table.Bookmark();
-    table.DisableControls();
-    const auto restore = [&] {
-        try {
-            table.SetBookmark(bookmark);
-        } catch (const Error&) {
-            table.First();
-        }
-        table.EnableControls();
-    };
-    try {
-        for (table.First(); !table.Eof(); table.Next())
-            visit();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-}
-
 const char* YesNo(bool value)
 {
     return value ? "Yes" : "No";

@@ -1,4 +1,5 @@
 // The rules of the teams list.
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QPushButton;
@@ -12,6 +13,10 @@ class QToolButton;
 namespace tallivoranda::ui {
 
 class RowListModel;
+
+// The message after a pasted list some of whose names were cut to the column's size:
+// "1 name was shortened to 40 characters.", "3 names were shortened to 40 characters.".
+std::string ShortenedNamesText(int count, int size);
 class RowListView;
 
 // The window of a detail editor over one list of the document: a top panel with the insert,

@@ -8,11 +8,11 @@
 #include "document/ScheduleDocument.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
-#include "ui/DataLink.h"
 #include "ui/FilterWindow.h"
 #include "ui/NameDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
+#include "ui/ShowErrors.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamsDialog.h"
 

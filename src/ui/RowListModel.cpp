@@ -1,6 +1,6 @@
 #include "ui/RowListModel.h"
 
-#include "ui/DataLink.h"
+#include "ui/ShowErrors.h"
 
 #include <algorithm>
 

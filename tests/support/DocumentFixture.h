@@ -56,16 +56,6 @@ protected:
             values.push_back(Data.ScheduleDisplayText(Data.Schedule[row], field));
         return values;
     }
-    std::vector<std::string> Column(TMemDataSet& table, TField& field)
-    {
-        std::vector<std::string> values;
-        table.First();
-        while (!table.Eof()) {
-            values.push_back(field.AsString());
-            table.Next();
-        }
-        return values;
-    }
     // The names the team locations show, in the list's order: the teams', or the locations'.
     std::vector<std::string> PreferenceTeams() const
     {

@@ -1,13 +1,9 @@
 #include "ModelTesterLog.h"
 
-#include "document/DetailLookups.h"
 #include "support/DocumentFixture.h"
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
 #include "ui/LocationsDialog.h"
 #include "ui/RowListModel.h"
 #include "ui/RowListView.h"
-#include "ui/TablesDialog.h"
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
@@ -19,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -40,11 +37,6 @@ QStringList Items(const QComboBox& box)
     for (int i = 0; i < box.count(); ++i)
         items << box.itemText(i);
     return items;
-}
-
-QWidget* GridOf(TablesDialog& form)
-{
-    return form.TablesGrid;
 }
 
 QWidget* GridOf(ListEditor& form)
@@ -74,83 +66,12 @@ template <class Form> void Type(Form& form, const QString& text)
     }
 }
 
-// A small table of the test's own: an autoinc key and a name of 40 characters. It is a base of
-// the window below so that it outlives the window's grid and navigator.
-struct NamesTable {
-    explicit NamesTable(ScheduleDocument& document)
-    {
-        Table.SetFieldsDefinitionItems({ "ID;14;0;0", "Value;1;40;0" });
-        Table.AddField("ID", ftAutoInc);
-        Name = &Table.AddField("Value", ftString, 40);
-        Table.Open();
-        Table.ErrorPrompt = &document.Ports().Prompt;
-        Source.DataSet = &Table;
-    }
-
-    TMemDataSet Table { "Names" };
-    TField* Name = nullptr;
-    TDataSource Source;
-};
-
-// The generic tables window over that table.
-class NamesDialog : public NamesTable, public TablesDialog {
-public:
-    explicit NamesDialog(ScheduleDocument& document)
-        : NamesTable(document)
-    {
-        setWindowTitle(QStringLiteral("Names"));
-        setProperty("helpContext", 7);
-        resize(320, 320);
-        TablesGrid->SetColumns({ { "Value", "Names", 259 } });
-        Bind(Source, "Value", "ID", QStringLiteral("Names"));
-    }
-
-    void Add(std::initializer_list<const char*> names)
-    {
-        for (const char* name : names) {
-            Table.Append();
-            Name->SetAsString(name);
-            Table.Post();
-        }
-    }
-    std::vector<std::string> Names()
-    {
-        std::vector<std::string> names;
-        for (int row = 1; row <= Table.RecordCount(); ++row)
-            names.push_back(Table.DisplayTextAt(row, *Name));
-        return names;
-    }
-};
-
 } // namespace
 
 class Editors : public DocumentFixture { };
 
 TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
 {
-    struct Case {
-        std::unique_ptr<TablesDialog> Form;
-        const char* Caption;
-        int HelpContext;
-        std::vector<std::pair<const char*, int>> Columns;
-    };
-    Case cases[] = {
-        { std::make_unique<NamesDialog>(Data), "Names", 7, { { "Names", 259 } } },
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.Caption);
-        TablesDialog& form = *c.Form;
-        EXPECT_EQ(form.windowTitle(), QLatin1String(c.Caption));
-        EXPECT_EQ(form.property("helpContext").toInt(), c.HelpContext);
-        TDataSetModel& model = *form.TablesGrid->Model();
-        ASSERT_EQ(model.columnCount(), static_cast<int>(c.Columns.size()));
-        for (int column = 0; column < model.columnCount(); ++column) {
-            EXPECT_EQ(model.ColumnTitle(column), QLatin1String(c.Columns[column].first));
-            EXPECT_EQ(form.TablesGrid->columnWidth(column), c.Columns[column].second);
-        }
-        const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
-        EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
-    }
     struct ListCase {
         std::unique_ptr<ListEditor> Form;
         const char* Caption;
@@ -181,10 +102,6 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
             form.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
-    NamesDialog names(Data);
-    EXPECT_EQ(names.ds, &names.Table);
-    EXPECT_EQ(names.minimumWidth(),
-        names.btnOK->geometry().translated(names.pnlTop->pos()).right() + 1 + 16);
     TeamPreferencesDialog preferences(Data);
     EXPECT_EQ(preferences.size(), QSize(515, 252));
     EXPECT_GE(preferences.minimumWidth(), 265);
@@ -414,35 +331,9 @@ TEST_F(Editors, AFullTeamsListRefusesAnotherTeam)
 
 TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
 {
-    struct Case {
-        std::unique_ptr<TablesDialog> Form;
-        TMemDataSet& Table;
-    };
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Oval", "Park" });
     AddTimes({ "17:00", "18:00" });
-    auto names = std::make_unique<NamesDialog>(Data);
-    names->Add({ "Ants", "Bees" });
-    TMemDataSet& namesTable = names->Table;
-    Case cases[] = {
-        { std::move(names), namesTable },
-    };
-    for (Case& c : cases) {
-        TablesDialog& form = *c.Form;
-        SCOPED_TRACE(form.windowTitle().toStdString());
-        ShowEditor(form);
-        const std::size_t asked = User.Prompts.Warnings().size();
-        User.Prompts.Script({ false, true });
-
-        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
-        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
-        EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
-        EXPECT_EQ(c.Table.RecordCount(), 2) << "Cancel keeps the row";
-        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
-        EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
-        EXPECT_EQ(c.Table.RecordCount(), 1);
-        form.close();
-    }
 
     struct ListCase {
         std::unique_ptr<ListEditor> Form;
@@ -598,14 +489,6 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
     EXPECT_TRUE(form.isVisible());
     form.close();
     EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
-
-    // The generic tables window pastes the same way.
-    NamesDialog names(Data);
-    ShowEditor(names);
-    QGuiApplication::clipboard()->setText(QStringLiteral("Bees\r\n\nCats\tNorth\n"));
-    QTest::keyClick(names.TablesGrid, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(names.Names(), (std::vector<std::string> { "Bees", "Cats" }));
-    names.close();
 
     // The team locations are chosen from lists, not pasted.
     AddLocations({ "Hall" });

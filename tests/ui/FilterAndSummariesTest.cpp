@@ -7,8 +7,6 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DataSetModel.h"
 #include "ui/FilterWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
@@ -19,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFontMetrics>

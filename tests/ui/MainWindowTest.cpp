@@ -8,7 +8,6 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
 #include "ui/DatesDialog.h"
 #include "ui/LocationsDialog.h"
 #include "ui/MainWindow.h"

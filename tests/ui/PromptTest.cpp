@@ -2,12 +2,12 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DataLink.h"
 #include "ui/ListEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/RowListModel.h"
 #include "ui/RowListView.h"
+#include "ui/ShowErrors.h"
 #include "ui/TeamsDialog.h"
 
 #include <QAbstractButton>
@@ -222,4 +222,19 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     EXPECT_TRUE(data.Times.Empty());
     EXPECT_EQ(user.Pending(), 0u);
     EXPECT_TRUE(fake.Prompts.Errors().empty());
+}
+
+TEST(QtPlatform, BusyCursorNestsAndIgnoresAnUnmatchedEnd)
+{
+    QtBusyCursor cursor;
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    cursor.BeginBusy();
+    cursor.BeginBusy();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    cursor.EndBusy();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
