@@ -16,20 +16,13 @@ using namespace tallivoranda::engine;
 
 namespace bench {
 
-inline void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-{
-    table.Append();
-    field.SetAsString(value);
-    table.Post();
-}
-
 // Clears the games and enters the details of the largest league into data.
 inline void EnterLargestLeague(ScheduleDocument& data)
 {
     data.Games.Clear();
     data.ResetDocument();
     for (int t = 1; t <= MaxTeams; ++t)
-        AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
+        data.AppendTeam("Team " + std::to_string(t));
     for (int n = 1; n <= 40; ++n)
         data.AppendLocation("Ground " + std::to_string(n));
     for (const char* time : { "10:00", "12:00", "14:00", "4:00pm" })

@@ -27,13 +27,6 @@ using namespace tallivoranda::commands;
 
 namespace {
 
-void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-{
-    table.Append();
-    field.SetAsString(value);
-    table.Post();
-}
-
 // A document: rows in the teams table (the bye team included when odd), locations, four
 // playing times, and a calendar with perCell games at each time on every day from 1 March 2027.
 class League {
@@ -41,7 +34,7 @@ public:
     League(int teams, int rounds, int locations, int days, int perCell)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(m_data.TeamsData, *m_data.FTeam, "Team " + std::to_string(t));
+            m_data.AppendTeam("Team " + std::to_string(t));
         m_data.BalanceByeTeam();
         for (int n = 1; n <= locations; ++n)
             m_data.AppendLocation("Ground " + std::to_string(n));
@@ -86,7 +79,7 @@ public:
     void Pair()
     {
         m_data.Games.GenerateSettings = Settings;
-        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.TeamCount = m_data.Teams.Count();
         m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
         m_data.Games.RoundCount = Settings.Rounds;
         PairAllRounds(m_data);

@@ -30,16 +30,16 @@ public:
     League(int teams, int rounds, int locations)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(m_data.TeamsData, *m_data.FTeam, NumberedName('T', t));
+            m_data.AppendTeam(NumberedName('T', t));
         if (teams % 2 == 1)
-            AddRow(m_data.TeamsData, *m_data.FTeam, ByeTeamName);
+            m_data.AppendTeam(ByeTeamName);
         for (int n = 1; n <= locations; ++n)
             m_data.AppendLocation(NumberedName('L', n));
         for (int t = 1; t <= teams; ++t) {
             m_data.AppendPreference(PreferenceRow { t, (t - 1) % locations + 1 });
         }
         m_data.Games.Clear();
-        m_data.Games.TeamCount = m_data.TeamsData.RecordCount();
+        m_data.Games.TeamCount = m_data.Teams.Count();
         m_data.Games.GamesPerRound = m_data.Games.TeamCount / 2;
         m_data.Games.RoundCount = rounds;
         PairAllRounds(m_data);
@@ -62,13 +62,6 @@ public:
     ScheduleDocument& Data() { return m_data; }
 
 private:
-    static void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-    {
-        table.Append();
-        field.SetAsString(value);
-        table.Post();
-    }
-
 public:
     QuietPorts Quiet;
 
@@ -116,7 +109,7 @@ void BM_Reference(benchmark::State& state)
 // The Best placement of the games, each team's team location its preference.
 BestVenuesResult AssignBest(ScheduleDocument& data)
 {
-    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    const std::vector<int> teamKeys = data.TeamKeys();
     return AssignBestVenues(data.Games, data.LocationKeys(), [&](int team) {
         const int key = data.PreferredLocation(teamKeys.at(team - 1));
         return key < 0 ? 0 : key;

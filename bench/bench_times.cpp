@@ -46,12 +46,10 @@ public:
             m_data = std::make_unique<ScheduleDocument>(m_quiet.Ports());
             ScheduleDocument& data = *m_data;
             for (int t = 1; t <= teams; ++t) {
-                data.TeamsData.Append();
-                data.FTeam->SetAsString("Team " + std::to_string(t));
-                data.TeamsData.Post();
+                data.AppendTeam("Team " + std::to_string(t));
             }
             data.BalanceByeTeam();
-            const int rows = data.TeamsData.RecordCount();
+            const int rows = data.Teams.Count();
             const std::vector<std::string>& times = PlayingTimes;
             for (const std::string& time : times) {
                 data.AppendTime(time);
@@ -91,7 +89,7 @@ public:
 
     void Pair(int rounds) const
     {
-        m_data->Games.TeamCount = m_data->TeamsData.RecordCount();
+        m_data->Games.TeamCount = m_data->Teams.Count();
         m_data->Games.GamesPerRound = m_data->Games.TeamCount / 2;
         m_data->Games.RoundCount = rounds;
         PairAllRounds(*m_data);

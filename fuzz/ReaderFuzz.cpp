@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size)
     try {
         Reports(program);
         SaveTwice(program, "after opening");
-        if (program.Data.TeamsData.RecordCount() <= MaxTeamsToGenerate) {
+        if (program.Data.Teams.Count() <= MaxTeamsToGenerate) {
             Generate(program);
             Reports(program);
             SaveTwice(program, "after generating");

@@ -45,13 +45,6 @@ constexpr std::array<const char*, 4> TimeNames = { "10:00", "12:00", "14:00", "1
 // Days of the week in the order leagues take them up: Saturday, Sunday, Wednesday, ...
 constexpr std::array<int, 7> DayOrder = { 7, 1, 4, 2, 6, 3, 5 };
 
-void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-{
-    table.Append();
-    field.SetAsString(value);
-    table.Post();
-}
-
 // The games of one round that take a place.
 int PlacedPerRound(const League& league)
 {
@@ -113,7 +106,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
     data.Games.Clear();
     data.ResetDocument();
     for (int t = 1; t <= league.Teams; ++t)
-        AddRow(data.TeamsData, *data.FTeam, "Team " + std::to_string(t));
+        data.AppendTeam("Team " + std::to_string(t));
     data.BalanceByeTeam();
     for (int n = 1; n <= league.Locations; ++n)
         data.AppendLocation("Ground " + std::to_string(n));
@@ -121,7 +114,7 @@ void EnterLeague(ScheduleDocument& data, const League& league)
         data.AppendTime(TimeNames[static_cast<std::size_t>(i)]);
 
     // Enough whole weeks for every round, and one more.
-    const int rounds = league.Cycles * (data.TeamsData.RecordCount() - 1);
+    const int rounds = league.Cycles * (data.Teams.Count() - 1);
     const int perWeek = league.Weekdays * league.Times * league.PerPlace;
     const int weeks = (rounds * PlacedPerRound(league) + perWeek - 1) / perWeek + 1;
     data.Periods().CreateEditPeriod();
@@ -155,7 +148,7 @@ GenerateRequest LeagueRequest(ScheduleDocument& data, const League& league)
         request.Rounds = 99;
         return request;
     }
-    request.Rounds = league.Cycles * (data.TeamsData.RecordCount() - 1);
+    request.Rounds = league.Cycles * (data.Teams.Count() - 1);
     request.SkipByes = league.SkipByes;
     request.DaysBetweenGames = league.DaysBetweenGames;
     return request;

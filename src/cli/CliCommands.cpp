@@ -136,7 +136,7 @@ int RunGenerate(const std::vector<std::string>& args)
         session.Open(files.In);
         // The window offers no Generate without teams; pairing nothing would save an empty
         // schedule as if it had worked.
-        if (session.Data.TeamsData.RecordCount() == 0)
+        if (session.Data.Teams.Empty())
             throw Error(NoTeamsToGenerateMessage);
         if (const std::string problem = GenerateRefusal(session.Data); !problem.empty())
             throw Error(problem);
@@ -174,8 +174,8 @@ int RunInfo(const std::vector<std::string>& args)
         ScheduleDocument& data = session.Data;
         const int byes = data.HasByeTeam() ? 1 : 0;
         std::cout << "Name: " << TerminalText(data.ScheduleName) << '\n'
-                  << "Teams: " << data.TeamsData.RecordCount() - byes
-                  << (byes ? " and the bye team" : "") << '\n'
+                  << "Teams: " << data.Teams.Count() - byes << (byes ? " and the bye team" : "")
+                  << '\n'
                   << "Locations: " << data.Locations.Count() << '\n'
                   << "Times: " << data.Times.Count() << '\n'
                   << "Playing dates: " << data.PlayingDates.Count() << '\n'

@@ -330,10 +330,10 @@ int RunPrint(const std::vector<std::string>& args)
         session.Open(arguments.Positional[0]);
         ScheduleDocument& data = session.Data;
         if (sheets) {
-            DetailLookups& lookup = data.TeamsLookup;
+            // A team without a name is listed as " ".
             std::vector<std::string> all;
-            for (int team = 1; team <= lookup.Count(); ++team)
-                all.push_back(lookup.NameAt(team));
+            for (const TeamRow& row : data.Teams)
+                all.push_back(row.Name.empty() ? std::string(" ") : row.Name);
             for (const std::string& team : teams)
                 if (std::find(all.begin(), all.end(), team) == all.end())
                     throw Error("The schedule has no team named '" + team + "'.");

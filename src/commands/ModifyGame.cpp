@@ -4,7 +4,6 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/ScheduleTable.h"
@@ -18,7 +17,7 @@ namespace tallivoranda::commands {
 std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data)
 {
     const ScheduleView& table = data.Schedule;
-    if (data.TeamsData.RecordCount() == 0 || data.Games.GamesPerRound == 0 || table.Current() < 0)
+    if (data.Teams.Empty() || data.Games.GamesPerRound == 0 || table.Current() < 0)
         return std::nullopt;
     const int round = table[table.Current()].RoundNo;
     const int game = table[table.Current()].GameNo;

@@ -93,7 +93,7 @@ constexpr int MaxStoredRounds = MaxRoundsSetting + MaxTeams - 2;
 // The name of the bye team; a game against it is a bye.
 inline constexpr const char* ByeTeamName = "--bye--";
 
-// A name by team number (1-based position in the teams table) or by location key.
+// A name by team number (1-based position in the teams list) or by location key.
 using NameLookup = std::function<std::string(int)>;
 
 // The game store of one schedule: every game by round and game number, the counts and the
@@ -113,7 +113,7 @@ public:
     GameStore(const GameStore& other);
     GameStore& operator=(const GameStore& other);
 
-    int32_t TeamCount = 0; // rows of the teams table, the bye team included
+    int32_t TeamCount = 0; // rows of the teams list, the bye team included
     int32_t GamesPerRound = 0; // TeamCount div 2
     int32_t RoundCount = 0; // rounds of the schedule
 

@@ -16,7 +16,7 @@ struct LocationRow {
 };
 inline constexpr int LocationNameSize = 40;
 
-// A team location: the key of a team of the teams table and the key of its location. A row
+// A team location: the key of a team of the teams list and the key of its location. A row
 // added without a team has team key 0, which no team has; one added without a location has
 // NoLocationChosen, which PreferredLocation hands on as "no team location".
 inline constexpr int NoLocationChosen = -1;

@@ -1,6 +1,7 @@
 #include "document/ScheduleDocument.h"
 
 #include "base/DateFormat.h"
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
@@ -12,55 +13,9 @@
 
 namespace tallivoranda::document {
 
-void TDataSource::SetEnabled(bool enabled)
-{
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    const std::vector<ILink*> links = m_links;
-    for (ILink* link : links) {
-        if (std::find(m_links.begin(), m_links.end(), link) != m_links.end())
-            link->SourceEnabledChanged(*this);
-    }
-}
-
-void TDataSource::AttachLink(ILink* link)
-{
-    if (link && std::find(m_links.begin(), m_links.end(), link) == m_links.end())
-        m_links.push_back(link);
-}
-
-void TDataSource::DetachLink(ILink* link)
-{
-    m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
-}
-
-DetachedGrid::DetachedGrid(TDataSource& source)
-    : m_source(source)
-    , m_wasEnabled(source.Enabled())
-{
-    m_source.SetEnabled(false);
-}
-
-DetachedGrid::~DetachedGrid()
-{
-    if (m_wasEnabled)
-        m_source.SetEnabled(true);
-}
-
-namespace {
-
-constexpr int MaxTeamRows = 254;
-
-} // namespace
-
 ScheduleDocument::ScheduleDocument(const PortSet& ports)
     : m_ports(ports)
 {
-    TeamsSource.DataSet = &TeamsData;
-    TeamsData.ErrorPrompt = &m_ports.Prompt;
-
-    CreateFields();
     WireEvents();
     InstallNameSources();
     ResetDocument();
@@ -68,15 +23,13 @@ ScheduleDocument::ScheduleDocument(const PortSet& ports)
 
 void ScheduleDocument::InstallNameSources()
 {
-    // The engine reads team names by position without moving the teams table's cursor, so
-    // that generation does not scroll an open teams editor.
+    // The engine reads team names by position; a blank name reads as " ".
     Games.SetNameSources(
         [this](int team) -> std::string {
-            if (team < 1 || team > TeamsData.RecordCount())
+            if (team < 1 || team > Teams.Count())
                 return {};
-            const TVariant value = TeamsData.ValueAt(team, *FTeam);
-            const auto* text = std::get_if<std::string>(&value);
-            return text && !text->empty() ? *text : std::string(" ");
+            const std::string& name = Teams[team - 1].Name;
+            return name.empty() ? std::string(" ") : name;
         },
         [this](int key) { return LocationNameOfKey(key); });
 }
@@ -104,36 +57,16 @@ void ScheduleDocument::FreeGameTimes()
     m_gameTimes.reset();
 }
 
-void ScheduleDocument::CreateFields()
-{
-    TeamsData.SetFieldsDefinitionItems({ "TeamID;14;0;0", "TeamValue;1;40;0" });
-    FTeamID = &TeamsData.AddField("TeamID", ftAutoInc);
-    FTeam = &TeamsData.AddField("TeamValue", ftString, 40);
-}
-
 void ScheduleDocument::WireEvents()
 {
-    using namespace std::placeholders;
-    auto modified = [this](TMemDataSet& ds) { PostModified(ds); };
-    auto teamsModified = [this](TMemDataSet& ds) { PostTeamsModified(ds); };
-    auto warning = [this](TMemDataSet& ds) { InvalidateScheduleWarning(ds); };
-
-    TeamsData.BeforeInsert = [this](TMemDataSet& ds) { TeamsDataBeforeInsert(ds); };
-    TeamsData.AfterInsert = teamsModified;
-    TeamsData.AfterEdit = modified;
-    TeamsData.AfterPost = modified;
-    TeamsData.BeforeDelete = warning;
-    TeamsData.AfterDelete = teamsModified;
-
     Schedule.SetFilterTest(
         [this](const ScheduleRow& row) { return !ScheduleFilterTest || ScheduleFilterTest(row); });
 }
 
 void ScheduleDocument::ResetDocument()
 {
-    if (!TeamsData.Active())
-        TeamsData.Open();
-    TeamsData.EmptyTable();
+    Teams.Clear();
+    m_lastTeamKey = 0;
     Locations.Clear();
     m_lastLocationKey = 0;
     Preferences.Clear();
@@ -157,41 +90,6 @@ void ScheduleDocument::ResetDocument()
 void ScheduleDocument::ClearChangeFlags()
 {
     TeamsChanged = TimesChanged = LocationsChanged = PreferencesChanged = false;
-}
-
-void ScheduleDocument::PostModified(TMemDataSet& dataSet)
-{
-    Modified = true;
-    const std::string& name = dataSet.Name();
-    if (name == "TeamsData")
-        TeamsChanged = true;
-}
-
-void ScheduleDocument::PostTeamsModified(TMemDataSet&)
-{
-    Modified = true;
-    TeamsChanged = true;
-    ScheduleExists = false;
-}
-
-void ScheduleDocument::TeamsDataBeforeInsert(TMemDataSet& dataSet)
-{
-    // Team numbers are 8-bit: the real teams may never exceed the store. A bye team present
-    // now goes again when the count becomes even, so it does not count here.
-    const int realTeams = dataSet.RecordCount() - (HasByeTeam() ? 1 : 0);
-    if (realTeams >= MaxTeamRows) {
-        m_ports.Prompt.ErrorBox(TeamsFullMessage);
-        Abort();
-    }
-    InvalidateScheduleWarning(dataSet);
-}
-
-void ScheduleDocument::InvalidateScheduleWarning(TMemDataSet& dataSet)
-{
-    if (AcceptScheduleLoss(dataSet.Name()))
-        return;
-    dataSet.Cancel();
-    Abort();
 }
 
 void ScheduleDocument::WarnScheduleLoss(const std::string& listName)
@@ -318,25 +216,6 @@ void ScheduleDocument::ScheduleEnable()
     if (ScheduleMark >= 0)
         Schedule.SetCurrent(ScheduleMark < Schedule.Count() ? ScheduleMark : 0);
     Schedule.EndBatch();
-}
-
-void ScheduleDocument::BalanceByeTeam()
-{
-    if (TeamsData.RecordCount() % 2 == 0)
-        return;
-    if (TeamsData.Locate("TeamValue", TVariant(std::string(ByeTeamName)))) {
-        TeamsData.Delete();
-    } else {
-        TeamsData.Append();
-        FTeam->SetAsString(ByeTeamName);
-        TeamsData.Post();
-    }
-}
-
-bool ScheduleDocument::HasByeTeam()
-{
-    return !VarIsNull(
-        TeamsData.Lookup("TeamValue", TVariant(std::string(ByeTeamName)), "TeamValue"));
 }
 
 void ResetScheduleDocument(ScheduleDocument& data)

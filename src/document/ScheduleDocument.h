@@ -1,19 +1,19 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/Values.h"
 #include "document/CalendarRow.h"
-#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/LocationRow.h"
-#include "document/MemDataSet.h"
 #include "document/PlayingDates.h"
 #include "document/ScheduleView.h"
+#include "document/TeamRow.h"
 #include "document/TimeRow.h"
 
 #include <array>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,75 +24,58 @@ class GameTimeList;
 class CalendarPeriod;
 class PeriodList;
 
-// A data source: what the data-aware grids read a table through. Disabling it detaches the
-// grids from the table's row changes for a while (generation, rebuilding the grid); the links
-// attached to it are told of every switch, so that they catch up at once when it is enabled.
-class TDataSource {
-public:
-    class ILink {
-    public:
-        virtual ~ILink() = default;
-        virtual void SourceEnabledChanged(TDataSource& source) = 0;
-    };
-
-    TMemDataSet* DataSet = nullptr;
-
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled);
-    void AttachLink(ILink* link);
-    void DetachLink(ILink* link);
-
-private:
-    bool m_enabled = true;
-    std::vector<ILink*> m_links;
-};
-
-// Detaches the grids of a data source while the table is rewritten and attaches them again
-// whatever happens. Nested guards attach again only at the outermost one.
-class DetachedGrid {
-public:
-    explicit DetachedGrid(TDataSource& source);
-    ~DetachedGrid();
-    DetachedGrid(const DetachedGrid&) = delete;
-    DetachedGrid& operator=(const DetachedGrid&) = delete;
-
-private:
-    TDataSource& m_source;
-    bool m_wasEnabled;
-};
-
-// The schedule document: the teams table with its fields and events, the lists of rows (the
-// locations, the team locations, the times, the calendar, the playing dates, the schedule's view),
-// the change flags and the calendar periods. The events and the lists' methods carry the document's
-// rules: they mark it modified, keep the flags of each list, check typed times, derive each game's
-// numeric time, tie calendar rows to periods and rebuild the playing dates, and ask before a change
-// that deletes the games. The games, with the generation settings, live in its game store (Games);
-// ResetDocument resets the settings with the rest.
+// The schedule document: the lists of rows (the teams, the locations, the team locations, the
+// times, the calendar, the playing dates, the schedule's view), the change flags and the calendar
+// periods. The lists' methods carry the document's rules: they mark it modified, keep the flags of
+// each list, check typed times, derive each game's numeric time, tie calendar rows to periods and
+// rebuild the playing dates, and ask before a change that deletes the games. The games, with the
+// generation settings, live in its game store (Games); ResetDocument resets the settings with the
+// rest.
 class ScheduleDocument {
 public:
-    // The document keeps the ports it is given: its table events ask before a change and report
-    // bad input from deep inside a post or an insert, where no caller could hand a prompt down.
+    // The document keeps the ports it is given: its lists' methods ask before a change and report
+    // bad input from deep inside an edit, where no caller could hand a prompt down.
     // Their owner keeps them alive as long as the document.
     explicit ScheduleDocument(const PortSet& ports);
     ~ScheduleDocument();
-    // A copy is a snapshot of the schedule, over the same ports and with no views: the tables
-    // with their orders, filters and cursors, the periods with the one being edited, the
+    // A copy is a snapshot of the schedule, over the same ports and with no views: the lists,
+    // the periods with the one being edited, the
     // playing slots, the games with their counts and settings, the name, the formats, the
-    // change flags and what a file does not hold (Modified, ScheduleExists, the sources'
-    // switches, the tables' autoinc keys, the last keys of the times, the locations and the
-    // calendar). Assigning it back makes this document the schedule it was, keeping its own views,
-    // which the table and each list tell once (ScheduleDocumentCopy.cpp).
+    // change flags and what a file does not hold (Modified, ScheduleExists, the last keys of the
+    // teams, the times, the locations and the calendar). Assigning it back makes this document
+    // the schedule it was, keeping its own views, which each list tells once
+    // (ScheduleDocumentCopy.cpp).
     ScheduleDocument(const ScheduleDocument& other);
     ScheduleDocument& operator=(const ScheduleDocument& other);
 
     GameStore Games;
 
-    TMemDataSet TeamsData { "TeamsData" };
-
-    // Lookups by key and by position over the teams.
-    DetailLookups TeamsLookup { TeamsData, "TeamValue", "TeamID" };
-
-    TDataSource TeamsSource;
+    // The teams in the user's order. Read them here; change them through the methods below,
+    // which keep the list's rules: a name is cut to TeamNameSize characters and carries no
+    // control character, each added row takes the next key, at most 254 teams besides the bye
+    // team (TeamsFullMessage), adding or deleting a team asks first when that deletes the games
+    // and then clears the schedule, a rename only marks the document modified, and every real
+    // change marks the teams changed (ScheduleDocumentTeams.cpp). A refused change has its
+    // message shown through the prompt and throws the silent abort.
+    RowList<TeamRow> Teams;
+    // Shows TeamsFullMessage and aborts when the list cannot take another team.
+    void CheckTeamRoom();
+    // Inserts a team at row (0 to the count); its key.
+    int InsertTeam(int row, std::string name);
+    int AppendTeam(std::string name) { return InsertTeam(Teams.Count(), std::move(name)); }
+    void SetTeamName(int row, std::string name);
+    void DeleteTeam(int row);
+    // Lookups: the name of a key ("" when none), the name and the key at a 1-based position
+    // ("" and -1 when none), the 1-based position of a key (0 when none); every key and every
+    // name in order.
+    std::string TeamNameOfKey(int key) const;
+    std::string TeamNameAt(int n) const;
+    int TeamKeyAt(int n) const;
+    int TeamPositionOfKey(int key) const;
+    std::vector<int> TeamKeys() const;
+    std::vector<std::string> TeamNames() const;
+    // The last key given (0 before any row), what the next row's key follows.
+    int LastTeamKey() const { return m_lastTeamKey; }
 
     // The games as the schedule grid shows them (RebuildScheduleTable), with the grid's order,
     // filter and current row.
@@ -110,10 +93,6 @@ public:
 
     // The dates the calendar periods give games, in date order (BuildDates).
     PlayingDateList PlayingDates;
-
-    // Field objects.
-    TField* FTeamID = nullptr;
-    TField* FTeam = nullptr;
 
     // The calendar: one row per period, in the order of their from dates, then keys. Read it
     // here; change it through the methods below, which keep its rules: a row added files the
@@ -192,7 +171,7 @@ public:
     int LastLocationKey() const { return m_lastLocationKey; }
 
     // The team locations in the user's order, each a team key and a location key; the names
-    // are looked up, the teams' in the teams table, the locations' in Locations. Every insert,
+    // are looked up, the teams' in Teams, the locations' in Locations. Every insert,
     // edit and delete asks first when it deletes the games (the silent abort when the user
     // declines, the list unchanged) and marks the document modified and the team locations
     // changed.
@@ -248,7 +227,7 @@ public:
     // one whose location is gone (or has no name) keeps its team without a location.
     void RefreshPreferences();
     void BalanceByeTeam();
-    bool HasByeTeam();
+    bool HasByeTeam() const;
     // The location key of the team's first team location: -1 when it has none or none was
     // chosen in it.
     int PreferredLocation(int teamID) const;
@@ -263,14 +242,9 @@ public:
     void RenamePlayingTime(const std::string& before, const std::string& after);
     void UpdateNextPeriodDate();
 
-    // Event handlers.
-    void PostModified(TMemDataSet& dataSet);
-    void PostTeamsModified(TMemDataSet& dataSet);
-    void InvalidateScheduleWarning(TMemDataSet& dataSet);
-    // The same question for a change of the named list (LocationsData, PreferencesData): the
-    // silent abort when the user keeps the games.
+    // The question before a change of the named list (TeamsData, LocationsData,
+    // PreferencesData) that deletes the games: the silent abort when the user keeps them.
     void WarnScheduleLoss(const std::string& listName);
-    void TeamsDataBeforeInsert(TMemDataSet& dataSet);
 
     // A cell of the schedule as the grid shows it, and as export files show it
     // (ScheduleDocumentExport.cpp): numbers in decimal, dates in the grid's date format or the
@@ -282,9 +256,6 @@ public:
 
     // The overview report's lists (ScheduleDocumentReports.cpp). A numbered list shows each value
     // through label when one is given.
-    void NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
-        std::vector<std::string>& lines,
-        const std::function<std::string(const std::string&)>& label = {});
     void NumberedList(const std::vector<std::string>& texts, int& width,
         std::vector<std::string>& lines,
         const std::function<std::string(const std::string&)>& label = {});
@@ -295,9 +266,10 @@ public:
     std::function<bool(const ScheduleRow&)> ScheduleFilterTest;
 
 private:
-    void CreateFields();
     void InstallNameSources();
     void WireEvents();
+    // After a team was added or deleted: the games go.
+    void TeamsModified();
     // After a row was posted or deleted.
     void CalendarChanged();
 
@@ -308,6 +280,7 @@ private:
     // Whether a change of the named list may go on, asking first when it deletes the games.
     bool AcceptScheduleLoss(const std::string& listName);
 
+    int m_lastTeamKey = 0;
     int m_lastTimeKey = 0;
     int m_lastLocationKey = 0;
     int32_t m_lastCalendarID = 0;

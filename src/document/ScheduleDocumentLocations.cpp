@@ -132,7 +132,7 @@ void ScheduleDocument::RefreshPreferences()
     int row = 0;
     while (row < Preferences.Count()) {
         PreferenceRow value = Preferences[row];
-        if (VarIsNull(TeamsData.Lookup("TeamID", TVariant(value.TeamKey), "TeamID"))) {
+        if (TeamPositionOfKey(value.TeamKey) == 0) {
             DeletePreference(row);
             continue;
         }

@@ -17,30 +17,6 @@ std::string PadRight(const std::string& text, int width)
     return length >= width ? text : text + std::string(width - length, ' ');
 }
 
-// Walks a table from its first row with the views held still, and puts the cursor back on the
-// row it was on.
-template <typename Visit> void VisitRows(TMemDataSet& table, Visit visit)
-{
-    const std::string bookmark = table.Bookmark();
-    table.DisableControls();
-    const auto restore = [&] {
-        try {
-            table.SetBookmark(bookmark);
-        } catch (const Error&) {
-            table.First();
-        }
-        table.EnableControls();
-    };
-    try {
-        for (table.First(); !table.Eof(); table.Next())
-            visit();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-}
-
 const char* YesNo(bool value)
 {
     return value ? "Yes" : "No";
@@ -56,21 +32,6 @@ template <std::size_t N> std::string NameOf(const std::array<const char*, N>& na
 }
 
 } // namespace
-
-void ScheduleDocument::NumberedList(TMemDataSet& table, const std::string& fieldName, int& width,
-    std::vector<std::string>& lines, const std::function<std::string(const std::string&)>& label)
-{
-    TField& field = table.FieldByName(fieldName);
-    const auto text = [&] { return label ? label(field.AsString()) : field.AsString(); };
-    VisitRows(table, [&] { width = std::max(width, static_cast<int>(Utf8Length(text()))); });
-    int number = 0;
-    VisitRows(table, [&] {
-        ++number;
-        const std::string value = text();
-        lines.push_back(
-            value.empty() ? std::string() : PadLeft(std::to_string(number), 2) + ". " + value);
-    });
-}
 
 void ScheduleDocument::NumberedList(const std::vector<std::string>& texts, int& width,
     std::vector<std::string>& lines, const std::function<std::string(const std::string&)>& label)
@@ -90,8 +51,8 @@ void ScheduleDocument::NumberedList(const std::vector<std::string>& texts, int& 
 void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width)
 {
     for (const PreferenceRow& row : Preferences)
-        lines.push_back(PadRight(TeamsLookup.NameOfKey(row.TeamKey), width + 2)
-            + LocationNameOfKey(row.LocationKey));
+        lines.push_back(
+            PadRight(TeamNameOfKey(row.TeamKey), width + 2) + LocationNameOfKey(row.LocationKey));
 }
 
 void ScheduleDocument::OptionList(std::vector<std::string>& lines)

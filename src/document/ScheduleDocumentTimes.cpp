@@ -2,6 +2,7 @@
 
 #include "base/DateFormat.h"
 #include "base/DateTime.h"
+#include "base/Exceptions.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
 #include "document/ScheduleDocument.h"

@@ -106,7 +106,7 @@ EngineObjects::~EngineObjects() = default;
 void CountTeams(ScheduleDocument& data)
 {
     GameStore& games = data.Games;
-    games.TeamCount = data.TeamsData.RecordCount();
+    games.TeamCount = data.Teams.Count();
     games.GamesPerRound = games.TeamCount / 2;
 }
 
@@ -115,7 +115,7 @@ int AutomaticRounds(ScheduleDocument& data, bool skipByes)
     const GameStore& games = data.Games;
     if (games.GamesPerRound == 0)
         return GenerateRequest::ClampRounds(games.GenerateSettings.Rounds);
-    int rounds = data.TeamsData.RecordCount() - 1;
+    int rounds = data.Teams.Count() - 1;
     const GameTimeList* slots = data.GameTimes();
     if (slots && slots->Total() > 0) {
         const int perRound = games.GamesPerRound - (data.HasByeTeam() && skipByes ? 1 : 0);

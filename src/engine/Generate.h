@@ -103,9 +103,8 @@ GenerateRequest StoredGenerateRequest(ScheduleDocument& data);
 // The generation driver: the request written into the generation settings (the rounds worked
 // out first under AutoRounds, against the teams as they stand), then pairing,
 // the streaks optimised, times and locations assigned, with the progress lines written as
-// they come. Whatever step fails, the grid's data source is enabled again, the busy cursor
-// ends and the result says Failed. showProgress shows the progress window; the lines go to the
-// ports' progress.
+// they come. Whatever step fails, the busy cursor ends and the result says Failed. showProgress
+// shows the progress window; the lines go to the ports' progress.
 GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& request,
     const std::function<void()>& showProgress, const WorkPorts& ports);
 

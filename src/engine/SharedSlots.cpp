@@ -23,7 +23,7 @@ struct TeamLocation {
 std::vector<TeamLocation> ReadTeamLocations(ScheduleDocument& data)
 {
     // A key's team number is the first row that holds it, as the teams table's search finds it.
-    const std::vector<int> keys = data.TeamsLookup.Keys();
+    const std::vector<int> keys = data.TeamKeys();
     std::unordered_map<int, int> numbers;
     for (int row = 1; row <= static_cast<int>(keys.size()); ++row)
         numbers.emplace(keys[row - 1], row);

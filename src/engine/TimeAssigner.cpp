@@ -23,7 +23,7 @@
 
 namespace tallivoranda::engine {
 
-// The pass never asks the store or the teams table more than it must: which team numbers are
+// The pass never asks the store or the teams list more than it must: which team numbers are
 // the bye team is read once per pass; the clash repair works on a compact copy of the rounds
 // with each team's game per round indexed (and kept right through its exchanges), and looks
 // only at the games whose date and time can clash with the neighbouring round at all; the Fair
@@ -35,7 +35,7 @@ namespace {
 
 constexpr int TeamNumbers = 256; // a stored team number is 8-bit
 
-// Which team numbers name the bye team. The teams table does not change during a pass.
+// Which team numbers name the bye team. The teams list does not change during a pass.
 class ByeTeams {
 public:
     explicit ByeTeams(const GameStore& store)

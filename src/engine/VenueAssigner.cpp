@@ -17,11 +17,10 @@
 
 namespace tallivoranda::engine {
 
-// Within a pass neither the teams table nor the locations table changes, so the pass reads
+// Within a pass neither the teams list nor the locations list changes, so the pass reads
 // once what the rules look up game by game: which team numbers are the bye team, the location
 // key of each location number and the number of each key, and each home team's location. The
-// results are those of looking them up every time; the tables' orders and cursors are left
-// alone: the keys are read row by row without moving to the rows.
+// results are those of looking them up every time.
 
 namespace {
 
@@ -130,7 +129,7 @@ void VenueAssigner::AddGame(int round, int game, int amount, int column)
     const Game& g = m_games(round, game);
     totals.Add(g.HomeTeam, column, amount);
     totals.Add(g.AwayTeam, column, amount);
-    totals.Add(m_data.TeamsData.RecordCount() + 1, column, amount);
+    totals.Add(m_data.Teams.Count() + 1, column, amount);
 }
 
 void VenueAssigner::CountRounds(const Numbers& numbers, int firstRound, int lastRound)
@@ -223,7 +222,7 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
 void VenueAssigner::AssignHome()
 {
     ScheduleDocument& data = m_data;
-    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    const std::vector<int> teamKeys = data.TeamKeys();
     // KeyAt: -1 beyond the table.
     const auto teamKey = [&teamKeys](int team) {
         return team >= 1 && team <= static_cast<int>(teamKeys.size()) ? teamKeys[team - 1] : -1;
@@ -245,7 +244,7 @@ void VenueAssigner::AssignHome()
 void VenueAssigner::AssignBest()
 {
     ScheduleDocument& data = m_data;
-    const std::vector<int> teamKeys = data.TeamsLookup.Keys();
+    const std::vector<int> teamKeys = data.TeamKeys();
     std::array<int, 256> preferred {};
     std::array<bool, 256> known {};
     const BestVenuesResult result = AssignBestVenues(m_games, data.LocationKeys(), [&](int team) {
@@ -360,7 +359,7 @@ bool VenueAssigner::FastFairApplies(const Numbers& numbers) const
     if (!numbers.Plain())
         return false;
     const int rows = m_totals->Rows();
-    const int allTeams = m_data.TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.Teams.Count() + 1;
     if (allTeams > rows)
         return false;
     for (int round = 1; round <= m_games.RoundCount; ++round) {
@@ -397,7 +396,7 @@ void VenueAssigner::RebalanceFairFast(const Numbers& numbers)
     const int games = m_games.GamesPerRound;
     const int columns = numbers.Count();
     const int stride = totals.Rows() + 1;
-    const int allTeams = m_data.TeamsData.RecordCount() + 1;
+    const int allTeams = m_data.Teams.Count() + 1;
 
     // The cells of the totals, column by column, kept alongside them for the comparisons.
     std::vector<int32_t> cells(static_cast<std::size_t>(columns) * stride, 0);

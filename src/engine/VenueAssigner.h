@@ -40,17 +40,17 @@ public:
     void AssignLocations(const WorkPorts& ports);
 
     // Clears the totals and counts each game of rounds 1..lastRound, whatever its status and
-    // byes included, whose location key belongs to a row of the locations table. The totals
+    // byes included, whose location key belongs to a row of the locations list. The totals
     // must exist (CreateTotals).
     void CountLocations(int lastRound);
 
     // Adds amount in the column to the rows of the game's home and away teams and to row
-    // N + 1, N being the current number of rows of the teams table (which is TeamCount
-    // whenever the store matches the table).
+    // N + 1, N being the current number of rows of the teams list (which is TeamCount
+    // whenever the store matches the list).
     void AddGame(int round, int game, int amount, int column);
 
     // The totals of a pass or of a summary display: TeamCount + 1 rows, one column per row of
-    // the locations table, all cells 0. Replaces totals that exist.
+    // the locations list, all cells 0. Replaces totals that exist.
     TeamTotals& CreateTotals();
     // nullptr when none exist.
     TeamTotals* Totals() { return m_totals.get(); }

@@ -4,7 +4,6 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Values.h"
-#include "document/DetailLookups.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 
@@ -130,12 +129,12 @@ GameEdit ModifyPresenter::Edit() const
 
 int ModifyPresenter::TeamKeyAt(int position) const
 {
-    return m_data.TeamsLookup.KeyAt(position);
+    return m_data.TeamKeyAt(position);
 }
 
 int ModifyPresenter::TeamPositionOfKey(int key) const
 {
-    return m_data.TeamsLookup.PositionOfKey(key);
+    return m_data.TeamPositionOfKey(key);
 }
 
 bool ModifyCurrentGame(TimeAssigner& times, ModifyPresenter& dialog,

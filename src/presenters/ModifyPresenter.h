@@ -24,8 +24,8 @@ namespace tallivoranda::presenters {
 // into the store on OK. The window shows these values in its controls and hands each user
 // event here.
 //
-// Teams: the store holds team numbers (positions in the teams table), the team boxes hold
-// TeamID keys. Locations: the store and the location box both hold LocationID keys.
+// Teams: the store holds team numbers (positions in the teams list), the team boxes hold
+// team keys. Locations: the store and the location box both hold location keys.
 class ModifyPresenter {
 public:
     static constexpr int HelpContext = 102;
@@ -59,7 +59,7 @@ public:
     DateTime Time = 0;
 
     int LocationKey = 0; // 0 and -1 name no location
-    int HomeTeamKey = -1; // -1: the game's team is not a row of the teams table
+    int HomeTeamKey = -1; // -1: the game's team is not a row of the teams list
     int AwayTeamKey = -1;
     int StatusIndex = 0;
 
@@ -90,12 +90,12 @@ public:
     static constexpr const char* SameTeamMessage
         = "A team cannot play itself: choose another home or away team.";
 
-    // OK: what goes back into the game, the teams as positions of the teams table.
+    // OK: what goes back into the game, the teams as positions of the teams list.
     GameEdit Edit() const;
 
-    // The TeamID of the team at a position of the teams table, -1 outside the table.
+    // The key of the team at a position of the teams list, -1 outside the list.
     int TeamKeyAt(int position) const;
-    // The position of the team with the TeamID, 0 when there is none.
+    // The position of the team with the key, 0 when there is none.
     int TeamPositionOfKey(int key) const;
 
     ScheduleDocument& Document() const { return m_data; }

@@ -188,7 +188,7 @@ ReportLines BuildOverview(
     int locationWidth = 9;
     int timeWidth = 0;
     Heading(report, "Teams");
-    data.NumberedList(data.TeamsData, "TeamValue", teamWidth, lines);
+    data.NumberedList(data.TeamNames(), teamWidth, lines);
     flush(true);
     Heading(report, "Locations");
     data.NumberedList(data.LocationNames(), locationWidth, lines);

@@ -3,7 +3,6 @@
 #include "base/TextUtils.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
-#include "reports/TableRows.h"
 
 #include <algorithm>
 #include <array>
@@ -119,7 +118,7 @@ SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
         grid.ColWidths[c] = SummaryColumnChars;
     int home = 0, away = 0, clashes = 0, streaks = 0, longest = 0;
     for (int r = 1; r <= teams; ++r) {
-        grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);
+        grid.Cell(0, r) = data.TeamNameAt(r);
         WriteRow(grid, r, counters.Home[r], counters.Away[r], counters.Clashes[r],
             counters.Streaks[r], counters.Longest[r]);
         home += counters.Home[r];
@@ -137,7 +136,7 @@ int ScheduleSummaryGridKey(ScheduleDocument& data, int row)
 {
     if (row < 1 || row > data.Games.TeamCount)
         return -1;
-    return RowKey(data.TeamsData, *data.FTeamID, row);
+    return data.TeamKeyAt(row);
 }
 
 } // namespace tallivoranda::reports

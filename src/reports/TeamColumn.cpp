@@ -2,7 +2,6 @@
 
 #include "document/ScheduleDocument.h"
 #include "reports/ReportText.h"
-#include "reports/TableRows.h"
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ void FillTeamColumn(ScheduleDocument& data, SummaryGrid& grid, int teams)
 {
     int longest = 9;
     for (int r = 1; r <= teams; ++r) {
-        grid.Cell(0, r) = RowText(data.TeamsData, *data.FTeam, r);
+        grid.Cell(0, r) = data.TeamNameAt(r);
         longest = std::max(longest, TextLength(grid.Cell(0, r)));
     }
     grid.Cell(0, teams + 1) = "All Teams";

@@ -27,40 +27,9 @@ void CheckPosition(const DataFile& file, const char* what, int position, int cou
             + file.WhereLastLine() + ".");
 }
 
-void SaveList(DataFile& file, TMemDataSet& table, const std::string& fieldName)
-{
-    TField& field = table.FieldByName(fieldName);
-    const int count = table.RecordCount();
-    file.WriteInteger(count);
-    for (int row = 1; row <= count; ++row) {
-        const TVariant value = table.ValueAt(row, field);
-        const auto* text = std::get_if<std::string>(&value);
-        file.WriteString(text && !text->empty() ? *text : std::string(" "));
-    }
-}
-
-void LoadList(
-    DataFile& file, ScheduleDocument& data, TMemDataSet& table, const std::string& fieldName)
-{
-    const int count = file.ReadInteger();
-    CheckCount(file, count);
-    // Team numbers are 8-bit: a longer list could never be scheduled.
-    if (&table == &data.TeamsData && count > MaxTeams)
-        throw InvalidScheduleError("The schedule file lists " + std::to_string(count)
-            + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
-            + file.WhereLastLine() + ".");
-    TField& field = table.FieldByName(fieldName);
-    for (int i = 0; i < count; ++i) {
-        const std::string line = file.ReadString();
-        table.Append();
-        field.SetAsString(line);
-        table.Post();
-    }
-}
-
 std::string PreferenceText(ScheduleDocument& data, const PreferenceRow& row)
 {
-    const int team = data.TeamsLookup.PositionOfKey(row.TeamKey);
+    const int team = data.TeamPositionOfKey(row.TeamKey);
     const int location = data.LocationPositionOfKey(row.LocationKey);
     return std::to_string(team) + FieldSeparator + std::to_string(location) + FieldSeparator + "0";
 }
@@ -74,7 +43,7 @@ void AddPreference(DataFile& file, ScheduleDocument& data, const std::string& te
     const int location = file.DecodeInteger(NextField(record));
     // The numbers are positions in the lists read just before; the writer gives 0 for a team
     // or location that is not in them.
-    CheckPosition(file, "Team number", team, data.TeamsData.RecordCount());
+    CheckPosition(file, "Team number", team, data.Teams.Count());
     CheckPosition(file, "Location number", location, data.Locations.Count());
     // The lists were loaded just before, so key n is the n-th row.
     data.AppendPreference(PreferenceRow { team, location });
@@ -85,7 +54,9 @@ void AddPreference(DataFile& file, ScheduleDocument& data, const std::string& te
 void SaveLists(DataFile& file, ScheduleDocument& data)
 {
     file.WriteSection("Teams");
-    SaveList(file, data.TeamsData, "TeamValue");
+    file.WriteInteger(data.Teams.Count());
+    for (const TeamRow& row : data.Teams)
+        file.WriteString(row.Name.empty() ? std::string(" ") : row.Name);
     file.WriteSection("Table");
     file.WriteInteger(data.Locations.Count());
     for (const LocationRow& row : data.Locations)
@@ -99,7 +70,15 @@ void SaveLists(DataFile& file, ScheduleDocument& data)
 void LoadLists(DataFile& file, ScheduleDocument& data)
 {
     file.ReadSection("Teams");
-    LoadList(file, data, data.TeamsData, "TeamValue");
+    const int teams = file.ReadInteger();
+    CheckCount(file, teams);
+    // Team numbers are 8-bit: a longer list could never be scheduled.
+    if (teams > MaxTeams)
+        throw InvalidScheduleError("The schedule file lists " + std::to_string(teams)
+            + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
+            + file.WhereLastLine() + ".");
+    for (int i = 0; i < teams; ++i)
+        data.AppendTeam(file.ReadString());
     file.ReadSection("Table");
     const int locations = file.ReadInteger();
     CheckCount(file, locations);

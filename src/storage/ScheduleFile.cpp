@@ -180,7 +180,7 @@ void LoadGames(DataFile& file, ScheduleDocument& data)
     // Generated rounds pair the teams of the list read above, half of them per game. Without
     // rounds the counts may be left over from a cancelled generation and are kept as they are.
     if (roundCount > 0) {
-        const int listed = data.TeamsData.RecordCount();
+        const int listed = data.Teams.Count();
         if (teamCount < 2)
             BadCount(file,
                 std::to_string(roundCount) + " rounds need at least 2 teams, not "

@@ -8,11 +8,11 @@
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/CalendarModel.h"
-#include "ui/DataLink.h"
 #include "ui/PlayingDatesModel.h"
 #include "ui/PlayingDaysDialog.h"
 #include "ui/QtConvert.h"
 #include "ui/RecordIcons.h"
+#include "ui/ShowErrors.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -6,9 +6,9 @@
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
-#include "ui/DBLookupComboBox.h"
 #include "ui/LocationsModel.h"
 #include "ui/QtConvert.h"
+#include "ui/TeamsModel.h"
 #include "ui/TimesModel.h"
 
 #include <QCheckBox>
@@ -52,18 +52,6 @@ QDateEdit* NewPicker(const char* name)
     return picker;
 }
 
-TDBLookupComboBox* NewLookup(
-    const char* name, TDataSource& source, const char* keyField, const char* listField)
-{
-    auto* box = Named(new TDBLookupComboBox, name);
-    box->setProperty("helpContext", FilterWindow::HelpContext);
-    box->SetListSource(&source);
-    box->SetKeyField(keyField);
-    box->SetListField(listField);
-    box->setMinimumWidth(197);
-    return box;
-}
-
 } // namespace
 
 FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidget* parent)
@@ -79,12 +67,13 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     , chkLocation(NewCheck("chkLocation", "Location:"))
     , cboLocation(Named(new QComboBox, "cboLocation"))
     , chkTeam(NewCheck("chkTeam", "Team:"))
-    , cboTeam(NewLookup("cboTeam", document.TeamsSource, "TeamID", "TeamValue"))
+    , cboTeam(Named(new QComboBox, "cboTeam"))
     , chkDoubleBooked(
           Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
     , m_data(document)
     , m_times(new TimesModel(document, this))
     , m_locations(new LocationsModel(document, this))
+    , m_teams(new TeamsModel(document, this))
     , m_filter(document)
     , m_clock(clock)
 {
@@ -107,6 +96,13 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     connect(m_locations, &QAbstractItemModel::rowsInserted, this, &FilterWindow::ShowLocationKey);
     connect(m_locations, &QAbstractItemModel::rowsRemoved, this, &FilterWindow::ShowLocationKey);
     connect(m_locations, &QAbstractItemModel::rowsMoved, this, &FilterWindow::ShowLocationKey);
+    cboTeam->setProperty("helpContext", HelpContext);
+    cboTeam->setModel(m_teams);
+    cboTeam->setMinimumWidth(197);
+    connect(m_teams, &QAbstractItemModel::modelReset, this, &FilterWindow::ShowTeamKey);
+    connect(m_teams, &QAbstractItemModel::rowsInserted, this, &FilterWindow::ShowTeamKey);
+    connect(m_teams, &QAbstractItemModel::rowsRemoved, this, &FilterWindow::ShowTeamKey);
+    connect(m_teams, &QAbstractItemModel::rowsMoved, this, &FilterWindow::ShowTeamKey);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
@@ -139,9 +135,10 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
         m_locationKey = m_data.LocationKeyAt(item + 1);
         Changed();
     });
-    connect(cboTeam, &TDBLookupComboBox::KeyValueChanged, this, &FilterWindow::Changed);
-    connect(cboTeam, &TDBLookupComboBox::CloseUp, this, &FilterWindow::Changed);
-    connect(cboTeam, &TDBLookupComboBox::KeyUp, this, &FilterWindow::Changed);
+    connect(cboTeam, &QComboBox::activated, this, [this](int item) {
+        m_teamKey = m_data.TeamKeyAt(item + 1);
+        Changed();
+    });
 
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
@@ -173,7 +170,7 @@ void FilterWindow::SetFilters()
     controls.LocationChecked = chkLocation->isChecked();
     controls.LocationText = cboLocation->currentText().toStdString();
     controls.TeamChecked = chkTeam->isChecked();
-    controls.TeamText = cboTeam->Text().toStdString();
+    controls.TeamText = cboTeam->currentText().toStdString();
     controls.DoubleBookedChecked = chkDoubleBooked->isChecked();
     ApplyFilterControls(m_filter, controls);
 }
@@ -195,7 +192,7 @@ void FilterWindow::Initialise()
     // Key 0 names no record, so the boxes show nothing.
     SetTimeKey(0);
     SetLocationKey(0);
-    cboTeam->SetKeyValue(TVariant(0));
+    SetTeamKey(0);
     DateFrom->setDate(ToQDate(MinDate));
     DateTo->setDate(ToQDate(MinDate));
     UntickAll();
@@ -225,6 +222,18 @@ void FilterWindow::ShowLocationKey()
 {
     const QSignalBlocker quiet(cboLocation);
     cboLocation->setCurrentIndex(m_data.LocationPositionOfKey(m_locationKey) - 1);
+}
+
+void FilterWindow::SetTeamKey(int key)
+{
+    m_teamKey = key;
+    ShowTeamKey();
+}
+
+void FilterWindow::ShowTeamKey()
+{
+    const QSignalBlocker quiet(cboTeam);
+    cboTeam->setCurrentIndex(m_data.TeamPositionOfKey(m_teamKey) - 1);
 }
 
 void FilterWindow::Save()

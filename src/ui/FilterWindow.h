@@ -18,9 +18,9 @@ class ScheduleDocument;
 
 namespace tallivoranda::ui {
 
-class TDBLookupComboBox;
 class TimesModel;
 class LocationsModel;
+class TeamsModel;
 
 // The "Filters" window: a small window beside the main one whose seven check boxes and their
 // controls narrow the schedule table (and with it the grid, the exports and the printed pages).
@@ -63,6 +63,9 @@ public:
     // The same for the location box.
     void SetLocationKey(int key);
     int LocationKey() const { return m_locationKey; }
+    // And for the team box.
+    void SetTeamKey(int key);
+    int TeamKey() const { return m_teamKey; }
 
     QCheckBox* const chkFromDate;
     QDateEdit* const DateFrom;
@@ -76,7 +79,8 @@ public:
     // The locations by name, as the locations list has them.
     QComboBox* const cboLocation;
     QCheckBox* const chkTeam;
-    TDBLookupComboBox* const cboTeam;
+    // The teams by name, as the teams list has them.
+    QComboBox* const cboTeam;
     QCheckBox* const chkDoubleBooked;
 
 protected:
@@ -91,12 +95,15 @@ private:
     // The time box shows the chosen key's time, wherever the list has moved it.
     void ShowTimeKey();
     void ShowLocationKey();
+    void ShowTeamKey();
 
     ScheduleDocument& m_data;
     TimesModel* m_times;
     int m_timeKey = 0;
     LocationsModel* m_locations;
     int m_locationKey = 0;
+    TeamsModel* m_teams;
+    int m_teamKey = 0;
     ScheduleFilter m_filter;
     // Set while several controls change together, so that the table is filtered once after.
     bool m_quiet = false;

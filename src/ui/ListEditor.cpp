@@ -3,12 +3,11 @@
 #include "base/Platform.h"
 #include "base/TextUtils.h"
 #include "base/Utf8.h"
-#include "document/DetailLookups.h"
 #include "settings/SettingsStore.h"
-#include "ui/DataLink.h"
 #include "ui/RecordIcons.h"
 #include "ui/RowListModel.h"
 #include "ui/RowListView.h"
+#include "ui/ShowErrors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +51,16 @@ QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
 }
 
 } // namespace
+
+std::string ShortenedNamesText(int count, int size)
+{
+    std::string text = std::to_string(count);
+    text += count == 1 ? " name was" : " names were";
+    text += " shortened to ";
+    text += std::to_string(size);
+    text += " characters.";
+    return text;
+}
 
 ListEditor::ListEditor(QWidget* parent)
     : QDialog(parent)
@@ -232,7 +241,7 @@ void ListEditor::PasteLines(const QString& text)
         const std::string line = all.substr(start, end - start);
         start = end + (all.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         const std::string name = Trim(line.substr(0, line.find('\t')));
-        if (name.empty())
+        if (name.empty() || m_model->SkipsPastedText(QString::fromStdString(name)))
             continue;
         if (!RunShowingErrors(m_model->ErrorPrompt(),
                 [this, &name] { m_model->AppendText(0, QString::fromStdString(name)); }))

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QPushButton;
@@ -12,6 +13,10 @@ class QToolButton;
 namespace tallivoranda::ui {
 
 class RowListModel;
+
+// The message after a pasted list some of whose names were cut to the column's size:
+// "1 name was shortened to 40 characters.", "3 names were shortened to 40 characters.".
+std::string ShortenedNamesText(int count, int size);
 class RowListView;
 
 // The window of a detail editor over one list of the document: a top panel with the insert,
@@ -44,8 +49,9 @@ public:
     // Appends one row per line of a pasted list, the first cell of a line (up to a tab), trimmed,
     // in the first column, as if typed into a new row at the end: what the Paste shortcut
     // (Ctrl+V, Shift+Insert) does in the view, or in a cell being typed when the clipboard holds
-    // several lines. The typed cell is written first. A refused row stops there, its message
-    // shown; names cut to the column's size are counted in a message after.
+    // several lines. Blank lines add nothing, nor do those the model skips. The typed cell is
+    // written first. A refused row stops there, its message shown; names cut to the column's size
+    // are counted in a message after.
     void PasteLines(const QString& text);
 
     // Every column at least as wide as its design width and its widest text, and the last one

@@ -83,16 +83,6 @@ int CellMargin(const QWidget& grid)
 }
 
 // The widest of the names in one field of a detail list.
-int WidestName(TMemDataSet& table, const char* fieldName, const QFontMetrics& metrics)
-{
-    int widest = 0;
-    TField* field = table.FindField(fieldName);
-    for (int row = 1; field && row <= table.RecordCount(); ++row)
-        widest = std::max(
-            widest, metrics.horizontalAdvance(FromUtf8(table.DisplayTextAt(row, *field))));
-    return widest;
-}
-
 // The widest text a column shows whatever its display width: any time in the Time column, any
 // day name in the Day column, any date in the Date column (a week of days in every month gives
 // every month name and day name that the date display format may show), the names of the
@@ -104,7 +94,8 @@ int WidestContent(ScheduleDocument& data, const std::string& fieldName, const QF
         for (const LocationRow& row : data.Locations)
             widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(row.Name)));
     } else if (fieldName == "HomeTeam" || fieldName == "AwayTeam") {
-        widest = WidestName(data.TeamsData, "TeamValue", metrics);
+        for (const TeamRow& row : data.Teams)
+            widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(row.Name)));
     } else if (fieldName == "Day") {
         for (std::size_t day = 1; day < DayNames.size(); ++day)
             widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(DayNames[day])));
@@ -284,7 +275,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::UpdateActions()
 {
-    const bool teams = m_data.TeamsData.RecordCount() > 0;
+    const bool teams = !m_data.Teams.Empty();
     const bool schedule = m_data.ScheduleExists;
     for (QAction* action : { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes,
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })

@@ -8,11 +8,11 @@
 #include "document/ScheduleDocument.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
-#include "ui/DataLink.h"
 #include "ui/FilterWindow.h"
 #include "ui/NameDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
+#include "ui/ShowErrors.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamsDialog.h"
 
@@ -76,7 +76,7 @@ void MainWindow::ResetSchedule()
 bool MainWindow::QuerySave()
 {
     ScheduleDocument& tallies = m_data;
-    if (tallies.TeamsData.RecordCount() == 0 || !tallies.Modified)
+    if (tallies.Teams.Empty() || !tallies.Modified)
         return true;
     const Answer answer = m_ports.Prompt.WarningYesNoCancel(SaveChangesQuestion);
     if (answer != Answer::Yes)

@@ -5,7 +5,6 @@
 #include "document/ScheduleDocument.h"
 #include "presenters/ModifyPresenter.h"
 #include "settings/SettingsStore.h"
-#include "ui/DBLookupComboBox.h"
 #include "ui/QtConvert.h"
 
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -44,17 +44,24 @@ QLabel* NewLabel(const char* name, const char* caption)
     return label;
 }
 
-TDBLookupComboBox* NewLookup(
-    const char* name, TDataSource* source, const char* keyField, const char* listField)
+QComboBox* NewLookup(const char* name)
 {
-    auto* box = Named(new TDBLookupComboBox, name);
+    auto* box = Named(new QComboBox, name);
     box->setMinimumWidth(144);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    if (source)
-        box->SetListSource(source);
-    box->SetKeyField(keyField);
-    box->SetListField(listField);
     return box;
+}
+
+// Fills a box with names, each with its key as the item's data, and shows the key's name:
+// nothing when no item has the key.
+template <class Rows, class Name>
+void FillKeys(QComboBox& box, const Rows& rows, Name name, int key)
+{
+    const QSignalBlocker quiet(&box);
+    box.clear();
+    for (const auto& row : rows)
+        box.addItem(FromUtf8(name(row)), row.Key);
+    box.setCurrentIndex(box.findData(key));
 }
 
 } // namespace
@@ -67,23 +74,17 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , lblTime(NewLabel("lblTime", "Time"))
     , cboTime(Named(new QComboBox, "cboTime"))
     , lblLocation(NewLabel("lblLocation", "Location"))
-    , cboLocation(NewLookup("cboLocation", nullptr, "LocationID", "LocationValue"))
+    , cboLocation(NewLookup("cboLocation"))
     , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
-    , cboHomeTeam(NewLookup("cboHomeTeam", &document.TeamsSource, "TeamID", "TeamValue"))
+    , cboHomeTeam(NewLookup("cboHomeTeam"))
     , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
-    , cboAwayTeam(NewLookup("cboAwayTeam", &document.TeamsSource, "TeamID", "TeamValue"))
+    , cboAwayTeam(NewLookup("cboAwayTeam"))
     , lblStatus(NewLabel("lblStatus", "Status"))
     , cboStatus(Named(new QComboBox, "cboStatus"))
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+    , m_document(document)
 {
-    // The location box lists the document's locations, in their order.
-    cboLocation->SetItemsSource([&document] {
-        std::vector<std::pair<int, std::string>> items;
-        for (const LocationRow& location : document.Locations)
-            items.emplace_back(location.Key, location.Name);
-        return items;
-    });
     BuildWindow();
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
@@ -172,26 +173,20 @@ void ModifyDialog::BuildWindow()
     if (QLineEdit* edit = DateTimePicker->findChild<QLineEdit*>())
         edit->installEventFilter(this);
 
-    connect(cboLocation, &TDBLookupComboBox::KeyDown, this, [this](int key, Qt::KeyboardModifiers) {
-        if (!m_logic)
-            return;
-        const auto which = key == Qt::Key_Backspace ? ModifyPresenter::Keystroke::Backspace
-            : key == Qt::Key_Delete                 ? ModifyPresenter::Keystroke::Delete
-                                                    : ModifyPresenter::Keystroke::Other;
-        if (m_logic->LocationKeyPressed(which))
-            cboLocation->SetKeyValue(m_logic->LocationKey);
+    // Backspace and Delete in the location box are the logic's to decide.
+    cboLocation->installEventFilter(this);
+    // A chosen item hands its key to the logic.
+    connect(cboLocation, &QComboBox::activated, this, [this](int item) {
+        if (m_logic && item >= 0)
+            m_logic->LocationKey = cboLocation->itemData(item).toInt();
     });
-    connect(cboLocation, &TDBLookupComboBox::KeyValueChanged, this, [this] {
-        if (m_logic)
-            m_logic->LocationKey = cboLocation->KeyAsInteger();
+    connect(cboHomeTeam, &QComboBox::activated, this, [this](int item) {
+        if (m_logic && item >= 0)
+            m_logic->HomeTeamKey = cboHomeTeam->itemData(item).toInt();
     });
-    connect(cboHomeTeam, &TDBLookupComboBox::KeyValueChanged, this, [this] {
-        if (m_logic)
-            m_logic->HomeTeamKey = cboHomeTeam->KeyAsInteger();
-    });
-    connect(cboAwayTeam, &TDBLookupComboBox::KeyValueChanged, this, [this] {
-        if (m_logic)
-            m_logic->AwayTeamKey = cboAwayTeam->KeyAsInteger();
+    connect(cboAwayTeam, &QComboBox::activated, this, [this](int item) {
+        if (m_logic && item >= 0)
+            m_logic->AwayTeamKey = cboAwayTeam->itemData(item).toInt();
     });
     connect(cboStatus, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_logic && index >= 0)
@@ -226,9 +221,11 @@ void ModifyDialog::Load(ModifyPresenter& logic)
     cboStatus->setEnabled(cboHomeTeam->isEnabled());
     lblStatus->setEnabled(cboStatus->isEnabled());
 
-    cboLocation->SetKeyValue(logic.LocationKey);
-    cboHomeTeam->SetKeyValue(logic.HomeTeamKey);
-    cboAwayTeam->SetKeyValue(logic.AwayTeamKey);
+    // The boxes list the document's locations and teams in their order.
+    const auto name = [](const auto& row) { return row.Name; };
+    FillKeys(*cboLocation, m_document.Locations, name, logic.LocationKey);
+    FillKeys(*cboHomeTeam, m_document.Teams, name, logic.HomeTeamKey);
+    FillKeys(*cboAwayTeam, m_document.Teams, name, logic.AwayTeamKey);
 
     m_logic = &logic;
     RefreshDate();
@@ -271,6 +268,22 @@ void ModifyDialog::DatePickerEntered()
 
 bool ModifyDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cboLocation && event->type() == QEvent::KeyPress) {
+        if (!m_logic)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto which = key == Qt::Key_Backspace ? ModifyPresenter::Keystroke::Backspace
+            : key == Qt::Key_Delete                 ? ModifyPresenter::Keystroke::Delete
+                                                    : ModifyPresenter::Keystroke::Other;
+        if (!m_logic->LocationKeyPressed(which))
+            return false;
+        // The logic decided what the key does.
+        const QSignalBlocker quiet(cboLocation);
+        cboLocation->setCurrentIndex(cboLocation->findData(m_logic->LocationKey));
+        return true;
+    }
+    if (watched == cboLocation)
+        return QDialog::eventFilter(watched, event);
     if (m_logic && event->type() == QEvent::MouseButtonRelease) {
         m_logic->DatePickerClicked();
         RefreshDate();

@@ -20,8 +20,6 @@ class ScheduleDocument;
 
 namespace tallivoranda::ui {
 
-class TDBLookupComboBox;
-
 // The dialog in which the user changes one game by hand: date (or none), time of day, location,
 // teams and status. Every rule lives in ModifyPresenter; the window mirrors the logic's state
 // into its controls and hands each user event to it. The caller sets the caption.
@@ -46,11 +44,13 @@ public:
     QLabel* const lblTime;
     QComboBox* const cboTime; // editable: any time may be typed
     QLabel* const lblLocation;
-    TDBLookupComboBox* const cboLocation; // key: LocationID
+    // The locations and the teams by name, each item's data its key; no item is chosen when the
+    // game's key names none.
+    QComboBox* const cboLocation;
     QLabel* const lblHomeTeam;
-    TDBLookupComboBox* const cboHomeTeam; // key: TeamID
+    QComboBox* const cboHomeTeam;
     QLabel* const lblAwayTeam;
-    TDBLookupComboBox* const cboAwayTeam;
+    QComboBox* const cboAwayTeam;
     QLabel* const lblStatus;
     QComboBox* const cboStatus; // index = GameStatus
     QPushButton* const btnOK;
@@ -70,6 +70,7 @@ private:
     void RefreshDate();
     void DatePickerEntered();
 
+    ScheduleDocument& m_document;
     ModifyPresenter* m_logic = nullptr;
 };
 

@@ -122,9 +122,9 @@ void PrintDialog::FillTeams()
     lstTeams->setEnabled(sheets);
     if (!sheets)
         return;
-    DetailLookups& teams = m_data.TeamsLookup;
-    for (int team = 1; team <= teams.Count(); ++team)
-        lstTeams->addItem(QString::fromStdString(teams.NameAt(team)));
+    // A team without a name is listed as " ".
+    for (const TeamRow& team : m_data.Teams)
+        lstTeams->addItem(QString::fromStdString(team.Name.empty() ? std::string(" ") : team.Name));
     lstTeams->item(0)->setSelected(true);
 }
 

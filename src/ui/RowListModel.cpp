@@ -1,6 +1,6 @@
 #include "ui/RowListModel.h"
 
-#include "ui/DataLink.h"
+#include "ui/ShowErrors.h"
 
 #include <algorithm>
 
@@ -48,6 +48,11 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const
     if (row < 0)
         return m_newCells.at(static_cast<std::size_t>(index.column()));
     return ListText(row, index.column());
+}
+
+bool RowListModel::SkipsPastedText(const QString&) const
+{
+    return false;
 }
 
 QStringList RowListModel::ChoiceItems(int) const

@@ -51,6 +51,8 @@ public:
 
     // The items a choice column offers, in order; what a chosen item writes is its text.
     virtual QStringList ChoiceItems(int column) const;
+    // Whether a pasted line's trimmed text adds no row: none is skipped by default.
+    virtual bool SkipsPastedText(const QString& text) const;
     // Where the errors of the list are shown; null shows none.
     base::Prompter* ErrorPrompt() const { return m_prompt; }
     void SetErrorPrompt(base::Prompter* prompt) { m_prompt = prompt; }

@@ -2,7 +2,7 @@
 
 #include "base/Platform.h"
 #include "ui/CharacterLimit.h"
-#include "ui/DataLink.h"
+#include "ui/ShowErrors.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,7 +7,6 @@
 #include "reports/TimeSummaryGrid.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlace.h"
-#include "ui/DBLookupComboBox.h"
 #include "ui/FilterWindow.h"
 #include "ui/QtConvert.h"
 
@@ -39,10 +38,10 @@ constexpr int SummaryRowRole = Qt::UserRole + 1;
 // The team filter of a location or time cell: the row's team, none on the "All Teams" row.
 void SetTeamOfRow(ScheduleDocument& data, FilterWindow& filter, int row)
 {
-    filter.cboTeam->SetKeyValue(TVariant(-1));
+    filter.SetTeamKey(-1);
     filter.chkTeam->setChecked(false);
     if (row >= 1 && row <= data.Games.TeamCount) {
-        filter.cboTeam->SetKeyValue(TVariant(ScheduleSummaryGridKey(data, row)));
+        filter.SetTeamKey(ScheduleSummaryGridKey(data, row));
         filter.chkTeam->setChecked(true);
     }
 }
@@ -310,7 +309,7 @@ void SummaryWindow::Choose(int row, int)
     if (row <= m_data.Games.TeamCount) {
         const int key = ScheduleSummaryGridKey(m_data, row);
         filterWindow->Choose([&] {
-            filterWindow->cboTeam->SetKeyValue(TVariant(key));
+            filterWindow->SetTeamKey(key);
             filterWindow->chkTeam->setChecked(true);
         });
     } else if (filterWindow->isVisible()) {

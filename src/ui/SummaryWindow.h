@@ -84,7 +84,7 @@ public:
     explicit SummaryWindow(ScheduleDocument& document, QWidget* parent = nullptr);
 
     // Orders the team rows by the column, the "All teams" row staying last; a second click on
-    // the same column turns the order round. Column -1 is the teams table's order.
+    // the same column turns the order round. Column -1 is the teams list's order.
     void SortByColumn(int column);
     int SortColumn() const { return m_sortColumn; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }

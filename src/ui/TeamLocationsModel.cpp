@@ -17,26 +17,29 @@ TeamLocationsModel::TeamLocationsModel(ScheduleDocument& document, QObject* pare
     SetColumns(
         { { QStringLiteral("Team"), 170, 0, true }, { QStringLiteral("Location"), 170, 0, true } });
     SetErrorPrompt(&document.Ports().Prompt);
+    document.Teams.AddListener(&m_teamsListener);
     document.Locations.AddListener(&m_locationsListener);
 }
 
 TeamLocationsModel::~TeamLocationsModel()
 {
     m_document.Locations.RemoveListener(&m_locationsListener);
+    m_document.Teams.RemoveListener(&m_teamsListener);
 }
 
-void TeamLocationsModel::LocationsChanged()
+void TeamLocationsModel::NamesChanged(int column)
 {
     if (rowCount() > 0)
-        emit dataChanged(index(0, 1), index(rowCount() - 1, 1), { Qt::DisplayRole, Qt::EditRole });
+        emit dataChanged(
+            index(0, column), index(rowCount() - 1, column), { Qt::DisplayRole, Qt::EditRole });
 }
 
 QStringList TeamLocationsModel::ChoiceItems(int column) const
 {
     QStringList items;
     if (column == TeamColumn) {
-        for (const int key : m_document.TeamsLookup.Keys())
-            items.append(QString::fromStdString(m_document.TeamsLookup.NameOfKey(key)));
+        for (const TeamRow& team : m_document.Teams)
+            items.append(QString::fromStdString(team.Name));
     } else {
         for (const LocationRow& row : m_document.Locations)
             items.append(QString::fromStdString(row.Name));
@@ -49,9 +52,9 @@ int TeamLocationsModel::TeamKeyOfName(const QString& name) const
     const std::string wanted = name.toStdString();
     if (wanted.empty())
         return 0;
-    for (const int key : m_document.TeamsLookup.Keys())
-        if (m_document.TeamsLookup.NameOfKey(key) == wanted)
-            return key;
+    for (const TeamRow& team : m_document.Teams)
+        if (team.Name == wanted)
+            return team.Key;
     return 0;
 }
 
@@ -70,7 +73,7 @@ QString TeamLocationsModel::ListText(int listRow, int column) const
 {
     const PreferenceRow& row = List()[listRow];
     return QString::fromStdString(column == TeamColumn
-            ? m_document.TeamsLookup.NameOfKey(row.TeamKey)
+            ? m_document.TeamNameOfKey(row.TeamKey)
             : m_document.LocationNameOfKey(row.LocationKey));
 }
 

@@ -10,7 +10,7 @@ class ScheduleDocument;
 namespace tallivoranda::ui {
 
 // The team locations of a document as two choice columns, "Team" and "Location": each cell shows
-// the name its key has (a team's in the teams table, a location's in the locations list) and is
+// the name its key has (a team's in the teams list, a location's in the locations list) and is
 // chosen from the names in their list's order. A chosen name is written as the key of the first
 // row that has it; the document asks first when the change deletes the games.
 class TeamLocationsModel final : public RowListModelOf<PreferenceRow> {
@@ -34,23 +34,27 @@ private:
     int TeamKeyOfName(const QString& name) const;
     int LocationKeyOfName(const QString& name) const;
 
-    // The location names follow the locations list while the model shows them.
-    class LocationsListener final : public document::RowListener {
+    // The team names follow the teams list and the location names the locations list while the
+    // model shows them.
+    class NamesListener final : public document::RowListener {
     public:
-        explicit LocationsListener(TeamLocationsModel& model)
+        NamesListener(TeamLocationsModel& model, int column)
             : m_model(model)
+            , m_column(column)
         {
         }
         void RowsChanging(const document::RowChange&) override { }
-        void RowsChanged(const document::RowChange&) override { m_model.LocationsChanged(); }
+        void RowsChanged(const document::RowChange&) override { m_model.NamesChanged(m_column); }
 
     private:
         TeamLocationsModel& m_model;
+        int m_column;
     };
-    void LocationsChanged();
+    void NamesChanged(int column);
 
     ScheduleDocument& m_document;
-    LocationsListener m_locationsListener { *this };
+    NamesListener m_teamsListener { *this, 0 };
+    NamesListener m_locationsListener { *this, 1 };
 };
 
 } // namespace tallivoranda::ui

@@ -96,7 +96,7 @@ TEST_F(DetailChanges, AnInvalidatedScheduleIsClearedWithTheByeTeamBalanced)
     ASSERT_FALSE(Data.ScheduleExists);
 
     EXPECT_FALSE(ApplyDetailChanges(Engine, false, User.Ports()));
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 8) << "seven teams and the bye team";
+    EXPECT_EQ(Data.Teams.Count(), 8) << "seven teams and the bye team";
     EXPECT_TRUE(Data.HasByeTeam());
     EXPECT_EQ(Data.Games.RoundCount, 0);
     EXPECT_EQ(Data.Schedule.Count(), 0);

@@ -10,16 +10,14 @@ class OverviewLists : public DocumentFixture { };
 TEST_F(OverviewLists, NumberedListNumbersEveryRowTwoCharactersWide)
 {
     for (int t = 1; t <= 10; ++t)
-        AddRow(Data.TeamsData, *Data.FTeam, t == 4 ? "" : "Team " + std::to_string(t));
-    Data.TeamsData.SetRecNo(6);
+        Data.AppendTeam(t == 4 ? "" : "Team " + std::to_string(t));
     int width = 5;
     Strings lines;
-    Data.NumberedList(Data.TeamsData, "TeamValue", width, lines);
+    Data.NumberedList(Data.TeamNames(), width, lines);
     EXPECT_EQ(lines,
         (Strings { " 1. Team 1", " 2. Team 2", " 3. Team 3", "", " 5. Team 5", " 6. Team 6",
             " 7. Team 7", " 8. Team 8", " 9. Team 9", "10. Team 10" }));
     EXPECT_EQ(width, 7);
-    EXPECT_EQ(Data.TeamsData.RecNo(), 6);
 }
 
 TEST_F(OverviewLists, PreferenceAndOptionLists)

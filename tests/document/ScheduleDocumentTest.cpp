@@ -36,8 +36,8 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     Data.ScheduleExists = true;
     Data.Games.GenerateSettings.LocationType = LocationAssignment::Fair;
     Data.ResetDocument();
-    EXPECT_TRUE(Data.TeamsData.Active());
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
+    EXPECT_EQ(Data.Teams.Count(), 0);
+    EXPECT_EQ(Data.LastTeamKey(), 0);
     EXPECT_TRUE(Data.Locations.Empty());
     EXPECT_EQ(Data.LastLocationKey(), 0);
     EXPECT_TRUE(Data.Preferences.Empty());
@@ -52,8 +52,7 @@ TEST_F(DataModule, ResetLeavesEveryTableOpenAndEmptyAndTheFlagsCleared)
     EXPECT_EQ(Data.Games.GenerateSettings.LocationType, LocationAssignment::Manual);
     EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     // Numbering starts again at 1.
-    AddTeams({ "C" });
-    EXPECT_EQ(Data.FTeamID->AsInteger(), 1);
+    EXPECT_EQ(Data.AppendTeam("C"), 1);
     EXPECT_EQ(Data.AppendTime("18:00"), 1);
 }
 
@@ -111,28 +110,121 @@ TEST_F(DataModule, AddingATeamToAScheduleAsksFirst)
     AddTeams({ "A", "B" });
     Data.ScheduleExists = true;
 
-    User.Prompts.Script({ false });
-    EXPECT_THROW(Data.TeamsData.Insert(), OperationCancelled);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
-    EXPECT_TRUE(Data.ScheduleExists);
-    ASSERT_EQ(User.Prompts.Warnings().size(), 1u);
-    EXPECT_EQ(User.Prompts.Warnings()[0],
-        "Adding or deleting a team will delete all games in the existing schedule");
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    const std::string question
+        = "Adding or deleting a team will delete all games in the existing schedule";
+    // Declining keeps the list, the schedule and the flags, whether adding or deleting.
+    for (const bool adding : { true, false }) {
+        User.Prompts.Script({ false });
+        if (adding)
+            EXPECT_THROW(Data.InsertTeam(1, "C"), OperationCancelled);
+        else
+            EXPECT_THROW(Data.DeleteTeam(0), OperationCancelled);
+        EXPECT_EQ(Data.TeamNames(), (Strings { "A", "B" })) << adding;
+        EXPECT_TRUE(Data.ScheduleExists) << adding;
+        EXPECT_FALSE(Data.Modified || Data.TeamsChanged) << adding;
+        EXPECT_EQ(User.Prompts.Warnings().back(), question);
+    }
+    EXPECT_EQ(User.Prompts.Warnings().size(), 2u);
+    EXPECT_EQ(Data.LastTeamKey(), 2) << "a refused row takes no key";
 
-    // OK clears the schedule even when the new row is then cancelled.
+    // OK clears the schedule and inserts the row at its place.
     User.Prompts.Script({ true });
-    Data.TeamsData.Insert();
+    EXPECT_EQ(Data.InsertTeam(1, "C"), 3);
+    EXPECT_EQ(Data.TeamNames(), (Strings { "A", "C", "B" }));
     EXPECT_FALSE(Data.ScheduleExists);
-    Data.TeamsData.Cancel();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+    EXPECT_TRUE(Data.Modified && Data.TeamsChanged);
+}
+
+TEST_F(DataModule, DeletingATeamOfAScheduleAsksAndClearsIt)
+{
+    AddTeams({ "A", "B", "C" });
+    Data.ScheduleExists = true;
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    User.Prompts.Script({ true });
+    Data.DeleteTeam(1);
+    EXPECT_EQ(Data.TeamNames(), (Strings { "A", "C" }));
+    EXPECT_EQ(Data.TeamKeys(), (std::vector<int> { 1, 3 }));
+    EXPECT_EQ(User.Prompts.Warnings().size(), 1u);
+    EXPECT_FALSE(Data.ScheduleExists);
+    EXPECT_TRUE(Data.Modified && Data.TeamsChanged);
+}
+
+TEST_F(DataModule, RenamingATeamKeepsTheScheduleAndAsksNothing)
+{
+    AddTeams({ "A", "B" });
+    Data.ScheduleExists = true;
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    Data.SetTeamName(1, "B"); // the same name: no change
+    EXPECT_FALSE(Data.Modified || Data.TeamsChanged);
+    Data.SetTeamName(1, "Bees");
+    EXPECT_EQ(Data.TeamNames(), (Strings { "A", "Bees" }));
+    EXPECT_EQ(Data.TeamKeys(), (std::vector<int> { 1, 2 }));
+    EXPECT_TRUE(Data.Modified && Data.TeamsChanged);
+    EXPECT_TRUE(Data.ScheduleExists);
+    EXPECT_TRUE(User.Prompts.Warnings().empty());
+}
+
+TEST_F(DataModule, TeamNamesAreOneLineOfFortyCharacters)
+{
+    const auto repeated = [](const std::string& piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const struct {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        { "Ajax", "Ajax" },
+        { "Line\tone\r\ntwo", "Line one  two" },
+        { repeated("x", 41), repeated("x", 40) },
+        // Forty characters, not bytes.
+        { repeated("Ø", 45), repeated("Ø", 40) },
+    };
+    AddTeams({ "First" });
+    for (const auto& c : cases) {
+        Data.AppendTeam(c.typed);
+        EXPECT_EQ(Data.TeamNames().back(), c.kept) << c.typed;
+        Data.SetTeamName(0, c.typed);
+        EXPECT_EQ(Data.TeamNames().front(), c.kept) << c.typed;
+    }
+}
+
+TEST_F(DataModule, TeamLookupsByKeyAndPosition)
+{
+    AddTeams({ "A", "B", "C" });
+    Data.DeleteTeam(0);
+    // Keys 2 and 3 at positions 1 and 2.
+    const struct {
+        int n;
+        std::string name;
+        int key;
+    } positions[] = { { 0, "", -1 }, { 1, "B", 2 }, { 2, "C", 3 }, { 3, "", -1 } };
+    for (const auto& p : positions) {
+        EXPECT_EQ(Data.TeamNameAt(p.n), p.name) << p.n;
+        EXPECT_EQ(Data.TeamKeyAt(p.n), p.key) << p.n;
+    }
+    const struct {
+        int key;
+        std::string name;
+        int position;
+    } keys[] = { { 0, "", 0 }, { 1, "", 0 }, { 2, "B", 1 }, { 3, "C", 2 }, { 4, "", 0 } };
+    for (const auto& k : keys) {
+        EXPECT_EQ(Data.TeamNameOfKey(k.key), k.name) << k.key;
+        EXPECT_EQ(Data.TeamPositionOfKey(k.key), k.position) << k.key;
+    }
+    EXPECT_EQ(Data.AppendTeam("D"), 4) << "keys are never used again";
 }
 
 TEST_F(DataModule, WithoutAScheduleTeamChangesNeverAsk)
 {
     AddTeams({ "A", "B" });
-    Data.TeamsData.First();
-    Data.TeamsData.Delete();
+    Data.DeleteTeam(0);
     EXPECT_TRUE(User.Prompts.Warnings().empty());
     EXPECT_TRUE(Data.TeamsChanged);
     EXPECT_TRUE(Data.Modified);
@@ -360,12 +452,13 @@ TEST_F(DataModule, EachDocumentUsesThePortsItWasCreatedWith)
         EXPECT_THROW(Data.AppendTime("abc"), OperationCancelled);
         EXPECT_THROW(second.AppendTime("0:00"), OperationCancelled);
 
-        // The data-aware controls and the filter show a table's errors through its document.
-        EXPECT_EQ(second.TeamsData.ErrorPrompt, &other.Prompts);
-        EXPECT_EQ(Data.TeamsData.ErrorPrompt, &User.Prompts);
+        // A full teams list is refused through the document's own prompt.
+        for (int i = 0; i < 254; ++i)
+            second.AppendTeam("T");
+        EXPECT_THROW(second.AppendTeam("One more"), OperationCancelled);
     }
     EXPECT_EQ(User.Prompts.Errors(), Strings { "Enter times as hh:mm e.g. 17:00 or 5:00pm" });
-    EXPECT_EQ(other.Prompts.Errors(), Strings { MidnightTimeMessage });
+    EXPECT_EQ(other.Prompts.Errors(), (Strings { MidnightTimeMessage, TeamsFullMessage }));
 }
 
 // A file of an older build may hold midnight in its Times list or its periods: generating
@@ -424,35 +517,33 @@ TEST_F(DataModule, ByeTeamKeepsTheTeamsEven)
 {
     AddTeams({ "1", "2", "3", "4", "5", "6", "7" });
     Data.BalanceByeTeam();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 8);
+    EXPECT_EQ(Data.Teams.Count(), 8);
     EXPECT_TRUE(Data.HasByeTeam());
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).back(), "--bye--");
+    EXPECT_EQ(Data.TeamNames().back(), "--bye--");
 
     Data.BalanceByeTeam(); // even: nothing changes
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 8);
+    EXPECT_EQ(Data.Teams.Count(), 8);
 
-    Data.TeamsData.First();
-    Data.TeamsData.Delete(); // seven teams, one of them the bye team
+    Data.DeleteTeam(0); // seven teams, one of them the bye team
     Data.BalanceByeTeam();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 6);
+    EXPECT_EQ(Data.Teams.Count(), 6);
     EXPECT_FALSE(Data.HasByeTeam());
 }
 
 TEST_F(DataModule, TheTeamsListRefusesMoreThanTheStoreHolds)
 {
     for (int i = 1; i <= 253; ++i)
-        AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(i));
+        Data.AppendTeam("Team " + std::to_string(i));
     Data.BalanceByeTeam();
-    ASSERT_EQ(Data.TeamsData.RecordCount(), 254);
+    ASSERT_EQ(Data.Teams.Count(), 254);
     // The bye team leaves again when the count becomes even, so one more real team fits.
-    AddRow(Data.TeamsData, *Data.FTeam, "Team 254");
+    Data.AppendTeam("Team 254");
     Data.BalanceByeTeam();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 254);
+    EXPECT_EQ(Data.Teams.Count(), 254);
     EXPECT_FALSE(Data.HasByeTeam());
 
-    EXPECT_THROW(Data.TeamsData.Append(), OperationCancelled);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 254);
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
+    EXPECT_THROW(Data.AppendTeam("Team 255"), OperationCancelled);
+    EXPECT_EQ(Data.Teams.Count(), 254);
     ASSERT_FALSE(User.Prompts.Errors().empty());
     EXPECT_EQ(User.Prompts.Errors().back(), TeamsFullMessage);
 }
@@ -472,8 +563,7 @@ TEST_F(DataModule, PreferredLocationAndRefreshAfterListChanges)
     EXPECT_EQ(Data.PreferredLocation(3), 1) << "the team's first row";
 
     // Team 3 and location 1 go: its rows are dropped, the location of team 1 stays.
-    Data.TeamsData.Last();
-    Data.TeamsData.Delete();
+    Data.DeleteTeam(2);
     Data.DeleteLocation(0);
     AddPreference(1, 1); // a second row pointing at the deleted location
     Data.AppendPreference(PreferenceRow { 2 }); // a row without a location
@@ -728,7 +818,6 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     game.RoundNo = game.GameNo = 1;
     Data.Schedule.Append(game);
     Data.Schedule.SetOrderBy("Location;Date;IntTime");
-    Data.TeamsData.First();
     const int periods = Data.Periods().Count();
     const int slots = Data.GameTimes() ? Data.GameTimes()->Count() : -1;
 
@@ -736,10 +825,7 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     // The copy is a schedule of its own: its names come from its own teams table.
     EXPECT_EQ(saved.Games.TeamName(1), "A");
 
-    Data.TeamsData.Last();
-    Data.TeamsData.Edit();
-    Data.FTeam->SetAsString("Renamed");
-    Data.TeamsData.Post();
+    Data.SetTeamName(1, "Renamed");
     AddTeams({ "C" });
     Data.ResetDocument();
     Data.ScheduleName = "Other";
@@ -748,8 +834,8 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     EXPECT_EQ(saved.Games.TeamName(2), "B");
 
     Data = saved;
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
-    EXPECT_EQ(Data.FTeam->AsString(), "A"); // the cursor where it stood
+    EXPECT_EQ(Data.Teams.Count(), 2);
+    EXPECT_EQ(Data.TeamNames(), (Strings { "A", "B" }));
     EXPECT_EQ(Data.Games.TeamName(2), "B");
     ASSERT_EQ(Data.Calendar.Count(), 1);
     EXPECT_EQ(Data.Calendar[0].FromDate, Date(2004, 3, 6));
@@ -765,6 +851,5 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     EXPECT_EQ(Data.Schedule.Count(), 1);
     EXPECT_EQ(Data.Schedule.OrderBy(), "Location;Date;IntTime");
     // New rows number on from where the copy stood.
-    AddTeams({ "D" });
-    EXPECT_EQ(Data.FTeamID->AsInteger(), 3);
+    EXPECT_EQ(Data.AppendTeam("D"), 3);
 }

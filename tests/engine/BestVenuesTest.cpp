@@ -36,10 +36,10 @@ protected:
     void PairLeague(int teams, int rounds)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
+            Data.AppendTeam(NumberedName('T', t));
         if (teams % 2 == 1)
-            AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+            Data.AppendTeam(ByeTeamName);
+        Data.Games.TeamCount = Data.Teams.Count();
         Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
         Data.Games.RoundCount = rounds;
         PairAllRounds(Data);
@@ -65,7 +65,7 @@ protected:
 
     BestVenuesResult AssignBest()
     {
-        const Keys teamKeys = Data.TeamsLookup.Keys();
+        const Keys teamKeys = Data.TeamKeys();
         return AssignBestVenues(Data.Games, Data.LocationKeys(), [&](int team) {
             const int key = Data.PreferredLocation(teamKeys.at(team - 1));
             return key < 0 ? 0 : key;
@@ -150,7 +150,7 @@ TEST_F(BestVenues, ReachesTheFewestPossibleInVariedLeagues)
         Data.ResetDocument();
         PairLeague(c.Teams, c.Rounds);
         const Keys keys = AddLocationRows(c.Locations);
-        const Keys teamKeys = Data.TeamsLookup.Keys();
+        const Keys teamKeys = Data.TeamKeys();
         for (int t = 1; t <= c.Teams; t += 2)
             AddPreference(teamKeys[t - 1], keys[t % c.Locations]);
         Data.Games.GenerateSettings.SkipByes = c.SkipByes;
@@ -247,7 +247,7 @@ TEST_F(BestVenues, HomeTeamsPlayAtTheirTeamLocationsWhenNoDoubleBookingFollows)
 {
     PairLeague(6, 1);
     const Keys keys = AddLocationRows(3);
-    const Keys teamKeys = Data.TeamsLookup.Keys();
+    const Keys teamKeys = Data.TeamKeys();
     OneMoment();
     std::vector<int> home;
     for (int g = 1; g <= 3; ++g)
@@ -269,7 +269,7 @@ TEST_F(BestVenues, UndatedGamesAllTakeTheirTeamLocations)
 {
     PairLeague(4, 3);
     const Keys keys = AddLocationRows(2);
-    for (const int teamKey : Data.TeamsLookup.Keys())
+    for (const int teamKey : Data.TeamKeys())
         AddPreference(teamKey, keys[1]);
     const BestVenuesResult result = AssignBest();
     EXPECT_EQ(result.DoubleBookings, 0);

@@ -210,7 +210,7 @@ TEST_F(Generation, AnOddTeamsTableIsBalancedBeforePairing)
 {
     AddTeams({ "A", "B", "C" }); // as a hand-edited file could leave it
     Generate();
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
+    EXPECT_EQ(Data.Teams.Count(), 4);
     EXPECT_TRUE(Data.HasByeTeam());
     EXPECT_EQ(Data.Games.TeamCount, 4);
 }

@@ -27,10 +27,10 @@ protected:
     void SetTeams(int count)
     {
         for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
+            Data.AppendTeam(NumberedName('T', t));
         if (count % 2 != 0)
-            AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+            Data.AppendTeam(ByeTeamName);
+        Data.Games.TeamCount = Data.Teams.Count();
         Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
     }
 

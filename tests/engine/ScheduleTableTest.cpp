@@ -21,7 +21,7 @@ protected:
     void UseTeams(std::initializer_list<const char*> names)
     {
         AddTeams(names);
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+        Data.Games.TeamCount = Data.Teams.Count();
         Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
     }
     std::string Round(int r)
@@ -145,22 +145,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SharedOrder,
         return name;
     });
 
-TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheTablesAsTheyWere)
+TEST_F(StoreWithTables, SharedOrderHangsOnTheRowsOnlyAndLeavesTheListAsItWas)
 {
     UseTeams({ "A", "B", "C", "D" });
     AddLocations({ "L1", "L2", "L3" });
-    TMemDataSet& teams = Data.TeamsData;
     FillSharedSlots(Data); // before any row
     AddPreference(1, 1);
     AddPreference(2, 2);
     AddPreference(3, 1);
     AddPreference(4, 3);
     const std::vector<PreferenceRow> rows = Data.Preferences.Rows();
-    teams.SetRecNo(3);
     // The rows as a fresh document sorts them: team 3's row before team 1's.
     EXPECT_EQ(SlotList(FillSharedSlots(Data)), (std::vector<int> { 3, 2, 1, 4 }));
     EXPECT_EQ(Data.Preferences.Rows(), rows);
-    EXPECT_EQ(teams.RecNo(), 3);
 }
 
 TEST_F(StoreWithTables, SharedPartnersAreNeverHomeTogether)
@@ -184,9 +181,7 @@ TEST_F(StoreWithTables, SharedOrderFollowsPositionsAfterTeamsChange)
     UseTeams({ "A", "B", "C", "D" });
     AddLocations({ "L1" });
     // Team B (key 2) goes and E (key 5) comes: E is team number 4 but key 5.
-    Data.TeamsData.First();
-    Data.TeamsData.Next();
-    Data.TeamsData.Delete();
+    Data.DeleteTeam(1);
     AddTeams({ "E" });
     AddPreference(5, 1);
     AddPreference(1, 1);

@@ -127,7 +127,7 @@ private:
     {
         m_totals->Add(m_data.Games.GetHomeTeam(round, game), column, amount);
         m_totals->Add(m_data.Games.GetAwayTeam(round, game), column, amount);
-        m_totals->Add(m_data.TeamsData.RecordCount() + 1, column, amount);
+        m_totals->Add(m_data.Teams.Count() + 1, column, amount);
     }
 
     void CountTimes(int lastRound)

@@ -41,7 +41,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
     auto addGame = [&](int round, int game, int amount, int column) {
         totals.Add(data.Games.GetHomeTeam(round, game), column, amount);
         totals.Add(data.Games.GetAwayTeam(round, game), column, amount);
-        totals.Add(data.TeamsData.RecordCount() + 1, column, amount);
+        totals.Add(data.Teams.Count() + 1, column, amount);
     };
     auto countLocations = [&](int lastRound) {
         totals.Clear();
@@ -71,7 +71,7 @@ inline int ReferenceAssignLocations(ScheduleDocument& data, const WorkPorts& por
         counter.AutoOnly = true;
         for (bool eof = counter.First(); !eof; eof = counter.Next()) {
             const int teamID
-                = data.TeamsLookup.KeyAt(data.Games.GetHomeTeam(counter.Round(), counter.Game()));
+                = data.TeamKeyAt(data.Games.GetHomeTeam(counter.Round(), counter.Game()));
             data.Games.SetLocation(counter.Round(), counter.Game(), data.PreferredLocation(teamID));
         }
     };

@@ -59,15 +59,15 @@ protected:
     void AddTeamRows(int teams)
     {
         for (int t = 1; t <= teams; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, NumberedName('T', t));
+            Data.AppendTeam(NumberedName('T', t));
         if (teams % 2 == 1)
-            AddRow(Data.TeamsData, *Data.FTeam, ByeTeamName);
+            Data.AppendTeam(ByeTeamName);
     }
 
     // The store of a league whose team rows are those of the teams table, paired for rounds.
     void PairLeague(int rounds)
     {
-        Data.Games.TeamCount = Data.TeamsData.RecordCount();
+        Data.Games.TeamCount = Data.Teams.Count();
         Data.Games.GamesPerRound = Data.Games.TeamCount / 2;
         Data.Games.RoundCount = rounds;
         PairAllRounds(Data);
@@ -180,10 +180,8 @@ TEST_F(AssigningLocations, HomeTakesTheTeamLocationByTeamKeyAndMinusOneWithout)
 {
     // The first two team rows go, so team number n has the key n + 2.
     AddTeamRows(1);
-    Data.TeamsData.First();
-    Data.TeamsData.Delete();
-    Data.TeamsData.First();
-    Data.TeamsData.Delete();
+    Data.DeleteTeam(0);
+    Data.DeleteTeam(0);
     AddTeamRows(3); // T1, T2, T3, bye: keys 3..6
     PairLeague(3);
     const Keys keys = AddLocationRows(2);
@@ -533,20 +531,6 @@ TEST_F(AssigningLocations, AFailedPassRestoresTheCursorAndFreesTheTotals)
     EXPECT_EQ(Summary.Totals(), nullptr);
 }
 
-TEST_F(AssigningLocations, PassLeavesTheTablesCursorsWhereTheyWere)
-{
-    AddTeamRows(6);
-    PairLeague(5);
-    const Keys keys = AddLocationRows(4);
-    AddPreference(2, keys[2]);
-    Data.TeamsData.SetRecNo(3);
-    for (const LocationAssignment method :
-        { LocationAssignment::Home, LocationAssignment::Fair, LocationAssignment::InOrder }) {
-        Assign(method);
-        EXPECT_EQ(Data.TeamsData.RecNo(), 3) << static_cast<int>(method);
-    }
-}
-
 namespace {
 
 // What a pass leaves: every game's location, the progress lines and the double bookings, or
@@ -688,8 +672,7 @@ TEST_F(LocationReference, FairAgreesOnStoresThatDoNotMatchTheTeamsTable)
         for (const bool skipByes : { false, true }) {
             BuildLeague({ 9, 12, 4 }, 77 + variant);
             if (variant == 0) {
-                Data.TeamsData.SetRecNo(3);
-                Data.TeamsData.Delete();
+                Data.DeleteTeam(2);
             } else if (variant == 1) {
                 Data.Games.SetAwayTeam(4, 2, Data.Games.GetHomeTeam(4, 2));
             } else {

@@ -29,8 +29,7 @@ protected:
     ModifyGame()
     {
         AddTeams({ "Gone", "Ajax", "Borussia", "Celtic", "Dynamo" });
-        Data.TeamsData.First();
-        Data.TeamsData.Delete();
+        Data.DeleteTeam(0);
         ThreeWednesdayRounds();
         Engine.Times->MarkClashes();
         GamesToTable(Data);

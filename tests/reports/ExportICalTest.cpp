@@ -30,13 +30,7 @@ protected:
     }
 
     // Alpha, the first team.
-    void RenameAlpha(const std::string& name)
-    {
-        Data.TeamsData.First();
-        Data.TeamsData.Edit();
-        Data.FTeam->SetAsString(name);
-        Data.TeamsData.Post();
-    }
+    void RenameAlpha(const std::string& name) { Data.SetTeamName(0, name); }
 
     // A team name of the field's full 40 characters, and a schedule name long enough to fold.
     static constexpr const char* Awkward = "Ærø Ølstue; Sønderborg, \"Vikings\" \\ U18";

@@ -227,10 +227,7 @@ TEST_F(Export, TheHtmlPageDeclaresUtf8BeforeAnyName)
 
 TEST_F(Export, HtmlSpecialCharactersBecomeEntities)
 {
-    Data.TeamsData.First();
-    Data.TeamsData.Edit();
-    Data.FTeam->SetAsString("<b>Tom & \"Jerry\"</b>");
-    Data.TeamsData.Post();
+    Data.SetTeamName(0, "<b>Tom & \"Jerry\"</b>");
     Data.ScheduleName = "Cats & Dogs";
     const std::string html = Html();
     EXPECT_NE(html.find("<title>Cats &amp; Dogs</title>"), std::string::npos);
@@ -243,13 +240,8 @@ TEST_F(Export, HtmlSpecialCharactersBecomeEntities)
 TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
 {
     const Strings names = { "Red, White & Blue", "The \"Bees\"", "Ærø Ølstue", "Green" };
-    Data.TeamsData.First();
-    for (const std::string& name : names) {
-        Data.TeamsData.Edit();
-        Data.FTeam->SetAsString(name);
-        Data.TeamsData.Post();
-        Data.TeamsData.Next();
-    }
+    for (std::size_t row = 0; row < names.size(); ++row)
+        Data.SetTeamName(static_cast<int>(row), names[row]);
     Data.ScheduleColumnOf(ScheduleField::AwayTeam).Label = "Away, Team";
 
     const TempFolder folder("tallivoranda-export");
@@ -291,13 +283,8 @@ TEST_F(Export, AwkwardNamesSurviveAStandardCsvReader)
 TEST_F(Export, TheFormulaGuardQuotesCellsThatSpreadsheetsWouldCalculate)
 {
     const Strings names = { "=HYPERLINK(\"x\",\"Red\")", "+Gold", " -Blue", "@Green" };
-    Data.TeamsData.First();
-    for (const std::string& name : names) {
-        Data.TeamsData.Edit();
-        Data.FTeam->SetAsString(name);
-        Data.TeamsData.Post();
-        Data.TeamsData.Next();
-    }
+    for (std::size_t row = 0; row < names.size(); ++row)
+        Data.SetTeamName(static_cast<int>(row), names[row]);
     Data.ScheduleColumnOf(ScheduleField::RoundNo).Label = "=Round";
     GamesToTable(Data);
 

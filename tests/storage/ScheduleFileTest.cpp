@@ -103,8 +103,7 @@ TEST_F(ScheduleFile, ExampleLoadsAndWritesBackByteForByte)
     EXPECT_TRUE(Data.Games.GenerateSettings.AutoRounds);
     EXPECT_EQ(Data.Games.GenerateSettings.LocationType, LocationAssignment::Fair);
     EXPECT_EQ(Data.Games.GenerateSettings.TimeType, TimeAssignment::Fair);
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
-        (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Red", "Blue", "Green", "Gold" }));
     EXPECT_EQ(PreferenceTeams(), (std::vector<std::string> { "Red", "Blue" }));
     EXPECT_EQ(PreferenceLocations(), (std::vector<std::string> { "North Park", "South Park" }));
     ASSERT_EQ(Data.Periods().Count(), 1);
@@ -147,8 +146,7 @@ TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
 {
     Data.ScheduleName = "  Vårserien, division 1  ";
     AddTeams({ "Smith, Jones & Co", "  padded  ", "Åsa IF", "Ölme BK", "Ĳssel 🏆" });
-    Data.TeamsData.Append();
-    Data.TeamsData.Post(); // a team without a name
+    Data.AppendTeam(""); // a team without a name
     AddLocations({ "Park \"North\"", "[Table]" });
     AddTimes({ "5:00pm", "6:30pm" });
     const std::string first = Saved();
@@ -156,8 +154,25 @@ TEST_F(ScheduleFile, AwkwardNamesRoundTrip)
     const std::string again = RoundTrip(first);
     EXPECT_EQ(again, first);
     EXPECT_EQ(Data.ScheduleName, "  Vårserien, division 1  ");
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(5), " ");
+    EXPECT_EQ(Data.TeamNames().at(5), " ");
     EXPECT_EQ(Data.Formats.Time, "HH:MMam/pm");
+}
+
+// The teams are saved as names in their order and the team locations by position: a team's key
+// read from a file is its row number, whatever key it had when saved, and a new team takes the
+// next key after them.
+TEST_F(ScheduleFile, TeamKeysReadFromAFileAreTheRowNumbers)
+{
+    AddTeams({ "Gone", "Ants", "Bees" });
+    AddLocations({ "Hall" });
+    Data.DeleteTeam(0);
+    AddPreference(3, 1); // Bees
+    const std::string first = Saved();
+    EXPECT_EQ(RoundTrip(first), first);
+    EXPECT_EQ(Data.TeamKeys(), (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(Data.Preferences.Rows(), (std::vector<PreferenceRow> { { 2, 1 } }));
+    EXPECT_EQ(PreferenceTeams(), (std::vector<std::string> { "Bees" }));
+    EXPECT_EQ(Data.AppendTeam("Cats"), 3);
 }
 
 TEST_F(ScheduleFile, ScheduleBlockOfUngeneratedAndCancelledSchedules)
@@ -339,7 +354,7 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
     EXPECT_EQ(LoadError(teams),
         "The schedule file lists 255 teams; a schedule holds at most 254 teams (line 15, in the "
         "[Teams] block).");
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 0) << "refused before a row was added";
+    EXPECT_EQ(Data.Teams.Count(), 0) << "refused before a row was added";
 }
 
 TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
@@ -348,7 +363,7 @@ TEST_F(ScheduleFile, ABadTimeStopsTheLoadAfterItsMessage)
         "(silent abort)");
     EXPECT_EQ(User.Prompts.Errors(),
         (std::vector<std::string> { "Enter times as hh:mm e.g. 17:00 or 5:00pm" }));
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 0) << "the schedule before the open is back";
+    EXPECT_EQ(Data.Teams.Count(), 0) << "the schedule before the open is back";
     EXPECT_EQ(Data.Times.Count(), 0);
     EXPECT_FALSE(Data.Modified);
 }
@@ -362,7 +377,7 @@ TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
     EXPECT_THROW(LoadSchedule(Data, path, [&] { reset = true; }), InvalidScheduleError);
     EXPECT_THROW(LoadSchedule(Data, PathOf("missing.tvd"), [&] { reset = true; }), FileError);
     EXPECT_FALSE(reset);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 4);
+    EXPECT_EQ(Data.Teams.Count(), 4);
     EXPECT_EQ(Data.Games.RoundCount, 3);
     EXPECT_FALSE(Data.Modified);
 }
@@ -370,7 +385,7 @@ TEST_F(ScheduleFile, ANonScheduleFileLeavesTheScheduleUntouched)
 TEST_F(ScheduleFile, AWindows1252FileOpens)
 {
     LoadSchedule(Data, Write("old.tvd", Replaced(Example(), "Green", "Gr\xF6n")));
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam).at(2), "Grön");
+    EXPECT_EQ(Data.TeamNames().at(2), "Grön");
     EXPECT_NE(Saved().find("\r\nGrön\r\n"), std::string::npos) << "written back as UTF-8";
 }
 
@@ -379,8 +394,7 @@ TEST_F(ScheduleFile, EachLineIsDecodedOnItsOwn)
     // A UTF-8 file to which an older program added one line in Windows-1252.
     const std::string bytes = Replaced(Replaced(Example(), "Red", "Røde"), "Green", "Gr\xF6n");
     LoadSchedule(Data, Write("mixed.tvd", bytes));
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
-        (std::vector<std::string> { "Røde", "Blue", "Grön", "Gold" }));
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Røde", "Blue", "Grön", "Gold" }));
     EXPECT_EQ(Saved(), Replaced(bytes, "Gr\xF6n", "Grön"));
 }
 
@@ -433,7 +447,7 @@ TEST_F(ScheduleFile, APeriodThatFailsNamesItsLineAndLeavesTheScheduleAsItWas)
         "Range check error: day 8 is not 1 to 7 (line 47, in the [Calendar] block)");
     EXPECT_EQ(Data.Periods().Count(), 0);
     EXPECT_EQ(Data.PlayingDates.Count(), 0);
-    EXPECT_EQ(Data.TeamsData.RecordCount(), 0);
+    EXPECT_EQ(Data.Teams.Count(), 0);
 }
 
 // A crafted or damaged file may carry escape sequences and NULs in its names; they must not
@@ -444,7 +458,7 @@ TEST_F(ScheduleFile, ControlCharactersAreReadAsBlanksAndTheFirstPlaceIsNamed)
     bytes = Replaced(bytes, "Blue\r\n", std::string("Bl\0ue\tFC\x7F\r\n", 11));
     LoadSchedule(Data, Write("controls.tvd", bytes));
     EXPECT_EQ(Data.ScheduleName, "Spring ]0;owned League");
-    EXPECT_EQ(Data.TeamsLookup.NameAt(2), "Bl ue FC ");
+    EXPECT_EQ(Data.TeamNameAt(2), "Bl ue FC ");
     EXPECT_EQ(User.Prompts.Notices(),
         (std::vector<std::string> { "The schedule file holds control characters, which were "
                                     "read as blanks (line 4, in the [Identification] block)." }));

@@ -19,16 +19,10 @@ protected:
     FakeUser User;
     ScheduleDocument Data { User.Ports() };
 
-    void AddRow(TMemDataSet& table, TField& field, const std::string& value)
-    {
-        table.Append();
-        field.SetAsString(value);
-        table.Post();
-    }
     void AddTeams(std::initializer_list<const char*> names)
     {
         for (const char* name : names)
-            AddRow(Data.TeamsData, *Data.FTeam, name);
+            Data.AppendTeam(name);
     }
     void AddLocations(std::initializer_list<const char*> names)
     {
@@ -62,22 +56,12 @@ protected:
             values.push_back(Data.ScheduleDisplayText(Data.Schedule[row], field));
         return values;
     }
-    std::vector<std::string> Column(TMemDataSet& table, TField& field)
-    {
-        std::vector<std::string> values;
-        table.First();
-        while (!table.Eof()) {
-            values.push_back(field.AsString());
-            table.Next();
-        }
-        return values;
-    }
     // The names the team locations show, in the list's order: the teams', or the locations'.
     std::vector<std::string> PreferenceTeams() const
     {
         std::vector<std::string> names;
         for (const PreferenceRow& row : Data.Preferences)
-            names.push_back(Data.TeamsLookup.NameOfKey(row.TeamKey));
+            names.push_back(Data.TeamNameOfKey(row.TeamKey));
         return names;
     }
     std::vector<std::string> PreferenceLocations() const

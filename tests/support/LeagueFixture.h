@@ -22,7 +22,7 @@ protected:
     void NumberedTeams(int count)
     {
         for (int t = 1; t <= count; ++t)
-            AddRow(Data.TeamsData, *Data.FTeam, "Team " + std::to_string(t));
+            Data.AppendTeam("Team " + std::to_string(t));
     }
     // The numbered teams and the bye team when the count is odd, as the teams window leaves them.
     void Teams(int count)

@@ -1,9 +1,6 @@
 #include "ModelTesterLog.h"
 
-#include "document/DetailLookups.h"
 #include "support/DocumentFixture.h"
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
 #include "ui/LocationsDialog.h"
 #include "ui/RowListModel.h"
 #include "ui/RowListView.h"
@@ -18,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -39,11 +37,6 @@ QStringList Items(const QComboBox& box)
     for (int i = 0; i < box.count(); ++i)
         items << box.itemText(i);
     return items;
-}
-
-QWidget* GridOf(TablesDialog& form)
-{
-    return form.TablesGrid;
 }
 
 QWidget* GridOf(ListEditor& form)
@@ -79,29 +72,6 @@ class Editors : public DocumentFixture { };
 
 TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
 {
-    struct Case {
-        std::unique_ptr<TablesDialog> Form;
-        const char* Caption;
-        int HelpContext;
-        std::vector<std::pair<const char*, int>> Columns;
-    };
-    Case cases[] = {
-        { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
-    };
-    for (Case& c : cases) {
-        SCOPED_TRACE(c.Caption);
-        TablesDialog& form = *c.Form;
-        EXPECT_EQ(form.windowTitle(), QLatin1String(c.Caption));
-        EXPECT_EQ(form.property("helpContext").toInt(), c.HelpContext);
-        TDataSetModel& model = *form.TablesGrid->Model();
-        ASSERT_EQ(model.columnCount(), static_cast<int>(c.Columns.size()));
-        for (int column = 0; column < model.columnCount(); ++column) {
-            EXPECT_EQ(model.ColumnTitle(column), QLatin1String(c.Columns[column].first));
-            EXPECT_EQ(form.TablesGrid->columnWidth(column), c.Columns[column].second);
-        }
-        const QRect ok = form.btnOK->geometry().translated(form.pnlTop->pos());
-        EXPECT_GE(form.minimumWidth(), ok.right() + 1 + 16);
-    }
     struct ListCase {
         std::unique_ptr<ListEditor> Form;
         const char* Caption;
@@ -109,6 +79,7 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         std::vector<std::pair<const char*, int>> Columns;
     };
     ListCase lists[] = {
+        { std::make_unique<TeamsDialog>(Data), "Teams", 42, { { "Teams", 259 } } },
         { std::make_unique<TimesDialog>(Data), "Times", 45, { { "Time", 160 } } },
         { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
         { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
@@ -131,10 +102,6 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
             form.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
-    TeamsDialog teams(Data);
-    EXPECT_EQ(teams.ds, &Data.TeamsData);
-    EXPECT_EQ(teams.minimumWidth(),
-        teams.btnOK->geometry().translated(teams.pnlTop->pos()).right() + 1 + 16);
     TeamPreferencesDialog preferences(Data);
     EXPECT_EQ(preferences.size(), QSize(515, 252));
     EXPECT_GE(preferences.minimumWidth(), 265);
@@ -146,15 +113,18 @@ TEST_F(Editors, ATeamBeingTypedIsKeptWhenTheWindowIsClosed)
     AddTeams({ "Ants" });
     TeamsDialog form(Data);
     ShowEditor(form);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down); // appends a row after the last
+    form.Grid->setCurrentIndex(form.Model()->index(0, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Down); // appends a row after the last
     Type(form, QStringLiteral("Bees"));
-    ASSERT_EQ(Data.TeamsData.State(), TDataSetState::Insert);
+    ASSERT_TRUE(form.Model()->HasNewRow());
+    EXPECT_EQ(Data.Teams.Count(), 1);
 
     form.close();
 
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam), (std::vector<std::string> { "Ants", "Bees" }));
+    EXPECT_FALSE(form.Model()->HasNewRow());
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Bees" }));
+    EXPECT_EQ(Data.TeamKeys(), (std::vector<int> { 1, 2 }));
     EXPECT_TRUE(Data.TeamsChanged);
 }
 
@@ -164,8 +134,8 @@ TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
     AddLocations({ "Hall" });
     TeamsDialog teams(Data);
     ShowEditor(teams);
-    const QRect cell = teams.TablesGrid->visualRect(teams.TablesGrid->Model()->index(1, 0));
-    QTest::mouseDClick(teams.TablesGrid->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = teams.Grid->visualRect(teams.Model()->index(1, 0));
+    QTest::mouseDClick(teams.Grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_FALSE(teams.isVisible());
     EXPECT_EQ(teams.result(), QDialog::Accepted);
 
@@ -225,6 +195,8 @@ TEST_F(Editors, TheTeamLocationsAreChosenFromListsAndStoredByKey)
     EXPECT_EQ(Data.Preferences[0], (PreferenceRow { 2, 2 }));
     Data.SetLocationName(0, "Park Lane");
     EXPECT_EQ(form.Model()->index(0, 1).data().toString(), "Park Lane");
+    Data.SetTeamName(1, "Wasps");
+    EXPECT_EQ(form.Model()->index(0, 0).data().toString(), "Wasps");
     form.close();
     EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }
@@ -269,8 +241,11 @@ TEST_F(Editors, LocationsAreTypedInPlaceAndDeletedAfterTheScheduleWarning)
     EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }
 
-TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
+// Under a schedule a team typed into a new row asks before it joins the list, as does deleting
+// one; OK clears the schedule, Cancel keeps the list and the schedule.
+TEST_F(Editors, AddingOrDeletingATeamUnderAScheduleAsksFirst)
 {
+    ModelTesterLog log;
     for (const bool ok : { true, false }) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         Data.ResetDocument();
@@ -279,63 +254,93 @@ TEST_F(Editors, AddingATeamUnderAScheduleAsksFirst)
         User.Prompts.Script({ ok });
         const std::size_t asked = User.Prompts.Warnings().size();
         TeamsDialog form(Data);
+        QAbstractItemModelTester tester(
+            form.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
         ShowEditor(form);
 
-        QTest::keyClick(form.TablesGrid, Qt::Key_Insert);
+        QTest::keyClick(form.Grid, Qt::Key_Insert);
+        Type(form, QStringLiteral("Cats"));
+        form.btnOK->click();
 
         ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
         EXPECT_EQ(User.Prompts.Warnings().back(), TeamWarning);
         if (ok) {
-            Type(form, QStringLiteral("Cats"));
-            form.btnOK->click();
             EXPECT_FALSE(form.isVisible());
             EXPECT_FALSE(Data.ScheduleExists);
-            EXPECT_EQ(Data.TeamsData.RecordCount(), 3);
+            EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Cats", "Ants", "Bees" }));
         } else {
-            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(form.isVisible()) << "the refused row stays for the user";
             EXPECT_TRUE(Data.ScheduleExists);
-            EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
-            EXPECT_EQ(
-                Column(Data.TeamsData, *Data.FTeam), (std::vector<std::string> { "Ants", "Bees" }));
+            EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Bees" }));
+            QTest::keyClick(
+                form.Grid->Editor() ? static_cast<QWidget*>(form.Grid->Editor()) : form.Grid,
+                Qt::Key_Escape);
+            form.Model()->DropNewRow();
+            // Deleting asks after the grid's own question.
+            Data.SetScheduleExists(true);
+            User.Prompts.Script({ true, false });
+            form.Grid->setCurrentIndex(form.Model()->index(0, 0));
+            QTest::mouseClick(form.btnDelete, Qt::LeftButton);
+            EXPECT_EQ(User.Prompts.Warnings().back(), TeamWarning);
+            EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Bees" }));
+            EXPECT_TRUE(Data.ScheduleExists);
             form.close();
         }
     }
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
+}
+
+// A team typed over another renames it where it stands: its key stays, the games stay.
+TEST_F(Editors, ATeamTypedOverIsRenamedWithoutAsking)
+{
+    AddTeams({ "Ants", "Bees" });
+    Data.SetScheduleExists(true);
+    Data.Modified = false;
+    Data.ClearChangeFlags();
+    TeamsDialog form(Data);
+    ShowEditor(form);
+    form.Grid->setCurrentIndex(form.Model()->index(1, 0));
+    Type(form, QStringLiteral("Wasps"));
+    QTest::keyClick(form.Grid->Editor(), Qt::Key_Return);
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Wasps" }));
+    EXPECT_EQ(Data.TeamKeys(), (std::vector<int> { 1, 2 }));
+    EXPECT_TRUE(Data.Modified && Data.TeamsChanged);
+    EXPECT_TRUE(Data.ScheduleExists);
+    EXPECT_TRUE(User.Prompts.Warnings().empty());
+    form.close();
+}
+
+// A full list refuses the typed team with its message; the window stays open on it.
+TEST_F(Editors, AFullTeamsListRefusesAnotherTeam)
+{
+    for (int t = 1; t <= 254; ++t)
+        Data.AppendTeam("Team " + std::to_string(t));
+    TeamsDialog form(Data);
+    ShowEditor(form);
+    QTest::keyClick(form.Grid, Qt::Key_Insert);
+    Type(form, QStringLiteral("One more"));
+    form.btnOK->click();
+    EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string> { TeamsFullMessage });
+    EXPECT_EQ(Data.Teams.Count(), 254);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.Grid->Editor() ? static_cast<QWidget*>(form.Grid->Editor()) : form.Grid,
+        Qt::Key_Escape);
+    form.Model()->DropNewRow();
+    form.close();
 }
 
 TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
 {
-    struct Case {
-        std::unique_ptr<TablesDialog> Form;
-        TMemDataSet& Table;
-    };
     AddTeams({ "Ants", "Bees" });
     AddLocations({ "Oval", "Park" });
     AddTimes({ "17:00", "18:00" });
-    Case cases[] = {
-        { std::make_unique<TeamsDialog>(Data), Data.TeamsData },
-    };
-    for (Case& c : cases) {
-        TablesDialog& form = *c.Form;
-        SCOPED_TRACE(form.windowTitle().toStdString());
-        ShowEditor(form);
-        const std::size_t asked = User.Prompts.Warnings().size();
-        User.Prompts.Script({ false, true });
-
-        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
-        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
-        EXPECT_EQ(User.Prompts.Warnings().back(), "Delete record?");
-        EXPECT_EQ(c.Table.RecordCount(), 2) << "Cancel keeps the row";
-        QTest::mouseClick(form.Navigator->Button(nbDelete), Qt::LeftButton);
-        EXPECT_EQ(User.Prompts.Warnings().size(), asked + 2);
-        EXPECT_EQ(c.Table.RecordCount(), 1);
-        form.close();
-    }
 
     struct ListCase {
         std::unique_ptr<ListEditor> Form;
         std::function<int()> Count;
     };
     ListCase lists[] = {
+        { std::make_unique<TeamsDialog>(Data), [&] { return Data.Teams.Count(); } },
         { std::make_unique<TimesDialog>(Data), [&] { return Data.Times.Count(); } },
         { std::make_unique<LocationsDialog>(Data), [&] { return Data.Locations.Count(); } },
     };
@@ -354,6 +359,7 @@ TEST_F(Editors, TheNavigatorsDeleteAsksFirst)
         EXPECT_EQ(c.Count(), 1);
         form.close();
     }
+    EXPECT_EQ(Data.TeamNames(), std::vector<std::string> { "Bees" });
     EXPECT_EQ(Data.TimeTexts(), std::vector<std::string> { "18:00" });
     EXPECT_EQ(Data.LocationNames(), std::vector<std::string> { "Park" });
 }
@@ -448,23 +454,27 @@ TEST_F(Editors, MidnightIsRefusedTypedOrPasted)
 }
 
 // A list on the clipboard, pasted with Ctrl+V or Shift+Insert into the grid, or into a cell being
-// typed when it holds several lines, appends one row per name.
+// typed when it holds several lines, appends one row per name: blank lines and the bye team,
+// which the program adds and removes itself, add nothing.
 TEST_F(Editors, PastingAListAppendsOneRowPerName)
 {
+    ModelTesterLog log;
     AddTeams({ "Ants" });
     TeamsDialog form(Data);
+    QAbstractItemModelTester tester(
+        form.Model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     ShowEditor(form);
-    QGuiApplication::clipboard()->setText(QStringLiteral("Bees\r\n\nCats\n"));
-    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bees\r\n\n  --bye--  \nCats\n"));
+    QTest::keyClick(form.Grid, Qt::Key_V, Qt::ControlModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("Dogs\tNorth\n"));
-    QTest::keyClick(form.TablesGrid, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
-        (std::vector<std::string> { "Ants", "Bees", "Cats", "Dogs" }));
+    QTest::keyClick(form.Grid, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Bees", "Cats", "Dogs" }));
 
     // A cell being typed takes one name as text; a list posts the cell's row and follows it.
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    form.Grid->setCurrentIndex(form.Model()->index(3, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Down);
     Type(form, QStringLiteral("E"));
-    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    auto* editor = qobject_cast<QLineEdit*>(form.Grid->Editor());
     ASSERT_NE(editor, nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral("els\n"));
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
@@ -472,12 +482,13 @@ TEST_F(Editors, PastingAListAppendsOneRowPerName)
     editor->setText(QStringLiteral("Eels"));
     QGuiApplication::clipboard()->setText(QStringLiteral("Flies\nGnats"));
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+    EXPECT_EQ(Data.TeamNames(),
         (std::vector<std::string> { "Ants", "Bees", "Cats", "Dogs", "Eels", "Flies", "Gnats" }));
-    EXPECT_EQ(Data.TeamsData.State(), TDataSetState::Browse);
-    EXPECT_EQ(form.TablesGrid->Model()->rowCount(), 7);
+    EXPECT_FALSE(form.Model()->HasNewRow());
+    EXPECT_EQ(form.Model()->rowCount(), 7);
     EXPECT_TRUE(form.isVisible());
     form.close();
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 
     // The team locations are chosen from lists, not pasted.
     AddLocations({ "Hall" });
@@ -495,14 +506,14 @@ TEST_F(Editors, APastedNameCarriesNoControlCharacters)
     AddTeams({ "Ants" });
     TeamsDialog form(Data);
     ShowEditor(form);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    form.Grid->setCurrentIndex(form.Model()->index(0, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Down);
     Type(form, QStringLiteral("R"));
-    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    auto* editor = qobject_cast<QLineEdit*>(form.Grid->Editor());
     ASSERT_NE(editor, nullptr);
     editor->insert(QStringLiteral("ed\x1B]0;owned\x07\tRovers"));
     form.close();
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
-        (std::vector<std::string> { "Ants", "Red ]0;owned  Rovers" }));
+    EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Red ]0;owned  Rovers" }));
 }
 
 // A name holds 40 characters, whatever their bytes or UTF-16 units: typing stops there, and a
@@ -511,9 +522,9 @@ TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)
 {
     TeamsDialog form(Data);
     ShowEditor(form);
-    QTest::keyClick(form.TablesGrid, Qt::Key_Down);
+    QTest::keyClick(form.Grid, Qt::Key_Insert);
     Type(form, QStringLiteral("A"));
-    auto* editor = qobject_cast<QLineEdit*>(form.TablesGrid->Editor());
+    auto* editor = qobject_cast<QLineEdit*>(form.Grid->Editor());
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, QString(44, QLatin1Char('b')));
     EXPECT_EQ(editor->text(), QStringLiteral("A") + QString(39, QLatin1Char('b')));
@@ -531,10 +542,10 @@ TEST_F(Editors, NamesStopAtFortyCharactersAndAPastedListSaysHowManyWereCut)
 
     QGuiApplication::clipboard()->setText(
         QString(41, QLatin1Char('x')) + QStringLiteral("\nShort\n") + clef.repeated(45));
-    QTest::keyClick(form.TablesGrid, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(form.Grid, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(User.Prompts.Notices().size(), 1u);
     EXPECT_EQ(User.Prompts.Notices().back(), ShortenedNamesText(2, 40));
-    EXPECT_EQ(Column(Data.TeamsData, *Data.FTeam),
+    EXPECT_EQ(Data.TeamNames(),
         (std::vector<std::string> {
             std::string(40, 'x'), "Short", clef.repeated(40).toStdString() }));
     form.close();
@@ -573,11 +584,7 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
 
     // Names that need more than the window's width widen the window when it opens.
     const QString team = QStringLiteral("Wanderers of the Northern Riverside Club");
-    Data.TeamsData.First();
-    Data.TeamsData.Edit();
-    Data.FTeam->SetAsString(team.toStdString());
-    Data.TeamsData.Post();
-    Data.RefreshPreferences();
+    Data.SetTeamName(0, team.toStdString());
     const int before = preferences.width();
     ShowEditor(preferences);
     EXPECT_GT(preferences.width(), before);
@@ -588,15 +595,14 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
 
     TeamsDialog teams(Data);
     ShowEditor(teams);
-    const int narrow = teams.TablesGrid->viewport()->width();
+    const int narrow = teams.Grid->viewport()->width();
     teams.resize(teams.width() + 150, teams.height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.TablesGrid->viewport()->width() > narrow; }));
-    EXPECT_EQ(teams.TablesGrid->columnWidth(0), teams.TablesGrid->viewport()->width());
-    EXPECT_GT(teams.TablesGrid->columnWidth(0), 259);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.Grid->viewport()->width() > narrow; }));
+    EXPECT_EQ(teams.Grid->columnWidth(0), teams.Grid->viewport()->width());
+    EXPECT_GT(teams.Grid->columnWidth(0), 259);
     // The window at its narrowest: the column never goes below its design width.
-    const int wide = teams.TablesGrid->viewport()->width();
+    const int wide = teams.Grid->viewport()->width();
     teams.resize(teams.minimumWidth(), teams.height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.TablesGrid->viewport()->width() < wide; }));
-    EXPECT_EQ(
-        teams.TablesGrid->columnWidth(0), std::max(259, teams.TablesGrid->viewport()->width()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return teams.Grid->viewport()->width() < wide; }));
+    EXPECT_EQ(teams.Grid->columnWidth(0), std::max(259, teams.Grid->viewport()->width()));
 }

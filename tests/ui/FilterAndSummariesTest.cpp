@@ -7,8 +7,6 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DataSetModel.h"
 #include "ui/FilterWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
@@ -19,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QFontMetrics>
@@ -123,8 +122,8 @@ TEST_F(FilterAndSummaries, TheFilterCommandProposesTheScheduleDatesAndATeamNarro
     EXPECT_EQ(GridRows(), allGames);
 
     // Choosing a team and ticking its box narrows the grid to that team's games at once.
-    const std::string team = Data.TeamsData.DisplayTextAt(2, *Data.FTeam);
-    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(2, *Data.FTeamID)));
+    const std::string team = Data.TeamNameAt(2);
+    filter.SetTeamKey(Data.TeamKeyAt(2));
     filter.chkTeam->setChecked(true);
     EXPECT_TRUE(Data.Schedule.Filtered());
     EXPECT_EQ(GridRows(), GamesOfTeam(2));
@@ -199,7 +198,7 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
 {
     FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
-    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
+    filter.SetTeamKey(Data.TeamKeyAt(1));
     filter.chkTeam->setChecked(true);
     ASSERT_TRUE(Data.Schedule.Filtered());
 
@@ -220,7 +219,8 @@ TEST_F(FilterAndSummaries, RewritingTheRowsAndResettingHideTheFilterWindow)
     Window->ResetSchedule();
     EXPECT_FALSE(filter.isVisible());
     EXPECT_EQ(filter.DateFrom->date(), QDate(1980, 1, 1));
-    EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
+    EXPECT_TRUE(filter.cboTeam->currentText().isEmpty());
+    EXPECT_EQ(filter.TeamKey(), 0);
 }
 
 // Save and Restore bracket a temporary team filter (the team sheets): the table ends filtered
@@ -229,12 +229,12 @@ TEST_F(FilterAndSummaries, SaveAndRestoreBringBackTheFilterWithoutTouchingTheCon
 {
     FilterWindow& filter = *Window->filterWindow;
     Action("ActionFilter")->trigger();
-    filter.cboTeam->SetKeyValue(TVariant(Data.TeamsData.ValueAt(1, *Data.FTeamID)));
+    filter.SetTeamKey(Data.TeamKeyAt(1));
     filter.chkTeam->setChecked(true);
     const int filtered = GridRows();
 
     filter.Save();
-    filter.Filter().FilterOnTeam(Data.TeamsData.DisplayTextAt(3, *Data.FTeam));
+    filter.Filter().FilterOnTeam(Data.TeamNameAt(3));
     EXPECT_EQ(GridRows(), GamesOfTeam(3));
     filter.Restore();
     EXPECT_TRUE(Data.Schedule.Filtered());
@@ -285,7 +285,7 @@ TEST_F(FilterAndSummaries, ScheduleSummaryRowsFilterOnTheirTeamAndTheAllTeamsRow
     FilterWindow& filter = *Window->filterWindow;
     EXPECT_TRUE(filter.isVisible());
     EXPECT_TRUE(filter.chkTeam->isChecked());
-    EXPECT_EQ(filter.cboTeam->Text(), grid.item(1, 0)->text());
+    EXPECT_EQ(filter.cboTeam->currentText(), grid.item(1, 0)->text());
     EXPECT_EQ(GridRows(), GamesOfTeam(2));
 
     // Enter on the "All teams" row hides the filter window, which shows every game again.
@@ -320,7 +320,7 @@ TEST_F(FilterAndSummaries, LocationAndTimeCellsFilterOnTheTeamAndTheirColumn)
     // A cell of the "All Teams" row filters on the location alone.
     PressEnterOn(locations, Data.Games.TeamCount, 1);
     EXPECT_FALSE(filter.chkTeam->isChecked());
-    EXPECT_TRUE(filter.cboTeam->Text().isEmpty());
+    EXPECT_TRUE(filter.cboTeam->currentText().isEmpty());
     EXPECT_EQ(GridRows(), CellNumber(locations, Data.Games.TeamCount, 1));
     ASSERT_GT(GridRows(), 0);
     for (int row = 0; row < Data.Schedule.Count(); ++row)
@@ -394,6 +394,35 @@ TEST_F(FilterAndSummaries, TheLocationBoxFollowsTheChosenLocation)
     filter.hide();
     filter.SetLocationKey(0);
     EXPECT_EQ(filter.cboLocation->currentText(), "");
+    Data.SetModified(false);
+}
+
+// The team box holds a team's key too: it shows that team wherever the list moves it, and
+// choosing an item filters on it.
+TEST_F(FilterAndSummaries, TheTeamBoxFollowsTheChosenTeam)
+{
+    FilterWindow& filter = *Window->filterWindow;
+    ASSERT_GE(Data.Teams.Count(), 3);
+    EXPECT_EQ(filter.cboTeam->currentIndex(), -1);
+    EXPECT_EQ(filter.cboTeam->count(), Data.Teams.Count());
+
+    filter.show();
+    filter.chkTeam->setChecked(true);
+    filter.cboTeam->setCurrentIndex(1);
+    emit filter.cboTeam->activated(1);
+    EXPECT_EQ(filter.TeamKey(), Data.Teams[1].Key);
+    EXPECT_EQ(GridRows(), GamesOfTeam(2));
+    filter.hide();
+
+    const std::string chosen = Data.Teams[1].Name;
+    Data.SetTeamName(0, "Renamed");
+    EXPECT_EQ(filter.cboTeam->currentText().toStdString(), chosen);
+    Data.InsertTeam(0, "First");
+    EXPECT_EQ(filter.cboTeam->currentIndex(), 2);
+    EXPECT_EQ(filter.cboTeam->currentText().toStdString(), chosen);
+    EXPECT_EQ(filter.cboTeam->itemText(1), "Renamed");
+    filter.SetTeamKey(0);
+    EXPECT_EQ(filter.cboTeam->currentText(), "");
     Data.SetModified(false);
 }
 
@@ -481,7 +510,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     Action("ActionSummariseSchedule")->trigger();
     auto& summary = *Window->summaryWindow;
     QTableWidget& grid = *summary.grdSummary;
-    const QString first = Data.TeamsData.DisplayTextAt(1, *Data.FTeam).c_str();
+    const QString first = Data.TeamNameAt(1).c_str();
     ASSERT_EQ(grid.item(0, 0)->text(), first);
     EXPECT_GT(CellNumber(grid, 0, 5), 0) << "streaks";
     EXPECT_TRUE(grid.item(0, 3)->font().bold());
@@ -510,7 +539,7 @@ TEST_F(FilterAndSummaries, ScheduleSummarySortsByItsTitlesAndMarksStreaks)
     Window->RefreshSummaries();
     expectOrdered(3, true);
     PressEnterOn(grid, 0, 0);
-    EXPECT_EQ(Window->filterWindow->cboTeam->Text(), grid.item(0, 0)->text());
+    EXPECT_EQ(Window->filterWindow->cboTeam->currentText(), grid.item(0, 0)->text());
     Window->filterWindow->hide();
 }
 

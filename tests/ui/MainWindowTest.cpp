@@ -8,7 +8,6 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBGrid.h"
 #include "ui/DatesDialog.h"
 #include "ui/LocationsDialog.h"
 #include "ui/MainWindow.h"
@@ -615,7 +614,7 @@ protected:
     void ExpectScheduleKept(const QString& fileName)
     {
         EXPECT_TRUE(Window->isVisible());
-        EXPECT_EQ(Data.TeamsData.RecordCount(), 2);
+        EXPECT_EQ(Data.Teams.Count(), 2);
         EXPECT_TRUE(Data.Modified);
         EXPECT_EQ(Window->ScheduleFileName(), fileName);
         EXPECT_EQ(User.Prompts.Questions(),
@@ -814,15 +813,8 @@ TEST_F(WindowsOfADocument, EveryWindowShowsTheDocumentItWasGiven)
     NoHelp help;
     MainWindow window(Data, help, User.Ports());
     window.CreateWindows();
-    const struct {
-        const char* name;
-        TDBGrid* grid;
-        TMemDataSet& table;
-    } grids[] = {
-        { "teams", window.teamsDialog->TablesGrid, Data.TeamsData },
-    };
-    for (const auto& [name, grid, table] : grids)
-        EXPECT_EQ(grid->Model()->DataSet(), &table) << name;
+    EXPECT_EQ(window.teamsDialog->Model()->rowCount(), 2) << "teams";
+    EXPECT_EQ(Other.Teams.Count(), 0);
     Data.PlayingDates.Assign({ { EncodeDate(2027, 3, 6) } });
     Other.PlayingDates.Assign({});
     EXPECT_EQ(window.datesDialog->grdDates->model()->rowCount(), 1) << "playing dates";

@@ -8,7 +8,6 @@
 #include "support/TestClock.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBLookupComboBox.h"
 #include "ui/MainWindow.h"
 #include "ui/ModifyDialog.h"
 #include "ui/ScheduleGrid.h"
@@ -122,6 +121,15 @@ TEST_F(ModifyDialogTest, AGameWithoutADateOpensEmptyTakesTodayOnEntryAndStoresNo
         EXPECT_EQ(Form.cboLocation->currentText(), "North");
         EXPECT_EQ(Form.cboHomeTeam->currentText(), "Ajax");
         EXPECT_EQ(Form.cboAwayTeam->currentText(), "Celtic");
+        // The boxes list the teams and the locations in their order, each with its key.
+        ASSERT_EQ(Form.cboHomeTeam->count(), Data.Teams.Count());
+        for (int row = 0; row < Data.Teams.Count(); ++row) {
+            EXPECT_EQ(Form.cboAwayTeam->itemText(row).toStdString(), Data.Teams[row].Name);
+            EXPECT_EQ(Form.cboAwayTeam->itemData(row).toInt(), Data.Teams[row].Key);
+        }
+        ASSERT_EQ(Form.cboLocation->count(), Data.Locations.Count());
+        EXPECT_EQ(Form.cboLocation->currentData().toInt(),
+            Data.Locations[Form.cboLocation->currentIndex()].Key);
         EXPECT_EQ(Form.cboStatus->currentText(), "Manual") << "an Auto game is shown as Manual";
         EXPECT_EQ(Form.cboStatus->count(), 4);
 
@@ -204,7 +212,7 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
         Form.cboLocation->setFocus();
         QTest::keyClick(Form.cboLocation, Qt::Key_Backspace);
         EXPECT_EQ(Form.cboLocation->currentIndex(), -1);
-        EXPECT_EQ(Form.cboLocation->KeyAsInteger(), 0);
+        EXPECT_FALSE(Form.cboLocation->currentData().isValid());
 
         // Dynamo is the away team: the home team goes up the list, not down to it.
         EXPECT_EQ(Form.cboHomeTeam->currentText(), "Celtic");
@@ -392,7 +400,7 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
     EXPECT_FALSE(Data.Modified);
 
     // Without teams (a schedule invalidated), nothing opens.
-    Data.TeamsData.EmptyTable();
+    Data.Teams.Clear();
     bool opened = false;
     bool looked = false;
     QTimer::singleShot(0, &form, [&] {

@@ -5,7 +5,6 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DataSetModel.h"
 #include "ui/MainWindow.h"
 #include "ui/MenuStyle.h"
 #include "ui/OptionsDialog.h"

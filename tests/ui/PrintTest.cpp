@@ -115,7 +115,7 @@ TEST_F(Printing, ThePrintWindowChoosesTheScheduleOrTeamSheets)
     EXPECT_FALSE(window.lstTeams->isEnabled());
 
     window.rbTeamSheets->setChecked(true);
-    const int teams = Data.TeamsData.RecordCount();
+    const int teams = Data.Teams.Count();
     ASSERT_EQ(window.lstTeams->count(), teams + 1);
     EXPECT_TRUE(window.lstTeams->isEnabled());
     EXPECT_TRUE(window.lstTeams->item(0)->isSelected());

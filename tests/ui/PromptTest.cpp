@@ -2,10 +2,13 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
-#include "ui/DBNavigator.h"
-#include "ui/DataLink.h"
+#include "ui/ListEditor.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/RowListModel.h"
+#include "ui/RowListView.h"
+#include "ui/ShowErrors.h"
+#include "ui/TeamsDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -183,7 +187,7 @@ TEST(SavePrompt, ClosingTheWindowAnswersThroughTheRealBox)
     }
 }
 
-// The controls over the schedule's tables ask and report through the document's prompt: with the
+// The editors of the schedule's lists ask and report through the document's prompt: with the
 // program's Qt prompt, the real boxes.
 TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
 {
@@ -191,33 +195,46 @@ TEST(TablePrompt, TheControlsOfADocumentAskThroughItsRealBox)
     QtPrompt prompt;
     const PortSet ports { prompt, fake.Recorder, fake.Events, fake.Cursor, fake.Clock };
     ScheduleDocument data(ports);
-    for (const char* name : { "Ajax", "Borussia" }) {
-        data.TeamsData.Append();
-        data.FTeam->SetAsString(name);
-        data.TeamsData.Post();
-    }
-    TDBNavigator navigator;
-    navigator.SetDataSource(&data.TeamsSource);
-    navigator.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&navigator));
+    for (const char* name : { "Ajax", "Borussia" })
+        data.AppendTeam(name);
+    TeamsDialog teams(data);
+    teams.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&teams));
+    teams.Grid->setCurrentIndex(teams.Model()->index(0, 0));
 
     BoxUser user;
     user.Press(QMessageBox::Cancel);
-    navigator.Button(nbDelete)->click();
+    teams.btnDelete->click();
     EXPECT_EQ(user.Title, "Confirm");
     EXPECT_EQ(user.Text, "Delete record?");
-    EXPECT_EQ(data.TeamsData.RecordCount(), 2);
+    EXPECT_EQ(data.Teams.Count(), 2);
     user.Press(QMessageBox::Ok);
-    navigator.Button(nbDelete)->click();
-    EXPECT_EQ(data.TeamsData.RecordCount(), 1);
+    teams.btnDelete->click();
+    EXPECT_EQ(data.Teams.Count(), 1);
+    teams.close();
 
-    // A typed time the table refuses: the error box of the same prompt.
+    // A typed time the list refuses: the error box of the same prompt.
     user.Press(QMessageBox::Ok);
     EXPECT_FALSE(
-        RunShowingErrors(ErrorPromptOf(&data.TeamsData), [&data] { data.AppendTime("abc"); }));
+        RunShowingErrors(teams.Model()->ErrorPrompt(), [&data] { data.AppendTime("abc"); }));
     EXPECT_EQ(user.Title, "Error");
     EXPECT_EQ(user.Text, "Enter times as hh:mm e.g. 17:00 or 5:00pm");
     EXPECT_TRUE(data.Times.Empty());
     EXPECT_EQ(user.Pending(), 0u);
     EXPECT_TRUE(fake.Prompts.Errors().empty());
+}
+
+TEST(QtPlatform, BusyCursorNestsAndIgnoresAnUnmatchedEnd)
+{
+    QtBusyCursor cursor;
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    cursor.BeginBusy();
+    cursor.BeginBusy();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    cursor.EndBusy();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    cursor.EndBusy();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
