@@ -37,6 +37,7 @@
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
+#include "ui/UndoHistory.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -156,6 +157,8 @@ MainWindow::MainWindow(
     m_engine = std::make_unique<EngineObjects>(m_data);
     m_trace = std::make_unique<TraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
+    m_history = new UndoHistory(m_data, this);
+    connect(m_history, &UndoHistory::Restored, this, &MainWindow::ShowRestoredSchedule);
 
     CreateActions();
     CreateGrid();
