@@ -293,7 +293,8 @@ void MainWindow::UpdateActions()
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
         action->setEnabled(teams && m_handledActions.contains(action));
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
-             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime })
+             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime,
+             ActionCopy, ActionSelectAll })
         action->setEnabled(schedule && m_handledActions.contains(action));
     setWindowModified(m_data.Modified);
 }

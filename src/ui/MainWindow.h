@@ -110,6 +110,8 @@ public:
     QAction* ActionNew = nullptr;
     QAction* ActionUndo = nullptr;
     QAction* ActionRedo = nullptr;
+    QAction* ActionCopy = nullptr;
+    QAction* ActionSelectAll = nullptr;
     QAction* ActionOpen = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionSaveAs = nullptr;

@@ -119,6 +119,9 @@ void MainWindow::CreateActions()
             }
         });
     }
+    make(ActionCopy, "ActionCopy", "&Copy", "Copy the selected games", nullptr, QKeySequence::Copy);
+    make(ActionSelectAll, "ActionSelectAll", "Select &All", "Select every game shown", nullptr,
+        QKeySequence::SelectAll);
     make(ActionExport, "ActionExport", "&Export...", "Export", "document-export");
     make(ActionPrintPreview, "ActionPrintPreview", "Print Pre&view", "Print Preview",
         "document-print-preview");
@@ -166,6 +169,8 @@ void MainWindow::CreateActions()
     handle(ActionGenerate, &MainWindow::Generate);
     handle(ActionModify, &MainWindow::ModifySelectedGame);
     handle(ActionExport, &MainWindow::ExportSchedule);
+    handle(ActionCopy, [this] { grdSchedule->CopySelectedRows(); });
+    handle(ActionSelectAll, [this] { grdSchedule->selectAll(); });
     handle(ActionOverview, &MainWindow::ShowOverview);
     handle(ActionOptions, &MainWindow::EditOptions);
     handle(ActionPrint, &MainWindow::PrintSchedule);
@@ -204,6 +209,8 @@ void MainWindow::CreateMenus()
 
     menu(mnuEdit, "mnuEdit", "&Edit");
     mnuEdit->addActions({ ActionUndo, ActionRedo });
+    mnuEdit->addSeparator();
+    mnuEdit->addActions({ ActionCopy, ActionSelectAll });
 
     menu(mnuDetails, "mnuDetails", "&Details");
     mnuDetails->addActions({ ActionName, ActionTeams });
