@@ -3,6 +3,7 @@
 
 #include "LargestLeague.h"
 #include "commands/DocumentCommands.h"
+#include "commands/DocumentState.h"
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
@@ -13,7 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 using namespace tallivoranda::document;
@@ -103,6 +107,31 @@ void GenerateLargest(benchmark::State& state, bool clicked)
 }
 BENCHMARK_CAPTURE(GenerateLargest, NoOrders, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GenerateLargest, AfterNineTitles, true)->Unit(benchmark::kMillisecond);
+
+// One step of the undo history on the opened schedule with the grid's nine orders made: the
+// state taken before and after a change, and one put back; "bytes" is the heap one state holds.
+void BM_UndoStateLargest(benchmark::State& state)
+{
+    LargestSchedule& schedule = Largest();
+    ScheduleDocument& data = schedule.Data();
+    OpenScheduleDocument(data, schedule.Path);
+    RebuildScheduleTable(data, *schedule.m_engine.Times, schedule.m_quiet.Ports().BusyCursor);
+    for (const char* field : { "Status", "RoundNo", "GameNo", "Day", "Date", "Time", "Location",
+             "HomeTeam", "AwayTeam" })
+        data.Schedule.SetOrderBy(ScheduleOrderForField(field));
+    const std::size_t heap = mallinfo2().uordblks;
+    auto held = std::make_unique<DocumentState>(data);
+    const std::size_t bytes = mallinfo2().uordblks - heap;
+    for (auto _ : state) {
+        const DocumentState before(data);
+        const DocumentState after(data);
+        before.Restore(data);
+    }
+    held.reset();
+    state.counters["bytes"] = static_cast<double>(bytes);
+    data.Schedule.SetOrderBy("");
+}
+BENCHMARK(BM_UndoStateLargest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,6 +37,7 @@
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
+#include "ui/UndoHistory.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -147,6 +148,8 @@ MainWindow::MainWindow(
     m_engine = std::make_unique<EngineObjects>(m_data);
     m_trace = std::make_unique<TraceFile>(
         TraceFileName, QCoreApplication::applicationDirPath().toStdString());
+    m_history = new UndoHistory(m_data, this);
+    connect(m_history, &UndoHistory::Restored, this, &MainWindow::ShowRestoredSchedule);
 
     CreateActions();
     CreateGrid();
@@ -281,7 +284,8 @@ void MainWindow::UpdateActions()
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
         action->setEnabled(teams && m_handledActions.contains(action));
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
-             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime })
+             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime,
+             ActionCopy, ActionSelectAll })
         action->setEnabled(schedule && m_handledActions.contains(action));
     setWindowModified(m_data.Modified);
 }

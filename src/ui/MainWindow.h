@@ -61,6 +61,7 @@ class TeamsDialog;
 class TeamPreferencesDialog;
 class TimesDialog;
 class PlayingDaysDialog;
+class UndoHistory;
 
 // The program's one top-level window: the schedule grid with the menus, the tool bar and the
 // grid's pop-up menu, and every command. It owns the settings store, the engine objects, the
@@ -95,6 +96,7 @@ public:
 
     // Menus.
     QMenu* mnuFile = nullptr;
+    QMenu* mnuEdit = nullptr;
     QMenu* mnuReopen = nullptr;
     QMenu* mnuDetails = nullptr;
     QMenu* mnuSchedule = nullptr;
@@ -106,6 +108,10 @@ public:
 
     // Commands.
     QAction* ActionNew = nullptr;
+    QAction* ActionUndo = nullptr;
+    QAction* ActionRedo = nullptr;
+    QAction* ActionCopy = nullptr;
+    QAction* ActionSelectAll = nullptr;
     QAction* ActionOpen = nullptr;
     QAction* ActionSave = nullptr;
     QAction* ActionSaveAs = nullptr;
@@ -153,6 +159,8 @@ public:
     PreviewDialog* previewDialog = nullptr;
 
     RecentFiles* RecentFileList() const { return m_mruFiles.get(); }
+    // The schedule's undo history: each command that changes the schedule is one step of it.
+    UndoHistory& History() { return *m_history; }
     TraceFile& Trace() { return *m_trace; }
 
     // The current schedule file: its name without folder (empty for a schedule never saved)
@@ -256,8 +264,11 @@ private:
     void PrepareToShow();
     bool MayClose();
     void FinishClosing();
-    // Runs a modal detail editor, then brings the schedule up to date.
+    // Runs a modal detail editor, then brings the schedule up to date: one step of the undo
+    // history, named by the editor's caption.
     void RunEditor(QDialog* editor);
+    // Shows the schedule that an undo or a redo put back.
+    void ShowRestoredSchedule();
     // Hides the report windows and empties the progress window, as every reset does.
     void ResetWindows();
     // The folder and name to start the file dialogs with.
@@ -271,6 +282,7 @@ private:
     std::unique_ptr<TraceFile> m_trace;
     std::unique_ptr<ProgressTee> m_progressTee;
     std::unique_ptr<RecentFiles> m_mruFiles;
+    UndoHistory* m_history = nullptr;
     PortSet m_ports;
     QList<QWidget*> m_windows; // the other windows, in the order of their creation
     QSet<QAction*> m_handledActions; // commands with a handler; the others stay disabled

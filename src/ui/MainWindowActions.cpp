@@ -20,6 +20,7 @@
 #include "ui/GenerateDialog.h"
 #include "ui/LocationsDialog.h"
 #include "ui/ModifyDialog.h"
+#include "ui/NameDialog.h"
 #include "ui/OptionsDialog.h"
 #include "ui/OverviewWindow.h"
 #include "ui/ProgressWindow.h"
@@ -28,10 +29,12 @@
 #include "ui/TeamPreferencesDialog.h"
 #include "ui/TeamsDialog.h"
 #include "ui/TimesDialog.h"
+#include "ui/UndoHistory.h"
 
 #include <QAction>
 #include <QFile>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -94,6 +97,31 @@ void MainWindow::CreateActions()
     make(ActionSave, "ActionSave", "&Save", "Save", "document-save",
         QKeySequence(QStringLiteral("Ctrl+S")));
     make(ActionSaveAs, "ActionSaveAs", "Save &As...", "Save As", "document-save-as");
+    // Undo and Redo name the step they take back or do again; the stack enables them.
+    ActionUndo = m_history->Stack().createUndoAction(this, QStringLiteral("&Undo"));
+    ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
+    ActionUndo->setIcon(ThemeIcon("edit-undo"));
+    ActionUndo->setShortcuts(QKeySequence::Undo);
+    ActionRedo = m_history->Stack().createRedoAction(this, QStringLiteral("&Redo"));
+    ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
+    ActionRedo->setIcon(ThemeIcon("edit-redo"));
+    ActionRedo->setShortcuts(
+        { QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y")) });
+    for (QAction* action : { ActionUndo, ActionRedo }) {
+        // The tip names the step, as the menu does.
+        action->setStatusTip(action->text().remove(QLatin1Char('&')));
+        action->setToolTip(action->statusTip());
+        connect(action, &QAction::changed, action, [action] {
+            const QString tip = action->text().remove(QLatin1Char('&'));
+            if (action->toolTip() != tip) {
+                action->setToolTip(tip);
+                action->setStatusTip(tip);
+            }
+        });
+    }
+    make(ActionCopy, "ActionCopy", "&Copy", "Copy the selected games", nullptr, QKeySequence::Copy);
+    make(ActionSelectAll, "ActionSelectAll", "Select &All", "Select every game shown", nullptr,
+        QKeySequence::SelectAll);
     make(ActionExport, "ActionExport", "&Export...", "Export", "document-export");
     make(ActionPrintPreview, "ActionPrintPreview", "Print Pre&view", "Print Preview",
         "document-print-preview");
@@ -141,6 +169,8 @@ void MainWindow::CreateActions()
     handle(ActionGenerate, &MainWindow::Generate);
     handle(ActionModify, &MainWindow::ModifySelectedGame);
     handle(ActionExport, &MainWindow::ExportSchedule);
+    handle(ActionCopy, [this] { grdSchedule->CopySelectedRows(); });
+    handle(ActionSelectAll, [this] { grdSchedule->selectAll(); });
     handle(ActionOverview, &MainWindow::ShowOverview);
     handle(ActionOptions, &MainWindow::EditOptions);
     handle(ActionPrint, &MainWindow::PrintSchedule);
@@ -177,6 +207,11 @@ void MainWindow::CreateMenus()
     mnuFile->addSeparator();
     mnuFile->addAction(ActionExit);
 
+    menu(mnuEdit, "mnuEdit", "&Edit");
+    mnuEdit->addActions({ ActionUndo, ActionRedo });
+    mnuEdit->addSeparator();
+    mnuEdit->addActions({ ActionCopy, ActionSelectAll });
+
     menu(mnuDetails, "mnuDetails", "&Details");
     mnuDetails->addActions({ ActionName, ActionTeams });
     mnuDetails->addSeparator();
@@ -202,6 +237,8 @@ void MainWindow::CreateMenus()
     ToolBar->setMovable(false);
     ToolBar->addActions({ ActionNew, ActionOpen, ActionSave });
     ToolBar->addSeparator();
+    ToolBar->addActions({ ActionUndo, ActionRedo });
+    ToolBar->addSeparator();
     ToolBar->addActions({ ActionPrintPreview, ActionPrint });
     ToolBar->addSeparator();
     ToolBar->addAction(ActionGenerate);
@@ -222,14 +259,34 @@ void MainWindow::CreateMenus()
 
 void MainWindow::RenameSchedule()
 {
-    EditName();
-    UpdateCaption();
+    m_history->Record(
+        [this] {
+            EditName();
+            UpdateCaption();
+        },
+        QStringLiteral("Schedule Name"));
 }
 
 void MainWindow::RunEditor(QDialog* editor)
 {
-    editor->exec();
-    ApplyDetailChanges();
+    m_history->Record(
+        [this, editor] {
+            editor->exec();
+            ApplyDetailChanges();
+        },
+        editor->windowTitle());
+}
+
+void MainWindow::ShowRestoredSchedule()
+{
+    HideFilter(filterWindow);
+    if (nameDialog)
+        nameDialog->edtName->setText(QString::fromStdString(m_data.ScheduleName));
+    if (datesDialog)
+        datesDialog->ClearCalendarChanged();
+    UpdateCaption();
+    RefreshSummaries();
+    UpdateActions();
 }
 
 void MainWindow::EditTeams()
@@ -260,17 +317,21 @@ void MainWindow::EditPreferences()
 void MainWindow::Generate()
 {
     HideFilter(filterWindow);
-    const PortSet ports = Ports();
-    GeneratePresenter presenter(m_data, ports.Prompt);
-    const std::optional<GenerateRequest> request = generateDialog->Execute(presenter);
-    GenerateScheduleDocument(
-        *m_engine, request,
+    m_history->Record(
         [this] {
-            progressWindow->show();
-            progressWindow->raise();
+            const PortSet ports = Ports();
+            GeneratePresenter presenter(m_data, ports.Prompt);
+            const std::optional<GenerateRequest> request = generateDialog->Execute(presenter);
+            GenerateScheduleDocument(
+                *m_engine, request,
+                [this] {
+                    progressWindow->show();
+                    progressWindow->raise();
+                },
+                ports)
+                .RethrowError();
         },
-        ports)
-        .RethrowError();
+        generateDialog->windowTitle());
     RefreshSummaries();
 }
 
@@ -308,13 +369,18 @@ void MainWindow::ModifyGame()
     UpdateActions();
     if (!ActionGenerate->isEnabled() || m_data.Games.GamesPerRound == 0)
         return;
-    ModifyPresenter logic(m_data, Ports());
-    const bool modified = ModifyCurrentGame(
-        *m_engine->Times, logic, [this](ModifyPresenter& dialog, int round, int game) {
-            modifyDialog->setWindowTitle(
-                QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
-            return modifyDialog->Execute(dialog);
-        });
+    bool modified = false;
+    m_history->Record(
+        [this, &modified] {
+            ModifyPresenter logic(m_data, Ports());
+            modified = ModifyCurrentGame(
+                *m_engine->Times, logic, [this](ModifyPresenter& dialog, int round, int game) {
+                    modifyDialog->setWindowTitle(
+                        QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
+                    return modifyDialog->Execute(dialog);
+                });
+        },
+        [this] { return modifyDialog->windowTitle(); });
     if (modified)
         RefreshSummaries();
 }

@@ -15,6 +15,7 @@
 #include "ui/ShowErrors.h"
 #include "ui/SummaryWindow.h"
 #include "ui/TeamsDialog.h"
+#include "ui/UndoHistory.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -116,12 +117,14 @@ void MainWindow::OpenSchedule(const QString& path)
         nameDialog->edtName->setText(QString::fromStdString(m_data.ScheduleName));
     UpdateCaption();
     RebuildGrid();
+    m_history->Reset();
 }
 
 void MainWindow::SaveSchedule(const QString& folder, const QString& fileName)
 {
     const QString path = JoinPath(folder, fileName);
     SaveScheduleDocument(m_data, path.toStdString());
+    m_history->MarkSaved();
     if (m_mruFiles)
         m_mruFiles->AddFile(RecentFiles::CanonicalPath(path));
 }
@@ -165,10 +168,10 @@ void MainWindow::NewSchedule()
         return;
     SetScheduleFile(ScheduleDirectory(), QString());
     ResetSchedule();
+    m_history->Reset();
     if (nameDialog)
         nameDialog->edtName->clear();
-    EditName();
-    UpdateCaption();
+    RenameSchedule();
     RunEditor(teamsDialog);
 }
 

@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTeamsAndBySchedule)
         "ActionOverview" };
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime",
-        "ActionPrintPreview", "ActionPrint" };
+        "ActionPrintPreview", "ActionPrint", "ActionCopy", "ActionSelectAll" };
     const auto expect = [&](bool withTeams, bool withSchedule) {
         Window->UpdateActions();
         for (const char* name : always)
