@@ -60,6 +60,9 @@ public:
     RowList<TeamRow> Teams;
     // Shows TeamsFullMessage and aborts when the list cannot take another team.
     void CheckTeamRoom();
+    // What adding a team checks before the team is typed: the room, then the question when it
+    // deletes the games (after OK the schedule counts as gone, whether a team follows or not).
+    void CheckTeamInsert();
     // Inserts a team at row (0 to the count); its key.
     int InsertTeam(int row, std::string name);
     int AppendTeam(std::string name) { return InsertTeam(Teams.Count(), std::move(name)); }

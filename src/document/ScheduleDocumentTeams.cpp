@@ -38,10 +38,15 @@ void ScheduleDocument::CheckTeamRoom()
     }
 }
 
-int ScheduleDocument::InsertTeam(int row, std::string name)
+void ScheduleDocument::CheckTeamInsert()
 {
     CheckTeamRoom();
     WarnScheduleLoss(TeamsListName);
+}
+
+int ScheduleDocument::InsertTeam(int row, std::string name)
+{
+    CheckTeamInsert();
     const int key = m_lastTeamKey + 1;
     Teams.Insert(row, TeamRow { key, TeamText(std::move(name)) });
     m_lastTeamKey = key;

@@ -92,6 +92,8 @@ bool RowListModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 void RowListModel::CheckNewCell(int, const QString&) { }
 
+void RowListModel::CheckNewRow() { }
+
 void RowListModel::SetCursorRow(int viewRow, bool typing)
 {
     const int before = m_cursor.isValid() ? m_cursor.row() : -1;
@@ -117,6 +119,7 @@ void RowListModel::AddNewRow(int viewRow)
         if (!touched && viewRow > before)
             --viewRow;
     }
+    CheckNewRow();
     viewRow = std::clamp(viewRow, 0, rowCount());
     beginInsertRows({}, viewRow, viewRow);
     m_newRow = viewRow;

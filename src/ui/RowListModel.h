@@ -68,7 +68,7 @@ public:
 
     // Shows a new, empty row at the view's row (0 to rowCount()); an earlier new row is dropped
     // first when untouched, committed when typed into (and nothing is added when that is refused:
-    // the refusal is thrown).
+    // the refusal is thrown). Then CheckNewRow may refuse the new row.
     void AddNewRow(int viewRow);
     // Drops the new row, if any.
     void DropNewRow();
@@ -103,6 +103,9 @@ protected:
     virtual void SetListText(int listRow, int column, const QString& text) = 0;
     // Checks a cell typed into the new row; throws a refusal. Accepts everything by default.
     virtual void CheckNewCell(int column, const QString& text);
+    // Checks that a new row may be begun at all, before it shows; throws a refusal. Accepts
+    // by default.
+    virtual void CheckNewRow();
     // Inserts a row holding the cells' texts (one per column, an untyped cell empty) into the
     // list at listRow; throws a refusal.
     virtual void InsertListRow(int listRow, const std::vector<QString>& cells) = 0;

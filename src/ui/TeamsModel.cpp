@@ -28,6 +28,11 @@ void TeamsModel::SetListText(int listRow, int, const QString& text)
     m_document.SetTeamName(listRow, text.toStdString());
 }
 
+void TeamsModel::CheckNewRow()
+{
+    m_document.CheckTeamInsert();
+}
+
 void TeamsModel::InsertListRow(int listRow, const std::vector<QString>& cells)
 {
     m_document.InsertTeam(listRow, cells.empty() ? std::string() : cells.front().toStdString());

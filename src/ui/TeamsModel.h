@@ -24,6 +24,9 @@ public:
 protected:
     QString ListText(int listRow, int column) const override;
     void SetListText(int listRow, int column, const QString& text) override;
+    // A team is about to be typed: the room and the question come now, as the Insert key
+    // has always asked them.
+    void CheckNewRow() override;
     void InsertListRow(int listRow, const std::vector<QString>& cells) override;
     void RemoveListRow(int listRow) override;
 

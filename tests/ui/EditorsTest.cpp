@@ -241,8 +241,9 @@ TEST_F(Editors, LocationsAreTypedInPlaceAndDeletedAfterTheScheduleWarning)
     EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }
 
-// Under a schedule a team typed into a new row asks before it joins the list, as does deleting
-// one; OK clears the schedule, Cancel keeps the list and the schedule.
+// Under a schedule a new team asks as its row begins, before anything is typed, as does
+// deleting one; OK clears the schedule (whether a team is typed then or not), Cancel begins no
+// row and keeps the list and the schedule.
 TEST_F(Editors, AddingOrDeletingATeamUnderAScheduleAsksFirst)
 {
     ModelTesterLog log;
@@ -259,23 +260,19 @@ TEST_F(Editors, AddingOrDeletingATeamUnderAScheduleAsksFirst)
         ShowEditor(form);
 
         QTest::keyClick(form.Grid, Qt::Key_Insert);
-        Type(form, QStringLiteral("Cats"));
-        form.btnOK->click();
-
-        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1) << "asked at once";
         EXPECT_EQ(User.Prompts.Warnings().back(), TeamWarning);
+        EXPECT_EQ(form.Model()->HasNewRow(), ok);
+        EXPECT_EQ(Data.ScheduleExists, !ok);
         if (ok) {
+            Type(form, QStringLiteral("Cats"));
+            form.btnOK->click();
+            EXPECT_EQ(User.Prompts.Warnings().size(), asked + 1) << "and only once";
             EXPECT_FALSE(form.isVisible());
-            EXPECT_FALSE(Data.ScheduleExists);
             EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Cats", "Ants", "Bees" }));
         } else {
-            EXPECT_TRUE(form.isVisible()) << "the refused row stays for the user";
-            EXPECT_TRUE(Data.ScheduleExists);
+            EXPECT_TRUE(form.isVisible());
             EXPECT_EQ(Data.TeamNames(), (std::vector<std::string> { "Ants", "Bees" }));
-            QTest::keyClick(
-                form.Grid->Editor() ? static_cast<QWidget*>(form.Grid->Editor()) : form.Grid,
-                Qt::Key_Escape);
-            form.Model()->DropNewRow();
             // Deleting asks after the grid's own question.
             Data.SetScheduleExists(true);
             User.Prompts.Script({ true, false });
@@ -310,7 +307,8 @@ TEST_F(Editors, ATeamTypedOverIsRenamedWithoutAsking)
     form.close();
 }
 
-// A full list refuses the typed team with its message; the window stays open on it.
+// A full list refuses another team with its message as its row would begin, by Insert or by
+// Down on the last row; the window stays open.
 TEST_F(Editors, AFullTeamsListRefusesAnotherTeam)
 {
     for (int t = 1; t <= 254; ++t)
@@ -318,14 +316,14 @@ TEST_F(Editors, AFullTeamsListRefusesAnotherTeam)
     TeamsDialog form(Data);
     ShowEditor(form);
     QTest::keyClick(form.Grid, Qt::Key_Insert);
-    Type(form, QStringLiteral("One more"));
-    form.btnOK->click();
     EXPECT_EQ(User.Prompts.Errors(), std::vector<std::string> { TeamsFullMessage });
+    EXPECT_FALSE(form.Model()->HasNewRow());
+    form.Grid->setCurrentIndex(form.Model()->index(253, 0));
+    QTest::keyClick(form.Grid, Qt::Key_Down);
+    EXPECT_EQ(User.Prompts.Errors().size(), 2u);
+    EXPECT_FALSE(form.Model()->HasNewRow());
     EXPECT_EQ(Data.Teams.Count(), 254);
     EXPECT_TRUE(form.isVisible());
-    QTest::keyClick(form.Grid->Editor() ? static_cast<QWidget*>(form.Grid->Editor()) : form.Grid,
-        Qt::Key_Escape);
-    form.Model()->DropNewRow();
     form.close();
 }
 
