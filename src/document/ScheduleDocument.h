@@ -179,6 +179,8 @@ public:
     // declines, the list unchanged) and marks the document modified and the team locations
     // changed.
     RowList<PreferenceRow> Preferences;
+    // The question a new team location asks before it is chosen, when it deletes the games.
+    void CheckPreferenceInsert();
     void InsertPreference(int row, PreferenceRow value);
     void AppendPreference(PreferenceRow value) { InsertPreference(Preferences.Count(), value); }
     void SetPreference(int row, PreferenceRow value);

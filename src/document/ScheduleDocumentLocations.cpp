@@ -95,6 +95,11 @@ std::vector<std::string> ScheduleDocument::LocationNames() const
     return names;
 }
 
+void ScheduleDocument::CheckPreferenceInsert()
+{
+    WarnScheduleLoss(PreferencesListName);
+}
+
 void ScheduleDocument::InsertPreference(int row, PreferenceRow value)
 {
     if (row < 0 || row > Preferences.Count())

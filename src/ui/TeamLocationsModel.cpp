@@ -87,6 +87,11 @@ void TeamLocationsModel::SetListText(int listRow, int column, const QString& tex
     m_document.SetPreference(listRow, row);
 }
 
+void TeamLocationsModel::CheckNewRow()
+{
+    m_document.CheckPreferenceInsert();
+}
+
 void TeamLocationsModel::InsertListRow(int listRow, const std::vector<QString>& cells)
 {
     PreferenceRow row;

@@ -25,6 +25,8 @@ public:
 protected:
     QString ListText(int listRow, int column) const override;
     void SetListText(int listRow, int column, const QString& text) override;
+    // A new row asks about the games as it begins, as the Insert key always did.
+    void CheckNewRow() override;
     void InsertListRow(int listRow, const std::vector<QString>& cells) override;
     void RemoveListRow(int listRow) override;
 

@@ -148,6 +148,31 @@ TEST_F(Editors, DoubleClickClosesAsOkExceptInTheTeamLocations)
     preferences.close();
 }
 
+// Under shared locations a new team location asks about the games as its row begins: Cancel
+// begins none, OK clears the schedule and begins it.
+TEST_F(Editors, ANewTeamLocationUnderSharedLocationsAsksAsItsRowBegins)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Hall" });
+    Data.Games.GenerateSettings.LocationType = LocationAssignment::Shared;
+    TeamPreferencesDialog form(Data);
+    ShowEditor(form);
+    for (const bool ok : { false, true }) {
+        Data.SetScheduleExists(true);
+        User.Prompts.Script({ ok });
+        const std::size_t asked = User.Prompts.Warnings().size();
+        form.btnInsert->click();
+        ASSERT_EQ(User.Prompts.Warnings().size(), asked + 1);
+        EXPECT_EQ(User.Prompts.Warnings().back(),
+            "Changing team locations when using shared locations will delete all games in the "
+            "existing schedule");
+        EXPECT_EQ(form.Model()->HasNewRow(), ok);
+        EXPECT_EQ(Data.ScheduleExists, !ok);
+    }
+    form.Model()->DropNewRow();
+    form.close();
+}
+
 // A team location is chosen by name from lists in their order and stored by key: the first row
 // of a name when two share it.
 TEST_F(Editors, TheTeamLocationsAreChosenFromListsAndStoredByKey)
