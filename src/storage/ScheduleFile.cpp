@@ -8,6 +8,7 @@
 #include "storage/CalendarList.h"
 #include "storage/DataFile.h"
 #include "storage/DetailLists.h"
+#include "storage/ExtraBlocks.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -29,13 +30,22 @@ namespace {
 
 } // namespace
 
+int ScheduleFileVersionFor(const ScheduleDocument& data)
+{
+    if (HasLockedGames(data) || HasBlackouts(data))
+        return ScheduleFileVersion;
+    return data.Games.GenerateSettings.UsesBestMethods() ? BestScheduleFileVersion
+                                                         : BasicScheduleFileVersion;
+}
+
 void WriteIdentification(DataFile& file, ScheduleDocument& data)
 {
     file.WriteString(FileSignature);
     const GenerationSettings& settings = data.Games.GenerateSettings;
-    const bool best = settings.UsesBestMethods();
+    const int version = ScheduleFileVersionFor(data);
+    const bool best = version > BasicScheduleFileVersion;
     file.WriteSection("Identification");
-    file.WriteInteger(best ? ScheduleFileVersion : BasicScheduleFileVersion);
+    file.WriteInteger(version);
     file.WriteString(data.ScheduleName);
     file.WriteSeparator();
     file.WriteInteger(data.Games.GenerateSettings.Rounds);
@@ -50,7 +60,7 @@ void WriteIdentification(DataFile& file, ScheduleDocument& data)
         file.WriteInteger(static_cast<int>(settings.Order));
 }
 
-void ReadIdentification(DataFile& file, ScheduleDocument& data)
+int ReadIdentification(DataFile& file, ScheduleDocument& data)
 {
     file.ReadString();
     file.ReadSection("Identification");
@@ -81,6 +91,7 @@ void ReadIdentification(DataFile& file, ScheduleDocument& data)
             BadCount(file, "Round order " + std::to_string(order) + " is not 0 or 1");
         data.Games.GenerateSettings.Order = static_cast<RoundOrder>(order);
     }
+    return version;
 }
 
 std::string GameToText(
@@ -212,6 +223,10 @@ void SaveSchedule(ScheduleDocument& data, const std::string& path)
     CalendarToList(file, data);
     SavePreferences(file, data);
     SaveGames(file, data);
+    if (ScheduleFileVersionFor(data) == ScheduleFileVersion) {
+        WriteLockBlock(file, data);
+        WriteBlackoutBlock(file, data);
+    }
     file.SaveToFile(path);
     data.SetModified(false);
 }
@@ -228,12 +243,16 @@ void LoadSchedule(
     const ScheduleDocument previous(data);
     try {
         ResetScheduleDocument(data);
-        ReadIdentification(file, data);
+        const int version = ReadIdentification(file, data);
         LoadLists(file, data);
         SetTimeFormat(data);
         CalendarFromList(file, data);
         LoadPreferences(file, data);
         LoadGames(file, data);
+        if (version >= ScheduleFileVersion) {
+            ReadLockBlock(file, data);
+            ReadBlackoutBlock(file, data);
+        }
     } catch (...) {
         data = previous;
         throw;

@@ -17,11 +17,17 @@ class DataFile;
 // block with the generation settings, and the games of the store. The program and the
 // command-line tool come here through the shared commands (commands/DocumentCommands.h).
 
-// The newest file version, written only for a schedule whose settings use a best method or the
-// fewest-breaks order (its identification block then ends with the round order); any other
-// schedule is written as version 7, which older programs read. Files from version 5 on are read.
-constexpr int ScheduleFileVersion = 8;
+// The newest file version, written only for a schedule that holds locked games or blackout
+// dates: after the games come the [Locks] and [Blackouts] blocks. A schedule whose settings use a
+// best method or the fewest-breaks order, and nothing newer, is written as version 8 (its
+// identification block then ends with the round order, as version 9's does); any other schedule
+// is written as version 7, which older programs read. Files from version 5 on are read.
+constexpr int ScheduleFileVersion = 9;
+constexpr int BestScheduleFileVersion = 8;
 constexpr int BasicScheduleFileVersion = 7;
+
+// The version a save writes for the schedule.
+int ScheduleFileVersionFor(const ScheduleDocument& data);
 constexpr int OldestScheduleFileVersion = 5;
 
 // Writes the current schedule to the path and clears Modified.
@@ -39,7 +45,8 @@ void LoadSchedule(ScheduleDocument& data, const std::string& path,
 
 // The blocks written and read by the main window and the game store.
 void WriteIdentification(DataFile& file, ScheduleDocument& data);
-void ReadIdentification(DataFile& file, ScheduleDocument& data);
+// Returns the file's version.
+int ReadIdentification(DataFile& file, ScheduleDocument& data);
 void SaveGames(DataFile& file, ScheduleDocument& data);
 void LoadGames(DataFile& file, ScheduleDocument& data);
 

@@ -276,6 +276,20 @@ TEST_F(ScheduleFile, BestSettingsWriteVersion8WithTheRoundOrder)
         "[Identification] block).");
 }
 
+// A version 9 file carries the round order like version 8, and after its games the locked games'
+// and the blackout dates' blocks; empty, it reads as the same schedule, which is written as the
+// version it needs.
+TEST_F(ScheduleFile, Version9ReadsItsBlocksAfterTheGames)
+{
+    const std::string v9 = Replaced(Replaced(Example(), "\r\n7\r\n", "\r\n9\r\n"),
+                               "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n1\r\n0\r\n[Teams]")
+        + "[Locks]\r\n0\r\n[Blackouts]\r\n0\r\n";
+    LoadSchedule(Data, Write("v9.tvd", v9));
+    EXPECT_EQ(Saved(), Example());
+    EXPECT_EQ(LoadError(v9.substr(0, v9.size() - 14)),
+        "Error in schedule file.\r\n[Blackouts] section expected");
+}
+
 TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)
 {
     LoadSchedule(Data, Write("prefs.tvd", Replaced(Example(), "1,1,0\r\n2,2,0", "0,1,0\r\n2,2,7")));
@@ -306,7 +320,7 @@ TEST_F(ScheduleFile, FailuresAndTheirMessages)
     const std::vector<Case> cases = {
         { "version 4", Replaced(example, "\r\n7\r\n", "\r\n4\r\n"),
             "Schedule files created with version 4.x\r\nor earlier cannot be used" },
-        { "version 9", Replaced(example, "\r\n7\r\n", "\r\n9\r\n"),
+        { "version 10", Replaced(example, "\r\n7\r\n", "\r\n10\r\n"),
             "Schedule file was created\r\nusing a later version of Tallivoranda" },
         { "section", Replaced(example, "[Table]", "[Locations]"),
             "Error in schedule file.\r\n[Table] section expected" },
