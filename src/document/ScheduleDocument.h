@@ -13,6 +13,7 @@
 #include "document/TimeRow.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -219,7 +220,16 @@ public:
     void FreeGameTimes();
 
     void ResetDocument();
-    void SetModified(bool value) { Modified = value; }
+    void SetModified(bool value)
+    {
+        Modified = value;
+        if (value)
+            ++m_revision;
+    }
+    void MarkModified() { SetModified(true); }
+    // Counts the changes: it moves on with every change marked and with every schedule
+    // assigned, so that two equal readings mean nothing changed in between.
+    uint64_t Revision() const { return m_revision; }
     void SetScheduleExists(bool value) { ScheduleExists = value; }
     void ClearChangeFlags();
 
@@ -271,6 +281,7 @@ public:
     std::function<bool(const ScheduleRow&)> ScheduleFilterTest;
 
 private:
+    uint64_t m_revision = 0;
     void InstallNameSources();
     void WireEvents();
     // After a team was added or deleted: the games go.

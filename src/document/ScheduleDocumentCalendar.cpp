@@ -114,7 +114,7 @@ void ScheduleDocument::CalendarChanged()
 {
     if (!m_buildDatesPaused)
         BuildDates();
-    Modified = true;
+    MarkModified();
     UpdateNextPeriodDate();
 }
 

@@ -33,6 +33,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     Formats = other.Formats;
     ScheduleMark = other.ScheduleMark;
     Modified = other.Modified;
+    ++m_revision;
     TeamsChanged = other.TeamsChanged;
     TimesChanged = other.TimesChanged;
     LocationsChanged = other.LocationsChanged;

@@ -28,7 +28,7 @@ int ScheduleDocument::InsertLocation(int row, std::string name)
     const int key = m_lastLocationKey + 1;
     Locations.Insert(row, LocationRow { key, LocationText(std::move(name)) });
     m_lastLocationKey = key;
-    Modified = true;
+    MarkModified();
     LocationsChanged = true;
     return key;
 }
@@ -40,7 +40,7 @@ void ScheduleDocument::SetLocationName(int row, std::string name)
     if (changed == Locations[row])
         return;
     Locations.Update(row, changed);
-    Modified = true;
+    MarkModified();
     LocationsChanged = true;
 }
 
@@ -50,7 +50,7 @@ void ScheduleDocument::DeleteLocation(int row)
         return;
     WarnScheduleLoss(LocationsListName);
     Locations.Remove(row);
-    Modified = true;
+    MarkModified();
     LocationsChanged = true;
 }
 
@@ -106,7 +106,7 @@ void ScheduleDocument::InsertPreference(int row, PreferenceRow value)
         return;
     WarnScheduleLoss(PreferencesListName);
     Preferences.Insert(row, value);
-    Modified = true;
+    MarkModified();
     PreferencesChanged = true;
 }
 
@@ -116,7 +116,7 @@ void ScheduleDocument::SetPreference(int row, PreferenceRow value)
         return;
     WarnScheduleLoss(PreferencesListName);
     Preferences.Update(row, value);
-    Modified = true;
+    MarkModified();
     PreferencesChanged = true;
 }
 
@@ -126,7 +126,7 @@ void ScheduleDocument::DeletePreference(int row)
         return;
     WarnScheduleLoss(PreferencesListName);
     Preferences.Remove(row);
-    Modified = true;
+    MarkModified();
     PreferencesChanged = true;
 }
 
@@ -145,7 +145,7 @@ void ScheduleDocument::RefreshPreferences()
         if (LocationNameOfKey(value.LocationKey).empty())
             value.LocationKey = 0;
         Preferences.Update(row, value);
-        Modified = true;
+        MarkModified();
         PreferencesChanged = true;
         ++row;
     }

@@ -62,7 +62,7 @@ void ScheduleDocument::SetTeamName(int row, std::string name)
         return;
     // A rename keeps the games: they hold the team's number, not its name.
     Teams.Update(row, changed);
-    Modified = true;
+    MarkModified();
     TeamsChanged = true;
 }
 
@@ -77,7 +77,7 @@ void ScheduleDocument::DeleteTeam(int row)
 
 void ScheduleDocument::TeamsModified()
 {
-    Modified = true;
+    MarkModified();
     TeamsChanged = true;
     ScheduleExists = false;
 }

@@ -47,7 +47,7 @@ int ScheduleDocument::InsertTime(int row, std::string text)
     const int key = m_lastTimeKey + 1;
     Times.Insert(row, TimeRow { key, std::move(text) });
     m_lastTimeKey = key;
-    Modified = true;
+    MarkModified();
     TimesChanged = true;
     return key;
 }
@@ -60,7 +60,7 @@ void ScheduleDocument::SetTimeText(int row, std::string text)
     const std::string before = changed.Text;
     changed.Text = std::move(text);
     Times.Update(row, changed);
-    Modified = true;
+    MarkModified();
     TimesChanged = true;
     RenamePlayingTime(before, changed.Text);
 }
@@ -68,7 +68,7 @@ void ScheduleDocument::SetTimeText(int row, std::string text)
 void ScheduleDocument::DeleteTime(int row)
 {
     Times.Remove(row);
-    Modified = true;
+    MarkModified();
     TimesChanged = true;
 }
 

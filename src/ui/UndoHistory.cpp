@@ -5,6 +5,7 @@
 
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <memory>
 
 namespace tallivoranda::ui {
@@ -24,20 +25,21 @@ public:
     {
     }
 
-    void undo() override { Put(*m_before); }
+    void undo() override { Put(m_before); }
     void redo() override
     {
         if (m_pushed)
-            Put(*m_after);
+            Put(m_after);
         m_pushed = true;
     }
 
 private:
-    void Put(const DocumentState& state)
+    void Put(const std::shared_ptr<const DocumentState>& state)
     {
         m_history.m_restoring = true;
-        state.Restore(m_history.m_document);
+        state->Restore(m_history.m_document);
         m_history.m_restoring = false;
+        m_history.Known(state);
         // The stack moves its index after this returns; Modified follows it there.
         m_history.m_pendingRestore = true;
     }
@@ -53,7 +55,6 @@ UndoHistory::UndoHistory(ScheduleDocument& document, QObject* parent)
     , m_document(document)
 {
     m_stack.setObjectName(QStringLiteral("UndoStack"));
-    // A step holds the schedule twice: some 14 MB for the largest league there can be.
     m_stack.setUndoLimit(UndoLimit);
     connect(&m_stack, &QUndoStack::indexChanged, this, [this] {
         FollowCleanState();
@@ -66,7 +67,8 @@ UndoHistory::UndoHistory(ScheduleDocument& document, QObject* parent)
 
 void UndoHistory::FollowCleanState()
 {
-    m_document.SetModified(!m_stack.isClean());
+    // Following the stack is no change of the schedule: the revision stays.
+    m_document.Modified = !m_stack.isClean();
 }
 
 void UndoHistory::Record(const std::function<void()>& change, const QString& name)
@@ -74,21 +76,29 @@ void UndoHistory::Record(const std::function<void()>& change, const QString& nam
     Record(change, [name] { return name; });
 }
 
+void UndoHistory::Known(std::shared_ptr<const DocumentState> state)
+{
+    m_known = std::move(state);
+    m_knownRevision = m_document.Revision();
+}
+
 void UndoHistory::Record(const std::function<void()>& change, const std::function<QString()>& name)
 {
     if (m_restoring)
         return change();
-    // Every change marks the document modified: cleared for the change, it tells whether
-    // anything changed.
-    const bool wasModified = m_document.Modified;
-    auto before = std::make_shared<const DocumentState>(m_document);
-    m_document.SetModified(false);
+    // Every change marks the document modified, which moves its revision on. The state after
+    // the last step serves as the state before this one while nothing changed in between: a
+    // step then holds one copy of the schedule, not two.
+    const uint64_t revision = m_document.Revision();
+    auto before = m_known && m_knownRevision == revision
+        ? m_known
+        : std::make_shared<const DocumentState>(m_document);
     const auto keep = [&] {
-        const bool changed = m_document.Modified;
-        m_document.SetModified(wasModified || changed);
-        if (changed)
-            m_stack.push(new UndoStep(*this, name(), std::move(before),
-                std::make_shared<const DocumentState>(m_document)));
+        if (m_document.Revision() == revision)
+            return;
+        auto after = std::make_shared<const DocumentState>(m_document);
+        Known(after);
+        m_stack.push(new UndoStep(*this, name(), std::move(before), std::move(after)));
     };
     try {
         change();
@@ -99,9 +109,21 @@ void UndoHistory::Record(const std::function<void()>& change, const std::functio
     keep();
 }
 
+int UndoHistory::UndoLimitFor(const ScheduleDocument& document)
+{
+    // A step holds one copy of the schedule, which the grid's rows make up most of: some
+    // 220 bytes a game (7 MB for the largest league there can be).
+    const std::size_t perStep
+        = 64 * 1024 + 220 * static_cast<std::size_t>(document.Schedule.StoredCount());
+    const std::size_t steps = UndoMemory / perStep;
+    return static_cast<int>(std::clamp<std::size_t>(steps, MinimumUndoLimit, UndoLimit));
+}
+
 void UndoHistory::Reset()
 {
+    m_known.reset();
     m_stack.clear();
+    m_stack.setUndoLimit(UndoLimitFor(m_document));
     m_stack.setClean();
 }
 

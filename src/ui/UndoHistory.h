@@ -4,10 +4,17 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace tallivoranda::document {
 class ScheduleDocument;
+}
+
+namespace tallivoranda::commands {
+class DocumentState;
 }
 
 namespace tallivoranda::ui {
@@ -25,8 +32,12 @@ public:
     explicit UndoHistory(ScheduleDocument& document, QObject* parent = nullptr);
 
     QUndoStack& Stack() { return m_stack; }
-    // The steps kept; the oldest goes when another comes.
+    // The steps kept; the oldest goes when another comes. A schedule opened or begun keeps as
+    // many as fit in UndoMemory, from MinimumUndoLimit to UndoLimit.
     static constexpr int UndoLimit = 100;
+    static constexpr int MinimumUndoLimit = 20;
+    static constexpr std::size_t UndoMemory = std::size_t(256) << 20;
+    static int UndoLimitFor(const ScheduleDocument& document);
 
     // Runs a change of the document as one step. The step is named after the change ran (so
     // a change may name itself, as the modify dialog does), and is kept only when the change
@@ -47,9 +58,13 @@ signals:
 private:
     friend class UndoStep;
     void FollowCleanState();
+    // The state the document is known to be in, as of its revision then.
+    void Known(std::shared_ptr<const commands::DocumentState> state);
 
     ScheduleDocument& m_document;
     QUndoStack m_stack;
+    std::shared_ptr<const commands::DocumentState> m_known;
+    uint64_t m_knownRevision = 0;
     bool m_restoring = false;
     bool m_pendingRestore = false;
 };

@@ -249,3 +249,17 @@ TEST_F(UndoTest, SavingMarksTheStateThatNeedsNoSaving)
     Window->OpenSchedule(Opened);
     EXPECT_FALSE(Undo->isEnabled());
 }
+
+// A step starts from the state the last one ended in only while nothing changed in between: a
+// change made past the history is kept when the next step is undone.
+TEST_F(UndoTest, UndoingAStepKeepsAChangeMadeBeforeIt)
+{
+    ModifyTimeOf(1, 1, QStringLiteral("19:00"));
+    Data.ScheduleName = "Changed past the history";
+    Data.MarkModified();
+    ModifyTimeOf(1, 2, QStringLiteral("19:30"));
+    Undo->trigger();
+    EXPECT_EQ(Data.ScheduleName, "Changed past the history");
+    EXPECT_EQ(Data.Schedule[Data.Schedule.Find(1, 1)].Time, "19:00");
+    EXPECT_NE(Data.Schedule[Data.Schedule.Find(1, 2)].Time, "19:30");
+}
