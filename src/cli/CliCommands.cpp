@@ -7,6 +7,7 @@
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
+#include "commands/ModifyGame.h"
 #include "document/GameStore.h"
 #include "engine/BestTimes.h"
 #include "engine/FewestBreaks.h"
@@ -128,10 +129,14 @@ int RunGenerate(const std::vector<std::string>& args)
 {
     const Arguments arguments = ParseCommandLine(args,
         { "-o", "--rounds", "--locations", "--times", "--order", "--days-between" },
-        { "--auto", "--skip-byes", "--no-skip-byes" });
+        { "--auto", "--skip-byes", "--no-skip-byes", "--unlock-lost" });
     const InOut files = InAndOut(arguments, "generate");
     CheckOptions(arguments);
-    return RunGuarded([&] {
+    // Locked games the new pairing cannot keep are unlocked only when asked for; otherwise the
+    // question the window would ask ends the command as a usage error, nothing written.
+    constexpr int LocksLost = -1;
+    std::vector<std::string> declined;
+    const int status = RunGuarded([&] {
         Session session;
         session.Open(files.In);
         // The window offers no Generate without teams; pairing nothing would save an empty
@@ -144,11 +149,65 @@ int RunGenerate(const std::vector<std::string>& args)
         const PortSet ports = session.Ports();
         WarnOfModifiedGames(session.Data, ports.Prompt);
         request = RequestFromOptions(request, arguments, session.Data, ports.Prompt);
-        GenerateScheduleDocument(session.Engine, request, {}, ports).RethrowError();
+        if (!arguments.Has("--unlock-lost"))
+            session.Prompt().Declined = &declined;
+        const GenerateResult result = GenerateScheduleDocument(session.Engine, request, {}, ports);
+        session.Prompt().Declined = nullptr;
+        result.RethrowError();
         session.Output.Flush();
+        if (result.Stop == GenerateStop::Cancelled)
+            return LocksLost;
         SaveScheduleDocument(session.Data, files.Out);
         return 0;
     });
+    if (status != LocksLost)
+        return status;
+    // The question's first line names the games: "These locked games cannot be kept: ...".
+    std::string games = declined.empty() ? std::string() : declined.front();
+    games = games.substr(0, games.find("\r\n"));
+    if (!games.empty() && games.back() == '.')
+        games.pop_back();
+    const std::size_t colon = games.find(": ");
+    games = colon == std::string::npos ? std::string() : games.substr(colon + 2);
+    throw UsageError("locked games cannot be kept: " + TerminalText(games)
+        + "; give --unlock-lost to generate anyway and unlock them");
+}
+
+namespace {
+
+int RunSetLock(const std::vector<std::string>& args, const std::string& command, bool lock)
+{
+    const Arguments arguments = ParseCommandLine(args, { "-o" }, {});
+    if (arguments.Positional.size() != 3)
+        throw UsageError(command + " takes a schedule file, a round and a game");
+    const std::string in = arguments.Positional[0];
+    const int round = IntegerOption("ROUND", arguments.Positional[1]);
+    const int game = IntegerOption("GAME", arguments.Positional[2]);
+    const std::string out = arguments.Value("-o", in);
+    return RunGuarded([&] {
+        Session session;
+        session.Open(in);
+        ScheduleDocument& data = session.Data;
+        if (!data.ScheduleExists || round < 1 || round > data.Games.RoundCount || game < 1
+            || game > data.Games.GamesPerRound)
+            throw Error("The schedule has no game " + std::to_string(game) + " in round "
+                + std::to_string(round) + ".");
+        SetGameLocked(data, round, game, lock);
+        SaveScheduleDocument(data, out);
+        return 0;
+    });
+}
+
+} // namespace
+
+int RunLock(const std::vector<std::string>& args)
+{
+    return RunSetLock(args, "lock", true);
+}
+
+int RunUnlock(const std::vector<std::string>& args)
+{
+    return RunSetLock(args, "unlock", false);
 }
 
 int RunSave(const std::vector<std::string>& args)

@@ -13,6 +13,9 @@ namespace tallivoranda::cli {
 int RunGenerate(const std::vector<std::string>& args);
 int RunSave(const std::vector<std::string>& args);
 int RunInfo(const std::vector<std::string>& args);
+// Lock or unlock one game, by round and game number.
+int RunLock(const std::vector<std::string>& args);
+int RunUnlock(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunOverview(const std::vector<std::string>& args);
 int RunSummary(const std::vector<std::string>& args);

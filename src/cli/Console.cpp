@@ -19,6 +19,10 @@ void ShowText(const std::string& text)
 
 bool ConsolePrompt::WarningOkCancel(const std::string& text)
 {
+    if (Declined) {
+        Declined->push_back(text);
+        return false;
+    }
     ShowText(text);
     return true;
 }

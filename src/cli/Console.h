@@ -24,6 +24,9 @@ void ShowText(const std::string& text);
 // default answer (OK), as nobody is there to press Cancel.
 class ConsolePrompt final : public Prompter {
 public:
+    // When set, questions are answered Cancel instead, their texts kept here and not shown.
+    std::vector<std::string>* Declined = nullptr;
+
     bool WarningOkCancel(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
     void WarningOk(const std::string& text, int helpContext) override;

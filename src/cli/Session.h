@@ -23,6 +23,7 @@ public:
     // The console's ports: boxes and progress on the standard streams, no events to process,
     // no cursor to show, the system's clock.
     PortSet Ports() { return { m_prompt, Output, m_events, m_cursor, m_clock }; }
+    ConsolePrompt& Prompt() { return m_prompt; }
 
     // The ports come before the document, which keeps them from its construction on.
     ConsoleProgress Output;

@@ -30,8 +30,19 @@ const std::map<std::string, std::string> Usages = {
         "then the typed values, so that a number of rounds is kept:\n"
         "  --rounds N          untick Auto and set N rounds (0 to 99; not with --auto)\n"
         "  --days-between N    days between a team's games (0 to 6)\n"
+        "Locked games are kept where their two teams meet in the same round of the new\n"
+        "pairing; any other lock is a usage error (nothing written) unless\n"
+        "  --unlock-lost       generate anyway and unlock the games that cannot be kept\n"
         "Standard output shows the lines of the progress window. A file without teams\n"
         "cannot be generated (status 1).\n" },
+    { "lock",
+        "Usage: tallivoranda-cli lock IN.tvd ROUND GAME [-o OUT.tvd]\n"
+        "Locks game GAME of round ROUND, so that generating again keeps its teams, date,\n"
+        "time and location, and saves the schedule as OUT (IN itself without -o).\n" },
+    { "unlock",
+        "Usage: tallivoranda-cli unlock IN.tvd ROUND GAME [-o OUT.tvd]\n"
+        "Takes the lock off game GAME of round ROUND and saves the schedule as OUT (IN\n"
+        "itself without -o).\n" },
     { "save",
         "Usage: tallivoranda-cli save IN.tvd -o OUT.tvd\n"
         "Opens IN and saves it unchanged as OUT in the current file version (version 8\n"
@@ -95,6 +106,8 @@ const char* ToolUsage = "Usage: tallivoranda-cli COMMAND [ARGS]\n"
                         "  generate  generate a schedule and save it\n"
                         "  save      open a schedule and save it again\n"
                         "  info      show what a schedule holds\n"
+                        "  lock      lock a game, so that generating again keeps it\n"
+                        "  unlock    take a game's lock off\n"
                         "  export    export the games as CSV, TSV, HTML or iCalendar\n"
                         "  overview  write the overview report\n"
                         "  summary   show the schedule, location or time summary\n"
@@ -128,9 +141,10 @@ int main(int argc, char* argv[])
     }
     const std::vector<std::string> args(all.begin() + 1, all.end());
     using Command = int (*)(const std::vector<std::string>&);
-    const std::map<std::string, Command> commands = { { "generate", RunGenerate },
-        { "save", RunSave }, { "info", RunInfo }, { "export", RunExport },
-        { "overview", RunOverview }, { "summary", RunSummary }, { "print", RunPrint } };
+    const std::map<std::string, Command> commands
+        = { { "generate", RunGenerate }, { "save", RunSave }, { "info", RunInfo },
+              { "export", RunExport }, { "overview", RunOverview }, { "summary", RunSummary },
+              { "print", RunPrint }, { "lock", RunLock }, { "unlock", RunUnlock } };
     const auto found = commands.find(command);
     if (found == commands.end()) {
         std::cerr << "tallivoranda-cli: unknown command '" << command << "'\n" << ToolUsage;

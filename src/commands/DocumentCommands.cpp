@@ -75,6 +75,11 @@ GenerateResult GenerateScheduleDocument(EngineObjects& engine,
     GenerateResult result = GenerateSchedule(engine, *request, showProgress, ports);
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
+    // Cancelled over locks that cannot be kept: the schedule is as it was.
+    if (result.Stop == GenerateStop::Cancelled) {
+        RebuildScheduleTable(data, times, ports.BusyCursor);
+        return result;
+    }
     if (!result.Succeeded()) {
         // A pass failing after the rounds were ordered afresh leaves the table with its new
         // date order and the games the store holds, not with the games of the last schedule.

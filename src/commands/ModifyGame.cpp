@@ -34,6 +34,14 @@ void SetGameValues(GameStore& games, int round, int game, const GameEdit& edit)
     games.SetHomeTeam(round, game, edit.HomeTeam);
     games.SetAwayTeam(round, game, edit.AwayTeam);
     games.SetStatus(round, game, edit.Status);
+    games.SetLocked(round, game, edit.Locked);
+}
+
+void SetGameLocked(ScheduleDocument& data, int round, int game, bool locked)
+{
+    data.Games.SetLocked(round, game, locked);
+    data.SetModified(true);
+    RewriteGameRows(data, { { round, game } });
 }
 
 void ModifyGameDocument(

@@ -27,6 +27,7 @@ struct GameEdit {
     int HomeTeam = 0; // positions of the teams table
     int AwayTeam = 0;
     GameStatus Status = GameStatus::Manual;
+    bool Locked = false; // kept where it is when the schedule is generated again
 };
 
 // The round and game of the schedule table's current row, when Modify can work on it: there
@@ -34,7 +35,7 @@ struct GameEdit {
 std::optional<std::pair<int, int>> GameToModify(ScheduleDocument& data);
 
 // Writes the edit into the store, in the order date, time, location, home team, away team,
-// status.
+// status, lock.
 void SetGameValues(GameStore& games, int round, int game, const GameEdit& edit);
 
 // Modifies a game as the program's Modify command does once its dialog is accepted: the edit
@@ -42,6 +43,10 @@ void SetGameValues(GameStore& games, int round, int game, const GameEdit& edit);
 // the rows whose text changed are rewritten (RewriteGameRows).
 void ModifyGameDocument(
     ScheduleDocument& data, TimeAssigner& times, int round, int game, const GameEdit& edit);
+
+// Locks or unlocks a game as the grid's Lock Game and Unlock Game commands do: the game is
+// marked, the document modified and the game's row rewritten so that its mark shows.
+void SetGameLocked(ScheduleDocument& data, int round, int game, bool locked);
 
 // Rewrites the schedule table's rows of the games (round, game) from the store in place. The
 // table keeps its order and filter, and its current row stays on the game it showed (when that

@@ -94,6 +94,15 @@ bool GameStore::IsAssignable(int round, int game) const
         && !(GenerateSettings.SkipByes && IsByeGame(round, game));
 }
 
+bool GameStore::HasLockedGames() const
+{
+    for (int round = 1; round <= RoundCount; ++round)
+        for (int game = 1; game <= GamesPerRound; ++game)
+            if ((*this)(round, game).Locked)
+                return true;
+    return false;
+}
+
 int GameStore::FindTeamGame(int round, int team) const
 {
     for (int game = 1; game <= GamesPerRound; ++game) {

@@ -63,6 +63,8 @@ struct Game {
     bool AwayTwice = false;
     // Another game is at the same location on the same date at the same time.
     bool DoubleBooked = false;
+    // Kept where it is, teams, date, time and location, when the schedule is generated again.
+    bool Locked = false;
 };
 
 struct GenerationSettings {
@@ -143,6 +145,7 @@ public:
     GameStatus GetStatus(int round, int game) const { return (*this)(round, game).Status; }
     bool GetHomeClash(int round, int game) const { return (*this)(round, game).HomeClash; }
     bool GetAwayClash(int round, int game) const { return (*this)(round, game).AwayClash; }
+    bool GetLocked(int round, int game) const { return (*this)(round, game).Locked; }
     // Either clash flag or either team's second game at the same date and time: what "!" marks.
     bool HasClash(int round, int game) const
     {
@@ -165,6 +168,7 @@ public:
     void SetStatus(int round, int game, GameStatus status) { (*this)(round, game).Status = status; }
     void SetHomeClash(int round, int game, bool flag) { (*this)(round, game).HomeClash = flag; }
     void SetAwayClash(int round, int game, bool flag) { (*this)(round, game).AwayClash = flag; }
+    void SetLocked(int round, int game, bool flag) { (*this)(round, game).Locked = flag; }
 
     // Counted in summaries and streaks: Auto or Manual.
     bool IsCounted(int round, int game) const
@@ -196,6 +200,8 @@ public:
     {
         return m_locationNames ? m_locationNames(key) : std::string();
     }
+    // Whether any game of rounds 1..RoundCount is locked.
+    bool HasLockedGames() const;
     // Zeroes the three counts and clears every game; the settings stay.
     void Clear();
 

@@ -5,6 +5,7 @@
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/FewestBreaks.h"
+#include "engine/LockedGames.h"
 #include "engine/Pairing.h"
 #include "engine/ProvenCounts.h"
 #include "engine/StreakOptimiser.h"
@@ -150,6 +151,12 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
     GenerateResult result;
     ScheduleDocument& data = engine.Data;
     GameStore& games = data.Games;
+    // The locked games of the schedule there is, and that schedule, kept for a Cancel.
+    const bool existed = data.ScheduleExists;
+    const std::vector<LockedGame> locks
+        = existed ? FindLockedGames(games) : std::vector<LockedGame>();
+    const std::unique_ptr<const GameStore> before
+        = locks.empty() ? nullptr : std::make_unique<const GameStore>(games);
     CountTeams(data);
     GenerationSettings settings = request.Settings();
     if (request.AutoRounds)
@@ -188,6 +195,21 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
                     ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible));
                 result.Breaks = breaks.Breaks;
                 result.FewestBreaks = breaks.FewestPossible;
+            }
+            if (!locks.empty()) {
+                const std::vector<LockedGame> lost = LocksLostBy(games, locks);
+                if (!lost.empty()) {
+                    std::string question = "These locked games cannot be kept: ";
+                    question += LockedGamesText(games, lost);
+                    question += ".\r\nGenerate anyway and unlock them?";
+                    if (!data.Ports().Prompt.WarningOkCancel(question)) {
+                        games = *before;
+                        data.SetScheduleExists(existed);
+                        result.Stop = GenerateStop::Cancelled;
+                        return result;
+                    }
+                }
+                KeepLocks(games, locks);
             }
             data.SetModified(true);
             engine.Times->AssignTimes(work);

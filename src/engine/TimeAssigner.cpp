@@ -8,6 +8,7 @@
 #include "document/GameTimeList.h"
 #include "document/ScheduleDocument.h"
 #include "engine/BestTimes.h"
+#include "engine/LockedGames.h"
 #include "engine/ProvenCounts.h"
 #include "engine/TeamTotals.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -330,15 +332,34 @@ public:
     }
 
     // Hands out the places of the slot list in game order; a bye passed over takes none, a
-    // game that is not Auto takes one and keeps its own date and time.
+    // game that is not Auto takes one and keeps its own date and time. A locked game's place
+    // is its own: the fill takes none for it and passes over one place at its date and time.
     void InOrderFill(GameTimeList& slots)
     {
+        std::vector<std::pair<DateTime, DateTime>> lockedPlaces;
+        for (int round = 1; round <= m_rounds; ++round)
+            for (int game = 1; game <= m_games; ++game)
+                if (const Game& g = m_store(round, game); g.Locked && g.Date > 0)
+                    lockedPlaces.emplace_back(g.Date, g.Time);
+        const auto nextFree = [&slots, &lockedPlaces] {
+            slots.Next();
+            while (!lockedPlaces.empty()) {
+                const auto taken = std::find(lockedPlaces.begin(), lockedPlaces.end(),
+                    std::make_pair(slots.current().Date, slots.current().Time));
+                if (taken == lockedPlaces.end())
+                    return;
+                lockedPlaces.erase(taken);
+                slots.Next();
+            }
+        };
         for (int round = 1; round <= m_rounds; ++round) {
             for (int game = 1; game <= m_games; ++game) {
                 Game& g = m_store(round, game);
                 if (m_skipByes && m_byes.IsBye(g))
                     continue;
-                slots.Next();
+                if (g.Locked)
+                    continue;
+                nextFree();
                 if (g.Status == GameStatus::Auto) {
                     g.Date = slots.current().Date;
                     g.Time = slots.current().Time;
@@ -650,6 +671,9 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         slots->Reset();
     LoadTimes();
 
+    // Locked games stand still through the pass and are put back where they were before its
+    // warnings; the clash marks made after the pass report what they meet.
+    std::optional<LockedGamesHold> locks(std::in_place, m_store);
     TimePass pass(m_store, m_times, m_poolTimes, m_poolDates);
     pass.ClearAutoTimes();
     const bool placed = slots != nullptr && slots->Total() != 0 && m_store.RoundCount > 0;
@@ -688,6 +712,7 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                 break;
             }
         }
+        locks.reset();
         ports.Progress.AppendMessage(" completed.");
         if (m_fewestClashes >= 0)
             ports.Progress.AddMessage(

@@ -5,11 +5,13 @@
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/BestVenues.h"
+#include "engine/LockedGames.h"
 #include "engine/ProvenCounts.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +54,43 @@ void VisitGames(
             visit(round, game, g);
         }
     }
+}
+
+// A game the pass placed at a locked game's location, date and time moves to a location that
+// no game uses at that moment, the first in the list; with none free it stays, and the check for
+// double bookings reports it.
+void MoveOffLockedPlaces(GameStore& games, const std::vector<int>& keys)
+{
+    std::vector<const Game*> locked;
+    for (int round = 1; round <= games.RoundCount; ++round)
+        for (int game = 1; game <= games.GamesPerRound; ++game)
+            if (const Game& g = games(round, game); g.Locked && g.Date > 0 && g.Location > 0)
+                locked.push_back(&g);
+    const auto usedAt = [&games](DateTime date, DateTime time, int key) {
+        for (int round = 1; round <= games.RoundCount; ++round)
+            for (int game = 1; game <= games.GamesPerRound; ++game) {
+                const Game& g = games(round, game);
+                if (g.Date == date && g.Time == time && g.Location == key)
+                    return true;
+            }
+        return false;
+    };
+    for (int round = 1; round <= games.RoundCount; ++round)
+        for (int game = 1; game <= games.GamesPerRound; ++game) {
+            Game& g = games(round, game);
+            if (g.Locked || g.Status != GameStatus::Auto)
+                continue;
+            for (const Game* lock : locked) {
+                if (lock->Date != g.Date || lock->Time != g.Time || lock->Location != g.Location)
+                    continue;
+                for (const int key : keys)
+                    if (key > 0 && !usedAt(g.Date, g.Time, key)) {
+                        g.Location = key;
+                        break;
+                    }
+                break;
+            }
+        }
 }
 
 } // namespace
@@ -159,6 +198,9 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
     for (int team = 0; team < static_cast<int>(m_byeTeam.size()); ++team)
         m_byeTeam[team] = m_games.TeamName(team) == ByeTeamName;
 
+    // Locked games stand still through the placing and are put back as they were before the
+    // check for double bookings, which reports what they meet.
+    std::optional<LockedGamesHold> locks(std::in_place, m_games);
     VisitGames(m_games, false, true, m_byeTeam, [](int, int, Game& game) { game.Location = 0; });
 
     // The count of a pass that has no check to run is 0, not the count of a pass before.
@@ -196,6 +238,13 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         break;
     }
 
+    if (!locks->Empty() && method != LocationAssignment::Manual) {
+        std::vector<int> keys;
+        for (int n = 1; n <= numbers.Count(); ++n)
+            keys.push_back(numbers.KeyAt(n));
+        MoveOffLockedPlaces(m_games, keys);
+    }
+    locks.reset();
     ports.Progress.AppendMessage(CompletedText);
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);

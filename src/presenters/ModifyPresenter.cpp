@@ -42,6 +42,7 @@ void ModifyPresenter::GetValues(int round, int game)
 
     const GameStatus status = m_data.Games.GetStatus(round, game);
     StatusIndex = static_cast<int>(status == GameStatus::Auto ? GameStatus::Manual : status);
+    Locked = m_data.Games.GetLocked(round, game);
 }
 
 void ModifyPresenter::DateBoxToggled(bool checked)
@@ -124,6 +125,7 @@ GameEdit ModifyPresenter::Edit() const
     edit.HomeTeam = TeamPositionOfKey(HomeTeamKey);
     edit.AwayTeam = TeamPositionOfKey(AwayTeamKey);
     edit.Status = static_cast<GameStatus>(std::clamp(StatusIndex, 0, 3));
+    edit.Locked = Locked;
     return edit;
 }
 

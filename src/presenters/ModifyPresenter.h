@@ -62,6 +62,7 @@ public:
     int HomeTeamKey = -1; // -1: the game's team is not a row of the teams list
     int AwayTeamKey = -1;
     int StatusIndex = 0;
+    bool Locked = false; // the Locked box
 
     // Refills the time and status lists and enables the location box.
     void LoadCombos();

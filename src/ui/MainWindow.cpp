@@ -261,6 +261,7 @@ void MainWindow::CreateGrid()
     connect(grdSchedule, &ScheduleGrid::DblClick, this, &MainWindow::ModifyGame);
     connect(grdSchedule, &ScheduleGrid::TitleClick, this, &MainWindow::ScheduleTitleClicked);
     connect(grdSchedule, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+        UpdateLockText();
         pmnuSchedule->popup(grdSchedule->viewport()->mapToGlobal(place));
     });
     setCentralWidget(grdSchedule);
@@ -284,8 +285,8 @@ void MainWindow::UpdateActions()
              ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
         action->setEnabled(teams && m_handledActions.contains(action));
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
-             ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime,
-             ActionCopy, ActionSelectAll })
+             ActionLock, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,
+             ActionSummariseTime, ActionCopy, ActionSelectAll })
         action->setEnabled(schedule && m_handledActions.contains(action));
     setWindowModified(m_data.Modified);
 }

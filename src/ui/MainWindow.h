@@ -128,6 +128,8 @@ public:
     QAction* ActionOverview = nullptr;
     QAction* ActionGenerate = nullptr;
     QAction* ActionModify = nullptr;
+    // "Lock Game" or "Unlock Game", as the current game is (UpdateLockText).
+    QAction* ActionLock = nullptr;
     QAction* ActionOptions = nullptr;
     QAction* ActionFilter = nullptr;
     QAction* ActionSummariseSchedule = nullptr;
@@ -222,6 +224,9 @@ public:
     void EditPreferences();
     void Generate();
     void ModifySelectedGame();
+    // Locks the current game, or unlocks it when it is locked, as one step of the history.
+    void ToggleLock();
+    void UpdateLockText();
     void ExportSchedule();
     void ShowOverview();
     void EditOptions();

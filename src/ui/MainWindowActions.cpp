@@ -6,6 +6,7 @@
 
 #include "commands/DetailChanges.h"
 #include "commands/DocumentCommands.h"
+#include "commands/ModifyGame.h"
 #include "document/GameStore.h"
 #include "document/ScheduleDocument.h"
 #include "engine/Generate.h"
@@ -39,6 +40,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <optional>
+#include <utility>
 
 namespace tallivoranda::ui {
 
@@ -137,6 +141,7 @@ void MainWindow::CreateActions()
     make(ActionOverview, "ActionOverview", "&Overview", nullptr);
     make(ActionGenerate, "ActionGenerate", "&Generate...", "Generate", "system-run");
     make(ActionModify, "ActionModify", "&Modify...", "Modify");
+    make(ActionLock, "ActionLock", "&Lock Game", "Lock Game");
     make(ActionOptions, "ActionOptions", "O&ptions...", "Options");
     make(ActionFilter, "ActionFilter", "&Filter...", "Filter", "view-filter");
     make(ActionSummariseSchedule, "ActionSummariseSchedule", "&Schedule Summary",
@@ -168,6 +173,7 @@ void MainWindow::CreateActions()
     handle(ActionPreferences, &MainWindow::EditPreferences);
     handle(ActionGenerate, &MainWindow::Generate);
     handle(ActionModify, &MainWindow::ModifySelectedGame);
+    handle(ActionLock, &MainWindow::ToggleLock);
     handle(ActionExport, &MainWindow::ExportSchedule);
     handle(ActionCopy, [this] { grdSchedule->CopySelectedRows(); });
     handle(ActionSelectAll, [this] { grdSchedule->selectAll(); });
@@ -248,7 +254,7 @@ void MainWindow::CreateMenus()
 
     pmnuSchedule = new QMenu(this);
     pmnuSchedule->setObjectName(QStringLiteral("pmnuSchedule"));
-    pmnuSchedule->addActions({ ActionFilter, ActionModify, ActionPrint });
+    pmnuSchedule->addActions({ ActionFilter, ActionModify, ActionLock, ActionPrint });
     pmnuSchedule->addSeparator();
     pmnuSchedule->addActions(
         { ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime });
@@ -338,6 +344,31 @@ void MainWindow::Generate()
 void MainWindow::ModifySelectedGame()
 {
     ModifyGame();
+}
+
+void MainWindow::ToggleLock()
+{
+    UpdateActions();
+    if (!ActionLock->isEnabled())
+        return;
+    const std::optional<std::pair<int, int>> game = GameToModify(m_data);
+    if (!game)
+        return;
+    const auto [round, number] = *game;
+    const bool lock = !m_data.Games.GetLocked(round, number);
+    m_history->Record([this, round, number, lock] { SetGameLocked(m_data, round, number, lock); },
+        lock ? QStringLiteral("Lock Game") : QStringLiteral("Unlock Game"));
+    UpdateLockText();
+}
+
+void MainWindow::UpdateLockText()
+{
+    const std::optional<std::pair<int, int>> game = GameToModify(m_data);
+    const bool locked = game && m_data.Games.GetLocked(game->first, game->second);
+    const QString hint = locked ? QStringLiteral("Unlock Game") : QStringLiteral("Lock Game");
+    ActionLock->setText(locked ? QStringLiteral("Un&lock Game") : QStringLiteral("&Lock Game"));
+    ActionLock->setStatusTip(hint);
+    ActionLock->setToolTip(hint);
 }
 
 void MainWindow::ShowOverview()

@@ -81,6 +81,7 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , cboAwayTeam(NewLookup("cboAwayTeam"))
     , lblStatus(NewLabel("lblStatus", "Status"))
     , cboStatus(Named(new QComboBox, "cboStatus"))
+    , chkLocked(Named(new QCheckBox(QStringLiteral("&Locked")), "chkLocked"))
     , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
     , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
     , m_document(document)
@@ -138,6 +139,9 @@ void ModifyDialog::BuildWindow()
         grid->addWidget(control, row, 1);
         ++row;
     }
+    chkLocked->setToolTip(
+        QStringLiteral("Keep the game's teams, date, time and location when generating again"));
+    grid->addWidget(chkLocked, row, 1, Qt::AlignLeft);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(btnOK);
@@ -192,6 +196,10 @@ void ModifyDialog::BuildWindow()
         if (m_logic && index >= 0)
             m_logic->StatusIndex = index;
     });
+    connect(chkLocked, &QCheckBox::toggled, this, [this](bool checked) {
+        if (m_logic)
+            m_logic->Locked = checked;
+    });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -211,6 +219,7 @@ void ModifyDialog::Load(ModifyPresenter& logic)
     for (const std::string& item : logic.StatusItems)
         cboStatus->addItem(FromUtf8(item));
     cboStatus->setCurrentIndex(logic.StatusIndex);
+    chkLocked->setChecked(logic.Locked);
 
     lblDate->setEnabled(true);
     lblTime->setEnabled(cboTime->isEnabled());

@@ -53,6 +53,7 @@ public:
     QComboBox* const cboAwayTeam;
     QLabel* const lblStatus;
     QComboBox* const cboStatus; // index = GameStatus
+    QCheckBox* const chkLocked; // kept where it is when the schedule is generated again
     QPushButton* const btnOK;
     QPushButton* const btnCancel;
 

@@ -5,6 +5,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -14,6 +17,38 @@ namespace {
 
 // The row pointer of the vertical header.
 const QString Indicator = QStringLiteral("\u25BA");
+
+// The game of the store that the row shows; nullptr for a row of no game of the store.
+const Game* GameOfRow(const GameStore& games, const ScheduleRow& row)
+{
+    if (row.RoundNo < 1 || row.RoundNo > games.RoundCount || row.GameNo < 1
+        || row.GameNo > games.GamesPerRound)
+        return nullptr;
+    return &games(row.RoundNo, row.GameNo);
+}
+
+// A small padlock: a shackle over a filled body, in the text colour of the grid.
+QPixmap PadlockMark()
+{
+    static const QPixmap mark = [] {
+        const qreal scale = 2;
+        QPixmap pixmap(static_cast<int>(12 * scale), static_cast<int>(12 * scale));
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = QColor::fromRgb(LockColour);
+        painter.setPen(QPen(ink, 1.5));
+        painter.drawArc(QRectF(3, 1, 6, 8), 0, 180 * 16);
+        painter.drawLine(QPointF(3, 5), QPointF(3, 6));
+        painter.drawLine(QPointF(9, 5), QPointF(9, 6));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawRoundedRect(QRectF(1.5, 5.5, 9, 6), 1, 1);
+        return pixmap;
+    }();
+    return mark;
+}
 
 } // namespace
 
@@ -88,10 +123,26 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
                     ? Qt::AlignHCenter
                     : Qt::AlignLeft)
             | Qt::AlignVCenter);
+    case Qt::DecorationRole: {
+        const Game* game = GameOfRow(m_document.Games, row);
+        if (field != ScheduleField::Status || game == nullptr || !game->Locked)
+            return {};
+        return PadlockMark();
+    }
     case Qt::BackgroundRole:
     case Qt::ToolTipRole: {
         if (field == ScheduleField::Status) {
-            if (row.Status.find('!') == std::string::npos)
+            const Game* game = GameOfRow(m_document.Games, row);
+            const bool locked = game != nullptr && game->Locked;
+            const bool clash = row.Status.find('!') != std::string::npos;
+            if (role == Qt::ToolTipRole) {
+                if (locked && clash)
+                    return QString::fromUtf8(LockedTip) + QLatin1Char('\n')
+                        + QString::fromUtf8(ClashTip);
+                if (locked)
+                    return QString::fromUtf8(LockedTip);
+            }
+            if (!clash)
                 return {};
             if (role == Qt::ToolTipRole)
                 return QString::fromUtf8(ClashTip);

@@ -16,7 +16,8 @@ namespace tallivoranda::ui {
 // (rows inserted, moved or removed, a row changed, a reset). The vertical header points at the
 // view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
 // the tool tip DoubleBookedTip, and a clashing game's Status cell (its "!") on ClashColour with
-// ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are.
+// ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are. A
+// locked game's Status cell shows a padlock (its decoration) and the tool tip LockedTip.
 class ScheduleModel : public RowRelayModel {
     Q_OBJECT
 
@@ -62,5 +63,8 @@ inline constexpr const char* ClashTip
     = "Clash: a team has another game at this time, or its next game is too close";
 // A light red, apart from the double booking's orange.
 inline constexpr unsigned ClashColour = 0xFFA0A0;
+inline constexpr const char* LockedTip = "Locked";
+// The padlock's colour: a dark slate that reads on white, silver and the clash's red.
+inline constexpr unsigned LockColour = 0x3C4A5A;
 
 } // namespace tallivoranda::ui

@@ -693,3 +693,79 @@ TEST_F(Cli, PrintIsRefusedWithoutQt)
     EXPECT_FALSE(fs::exists(PathOf("league.pdf")));
 }
 #endif
+
+// lock and unlock mark one game and save, to OUT or in place; a game the schedule does not have
+// is a bad file's status, the wrong arguments a usage error.
+TEST_F(Cli, LockAndUnlockMarkOneGame)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    ASSERT_EQ(Run({ "lock", example, "2", "1", "-o", PathOf("locked.tvd") }).Status, 0);
+    const std::string locked = ReadBytes(PathOf("locked.tvd"));
+    EXPECT_TRUE(locked.ends_with("[Locks]\r\n1\r\n2,1\r\n[Blackouts]\r\n0\r\n"));
+    ASSERT_EQ(Run({ "lock", PathOf("locked.tvd"), "3", "2" }).Status, 0);
+    EXPECT_TRUE(ReadBytes(PathOf("locked.tvd"))
+                    .ends_with("[Locks]\r\n2\r\n2,1\r\n3,2\r\n[Blackouts]\r\n0\r\n"));
+    ASSERT_EQ(Run({ "unlock", PathOf("locked.tvd"), "3", "2" }).Status, 0);
+    EXPECT_EQ(ReadBytes(PathOf("locked.tvd")), locked);
+    ASSERT_EQ(
+        Run({ "unlock", PathOf("locked.tvd"), "2", "1", "-o", PathOf("plain.tvd") }).Status, 0);
+    EXPECT_EQ(ReadBytes(PathOf("plain.tvd")), ReadBytes(example));
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string errStart;
+    };
+    const std::vector<Case> cases = {
+        { { "lock", example, "4", "1", "-o", PathOf("x.tvd") }, 1,
+            "The schedule has no game 1 in round 4." },
+        { { "unlock", example, "1", "3", "-o", PathOf("x.tvd") }, 1,
+            "The schedule has no game 3 in round 1." },
+        { { "lock", example, "2" }, 2,
+            "tallivoranda-cli lock: lock takes a schedule file, a round and a game" },
+        { { "unlock", example, "two", "1" }, 2, "tallivoranda-cli unlock: option ROUND" },
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.Status, c.status) << c.errStart;
+        EXPECT_TRUE(run.Err.starts_with(c.errStart)) << run.Err;
+    }
+    EXPECT_FALSE(fs::exists(PathOf("x.tvd")));
+}
+
+// generate keeps a lock the new pairing allows; one it cannot keep is a usage error that writes
+// nothing, unless --unlock-lost unlocks it.
+TEST_F(Cli, GenerateKeepsLocksAndUnlocksOthersOnlyWhenAsked)
+{
+    const std::string in = (Schedules / "spring-input.tvd").string();
+    ASSERT_EQ(Run({ "generate", in, "-o", PathOf("gen.tvd") }).Status, 0);
+    ASSERT_EQ(Run({ "lock", PathOf("gen.tvd"), "2", "1" }).Status, 0);
+    const RunResult kept = Run({ "generate", PathOf("gen.tvd"), "-o", PathOf("kept.tvd") });
+    ASSERT_EQ(kept.Status, 0) << kept.Err;
+    EXPECT_NE(ReadBytes(PathOf("kept.tvd")).find("[Locks]\r\n1\r\n2,"), std::string::npos);
+
+    // Round 3's first game given round 1's first pair by hand, and locked.
+    LoadSchedule(Data, PathOf("gen.tvd"));
+    Game& lost = Data.Games(3, 1);
+    lost.HomeTeam = Data.Games(1, 1).HomeTeam;
+    lost.AwayTeam = Data.Games(1, 1).AwayTeam;
+    lost.Locked = true;
+    const std::string names
+        = Data.Games.TeamName(lost.HomeTeam) + " v " + Data.Games.TeamName(lost.AwayTeam);
+    SaveSchedule(Data, PathOf("lost.tvd"));
+
+    const RunResult refused = Run({ "generate", PathOf("lost.tvd"), "-o", PathOf("out.tvd") });
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_TRUE(refused.Err.starts_with("tallivoranda-cli generate: locked games cannot be kept: "
+                                        "Round 3, Game 1 ("
+        + names + "); give --unlock-lost to generate anyway and unlock them\n"))
+        << refused.Err;
+    EXPECT_FALSE(fs::exists(PathOf("out.tvd")));
+
+    const RunResult unlocked
+        = Run({ "generate", PathOf("lost.tvd"), "-o", PathOf("out.tvd"), "--unlock-lost" });
+    ASSERT_EQ(unlocked.Status, 0) << unlocked.Err;
+    EXPECT_NE(unlocked.Err.find("These locked games cannot be kept"), std::string::npos);
+    EXPECT_NE(ReadBytes(PathOf("out.tvd")).find("[Locks]\r\n1\r\n2,"), std::string::npos)
+        << "the lock that could be kept stays";
+}

@@ -88,3 +88,23 @@ TEST_F(DocumentStateTest, PutsTheScheduleBackAndLeavesTheUsersViewAlone)
     EXPECT_EQ(Data.Schedule[Data.Schedule.Find(2, 1)].Time, "20:15");
     EXPECT_TRUE(Data.Modified);
 }
+
+// A lock is part of the game: undo and redo put it back and take it off with the rest, and it
+// reaches the file.
+TEST_F(DocumentStateTest, ALockComesBackWithTheStateItWasTakenIn)
+{
+    const DocumentState unlocked(Data);
+    Data.Games.SetLocked(2, 1, true);
+    const std::string locked = Saved();
+    const DocumentState withLock(Data);
+
+    unlocked.Restore(Data);
+    EXPECT_FALSE(Data.Games.GetLocked(2, 1));
+    EXPECT_FALSE(Data.Games.HasLockedGames());
+    withLock.Restore(Data);
+    EXPECT_TRUE(Data.Games.GetLocked(2, 1));
+    EXPECT_EQ(Saved(), locked);
+
+    const ScheduleDocument copy(Data);
+    EXPECT_TRUE(copy.Games.GetLocked(2, 1));
+}

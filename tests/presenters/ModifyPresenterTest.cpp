@@ -133,6 +133,23 @@ TEST_F(ModifyGame, OkWithoutChangesKeepsTheGameButMakesItManual)
         Logic.StatusItems, std::vector<std::string>({ "Auto", "Manual", "Cancelled", "Deleted" }));
 }
 
+// The Locked box starts as the game's lock, and OK writes what it says; the rest of the edit
+// is a hand edit as ever.
+TEST_F(ModifyGame, TheLockIsLoadedAndWrittenBack)
+{
+    for (const bool locked : { false, true }) {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        Data.Games.SetLocked(1, 1, locked);
+        Logic.LoadCombos();
+        Logic.GetValues(1, 1);
+        EXPECT_EQ(Logic.Locked, locked);
+        Logic.Locked = !locked;
+        SetGameValues(Data.Games, 1, 1, Logic.Edit());
+        EXPECT_EQ(Data.Games.GetLocked(1, 1), !locked);
+        EXPECT_EQ(Data.Games.GetStatus(1, 1), GameStatus::Manual);
+    }
+}
+
 TEST_F(ModifyGame, TheTimeBoxIsReadAsTheTimesTableReadsTimes)
 {
     const struct {

@@ -9,6 +9,7 @@
 #include "support/LeagueFixture.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -288,6 +289,74 @@ TEST_F(ScheduleFile, Version9ReadsItsBlocksAfterTheGames)
     EXPECT_EQ(Saved(), Example());
     EXPECT_EQ(LoadError(v9.substr(0, v9.size() - 14)),
         "Error in schedule file.\r\n[Blackouts] section expected");
+}
+
+// Locked games go into the [Locks] block as "round,game" lines, which makes the file version 9;
+// they read back locked, and a schedule whose last lock is taken off writes the older version
+// again, byte for byte.
+TEST_F(ScheduleFile, LockedGamesRoundTripInTheLocksBlock)
+{
+    LoadSchedule(Data, ExampleFile.string());
+    Data.Games.SetLocked(3, 1, true);
+    Data.Games.SetLocked(1, 2, true);
+    const std::string locked = Saved();
+    EXPECT_TRUE(locked.starts_with("Tallivoranda\r\n[Identification]\r\n9\r\n"));
+    const std::string tail = "[Locks]\r\n2\r\n1,2\r\n3,1\r\n[Blackouts]\r\n0\r\n";
+    ASSERT_GE(locked.size(), tail.size());
+    EXPECT_EQ(locked.substr(locked.size() - tail.size()), tail);
+
+    ResetScheduleDocument(Data);
+    EXPECT_EQ(RoundTrip(locked), locked);
+    for (int round = 1; round <= 3; ++round)
+        for (int game = 1; game <= 2; ++game)
+            EXPECT_EQ(Data.Games.GetLocked(round, game),
+                (round == 1 && game == 2) || (round == 3 && game == 1))
+                << round << "," << game;
+    EXPECT_EQ(Data.Games(1, 2).Status, GameStatus::Auto) << "a lock leaves the status alone";
+
+    Data.Games.SetLocked(1, 2, false);
+    Data.Games.SetLocked(3, 1, false);
+    EXPECT_EQ(Saved(), Example());
+}
+
+TEST_F(ScheduleFile, BadLockLinesAreRefusedNamingTheLine)
+{
+    const std::string v9 = Replaced(Replaced(Example(), "\r\n7\r\n", "\r\n9\r\n"),
+        "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n1\r\n0\r\n[Teams]");
+    // The [Locks] line is the file's last line but for the one ending it.
+    const int locksLine = static_cast<int>(std::count(v9.begin(), v9.end(), '\n')) + 1;
+    const auto where = [locksLine](int below) {
+        return " (line " + std::to_string(locksLine + below) + ", in the [Locks] block)";
+    };
+    struct Case {
+        const char* lines;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "-1\r\n",
+            "Error in schedule file.\r\n-1 locked games; the schedule has 6 games" + where(1)
+                + "." },
+        { "7\r\n",
+            "Error in schedule file.\r\n7 locked games; the schedule has 6 games" + where(1)
+                + "." },
+        { "1\r\n4,1\r\n",
+            "Error in schedule file.\r\nLocked game round 4 is not 1 to 3" + where(2) + "." },
+        { "1\r\n0,1\r\n",
+            "Error in schedule file.\r\nLocked game round 0 is not 1 to 3" + where(2) + "." },
+        { "2\r\n1,1\r\n2,3\r\n",
+            "Error in schedule file.\r\nLocked game 3 of round 2 is not 1 to 2" + where(3) + "." },
+        { "2\r\n2,1\r\n2,1\r\n",
+            "Error in schedule file.\r\nGame 1 of round 2 is locked twice" + where(3) + "." },
+        { "1\r\n2,1,0\r\n",
+            "Error in schedule file.\r\nA locked game is given as round,game, nothing more"
+                + where(2) + "." },
+        { "1\r\nx,1\r\n", "'x' is not a valid integer value" + where(2) },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadError(v9 + "[Locks]\r\n" + c.lines + "[Blackouts]\r\n0\r\n"), c.message)
+            << c.lines;
+        EXPECT_EQ(Data.Games.RoundCount, 0) << "the schedule before the load is kept: " << c.lines;
+    }
 }
 
 TEST_F(ScheduleFile, TeamLocationLinesWithoutTeamAreSkipped)

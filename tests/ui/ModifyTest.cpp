@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -232,6 +233,33 @@ TEST_F(ModifyDialogTest, BackspaceEmptiesTheLocationAndTheTeamBoxesStorePosition
     EXPECT_EQ(CurrentRow().HomeTeam, "Borussia");
 }
 
+// The Locked box shows the game's lock; OK writes it, with the status a hand edit gives.
+TEST_F(ModifyDialogTest, TheLockedBoxShowsTheLockAndOkWritesIt)
+{
+    EXPECT_TRUE(Modify(2, 1, [&] {
+        EXPECT_FALSE(Form.chkLocked->isChecked());
+        EXPECT_EQ(Form.chkLocked->text(), QStringLiteral("&Locked"));
+        Click(Form.chkLocked);
+        Click(Form.btnOK);
+    }));
+    EXPECT_TRUE(Data.Games.GetLocked(2, 1));
+    EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Manual);
+    EXPECT_TRUE(Data.Modified);
+
+    EXPECT_FALSE(Modify(2, 1, [&] {
+        EXPECT_TRUE(Form.chkLocked->isChecked());
+        Click(Form.chkLocked);
+        Click(Form.btnCancel);
+    }));
+    EXPECT_TRUE(Data.Games.GetLocked(2, 1)) << "Cancel keeps the lock";
+
+    EXPECT_TRUE(Modify(2, 1, [&] {
+        Click(Form.chkLocked);
+        Click(Form.btnOK);
+    }));
+    EXPECT_FALSE(Data.Games.GetLocked(2, 1));
+}
+
 TEST_F(ModifyDialogTest, CancelAndEscapeChangeNothingAndCheckNothing)
 {
     const Game before = Data.Games(3, 2);
@@ -412,4 +440,60 @@ TEST_F(ModifyFromTheGrid, DoubleClickTheMenuAndThePopUpMenuOpenTheDialog)
     // The look runs in the form's own loop had it opened, else here; either way before the end.
     EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }));
     EXPECT_FALSE(opened);
+}
+
+// Lock Game on the pop-up menu locks the current game and reads Unlock Game on it; the grid
+// marks the game's Status cell with a padlock and the tip, its text unchanged; Undo and Redo
+// take the lock off and put it back; without a schedule the command is disabled.
+TEST_F(ModifyFromTheGrid, ThePopUpMenuLocksTheCurrentGameAsOneStepOfTheHistory)
+{
+    ScheduleGrid& grid = *Window->grdSchedule;
+    QAction* lock = Window->findChild<QAction*>(QStringLiteral("ActionLock"));
+    QAction* undo = Window->findChild<QAction*>(QStringLiteral("ActionUndo"));
+    QAction* redo = Window->findChild<QAction*>(QStringLiteral("ActionRedo"));
+    ASSERT_NE(lock, nullptr);
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_TRUE(Window->pmnuSchedule->actions().contains(lock));
+    Window->UpdateActions();
+    ASSERT_TRUE(lock->isEnabled());
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowRect(3).center());
+    ASSERT_EQ(Data.Schedule.Current(), 3);
+    const int round = CurrentRow().RoundNo;
+    const int number = CurrentRow().GameNo;
+    const QModelIndex status
+        = grid.model()->index(3, grid.Model()->ColumnOfField(ScheduleField::Status));
+    const QString text = status.data().toString();
+    EXPECT_TRUE(status.data(Qt::DecorationRole).isNull());
+    Window->UpdateLockText();
+    EXPECT_EQ(lock->text(), QStringLiteral("&Lock Game"));
+
+    lock->trigger();
+    EXPECT_TRUE(Data.Games.GetLocked(round, number));
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_EQ(lock->text(), QStringLiteral("Un&lock Game"));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Lock Game"));
+    const QModelIndex marked
+        = grid.model()->index(Data.Schedule.Find(round, number), status.column());
+    EXPECT_EQ(marked.data().toString(), text) << "the Status text stays";
+    EXPECT_FALSE(marked.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_TRUE(marked.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Locked")));
+
+    undo->trigger();
+    EXPECT_FALSE(Data.Games.GetLocked(round, number));
+    redo->trigger();
+    EXPECT_TRUE(Data.Games.GetLocked(round, number));
+
+    ASSERT_TRUE(SelectGame(round, number));
+    lock->trigger();
+    EXPECT_FALSE(Data.Games.GetLocked(round, number)) << "on a locked game it unlocks";
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Unlock Game"));
+
+    Data.SetScheduleExists(false);
+    Window->UpdateActions();
+    EXPECT_FALSE(lock->isEnabled());
+    lock->trigger();
+    EXPECT_FALSE(Data.Games.GetLocked(round, number));
+    Data.SetScheduleExists(true);
 }
