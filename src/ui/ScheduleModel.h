@@ -16,7 +16,10 @@ namespace tallivoranda::ui {
 // (rows inserted, moved or removed, a row changed, a reset). The vertical header points at the
 // view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
 // the tool tip DoubleBookedTip, and a clashing game's Status cell (its "!") on ClashColour with
-// ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are.
+// ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are. A
+// game on a day one of its teams cannot play, or at a location closed that day, has its Date
+// cell drawn on BlackoutColour, with a tool tip line for each: "Blackout: <team> cannot play",
+// "Closed: <location>".
 class ScheduleModel : public RowRelayModel {
     Q_OBJECT
 
@@ -62,5 +65,7 @@ inline constexpr const char* ClashTip
     = "Clash: a team has another game at this time, or its next game is too close";
 // A light red, apart from the double booking's orange.
 inline constexpr unsigned ClashColour = 0xFFA0A0;
+// A light violet, apart from both.
+inline constexpr unsigned BlackoutColour = 0xD8C8FF;
 
 } // namespace tallivoranda::ui
