@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -196,6 +197,9 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         break;
     }
 
+    if (method != LocationAssignment::Manual)
+        AvoidClosedLocations(numbers);
+
     ports.Progress.AppendMessage(CompletedText);
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);
@@ -217,6 +221,36 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         if (m_doubleBookings > 0)
             ports.Progress.AddWarning(DoubleBookingText(m_doubleBookings));
     }
+}
+
+void VenueAssigner::AvoidClosedLocations(const Numbers& numbers)
+{
+    const BlackoutDays& days = m_data.BlackoutLookup();
+    const bool anyClosed = std::any_of(m_data.Blackouts.begin(), m_data.Blackouts.end(),
+        [](const BlackoutRow& row) { return row.Subject == BlackoutSubject::Location; });
+    if (!anyClosed)
+        return;
+    // The games at each location, date and time, to tell whether a location is free.
+    std::map<std::tuple<int, DateTime, DateTime>, int> booked;
+    VisitGames(m_games, false, false, m_byeTeam, [&](int, int, Game& game) {
+        if (game.Location != 0)
+            ++booked[{ game.Location, game.Date, game.Time }];
+    });
+    const bool skipByes = m_games.GenerateSettings.SkipByes;
+    VisitGames(m_games, skipByes, true, m_byeTeam, [&](int, int, Game& game) {
+        if (game.Location <= 0 || !days.LocationClosed(game.Location, game.Date))
+            return;
+        for (int n = 1; n <= numbers.Count(); ++n) {
+            const int key = numbers.KeyAt(n);
+            if (key <= 0 || days.LocationClosed(key, game.Date)
+                || booked[{ key, game.Date, game.Time }] > 0)
+                continue;
+            --booked[{ game.Location, game.Date, game.Time }];
+            ++booked[{ key, game.Date, game.Time }];
+            game.Location = key;
+            return;
+        }
+    });
 }
 
 void VenueAssigner::AssignHome()
