@@ -30,6 +30,9 @@ const std::map<std::string, std::string> Usages = {
         "then the typed values, so that a number of rounds is kept:\n"
         "  --rounds N          untick Auto and set N rounds (0 to 99; not with --auto)\n"
         "  --days-between N    days between a team's games (0 to 6)\n"
+        "  --blackouts FILE    add the blackout dates of FILE, lines name,from[,to] with\n"
+        "                      dates as YYYY-MM-DD; a name that is a team and a location\n"
+        "                      is written team:NAME or location:NAME\n"
         "Standard output shows the lines of the progress window. A file without teams\n"
         "cannot be generated (status 1).\n" },
     { "save",

@@ -59,6 +59,7 @@ class SummaryWindow;
 class LocationsDialog;
 class TeamsDialog;
 class TeamPreferencesDialog;
+class BlackoutsDialog;
 class TimesDialog;
 class PlayingDaysDialog;
 class UndoHistory;
@@ -124,6 +125,7 @@ public:
     QAction* ActionTimes = nullptr;
     QAction* ActionDates = nullptr;
     QAction* ActionLocations = nullptr;
+    QAction* ActionBlackouts = nullptr;
     QAction* ActionPreferences = nullptr;
     QAction* ActionOverview = nullptr;
     QAction* ActionGenerate = nullptr;
@@ -148,6 +150,7 @@ public:
     ProgressWindow* progressWindow = nullptr;
     GenerateDialog* generateDialog = nullptr;
     TeamPreferencesDialog* teamPreferencesDialog = nullptr;
+    BlackoutsDialog* blackoutsDialog = nullptr;
     DatesDialog* datesDialog = nullptr;
     FilterWindow* filterWindow = nullptr;
     SummaryWindow* summaryWindow = nullptr;
@@ -220,6 +223,7 @@ public:
     void EditDates();
     void EditLocations();
     void EditPreferences();
+    void EditBlackouts();
     void Generate();
     void ModifySelectedGame();
     void ExportSchedule();
