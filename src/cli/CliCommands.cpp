@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Utf8.h"
+#include "cli/BlackoutFile.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "commands/DocumentCommands.h"
@@ -128,10 +129,14 @@ void CheckOptions(const Arguments& arguments)
 int RunGenerate(const std::vector<std::string>& args)
 {
     const Arguments arguments = ParseCommandLine(args,
-        { "-o", "--rounds", "--locations", "--times", "--order", "--days-between" },
+        { "-o", "--rounds", "--locations", "--times", "--order", "--days-between", "--blackouts" },
         { "--auto", "--skip-byes", "--no-skip-byes", "--unlock-lost" });
     const InOut files = InAndOut(arguments, "generate");
     CheckOptions(arguments);
+    const std::string blackoutPath
+        = arguments.Has("--blackouts") ? arguments.Value("--blackouts") : "";
+    const std::vector<BlackoutLine> blackouts
+        = blackoutPath.empty() ? std::vector<BlackoutLine> {} : ReadBlackoutFile(blackoutPath);
     // Locked games the new pairing cannot keep are unlocked only when asked for; otherwise the
     // question the window would ask ends the command as a usage error, nothing written.
     constexpr int LocksLost = -1;
@@ -139,6 +144,7 @@ int RunGenerate(const std::vector<std::string>& args)
     const int status = RunGuarded([&] {
         Session session;
         session.Open(files.In);
+        AddBlackoutLines(session.Data, blackouts, blackoutPath);
         // The window offers no Generate without teams; pairing nothing would save an empty
         // schedule as if it had worked.
         if (session.Data.Teams.Empty())

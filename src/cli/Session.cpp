@@ -37,6 +37,9 @@ int RunGuarded(const std::function<int()>& body)
     } catch (const Error& e) {
         ShowText(e.Message());
         return 1;
+    } catch (const UsageError&) {
+        // Wrong use found only once the file is read: still a usage error.
+        throw;
     } catch (const std::bad_alloc&) {
         std::cerr << "Out of memory\n";
         return 1;

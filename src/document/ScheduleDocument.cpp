@@ -70,6 +70,7 @@ void ScheduleDocument::ResetDocument()
     Locations.Clear();
     m_lastLocationKey = 0;
     Preferences.Clear();
+    Blackouts.Clear();
     PlayingDates.Clear();
     Schedule.Clear();
     Times.Clear();

@@ -4,6 +4,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "base/Values.h"
+#include "document/BlackoutRow.h"
 #include "document/CalendarRow.h"
 #include "document/GameStore.h"
 #include "document/LocationRow.h"
@@ -24,6 +25,19 @@ namespace tallivoranda::document {
 class GameTimeList;
 class CalendarPeriod;
 class PeriodList;
+
+// A game against the blackout dates (ScheduleDocument::BlackoutsOfGame).
+struct GameBlackouts {
+    std::vector<std::string> TeamsOut;
+    bool LocationClosed = false;
+    bool Any() const { return !TeamsOut.empty() || LocationClosed; }
+};
+// The games that meet the blackout dates (ScheduleDocument::CountBlackoutConflicts).
+struct BlackoutConflicts {
+    std::array<int, 256> PerTeam {};
+    int TeamGames = 0;
+    int ClosedGames = 0;
+};
 
 // The schedule document: the lists of rows (the teams, the locations, the team locations, the
 // times, the calendar, the playing dates, the schedule's view), the change flags and the calendar
@@ -187,6 +201,27 @@ public:
     void SetPreference(int row, PreferenceRow value);
     void DeletePreference(int row);
 
+    // The blackout dates: the days a team cannot play or a location is closed, each row a team
+    // key or a location key with its from and to days. Every change marks the document modified
+    // and leaves the games alone; a row whose To comes before its From is refused
+    // (BlackoutBackwardsMessage through the prompt, then the silent abort). Deleting a team or a
+    // location deletes its rows (ScheduleDocumentBlackouts.cpp).
+    RowList<BlackoutRow> Blackouts;
+    void InsertBlackout(int row, BlackoutRow value);
+    void AppendBlackout(BlackoutRow value) { InsertBlackout(Blackouts.Count(), value); }
+    void SetBlackout(int row, BlackoutRow value);
+    void DeleteBlackout(int row);
+    // The rows arranged for the question "is this team (location) out on this day", built again
+    // when the rows changed since the last call.
+    const BlackoutDays& BlackoutLookup() const;
+    // How the game meets the blackouts: the names of its teams that cannot play on its day, and
+    // whether its location is closed then (a game without a date meets none).
+    GameBlackouts BlackoutsOfGame(const Game& game) const;
+    // The counted games (Auto or Manual, both teams) that meet the blackouts: per team number,
+    // those on a day the team cannot play; in all, the games with a team that cannot play and
+    // the games at a closed location.
+    BlackoutConflicts CountBlackoutConflicts() const;
+
     // While set, the time rule lets midnight into the Times list: a list read from a file of an
     // older build keeps it, for the user to see and change there; generating refuses it.
     bool AcceptMidnightTimes = false;
@@ -284,6 +319,10 @@ private:
     uint64_t m_revision = 0;
     void InstallNameSources();
     void WireEvents();
+    // Shows BlackoutBackwardsMessage and aborts for a row that ends before it starts.
+    void CheckBlackout(const BlackoutRow& value);
+    // Deletes the blackout rows of a team or a location that is gone.
+    void DropBlackoutsOf(BlackoutSubject subject, int key);
     // After a team was added or deleted: the games go.
     void TeamsModified();
     // After a row was posted or deleted.
@@ -295,6 +334,10 @@ private:
     bool m_buildDatesPaused = false;
     // Whether a change of the named list may go on, asking first when it deletes the games.
     bool AcceptScheduleLoss(const std::string& listName);
+
+    // The lookup of BlackoutLookup and the rows it was built from.
+    mutable BlackoutDays m_blackoutDays;
+    mutable std::vector<BlackoutRow> m_blackoutDaysRows;
 
     int m_lastTeamKey = 0;
     int m_lastTimeKey = 0;
@@ -330,6 +373,8 @@ inline constexpr const char* MidnightTimeMessage
 inline constexpr const char* TeamsFullMessage
     = "A schedule holds at most 254 teams, the bye team included.";
 inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
+// Adding or changing a blackout whose To date lies before its From date shows this and aborts.
+std::string BlackoutBackwardsMessage();
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
 std::string PeriodBackwardsMessage(
     DateTime fromDate, DateTime toDate, const DisplayFormats& formats);

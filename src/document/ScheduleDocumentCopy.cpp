@@ -51,6 +51,7 @@ ScheduleDocument& ScheduleDocument::operator=(const ScheduleDocument& other)
     Times = other.Times;
     Locations = other.Locations;
     Preferences = other.Preferences;
+    Blackouts = other.Blackouts;
     Calendar = other.Calendar;
     return *this;
 }

@@ -49,7 +49,9 @@ void ScheduleDocument::DeleteLocation(int row)
     if (row < 0 || row >= Locations.Count())
         return;
     WarnScheduleLoss(LocationsListName);
+    const int key = Locations[row].Key;
     Locations.Remove(row);
+    DropBlackoutsOf(BlackoutSubject::Location, key);
     MarkModified();
     LocationsChanged = true;
 }

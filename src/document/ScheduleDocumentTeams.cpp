@@ -71,7 +71,9 @@ void ScheduleDocument::DeleteTeam(int row)
     if (row < 0 || row >= Teams.Count())
         return;
     WarnScheduleLoss(TeamsListName);
+    const int key = Teams[row].Key;
     Teams.Remove(row);
+    DropBlackoutsOf(BlackoutSubject::Team, key);
     TeamsModified();
 }
 

@@ -57,6 +57,33 @@ private:
     std::array<bool, TeamNumbers> m_bye {};
 };
 
+// The teams' blackout dates by team number. Without blackout dates it answers no at once, and
+// every choice below is the one it was before blackout dates existed.
+class TeamBlackouts {
+public:
+    explicit TeamBlackouts(const ScheduleDocument& data)
+        : m_days(data.BlackoutLookup())
+        , m_active(!data.Blackouts.Empty())
+    {
+        m_keys.fill(-1);
+        for (int team = 1; team < TeamNumbers && team <= data.Teams.Count(); ++team)
+            m_keys[team] = data.TeamKeyAt(team);
+    }
+
+    bool Active() const { return m_active; }
+    // Whether one of the game's teams cannot play on the date.
+    bool Out(int home, int away, DateTime date) const
+    {
+        return m_active
+            && (m_days.TeamOut(m_keys[home], date) || m_days.TeamOut(m_keys[away], date));
+    }
+
+private:
+    const BlackoutDays m_days;
+    bool m_active;
+    std::array<int, TeamNumbers> m_keys {};
+};
+
 // What the clash test reads, for rounds 1..rounds, in a compact copy of the store: each game
 // position's date, moment and teams, and each team's first game in each round (0: none), as
 // FindTeamGame gives it. Exchanges are written through to the store.
@@ -312,11 +339,12 @@ private:
 class TimePass {
 public:
     TimePass(GameStore& store, const std::vector<DateTime>& times, std::vector<DateTime>& poolTimes,
-        std::vector<DateTime>& poolDates)
+        std::vector<DateTime>& poolDates, const TeamBlackouts& blackouts)
         : m_store(store)
         , m_times(times)
         , m_poolTimes(poolTimes)
         , m_poolDates(poolDates)
+        , m_blackouts(blackouts)
     {
     }
 
@@ -371,6 +399,10 @@ public:
     void FairRebalance();
     // Returns the number of repair passes; clashCount holds the last count.
     int RepairClashes(int& clashCount, const std::function<void(int)>& afterPass);
+    // Moves the pairings that meet a team's blackout date to another assignable game of their
+    // round, whose pairing then takes their place, when neither pairing is out on its new date
+    // and the time clashes do not grow; the clashes counted afterwards.
+    int RepairBlackouts();
 
 private:
     struct Candidate {
@@ -398,6 +430,7 @@ private:
     const std::vector<DateTime>& m_times;
     std::vector<DateTime>& m_poolTimes;
     std::vector<DateTime>& m_poolDates;
+    const TeamBlackouts& m_blackouts;
     const ByeTeams m_byes { m_store };
     const bool m_skipByes = m_store.GenerateSettings.SkipByes;
     const int m_days = m_store.GenerateSettings.DaysBetweenGames;
@@ -486,10 +519,19 @@ void TimePass::FairRebalance()
             if (column == 0)
                 break;
 
-            // The game that leaves the column with the smallest variance; the first 0 wins.
+            // The game that leaves the column with the smallest variance; the first 0 wins. A
+            // game with a team that cannot play on the entry's date is passed over while
+            // another can take it.
+            const DateTime date = m_poolDates[entry];
+            const auto out
+                = [&](const Candidate& c) { return m_blackouts.Out(c.Home, c.Away, date); };
+            const bool avoid
+                = m_blackouts.Active() && !std::all_of(candidates.begin(), candidates.end(), out);
             std::size_t chosen = candidates.size();
             double smallest = 1.7e308;
             for (std::size_t k = 0; k < candidates.size(); ++k) {
+                if (avoid && out(candidates[k]))
+                    continue;
                 const double variance
                     = totals.VarianceWith(column, candidates[k].Home, candidates[k].Away);
                 if (variance < smallest) {
@@ -540,6 +582,49 @@ int TimePass::RepairClashes(int& clashCount, const std::function<void(int)>& aft
         if (count == 0 || (count == best && repeats == 3) || passes > 100)
             return passes;
     }
+}
+
+int TimePass::RepairBlackouts()
+{
+    const auto clashes = [this] {
+        const ClashState state(m_store, m_rounds, m_days, true);
+        return CountClashes(state);
+    };
+    int count = clashes();
+    if (!m_blackouts.Active())
+        return count;
+    const auto assignable = [this](int round, int game) {
+        return m_byes.Assignable(m_store(round, game), m_skipByes);
+    };
+    const auto out = [this](const Game& pairing, DateTime date) {
+        return m_blackouts.Out(pairing.HomeTeam, pairing.AwayTeam, date);
+    };
+    const auto exchange = [this](int round, int first, int second) {
+        Game& a = m_store(round, first);
+        Game& b = m_store(round, second);
+        std::swap(a.HomeTeam, b.HomeTeam);
+        std::swap(a.AwayTeam, b.AwayTeam);
+        std::swap(a.Location, b.Location);
+    };
+    for (int round = 1; round <= m_rounds; ++round)
+        for (int game = 1; game <= m_games; ++game) {
+            const Game& g = m_store(round, game);
+            if (!assignable(round, game) || !out(g, g.Date))
+                continue;
+            for (int other = 1; other <= m_games; ++other) {
+                const Game& o = m_store(round, other);
+                if (other == game || !assignable(round, other) || out(g, o.Date) || out(o, g.Date))
+                    continue;
+                exchange(round, game, other);
+                const int after = clashes();
+                if (after <= count) {
+                    count = after;
+                    break;
+                }
+                exchange(round, game, other);
+            }
+        }
+    return count;
 }
 
 // From the last round back to the second: a pairing of the round before that clashes with a
@@ -674,7 +759,8 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
     // Locked games stand still through the pass and are put back where they were before its
     // warnings; the clash marks made after the pass report what they meet.
     std::optional<LockedGamesHold> locks(std::in_place, m_store);
-    TimePass pass(m_store, m_times, m_poolTimes, m_poolDates);
+    const TeamBlackouts blackouts(m_data);
+    TimePass pass(m_store, m_times, m_poolTimes, m_poolDates, blackouts);
     pass.ClearAutoTimes();
     const bool placed = slots != nullptr && slots->Total() != 0 && m_store.RoundCount > 0;
     if (placed) {
@@ -689,6 +775,8 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
+                if (blackouts.Active())
+                    m_clashCount = pass.RepairBlackouts();
                 if (BeforeOrderingRounds)
                     BeforeOrderingRounds();
                 OrderRounds(m_data, StableRoundTies);
@@ -701,6 +789,8 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                 const BestTimesResult best = ArrangeBestTimes(m_store, m_times);
                 m_clashCount = best.Clashes;
                 m_fewestClashes = best.ForcedClashes;
+                if (blackouts.Active())
+                    m_clashCount = pass.RepairBlackouts();
                 if (BeforeOrderingRounds)
                     BeforeOrderingRounds();
                 OrderRounds(m_data, StableRoundTies);

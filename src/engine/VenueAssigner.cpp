@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -238,6 +239,8 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         break;
     }
 
+    if (method != LocationAssignment::Manual)
+        AvoidClosedLocations(numbers);
     if (!locks->Empty() && method != LocationAssignment::Manual) {
         std::vector<int> keys;
         for (int n = 1; n <= numbers.Count(); ++n)
@@ -266,6 +269,36 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         if (m_doubleBookings > 0)
             ports.Progress.AddWarning(DoubleBookingText(m_doubleBookings));
     }
+}
+
+void VenueAssigner::AvoidClosedLocations(const Numbers& numbers)
+{
+    const BlackoutDays& days = m_data.BlackoutLookup();
+    const bool anyClosed = std::any_of(m_data.Blackouts.begin(), m_data.Blackouts.end(),
+        [](const BlackoutRow& row) { return row.Subject == BlackoutSubject::Location; });
+    if (!anyClosed)
+        return;
+    // The games at each location, date and time, to tell whether a location is free.
+    std::map<std::tuple<int, DateTime, DateTime>, int> booked;
+    VisitGames(m_games, false, false, m_byeTeam, [&](int, int, Game& game) {
+        if (game.Location != 0)
+            ++booked[{ game.Location, game.Date, game.Time }];
+    });
+    const bool skipByes = m_games.GenerateSettings.SkipByes;
+    VisitGames(m_games, skipByes, true, m_byeTeam, [&](int, int, Game& game) {
+        if (game.Location <= 0 || !days.LocationClosed(game.Location, game.Date))
+            return;
+        for (int n = 1; n <= numbers.Count(); ++n) {
+            const int key = numbers.KeyAt(n);
+            if (key <= 0 || days.LocationClosed(key, game.Date)
+                || booked[{ key, game.Date, game.Time }] > 0)
+                continue;
+            --booked[{ game.Location, game.Date, game.Time }];
+            ++booked[{ key, game.Date, game.Time }];
+            game.Location = key;
+            return;
+        }
+    });
 }
 
 void VenueAssigner::AssignHome()

@@ -88,6 +88,10 @@ private:
     bool FastFairApplies(const Numbers& numbers) const;
     void RebalanceFairFast(const Numbers& numbers);
     void CheckDoubleBookings();
+    // Moves an Auto game from a location closed on its date to the first location of the list
+    // that is open then and has no other game at that date and time; one without such a
+    // location stays where it is. Nothing happens without closed dates.
+    void AvoidClosedLocations(const Numbers& numbers);
 
     // The location numbers taken out of the current Fair round, by game number 1..G (0 empty).
     std::vector<int> m_pool;

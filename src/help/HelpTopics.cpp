@@ -7,7 +7,7 @@ namespace tallivoranda::help {
 
 namespace {
 
-constexpr std::array<HelpTopic, 33> Topics { {
+constexpr std::array<HelpTopic, 34> Topics { {
     { 0, "Introduction" },
     { 2, "Introduction" },
     { 3, "WebSite" },
@@ -31,6 +31,7 @@ constexpr std::array<HelpTopic, 33> Topics { {
     { 45, "Times" },
     { 46, "TeamLocations" },
     { 47, "Overview" },
+    { 48, "Blackouts" },
     { 101, "Generate" },
     { 102, "Modify" },
     { 103, "ScheduleSummary" },

@@ -205,6 +205,15 @@ ReportLines BuildOverview(
     flush(false);
     Heading(report, "Options");
     data.OptionList(lines);
+    if (!data.Blackouts.Empty()) {
+        const BlackoutConflicts conflicts = data.CountBlackoutConflicts();
+        std::string line = "Blackout conflicts: ";
+        line += std::to_string(conflicts.TeamGames);
+        lines.push_back(line);
+        line = "Closed location conflicts: ";
+        line += std::to_string(conflicts.ClosedGames);
+        lines.push_back(line);
+    }
     flush(true);
 
     Heading(report, "Schedule Summary");

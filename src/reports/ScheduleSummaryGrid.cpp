@@ -105,7 +105,9 @@ void WriteRow(SummaryGrid& grid, int row, int home, int away, int clashes, int s
 SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
-    SummaryGrid grid(7, teams + 2, " ");
+    // The blackouts' column stands last, and only when the schedule has blackout dates.
+    const bool blackouts = !data.Blackouts.Empty();
+    SummaryGrid grid(blackouts ? 8 : 7, teams + 2, " ");
     const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
     for (int c = 0; c < 7; ++c)
         grid.Cell(c, 0) = headers[c];
@@ -129,6 +131,18 @@ SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
     }
     grid.Cell(0, teams + 1) = "All teams";
     WriteRow(grid, teams + 1, home, away, clashes, streaks, longest);
+
+    if (blackouts) {
+        grid.Cell(7, 0) = BlackoutsColumnTitle;
+        grid.ColWidths[7] = SummaryColumnChars;
+        const BlackoutConflicts conflicts = data.CountBlackoutConflicts();
+        int all = 0;
+        for (int r = 1; r <= teams; ++r) {
+            grid.Cell(7, r) = IntToStrPadded(conflicts.PerTeam[r], 4);
+            all += conflicts.PerTeam[r];
+        }
+        grid.Cell(7, teams + 1) = IntToStrPadded(all, 4);
+    }
     return grid;
 }
 

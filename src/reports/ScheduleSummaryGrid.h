@@ -12,12 +12,14 @@ namespace tallivoranda::reports {
 // as time clashes, its streak games (the third and later game of a run of home games or of
 // away games, in date order) and its longest such run, then the "All teams" row. Only Auto and
 // Manual games with both teams count. Row r (1..TeamCount) is the r-th row of the teams table,
-// the bye team included.
+// the bye team included. A schedule with blackout dates has a last column, BlackoutsColumnTitle:
+// each team's counted games on a day it cannot play.
 
 // Column 0 of the window is this many pixels wide as designed; the grid leaves it at 0.
 constexpr int SummaryLabelColumnPixels = 96;
-// Columns 1 to 6 are this many characters wide.
+// Columns 1 to 6 (and 7) are this many characters wide.
 constexpr int SummaryColumnChars = 8;
+inline constexpr const char* BlackoutsColumnTitle = "Blackouts";
 
 // Builds the grid from the game store, its clash flags as last marked, and the schedule
 // table, which it walks in the order "Date;IntTime;RoundNo" with its filter off; the table's

@@ -73,9 +73,10 @@ public:
 
     // The prefixes of the window records, in the order they are read and written; the empty
     // prefix is the main window's.
-    static constexpr std::array<const char*, 19> WindowPrefixes { "", "Calendar", "Dates", "Filter",
-        "Help", "Locations", "LocationSummary", "Modify", "Name", "Options", "Overview", "Preview",
-        "Print", "Progress", "Summary", "Teams", "TeamPreferences", "Times", "TimeSummary" };
+    static constexpr std::array<const char*, 20> WindowPrefixes { "", "Blackouts", "Calendar",
+        "Dates", "Filter", "Help", "Locations", "LocationSummary", "Modify", "Name", "Options",
+        "Overview", "Preview", "Print", "Progress", "Summary", "Teams", "TeamPreferences", "Times",
+        "TimeSummary" };
 
     // The record of one window by its prefix; std::out_of_range for a prefix not listed above.
     WindowRecord& Window(const QString& prefix);

@@ -18,6 +18,7 @@
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/AboutDialog.h"
+#include "ui/BlackoutsDialog.h"
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
@@ -202,6 +203,7 @@ void MainWindow::CreateWindows()
     generateDialog = new GenerateDialog(this);
     filterWindow = new FilterWindow(m_data, m_ports.Clock, this);
     teamPreferencesDialog = new TeamPreferencesDialog(m_data, this);
+    blackoutsDialog = new BlackoutsDialog(m_data, this);
     datesDialog = new DatesDialog(m_data, m_ports.Prompt, playingDaysDialog, this);
     timeSummaryWindow = new TimeSummaryWindow(m_data, *m_engine->Times, this);
     locationSummaryWindow = new LocationSummaryWindow(m_data, *m_engine->Venues, this);
@@ -214,8 +216,8 @@ void MainWindow::CreateWindows()
         summary->filterWindow = filterWindow;
     m_windows = { timesDialog, teamsDialog, locationsDialog, aboutDialog, modifyDialog, nameDialog,
         playingDaysDialog, progressWindow, summaryWindow, optionsDialog, generateDialog,
-        filterWindow, teamPreferencesDialog, datesDialog, timeSummaryWindow, locationSummaryWindow,
-        overviewWindow, printDialog, previewDialog };
+        filterWindow, teamPreferencesDialog, blackoutsDialog, datesDialog, timeSummaryWindow,
+        locationSummaryWindow, overviewWindow, printDialog, previewDialog };
 
     // Every assignment pass shows its lines, whether generation or a changed detail list ran it:
     // a clash or double-booking warning is never written unseen.
@@ -281,8 +283,9 @@ void MainWindow::UpdateActions()
 {
     const bool teams = !m_data.Teams.Empty();
     const bool schedule = m_data.ScheduleExists;
-    for (QAction* action : { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes,
-             ActionDates, ActionLocations, ActionPreferences, ActionOverview, ActionGenerate })
+    for (QAction* action :
+        { ActionSave, ActionSaveAs, ActionName, ActionTeams, ActionTimes, ActionDates,
+            ActionLocations, ActionPreferences, ActionBlackouts, ActionOverview, ActionGenerate })
         action->setEnabled(teams && m_handledActions.contains(action));
     for (QAction* action : { ActionExport, ActionPrintPreview, ActionPrint, ActionModify,
              ActionLock, ActionFilter, ActionSummariseSchedule, ActionSummariseLocation,

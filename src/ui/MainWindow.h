@@ -59,6 +59,7 @@ class SummaryWindow;
 class LocationsDialog;
 class TeamsDialog;
 class TeamPreferencesDialog;
+class BlackoutsDialog;
 class TimesDialog;
 class PlayingDaysDialog;
 class UndoHistory;
@@ -124,6 +125,7 @@ public:
     QAction* ActionTimes = nullptr;
     QAction* ActionDates = nullptr;
     QAction* ActionLocations = nullptr;
+    QAction* ActionBlackouts = nullptr;
     QAction* ActionPreferences = nullptr;
     QAction* ActionOverview = nullptr;
     QAction* ActionGenerate = nullptr;
@@ -150,6 +152,7 @@ public:
     ProgressWindow* progressWindow = nullptr;
     GenerateDialog* generateDialog = nullptr;
     TeamPreferencesDialog* teamPreferencesDialog = nullptr;
+    BlackoutsDialog* blackoutsDialog = nullptr;
     DatesDialog* datesDialog = nullptr;
     FilterWindow* filterWindow = nullptr;
     SummaryWindow* summaryWindow = nullptr;
@@ -222,6 +225,7 @@ public:
     void EditDates();
     void EditLocations();
     void EditPreferences();
+    void EditBlackouts();
     void Generate();
     void ModifySelectedGame();
     // Locks the current game, or unlocks it when it is locked, as one step of the history.

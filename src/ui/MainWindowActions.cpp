@@ -16,6 +16,7 @@
 #include "presenters/GeneratePresenter.h"
 #include "presenters/ModifyPresenter.h"
 #include "ui/AboutDialog.h"
+#include "ui/BlackoutsDialog.h"
 #include "ui/DatesDialog.h"
 #include "ui/FilterWindow.h"
 #include "ui/GenerateDialog.h"
@@ -138,6 +139,7 @@ void MainWindow::CreateActions()
     make(ActionDates, "ActionDates", "&Dates / Times...", "Dates / Times");
     make(ActionLocations, "ActionLocations", "&Locations...", "Locations");
     make(ActionPreferences, "ActionPreferences", "Team Lo&cations...", "Team Locations");
+    make(ActionBlackouts, "ActionBlackouts", "&Blackout Dates...", "Blackout Dates");
     make(ActionOverview, "ActionOverview", "&Overview", nullptr);
     make(ActionGenerate, "ActionGenerate", "&Generate...", "Generate", "system-run");
     make(ActionModify, "ActionModify", "&Modify...", "Modify");
@@ -171,6 +173,7 @@ void MainWindow::CreateActions()
     handle(ActionDates, &MainWindow::EditDates);
     handle(ActionLocations, &MainWindow::EditLocations);
     handle(ActionPreferences, &MainWindow::EditPreferences);
+    handle(ActionBlackouts, &MainWindow::EditBlackouts);
     handle(ActionGenerate, &MainWindow::Generate);
     handle(ActionModify, &MainWindow::ModifySelectedGame);
     handle(ActionLock, &MainWindow::ToggleLock);
@@ -223,7 +226,7 @@ void MainWindow::CreateMenus()
     mnuDetails->addSeparator();
     mnuDetails->addActions({ ActionTimes, ActionDates });
     mnuDetails->addSeparator();
-    mnuDetails->addActions({ ActionLocations, ActionPreferences });
+    mnuDetails->addActions({ ActionLocations, ActionPreferences, ActionBlackouts });
     mnuDetails->addSeparator();
     mnuDetails->addAction(ActionOverview);
 
@@ -318,6 +321,11 @@ void MainWindow::EditLocations()
 void MainWindow::EditPreferences()
 {
     RunEditor(teamPreferencesDialog);
+}
+
+void MainWindow::EditBlackouts()
+{
+    RunEditor(blackoutsDialog);
 }
 
 void MainWindow::Generate()

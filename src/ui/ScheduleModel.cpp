@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -150,9 +151,27 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
         }
         // The row finds its game by its numbers; a row of no game of the store has no mark.
         const GameStore& games = m_document.Games;
-        if (field != ScheduleField::Location || row.RoundNo < 1 || row.RoundNo > games.RoundCount
-            || row.GameNo < 1 || row.GameNo > games.GamesPerRound
-            || !games(row.RoundNo, row.GameNo).DoubleBooked)
+        if (row.RoundNo < 1 || row.RoundNo > games.RoundCount || row.GameNo < 1
+            || row.GameNo > games.GamesPerRound)
+            return {};
+        const Game& game = games(row.RoundNo, row.GameNo);
+        if (field == ScheduleField::Date) {
+            const GameBlackouts blackouts = m_document.BlackoutsOfGame(game);
+            if (!blackouts.Any())
+                return {};
+            if (role == Qt::BackgroundRole)
+                return QBrush(QColor::fromRgb(BlackoutColour));
+            QStringList tips;
+            for (const std::string& team : blackouts.TeamsOut)
+                tips
+                    << QStringLiteral("Blackout: %1 cannot play").arg(QString::fromStdString(team));
+            if (blackouts.LocationClosed)
+                tips << QStringLiteral("Closed: %1")
+                            .arg(QString::fromStdString(
+                                m_document.LocationNameOfKey(game.Location)));
+            return tips.join(QLatin1Char('\n'));
+        }
+        if (field != ScheduleField::Location || !game.DoubleBooked)
             return {};
         if (role == Qt::ToolTipRole)
             return QString::fromUtf8(DoubleBookedTip);

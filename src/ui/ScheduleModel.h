@@ -17,7 +17,10 @@ namespace tallivoranda::ui {
 // view's current row. A double-booked game's Location cell is drawn on DoubleBookedColour with
 // the tool tip DoubleBookedTip, and a clashing game's Status cell (its "!") on ClashColour with
 // ClashTip: marks the rows do not hold, so that exports and printed pages stay as they are. A
-// locked game's Status cell shows a padlock (its decoration) and the tool tip LockedTip.
+// locked game's Status cell shows a padlock (its decoration) and the tool tip LockedTip. A
+// game on a day one of its teams cannot play, or at a location closed that day, has its Date
+// cell drawn on BlackoutColour, with a tool tip line for each: "Blackout: <team> cannot play",
+// "Closed: <location>".
 class ScheduleModel : public RowRelayModel {
     Q_OBJECT
 
@@ -66,5 +69,7 @@ inline constexpr unsigned ClashColour = 0xFFA0A0;
 inline constexpr const char* LockedTip = "Locked";
 // The padlock's colour: a dark slate that reads on white, silver and the clash's red.
 inline constexpr unsigned LockColour = 0x3C4A5A;
+// A light violet, apart from the double booking's orange and the clash's red.
+inline constexpr unsigned BlackoutColour = 0xD8C8FF;
 
 } // namespace tallivoranda::ui

@@ -769,3 +769,63 @@ TEST_F(Cli, GenerateKeepsLocksAndUnlocksOthersOnlyWhenAsked)
     EXPECT_NE(ReadBytes(PathOf("out.tvd")).find("[Locks]\r\n1\r\n2,"), std::string::npos)
         << "the lock that could be kept stays";
 }
+// The generate command takes blackout dates from a CSV file and keeps them in the saved
+// schedule; a line that does not read, or names no team or location, or one that is both
+// without its prefix, is wrong usage naming the line, and nothing is written.
+TEST_F(Cli, GenerateTakesBlackoutDatesFromAFile)
+{
+    const std::string example = (Schedules / "example.tvd").string();
+    const std::string tvd = PathOf("out.tvd");
+    const auto write = [this](const std::string& name, const std::string& text) {
+        std::ofstream(PathOf(name), std::ios::binary) << text;
+        return PathOf(name);
+    };
+
+    const std::string good = write("good.csv",
+        "\xEF\xBB\xBFRed,2004-03-13\r\n\r\nlocation:North Park , 2004-03-06,2004-03-20\r\n");
+    const RunResult run = Run({ "generate", example, "-o", tvd, "--blackouts", good });
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    LoadSchedule(Data, tvd);
+    ASSERT_EQ(Data.Blackouts.Count(), 2);
+    EXPECT_EQ(Data.Blackouts[0],
+        (BlackoutRow { BlackoutSubject::Team, Data.TeamKeyAt(1), EncodeDate(2004, 3, 13),
+            EncodeDate(2004, 3, 13) }));
+    EXPECT_EQ(Data.Blackouts[1],
+        (BlackoutRow { BlackoutSubject::Location, Data.LocationKeyAt(1), EncodeDate(2004, 3, 6),
+            EncodeDate(2004, 3, 20) }));
+    fs::remove(tvd);
+
+    Data.ResetDocument();
+    Data.Games.Clear();
+    AddTeams({ "Park", "Hall" });
+    AddLocations({ "Park" });
+    const std::string shared = PathOf("shared.tvd");
+    SaveSchedule(Data, shared);
+
+    struct Case {
+        const char* lines;
+        std::string message;
+        std::string in;
+    };
+    const Case cases[] = {
+        { "Red\n", "line 1: write name,from or name,from,to", example },
+        { "Red,2004-03-13,2004-03-14,x\n", "line 1: write name,from or name,from,to", example },
+        { "Red,2004-3-13\n", "line 1: '2004-3-13' is no date as YYYY-MM-DD", example },
+        { "Red,2004-02-30\n", "line 1: '2004-02-30' is no date as YYYY-MM-DD", example },
+        { "\nRed,2004-03-13,2004-03-12\n", "line 2: the to date comes before the from date",
+            example },
+        { ",2004-03-13\n", "line 1: the name is empty", example },
+        { "Red,2004-03-13\nPurple,2004-03-13\n", "line 2: no team or location is named 'Purple'",
+            example },
+        { "team:Park,2004-03-13\nPark,2004-03-13\n",
+            "line 2: 'Park' is a team and a location: write team:Park or location:Park", shared },
+    };
+    for (const Case& c : cases) {
+        const std::string csv = write("bad.csv", c.lines);
+        const RunResult bad = Run({ "generate", c.in, "-o", tvd, "--blackouts", csv });
+        const std::string start = "tallivoranda-cli generate: --blackouts " + csv + " " + c.message;
+        EXPECT_EQ(bad.Status, 2) << c.lines;
+        EXPECT_TRUE(bad.Err.starts_with(start)) << bad.Err;
+        EXPECT_FALSE(fs::exists(tvd)) << c.lines;
+    }
+}

@@ -853,3 +853,94 @@ TEST_F(DataModule, ACopyAssignedBackIsTheScheduleItWas)
     // New rows number on from where the copy stood.
     EXPECT_EQ(Data.AppendTeam("D"), 3);
 }
+
+// The blackout dates: every change marks the document, a row ending before it starts is refused
+// with its message and leaves the list alone, deleting a team or a location takes its rows with
+// it (the other subject's rows with the same key stay), and a copy keeps the rows.
+TEST_F(DataModule, BlackoutRowsFollowTheirTeamsAndLocations)
+{
+    AddTeams({ "Reds", "Blues" });
+    AddLocations({ "Park", "Hall" });
+    const DateTime may3 = EncodeDate(2026, 5, 3);
+    const auto team = [](int key, DateTime from, DateTime to) {
+        return BlackoutRow { BlackoutSubject::Team, key, from, to };
+    };
+    const auto location = [](int key, DateTime from, DateTime to) {
+        return BlackoutRow { BlackoutSubject::Location, key, from, to };
+    };
+
+    Data.Modified = false;
+    Data.AppendBlackout(team(1, may3, may3));
+    EXPECT_TRUE(Data.Modified);
+    Data.AppendBlackout(location(1, may3, may3 + 6));
+    Data.AppendBlackout(team(2, may3 + 1, may3 + 1));
+    Data.Modified = false;
+    Data.SetBlackout(2, team(2, may3 + 1, may3 + 2));
+    EXPECT_TRUE(Data.Modified);
+
+    EXPECT_THROW(Data.AppendBlackout(team(1, may3, may3 - 1)), OperationCancelled);
+    EXPECT_THROW(Data.SetBlackout(0, team(1, may3 + 2, may3)), OperationCancelled);
+    EXPECT_EQ(User.Prompts.Errors(), (Strings(2, BlackoutBackwardsMessage())));
+    EXPECT_EQ(Data.Blackouts.Count(), 3);
+    EXPECT_EQ(Data.Blackouts[0], team(1, may3, may3));
+
+    ScheduleDocument copy(Data);
+    Data.DeleteTeam(0);
+    EXPECT_EQ(Data.Blackouts.Rows(),
+        (std::vector<BlackoutRow> { location(1, may3, may3 + 6), team(2, may3 + 1, may3 + 2) }))
+        << "the Reds' row goes, the location with the same key stays";
+    Data.DeleteLocation(0);
+    EXPECT_EQ(Data.Blackouts.Rows(), (std::vector<BlackoutRow> { team(2, may3 + 1, may3 + 2) }));
+    Data.Modified = false;
+    Data.DeleteBlackout(0);
+    EXPECT_TRUE(Data.Modified);
+    EXPECT_TRUE(Data.Blackouts.Empty());
+
+    Data = copy;
+    EXPECT_EQ(Data.Blackouts.Count(), 3);
+    Data.ResetDocument();
+    EXPECT_TRUE(Data.Blackouts.Empty());
+}
+
+// The lookup answers by whole days, over ranges given in any order, overlapping or touching,
+// and keeps teams and locations apart; a game without a date is never out.
+TEST(BlackoutLookup, AnswersByDayOverMergedRanges)
+{
+    const DateTime d = EncodeDate(2026, 5, 1);
+    const BlackoutDays days({
+        { BlackoutSubject::Team, 1, d + 10, d + 12 },
+        { BlackoutSubject::Team, 1, d, d },
+        { BlackoutSubject::Team, 1, d + 11, d + 15 },
+        { BlackoutSubject::Team, 1, d + 16, d + 16 },
+        { BlackoutSubject::Location, 2, d + 3, d + 4 },
+    });
+    struct Case {
+        int key;
+        double offset;
+        bool team;
+        bool location;
+    };
+    const Case cases[] = {
+        { 1, 0, true, false },
+        { 1, 0.75, true, false }, // a time of day changes nothing
+        { 1, 1, false, false },
+        { 1, 9, false, false },
+        { 1, 10, true, false },
+        { 1, 14, true, false },
+        { 1, 16, true, false },
+        { 1, 17, false, false },
+        { 2, 3, false, true },
+        { 2, 4.5, false, true },
+        { 2, 5, false, false },
+        { 2, 0, false, false },
+        { 3, 0, false, false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(days.TeamOut(c.key, d + c.offset), c.team) << c.key << " +" << c.offset;
+        EXPECT_EQ(days.LocationClosed(c.key, d + c.offset), c.location)
+            << c.key << " +" << c.offset;
+    }
+    EXPECT_FALSE(days.TeamOut(1, 0));
+    EXPECT_TRUE(BlackoutDays().Empty());
+    EXPECT_FALSE(days.Empty());
+}

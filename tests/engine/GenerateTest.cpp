@@ -224,3 +224,77 @@ TEST_F(Generation, RegeneratingResetsACancelledGame)
     EXPECT_TRUE(User.Prompts.Notices().empty());
     EXPECT_EQ(Data.Games.GetStatus(2, 1), GameStatus::Auto);
 }
+
+// A team's blackout on a Saturday it plays is avoided when the schedule is made again: the
+// round's pairings trade their Saturdays, by the Fair and by the Best time method alike.
+TEST_F(Generation, TheTimeMethodsAvoidATeamsBlackoutDay)
+{
+    for (const TimeAssignment method : { TimeAssignment::Fair, TimeAssignment::Best }) {
+        Data.ResetDocument();
+        Teams(4);
+        Saturdays(6, 1); // one game a Saturday: each round has two Saturdays to share out
+        const auto generate = [&] {
+            return Generate([method](GenerateRequest& request) {
+                request.AutoRounds = false;
+                request.Rounds = 3;
+                request.TimeMethod = method;
+            });
+        };
+        ASSERT_TRUE(generate().Succeeded());
+        // The first Saturday Team 1 plays.
+        DateTime taken = 0;
+        for (int round = 1; round <= 3 && taken == 0; ++round)
+            for (int game = 1; game <= 2; ++game)
+                if (const Game& g = Data.Games(round, game); g.HomeTeam == 1 || g.AwayTeam == 1) {
+                    taken = g.Date;
+                    break;
+                }
+        ASSERT_NE(taken, 0);
+        Data.AppendBlackout({ BlackoutSubject::Team, Data.TeamKeyAt(1), taken, taken });
+        EXPECT_EQ(Data.CountBlackoutConflicts().TeamGames, 1);
+
+        const GenerateResult result = generate();
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(Data.CountBlackoutConflicts().TeamGames, 0) << static_cast<int>(method);
+        EXPECT_EQ(result.Clashes, 0) << static_cast<int>(method);
+        for (int round = 1; round <= 3; ++round)
+            for (int game = 1; game <= 2; ++game)
+                EXPECT_NE(Data.Games(round, game).Date, 0) << "every game keeps a Saturday";
+    }
+}
+
+// A location closed on a game's date is not used while another is open and free then, by
+// every location method that places games; with both closed the game keeps its place.
+TEST_F(Generation, TheLocationMethodsAvoidAClosedLocation)
+{
+    for (const LocationAssignment method :
+        { LocationAssignment::InOrder, LocationAssignment::Fair, LocationAssignment::Best }) {
+        Data.ResetDocument();
+        Teams(4);
+        AddLocations({ "North", "South" });
+        Saturdays(6, 1);
+        const DateTime first = EncodeDate(2004, 3, 6);
+        Data.AppendBlackout(
+            { BlackoutSubject::Location, Data.LocationKeyAt(1), first, first + 21 });
+        Data.AppendBlackout(
+            { BlackoutSubject::Location, Data.LocationKeyAt(2), first + 35, first + 35 });
+        ASSERT_TRUE(Generate([method](GenerateRequest& request) {
+            request.AutoRounds = false;
+            request.Rounds = 3;
+            request.TimeMethod = TimeAssignment::InOrder;
+            request.LocationMethod = method;
+        }).Succeeded());
+        for (int round = 1; round <= 3; ++round)
+            for (int game = 1; game <= 2; ++game) {
+                const Game& g = Data.Games(round, game);
+                if (g.Date <= first + 21) {
+                    EXPECT_EQ(g.Location, Data.LocationKeyAt(2))
+                        << static_cast<int>(method) << " " << round << "/" << game;
+                }
+                if (g.Date == first + 35) {
+                    EXPECT_EQ(g.Location, Data.LocationKeyAt(1)) << static_cast<int>(method);
+                }
+            }
+        EXPECT_EQ(Data.CountBlackoutConflicts().ClosedGames, 0) << static_cast<int>(method);
+    }
+}

@@ -2,6 +2,7 @@
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 #include "reports/LocationSummaryGrid.h"
+#include "reports/Overview.h"
 #include "reports/ReportFixture.h"
 #include "reports/ScheduleSummaryGrid.h"
 #include "reports/TimeSummaryGrid.h"
@@ -61,6 +62,55 @@ TEST_F(Summaries, ScheduleSummaryCountsInDateOrderAndRestoresTheTable)
     EXPECT_EQ(table.OrderBy(), "AwayTeam");
     EXPECT_EQ(table.Count(), rows);
     EXPECT_EQ(table.Current(), 1);
+}
+
+// Games on a day one of their teams cannot play, or at a location closed that day, are counted
+// apart: per team in the summary's last column, and per game in the overview. Cancelled, deleted
+// and undated games never count; a game with both teams out is one game, two team counts.
+TEST_F(Summaries, BlackoutConflictsAreCountedPerTeamAndPerGame)
+{
+    const auto overviewLines = [this] {
+        VenueAssigner locations { Data };
+        TimeAssigner times { Data };
+        Strings found;
+        for (const ReportLine& line : BuildOverview(Data, locations, times))
+            if (line.Text.find("conflicts") != std::string::npos)
+                found.push_back(line.Text);
+        return found;
+    };
+    EXPECT_EQ(ScheduleSummaryGrid(Data).Columns(), 7);
+    EXPECT_EQ(overviewLines(), Strings {});
+
+    const auto team = [](int key, DateTime from, DateTime to) {
+        return BlackoutRow { BlackoutSubject::Team, key, from, to };
+    };
+    const auto location = [](int key, DateTime from, DateTime to) {
+        return BlackoutRow { BlackoutSubject::Location, key, from, to };
+    };
+    Data.AppendBlackout(team(1, Day(1), Day(2))); // Alpha: D1 counts, the cancelled D2 not
+    Data.AppendBlackout(team(3, Day(1), Day(1))); // Gamma: D1, with Alpha
+    Data.AppendBlackout(team(3, Day(5), Day(6))); // Gamma: D5; its undated game not
+    Data.AppendBlackout(team(2, Day(3), Day(3))); // Beta: D3
+    Data.AppendBlackout(location(2, Day(1), Day(2))); // Park: D1 counts, the cancelled D2 not
+    Data.AppendBlackout(location(1, Day(4), Day(4))); // North Field: D4
+
+    const GameBlackouts both = Data.BlackoutsOfGame(Data.Games(3, 1));
+    EXPECT_EQ(both.TeamsOut, (Strings { "Alpha", "Gamma" }));
+    EXPECT_TRUE(both.LocationClosed);
+    EXPECT_FALSE(Data.BlackoutsOfGame(Data.Games(3, 2)).Any()) << "North Field is open on D1";
+
+    const SummaryGrid grid = ScheduleSummaryGrid(Data);
+    ASSERT_EQ(grid.Columns(), 8);
+    Strings column;
+    for (int r = 0; r < grid.Rows(); ++r)
+        column.push_back(Trim(grid.Cell(7, r)));
+    EXPECT_EQ(column, (Strings { "Blackouts", "1", "1", "2", "0", "4" }));
+    EXPECT_EQ(grid.ColWidths[7], 8);
+    EXPECT_EQ(TrimmedRow(grid, 1), (Strings { "Alpha", "4", "1", "5", "2", "2", "4", "1" }))
+        << "the other columns stay";
+
+    EXPECT_EQ(
+        overviewLines(), (Strings { "Blackout conflicts: 3", "Closed location conflicts: 2" }));
 }
 
 TEST_F(Summaries, ScheduleSummaryRowsChooseTheirTeams)

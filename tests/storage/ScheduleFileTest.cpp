@@ -1,5 +1,6 @@
 #include "storage/ScheduleFile.h"
 
+#include "base/TextUtils.h"
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "document/GameTimeList.h"
@@ -356,6 +357,69 @@ TEST_F(ScheduleFile, BadLockLinesAreRefusedNamingTheLine)
         EXPECT_EQ(LoadError(v9 + "[Locks]\r\n" + c.lines + "[Blackouts]\r\n0\r\n"), c.message)
             << c.lines;
         EXPECT_EQ(Data.Games.RoundCount, 0) << "the schedule before the load is kept: " << c.lines;
+    }
+}
+
+// Blackout dates make the file version 9 and are kept by position and day number, so a team
+// moved in its list keeps its rows; a row not yet given its team stays out of the file, and a
+// schedule without rows is written as before.
+TEST_F(ScheduleFile, BlackoutDatesAreWrittenByPositionAndReadBack)
+{
+    LoadSchedule(Data, ExampleFile.string());
+    const std::string example = Example();
+    const DateTime day = DayNumberToDate("731650");
+    Data.AppendBlackout({ BlackoutSubject::Team, Data.TeamKeyAt(2), day, day });
+    Data.AppendBlackout({ BlackoutSubject::Location, Data.LocationKeyAt(1), day, day + 6 });
+    Data.AppendBlackout({ BlackoutSubject::Team, 0, day, day });
+    const std::string saved = Saved();
+    const std::string v9 = Replaced(Replaced(example, "\r\n7\r\n", "\r\n9\r\n"),
+                               "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n1\r\n0\r\n[Teams]")
+        + "[Locks]\r\n0\r\n[Blackouts]\r\n2\r\nT,2,731650,731650\r\nL,1,731650,731656\r\n";
+    EXPECT_EQ(saved, v9);
+
+    Data.Teams.Move(1, 0);
+    EXPECT_EQ(RoundTrip(Saved("moved.tvd")), Saved("again.tvd"));
+    EXPECT_EQ(Data.Blackouts.Count(), 2);
+    EXPECT_EQ(Data.TeamNameOfKey(Data.Blackouts[0].Key), "Blue");
+    EXPECT_EQ(Data.LocationNameOfKey(Data.Blackouts[1].Key), "North Park");
+    EXPECT_DOUBLE_EQ(Data.Blackouts[1].To, day + 6);
+
+    while (!Data.Blackouts.Empty())
+        Data.DeleteBlackout(0);
+    LoadSchedule(Data, ExampleFile.string());
+    EXPECT_EQ(Saved(), example);
+}
+
+// A bad blackout line is refused with a message naming it, and the schedule before stays.
+TEST_F(ScheduleFile, BadBlackoutLinesAreNamed)
+{
+    const std::string head = Replaced(Replaced(Example(), "\r\n7\r\n", "\r\n9\r\n"),
+                                 "\r\n3\r\n1\r\n[Teams]", "\r\n3\r\n1\r\n0\r\n[Teams]")
+        + "[Locks]\r\n0\r\n[Blackouts]\r\n";
+    const std::string where = " (line 60, in the [Blackouts] block).";
+    const std::string error = "Error in schedule file.\r\nBlackout date ";
+    struct Case {
+        const char* lines;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "1\r\nX,1,731650,731650\r\n", error + "kind 'X' is not T or L" + where },
+        { "1\r\nT,5,731650,731650\r\n", error + "team 5 is not 1 to 4" + where },
+        { "1\r\nL,0,731650,731650\r\n", error + "location 0 is not 1 to 2" + where },
+        { "1\r\nT,1,731650\r\n", error + "needs a from day and a to day" + where },
+        { "1\r\nT,1,731650,731649\r\n", error + "ends before it starts" + where },
+        { "1\r\nT,1,731650,731650,9\r\n", error + "has more than four fields" + where },
+        { "1\r\nT,one,731650,731650\r\n",
+            "'one' is not a valid integer value" + where.substr(0, where.size() - 1) },
+        { "-1\r\n",
+            "Error in schedule file.\r\nBlackout date count -1 is negative (line 59, in the "
+            "[Blackouts] block)." },
+        { "2\r\nT,1,731650,731650\r\n",
+            "The schedule file ends too early: line 61 is missing, in the [Blackouts] block." },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadError(head + c.lines), c.message) << c.lines;
+        EXPECT_EQ(Data.Teams.Count(), 0) << c.lines;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ModelTesterLog.h"
 
 #include "support/DocumentFixture.h"
+#include "ui/BlackoutsDialog.h"
+#include "ui/BlackoutsModel.h"
 #include "ui/LocationsDialog.h"
 #include "ui/RowListModel.h"
 #include "ui/RowListView.h"
@@ -84,6 +86,8 @@ TEST_F(Editors, ShowTheirListUnderTheirCaptionColumnsAndHelp)
         { std::make_unique<LocationsDialog>(Data), "Locations", 44, { { "Locations", 348 } } },
         { std::make_unique<TeamPreferencesDialog>(Data), "Team Locations", 46,
             { { "Team", 170 }, { "Location", 170 } } },
+        { std::make_unique<BlackoutsDialog>(Data), "Blackout Dates", 48,
+            { { "Team or Location", 170 }, { "From", 90 }, { "To", 90 } } },
     };
     for (ListCase& c : lists) {
         SCOPED_TRACE(c.Caption);
@@ -628,4 +632,43 @@ TEST_F(Editors, ColumnsShowWholeNamesAndFillTheWindow)
     teams.resize(teams.minimumWidth(), teams.height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return teams.Grid->viewport()->width() < wide; }));
     EXPECT_EQ(teams.Grid->columnWidth(0), std::max(259, teams.Grid->viewport()->width()));
+}
+
+// A blackout row names a team or a location, chosen from both lists, and its days typed as
+// YYYY-MM-DD: one day alone covers that day, a day that does not read or a To before the From is
+// refused with its message, and the name follows the lists.
+TEST_F(Editors, TheBlackoutDatesNameATeamOrALocationAndTheirDays)
+{
+    AddTeams({ "Ants", "Bees" });
+    AddLocations({ "Hall" });
+    ModelTesterLog log;
+    BlackoutsDialog form(Data);
+    RowListModel& model = *form.Model();
+    QAbstractItemModelTester tester(
+        &model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(model.ChoiceItems(0), (QStringList { "Ants", "Bees", "Hall" }));
+
+    model.AppendText(0, QStringLiteral("Bees"));
+    ASSERT_EQ(Data.Blackouts.Count(), 1);
+    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("2026-05-03")));
+    const DateTime may3 = EncodeDate(2026, 5, 3);
+    EXPECT_EQ(Data.Blackouts[0], (BlackoutRow { BlackoutSubject::Team, 2, may3, may3 }));
+    EXPECT_TRUE(model.setData(model.index(0, 2), QStringLiteral(" 2026-05-05 ")));
+    EXPECT_EQ(model.index(0, 2).data().toString(), "2026-05-05");
+
+    Data.Modified = false;
+    EXPECT_FALSE(model.setData(model.index(0, 2), QStringLiteral("2026-05-01")));
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("3 May")));
+    EXPECT_FALSE(model.setData(model.index(0, 1), QStringLiteral("2026-02-30")));
+    EXPECT_EQ(User.Prompts.Errors(),
+        (std::vector<std::string> {
+            BlackoutBackwardsMessage(), BlackoutDayMessage, BlackoutDayMessage }));
+    EXPECT_EQ(Data.Blackouts[0], (BlackoutRow { BlackoutSubject::Team, 2, may3, may3 + 2 }));
+    EXPECT_FALSE(Data.Modified);
+
+    EXPECT_TRUE(model.setData(model.index(0, 0), QStringLiteral("Hall")));
+    EXPECT_EQ(Data.Blackouts[0], (BlackoutRow { BlackoutSubject::Location, 1, may3, may3 + 2 }));
+    Data.SetLocationName(0, "Big Hall");
+    EXPECT_EQ(model.index(0, 0).data().toString(), "Big Hall");
+    EXPECT_TRUE(log.Messages().isEmpty()) << log.Messages().join('\n').toStdString();
 }

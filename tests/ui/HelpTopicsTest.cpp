@@ -45,6 +45,7 @@ TEST(HelpTopics, EveryContextNamesItsTopic)
         { 113, "TimeSummary" },
         { 431, "PopupCalendar" },
         { 432, "PlayingDays" },
+        { 48, "Blackouts" },
         // Numbers between and around the listed ones.
         { 1, "Unknown" },
         { 999, "Unknown" },
@@ -63,7 +64,7 @@ TEST(HelpTopics, TableHoldsEachContextOnceAndAgreesWithTheLookup)
         EXPECT_TRUE(contexts.insert(topic.HelpContext).second) << topic.HelpContext;
         EXPECT_EQ(HelpTopicName(topic.HelpContext), topic.Name);
     }
-    EXPECT_EQ(contexts.size(), 33u);
+    EXPECT_EQ(contexts.size(), 34u);
 }
 
 TEST(HelpTopics, AddressOfATopicInsideTheHelpFile)

@@ -138,8 +138,8 @@ TEST_F(MainWindowTest, CommandsAreEnabledByTeamsAndBySchedule)
     const char* always[] = { "ActionNew", "ActionOpen", "ActionOptions", "ActionExit",
         "ActionContents", "ActionHomePage", "ActionAbout" };
     const char* teams[] = { "ActionName", "ActionTeams", "ActionTimes", "ActionDates",
-        "ActionLocations", "ActionPreferences", "ActionGenerate", "ActionSave", "ActionSaveAs",
-        "ActionOverview" };
+        "ActionLocations", "ActionPreferences", "ActionBlackouts", "ActionGenerate", "ActionSave",
+        "ActionSaveAs", "ActionOverview" };
     const char* schedule[] = { "ActionModify", "ActionExport", "ActionFilter",
         "ActionSummariseSchedule", "ActionSummariseLocation", "ActionSummariseTime",
         "ActionPrintPreview", "ActionPrint", "ActionCopy", "ActionSelectAll" };

@@ -1,5 +1,6 @@
 #include "ModelTesterLog.h"
 
+#include "document/GameStore.h"
 #include "support/DocumentFixture.h"
 #include "ui/ScheduleModel.h"
 
@@ -84,6 +85,44 @@ TEST_F(ScheduleModelTest, ShowsTheColumnsTitledAlignedAndMarked)
             << status;
         EXPECT_EQ(Model.index(0, 0).data(Qt::BackgroundRole).isValid(), marked) << status;
     }
+}
+
+// A game on a blacked-out day has its Date cell marked, with a line for each reason; the
+// displayed text is unchanged and the other cells stay unmarked.
+TEST_F(ScheduleModelTest, MarksTheDateOfAGameOnABlackoutDay)
+{
+    AddTeams({ "Ajax", "Celtic" });
+    AddLocations({ "North" });
+    Data.Games.TeamCount = 2;
+    Data.Games.GamesPerRound = 1;
+    Data.Games.RoundCount = 3;
+    for (int round = 1; round <= 3; ++round) {
+        GameStore::InitGame(Data.Games(round, 1), 1, 2);
+        Data.Games(round, 1).Date = Data.Schedule[round - 1].Date;
+        Data.Games(round, 1).Location = 1;
+    }
+    const DateTime second = Data.Schedule[1].Date;
+    const DateTime third = Data.Schedule[2].Date;
+    Data.AppendBlackout({ BlackoutSubject::Team, 2, second, second });
+    Data.AppendBlackout({ BlackoutSubject::Team, 1, third, third });
+    Data.AppendBlackout({ BlackoutSubject::Location, 1, third - 1, third });
+
+    struct Case {
+        int row;
+        QString tip;
+    };
+    const Case cases[] = {
+        { 0, QString() },
+        { 1, QStringLiteral("Blackout: Celtic cannot play") },
+        { 2, QStringLiteral("Blackout: Ajax cannot play\nClosed: North") },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Model.index(c.row, 2).data(Qt::ToolTipRole).toString(), c.tip) << c.row;
+        EXPECT_EQ(Model.index(c.row, 2).data(Qt::BackgroundRole).isValid(), !c.tip.isEmpty());
+        EXPECT_FALSE(Model.index(c.row, 3).data(Qt::ToolTipRole).isValid()) << c.row;
+    }
+    EXPECT_EQ(Cell(1, 2), "20 Mar 2027");
+    Data.Games.Clear();
 }
 
 // A rewritten row moves to its place in the order, or leaves a filtered view, as one exact

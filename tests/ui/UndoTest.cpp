@@ -5,6 +5,7 @@
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
 #include "support/qt/TemporarySettings.h"
+#include "ui/BlackoutsDialog.h"
 #include "ui/GenerateDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ModifyDialog.h"
@@ -222,6 +223,30 @@ TEST_F(UndoTest, EachCommandIsAStepThatUndoAndRedoTakeBackAndDoAgain)
 
 // Saving marks the clean state: undoing past it makes the schedule modified again, and a new
 // change after undoing drops the steps that were undone.
+// The blackout dates window is a step of its own: undo takes its rows back with the file
+// version they need, redo brings them again.
+TEST_F(UndoTest, TheBlackoutDatesWindowIsAStep)
+{
+    const QByteArray before = Saved();
+    BlackoutsDialog& form = *Window->blackoutsDialog;
+    WhenShown(form, [&] {
+        form.Model()->AppendText(0, QString::fromStdString(Data.TeamNameAt(1)));
+        ASSERT_TRUE(form.Model()->setData(form.Model()->index(0, 1), QStringLiteral("2004-03-13")));
+        form.btnOK->click();
+    });
+    Trigger("ActionBlackouts");
+    ASSERT_EQ(Data.Blackouts.Count(), 1);
+    EXPECT_EQ(Undo->text(), "&Undo Blackout Dates");
+    const QByteArray after = Saved();
+    EXPECT_NE(after, before);
+    Undo->trigger();
+    EXPECT_TRUE(Data.Blackouts.Empty());
+    EXPECT_EQ(Saved(), before);
+    Redo->trigger();
+    EXPECT_EQ(Data.Blackouts.Count(), 1);
+    EXPECT_EQ(Saved(), after);
+}
+
 TEST_F(UndoTest, SavingMarksTheStateThatNeedsNoSaving)
 {
     ModifyTimeOf(1, 1, QStringLiteral("19:00"));
