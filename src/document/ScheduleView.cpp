@@ -219,16 +219,21 @@ bool ScheduleView::Reversed() const
     return m_descending && order && !order->Keys.empty();
 }
 
+// The row at position i of an order's list with the one at skip left out (when skip >= 0).
+const ScheduleView::Stored& ScheduleView::Skipping(
+    const std::vector<int>& list, int skip, int i) const
+{
+    return m_records[static_cast<std::size_t>(
+        list[static_cast<std::size_t>(skip >= 0 && i >= skip ? i + 1 : i)])];
+}
+
 // The first position in the view's order list of the rows whose keys equal the values' (the
 // row at skip left out, when skip >= 0).
 int ScheduleView::RunStart(const Stored& values, int skip) const
 {
     const Order& order = *ViewOrder();
     const std::vector<int>& list = order.List;
-    const auto at = [&](int i) -> const Stored& {
-        return m_records[static_cast<std::size_t>(
-            list[static_cast<std::size_t>(skip >= 0 && i >= skip ? i + 1 : i)])];
-    };
+    const auto at = [&](int i) -> const Stored& { return Skipping(list, skip, i); };
     int lo = 0;
     int hi = static_cast<int>(list.size()) - (skip >= 0 ? 1 : 0);
     while (lo < hi) {
@@ -405,10 +410,7 @@ void ScheduleView::Freshen(Order& order)
 int ScheduleView::PlacePosition(const Order& order, const Stored& values, int skip) const
 {
     const std::vector<int>& list = order.List;
-    const auto at = [&](int i) -> const Stored& {
-        return m_records[static_cast<std::size_t>(
-            list[static_cast<std::size_t>(skip >= 0 && i >= skip ? i + 1 : i)])];
-    };
+    const auto at = [&](int i) -> const Stored& { return Skipping(list, skip, i); };
     // After every row with an equal key.
     int lo = 0;
     int hi = static_cast<int>(list.size()) - (skip >= 0 ? 1 : 0);

@@ -170,6 +170,7 @@ private:
     bool Reversed() const;
     int ListToRow(int index) const;
     int RowToList(int row) const;
+    const Stored& Skipping(const std::vector<int>& list, int skip, int i) const;
     int RunStart(const Stored& values, int skip) const;
     std::pair<int, int> RunOf(int index) const;
     int Compare(const Stored& a, const Stored& b, const Order& order) const;
