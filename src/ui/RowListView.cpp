@@ -2,6 +2,7 @@
 
 #include "base/Platform.h"
 #include "ui/CharacterLimit.h"
+#include "ui/GridHeaders.h"
 #include "ui/ShowErrors.h"
 
 #include <QApplication>
@@ -132,15 +133,7 @@ RowListView::RowListView(QWidget* parent)
     setTabKeyNavigation(true);
     setEditTriggers(EditingTriggers);
 
-    QHeaderView* titles = horizontalHeader();
-    titles->setHighlightSections(false);
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QHeaderView* indicator = verticalHeader();
-    indicator->setSectionResizeMode(QHeaderView::Fixed);
-    indicator->setDefaultSectionSize(fontMetrics().height() + 6);
-    indicator->setDefaultAlignment(Qt::AlignCenter);
-    indicator->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")));
-    indicator->setHighlightSections(false);
+    StyleGridHeaders(*this);
 }
 
 void RowListView::SetListModel(RowListModel* model)

@@ -2,6 +2,7 @@
 
 #include "document/ScheduleDocument.h"
 #include "document/ScheduleOrder.h"
+#include "ui/GridHeaders.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,16 +62,9 @@ ScheduleGrid::ScheduleGrid(ScheduleDocument& document, QWidget* parent)
     setTabKeyNavigation(true);
     setWordWrap(false);
 
+    StyleGridHeaders(*this);
     QHeaderView* titles = horizontalHeader();
     titles->setSectionsClickable(true);
-    titles->setHighlightSections(false);
-    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QHeaderView* indicator = verticalHeader();
-    indicator->setSectionResizeMode(QHeaderView::Fixed);
-    indicator->setDefaultSectionSize(fontMetrics().height() + 6);
-    indicator->setDefaultAlignment(Qt::AlignCenter);
-    indicator->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")));
-    indicator->setHighlightSections(false);
 
     connect(titles, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         if (!m_applyingWidths && column >= 0 && column < m_model->columnCount())
