@@ -259,6 +259,12 @@ int RunInfo(const std::vector<std::string>& args)
         else
             std::cout << "Clashes: " << CountClashes(data.Games) << '\n';
         std::cout << "Double bookings: " << session.Engine.Venues->CountDoubleBookings() << '\n';
+        // Only a schedule with blackout dates gets their lines, as its overview does.
+        if (!data.Blackouts.Empty()) {
+            const BlackoutConflicts conflicts = data.CountBlackoutConflicts();
+            std::cout << "Blackout conflicts: " << conflicts.TeamGames << '\n'
+                      << "Closed location conflicts: " << conflicts.ClosedGames << '\n';
+        }
         if (settings.Order == RoundOrder::FewestBreaks) {
             const BreaksResult breaks = CountBreaks(data.Games);
             std::cout << ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible) << '\n';

@@ -1,5 +1,6 @@
 #include "engine/BestTimes.h"
 
+#include "engine/ChainSearch.h"
 #include "engine/TimeAssigner.h"
 
 #include <lemon/network_simplex.h>
@@ -46,7 +47,7 @@ bool PlacesClash(const Place& first, const Place& next, int days)
 
 // What the pass compares, in this order; smaller is better.
 struct Score {
-    int Clashes = 0;
+    int Clashes = 0; // with the games on a date one of their teams cannot play
     int64_t Spread = 0; // sum of the squared counts of every team and time column
     int Moved = 0;
     bool operator<(const Score& other) const
@@ -87,7 +88,7 @@ struct FlowNetwork {
 // are kept up to date as rounds are placed again.
 class Arrangement {
 public:
-    Arrangement(const GameStore& store, const std::vector<DateTime>& times)
+    Arrangement(const GameStore& store, const std::vector<DateTime>& times, TeamsOut teamsOut)
         : m_rounds(store.RoundCount)
         , m_games(store.GamesPerRound)
         , m_days(store.GenerateSettings.DaysBetweenGames)
@@ -101,6 +102,8 @@ public:
         , m_distinct(m_rounds + 1)
         , m_capacity(m_rounds + 1)
         , m_between(m_rounds + 1, 0)
+        , m_teamsOut(std::move(teamsOut))
+        , m_outsIn(m_rounds + 1, 0)
         , m_counts(static_cast<std::size_t>(TeamNumbers) * m_columns, 0)
     {
         std::array<bool, TeamNumbers> bye {};
@@ -137,6 +140,8 @@ public:
     bool Assignable(int round, int game) const { return m_assignable[Cell(round, game)]; }
     const Place& At(int round, int game) const { return m_places[Cell(round, game)]; }
     int Clashes() const { return m_clashes; }
+    int Outs() const { return m_outs; }
+    int Conflicts() const { return m_clashes + m_outs; }
 
     void Restore(const std::vector<Place>& places)
     {
@@ -147,7 +152,7 @@ public:
     Score Measure() const
     {
         Score score;
-        score.Clashes = m_clashes;
+        score.Clashes = Conflicts();
         for (const int count : m_counts)
             score.Spread += static_cast<int64_t>(count) * count;
         for (std::size_t cell = 0; cell < m_places.size(); ++cell)
@@ -156,11 +161,13 @@ public:
     }
 
     int Forced() const;
+    int ForcedOuts() const;
+    bool PlaceExactly();
 
     // Places each round against the round before only, from the first on.
     void PlaceForward(int forced)
     {
-        for (int r = 1; r <= m_rounds && m_clashes > forced; ++r)
+        for (int r = 1; r <= m_rounds && Conflicts() > forced; ++r)
             PlaceRound(r, false);
     }
 
@@ -172,7 +179,7 @@ public:
         Score last = Measure();
         std::vector<bool> settled(m_rounds + 2, false);
         for (int sweep = 0; sweep < MaxSweeps && m_work < WorkBudget; ++sweep) {
-            for (int r = 1; r <= m_rounds && m_clashes > forced; ++r) {
+            for (int r = 1; r <= m_rounds && Conflicts() > forced; ++r) {
                 if (settled[r])
                     continue;
                 settled[r] = true;
@@ -181,7 +188,7 @@ public:
             }
             const Score score = Measure();
             keep(score);
-            if (!(score < last) || m_clashes <= forced)
+            if (!(score < last) || Conflicts() <= forced)
                 return;
             last = score;
         }
@@ -200,6 +207,11 @@ private:
 
     void LinkRounds();
     void Recount();
+    bool Out(std::size_t cell, const Place& place) const
+    {
+        return m_teamsOut && place.Date > 0 && m_teamsOut(m_home[cell], m_away[cell], place.Date);
+    }
+    int RoundOuts(int round) const;
     void CountGame(int round, int game, int amount);
     int RoundClashes(int round) const;
     int Clash(int round, int game, const Place& place, bool withNext) const;
@@ -223,6 +235,9 @@ private:
     std::vector<std::vector<int>> m_capacity; // how many games hold each of them
     std::vector<int> m_between; // by round r: the clashes between r and r + 1
     int m_clashes = 0;
+    TeamsOut m_teamsOut; // empty: no team has a date it cannot play
+    std::vector<int> m_outsIn; // by round: its games on a date one of their teams cannot play
+    int m_outs = 0;
     std::vector<int> m_counts; // team * m_columns + column
     std::map<std::pair<int, int>, std::unique_ptr<FlowNetwork>> m_networks;
     int64_t m_work = 0; // (game, place) pairs offered so far
@@ -263,6 +278,20 @@ void Arrangement::Recount()
         m_between[r] = RoundClashes(r);
         m_clashes += m_between[r];
     }
+    m_outs = 0;
+    for (int r = 1; r <= m_rounds; ++r) {
+        m_outsIn[r] = RoundOuts(r);
+        m_outs += m_outsIn[r];
+    }
+}
+
+int Arrangement::RoundOuts(int round) const
+{
+    int outs = 0;
+    if (m_teamsOut)
+        for (int g = 1; g <= m_games; ++g)
+            outs += Out(Cell(round, g), At(round, g));
+    return outs;
 }
 
 // The time pass counts a game with a date in the column of its time, if it has one.
@@ -332,7 +361,7 @@ bool Arrangement::PlaceRound(int round, bool withNext)
         int64_t largest = 0;
         for (int j = 0; j < placeCount; ++j) {
             const std::size_t arc = static_cast<std::size_t>(k) * placeCount + j;
-            clashes[arc] = Clash(round, games[k], places[j], withNext);
+            clashes[arc] = Clash(round, games[k], places[j], withNext) + Out(cell, places[j]);
             if (const int column = columns[j]; column != 0) {
                 const int home = Count(m_home[cell], column);
                 const int away = Count(m_away[cell], column) + (m_home[cell] == m_away[cell]);
@@ -380,6 +409,8 @@ bool Arrangement::PlaceRound(int round, bool withNext)
         m_between[r] = RoundClashes(r);
         m_clashes += m_between[r];
     }
+    m_outs += RoundOuts(round) - m_outsIn[round];
+    m_outsIn[round] = RoundOuts(round);
     return changed;
 }
 
@@ -419,14 +450,96 @@ int Arrangement::Forced() const
     return forced;
 }
 
+// The games whose teams cannot play on any place the pass may give them.
+int Arrangement::ForcedOuts() const
+{
+    int forced = 0;
+    if (!m_teamsOut)
+        return forced;
+    for (int r = 1; r <= m_rounds; ++r)
+        for (int g = 1; g <= m_games; ++g) {
+            const std::size_t cell = Cell(r, g);
+            if (!Assignable(r, g))
+                forced += Out(cell, m_places[cell]);
+            else
+                forced += std::all_of(m_distinct[r].begin(), m_distinct[r].end(),
+                    [&](const Place& place) { return Out(cell, place); });
+        }
+    return forced;
+}
+
+// Every arrangement of every round at once, when the rounds are small enough: a clash is
+// between neighbouring rounds only, so the rounds make a chain, and its cheapest choice gives
+// the fewest clashes and blackout games of all, then the fewest games moved. Returns false and
+// changes nothing when some round has too many arrangements or the chain too many pairs.
+bool Arrangement::PlaceExactly()
+{
+    constexpr std::size_t MaxArrangements = 720; // every order of six places
+    constexpr int64_t MaxPairs = 1'000'000;
+    // By round, each arrangement's place of every game (index game - 1).
+    std::vector<std::vector<std::vector<Place>>> arrangements(m_rounds);
+    for (int r = 1; r <= m_rounds; ++r) {
+        std::vector<int> order; // the assignable games' places, as indexes into m_distinct[r]
+        for (std::size_t j = 0; j < m_capacity[r].size(); ++j)
+            order.insert(order.end(), m_capacity[r][j], static_cast<int>(j));
+        auto& options = arrangements[r - 1];
+        do {
+            if (options.size() == MaxArrangements)
+                return false;
+            std::vector<Place>& places = options.emplace_back();
+            for (int g = 1, k = 0; g <= m_games; ++g)
+                places.push_back(Assignable(r, g) ? m_distinct[r][order[k++]] : At(r, g));
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+    int64_t pairs = 0;
+    for (int r = 1; r < m_rounds; ++r)
+        pairs += static_cast<int64_t>(arrangements[r - 1].size()) * arrangements[r].size();
+    if (pairs > MaxPairs)
+        return false;
+
+    const int64_t conflict = static_cast<int64_t>(m_rounds) * m_games + 1; // outweighs all moves
+    std::vector<int> counts;
+    for (const auto& options : arrangements)
+        counts.push_back(static_cast<int>(options.size()));
+    const auto own = [&](int link, int option) {
+        int64_t cost = 0;
+        for (int g = 1; g <= m_games; ++g) {
+            const std::size_t cell = Cell(link + 1, g);
+            const Place& place = arrangements[link][option][g - 1];
+            if (Assignable(link + 1, g))
+                cost += conflict * Out(cell, place) + !(place == m_given[cell]);
+        }
+        return cost;
+    };
+    const auto between = [&](int link, int option, int next) {
+        int64_t clashes = 0;
+        for (int g = 1; g <= m_games; ++g)
+            for (int side = 0; side < 2; ++side)
+                if (const int n = m_next[2 * Cell(link + 1, g) + side]; n != 0)
+                    clashes += PlacesClash(arrangements[link][option][g - 1],
+                        arrangements[link + 1][next][n - 1], m_days);
+        return conflict * clashes;
+    };
+    const std::vector<int> chosen = CheapestChain(counts, own, between);
+    for (int r = 1; r <= m_rounds; ++r)
+        for (int g = 1; g <= m_games; ++g)
+            m_places[Cell(r, g)] = arrangements[r - 1][chosen[r - 1]][g - 1];
+    Recount();
+    return true;
+}
+
 } // namespace
 
-BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& times)
+BestTimesResult ArrangeBestTimes(
+    GameStore& games, const std::vector<DateTime>& times, const TeamsOut& teamsOut)
 {
-    Arrangement arrangement(games, times);
+    Arrangement arrangement(games, times, teamsOut);
     BestTimesResult result;
     result.ForcedClashes = arrangement.Forced();
+    result.ForcedBlackouts = arrangement.ForcedOuts();
     result.InputClashes = result.Clashes = arrangement.Clashes();
+    result.InputBlackouts = result.Blackouts = arrangement.Outs();
+    const int forced = result.ForcedClashes + result.ForcedBlackouts;
 
     Score best = arrangement.Measure();
     std::vector<Place> bestPlaces = arrangement.Places();
@@ -436,13 +549,17 @@ BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& 
             bestPlaces = arrangement.Places();
         }
     };
-    if (result.InputClashes > result.ForcedClashes) {
+    if (arrangement.Conflicts() > forced) {
         // The rounds placed afresh one after another, then swept to a standstill; the
         // arrangement given is the first to beat. Sweeping from the arrangement given as well
         // never found fewer clashes on the leagues measured and doubled the time.
-        arrangement.PlaceForward(result.ForcedClashes);
+        arrangement.PlaceForward(forced);
         keep(arrangement.Measure());
-        arrangement.Sweep(result.ForcedClashes, keep);
+        arrangement.Sweep(forced, keep);
+        // A small league still above the bound is tried in every arrangement: the bound may
+        // not be reachable, but the sweeps may also have stopped short of it.
+        if (best.Clashes > forced && arrangement.PlaceExactly())
+            keep(arrangement.Measure());
         arrangement.Restore(bestPlaces);
     }
     // Then the spread over the times is evened out from the best arrangement: each round placed
@@ -458,14 +575,15 @@ BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& 
             games(r, g).Time = arrangement.At(r, g).Time;
         }
     }
-    result.Clashes = best.Clashes;
+    result.Clashes = arrangement.Clashes();
+    result.Blackouts = arrangement.Outs();
     return result;
 }
 
 int ForcedTimeClashes(const GameStore& games)
 {
     const std::vector<DateTime> noTimes { 0 };
-    return Arrangement(games, noTimes).Forced();
+    return Arrangement(games, noTimes, {}).Forced();
 }
 
 } // namespace tallivoranda::engine

@@ -4,6 +4,7 @@
 #include "document/GameStore.h"
 #include "engine/Namespace.h"
 
+#include <functional>
 #include <vector>
 
 namespace tallivoranda::engine {
@@ -22,7 +23,13 @@ struct BestTimesResult {
     int Clashes = 0; // the clash count after the pass, by the time pass's own rule
     int ForcedClashes = 0; // a lower bound: see ForcedTimeClashes
     int InputClashes = 0; // the clash count of the arrangement it was given
+    int Blackouts = 0; // games on a date one of their teams cannot play, after the pass
+    int ForcedBlackouts = 0; // those no arrangement inside the rounds avoids
+    int InputBlackouts = 0; // those of the arrangement it was given
 };
+
+// Whether the game of the two teams (their numbers) cannot be played on the date.
+using TeamsOut = std::function<bool(int home, int away, DateTime date)>;
 
 // Rearranges, inside each round 1..RoundCount, which assignable game (IsAssignable) holds which
 // of the (date, time) places that the round's assignable games hold on entry; nothing else of
@@ -33,7 +40,12 @@ struct BestTimesResult {
 // more clashes than it was given, stops looking for fewer clashes as soon as it reaches
 // ForcedTimeClashes (then only evens out the spread), and bounds its work so as to stay quick
 // on any calendar. Deterministic.
-BestTimesResult ArrangeBestTimes(GameStore& games, const std::vector<DateTime>& times);
+//
+// Given teamsOut, a game on a date one of its teams cannot play weighs as one clash: the pass
+// aims at the fewest clashes and such games together, never ends with more of them together
+// than it was given, and stops looking once it reaches the sum of both lower bounds.
+BestTimesResult ArrangeBestTimes(
+    GameStore& games, const std::vector<DateTime>& times, const TeamsOut& teamsOut = {});
 
 // The clashes no arrangement inside the rounds can avoid: a team's clash between rounds r and
 // r + 1 is forced when every place its game of round r can take clashes with every place its

@@ -786,7 +786,12 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                 pass.InOrderFill(*slots);
                 pass.FairRebalance();
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
-                const BestTimesResult best = ArrangeBestTimes(m_store, m_times);
+                TeamsOut teamsOut;
+                if (blackouts.Active())
+                    teamsOut = [&blackouts](int home, int away, DateTime date) {
+                        return blackouts.Out(home, away, date);
+                    };
+                const BestTimesResult best = ArrangeBestTimes(m_store, m_times, teamsOut);
                 m_clashCount = best.Clashes;
                 m_fewestClashes = best.ForcedClashes;
                 if (blackouts.Active())
@@ -799,6 +804,8 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
             case TimeAssignment::InOrder:
                 pass.InOrderFill(*slots);
                 m_repairPasses = pass.RepairClashes(m_clashCount, AfterRepairPass);
+                if (blackouts.Active())
+                    m_clashCount = pass.RepairBlackouts();
                 break;
             }
         }
@@ -812,6 +819,10 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
     if (m_clashCount > 0)
         ports.Progress.AddWarning(std::to_string(m_clashCount) + " time clash"
             + (m_clashCount == 1 ? " was" : "es were") + " detected.");
+    if (blackouts.Active())
+        if (const int out = m_data.CountBlackoutConflicts().TeamGames; out > 0)
+            ports.Progress.AddWarning(std::to_string(out) + (out == 1 ? " game is" : " games are")
+                + " on a date one of their teams cannot play.");
     // The Manual method leaves games undated on purpose; the others only for want of places.
     if (placed && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
         if (const int undated = m_store.CountUndatedGames(); undated > 0)

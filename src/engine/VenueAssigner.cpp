@@ -251,6 +251,10 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
     ports.Progress.AppendMessage(CompletedText);
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(NoSharedLocationsText);
+    if (method != LocationAssignment::Manual)
+        if (const int closed = m_data.CountBlackoutConflicts().ClosedGames; closed > 0)
+            ports.Progress.AddWarning(std::to_string(closed)
+                + (closed == 1 ? " game is" : " games are") + " at a location closed on its date.");
 
     if (method == LocationAssignment::Best) {
         // The best method reports every game beyond the first at one location, date and time,

@@ -769,6 +769,38 @@ TEST_F(Cli, GenerateKeepsLocksAndUnlocksOthersOnlyWhenAsked)
     EXPECT_NE(ReadBytes(PathOf("out.tvd")).find("[Locks]\r\n1\r\n2,"), std::string::npos)
         << "the lock that could be kept stays";
 }
+// On the bundled example every team plays every Saturday, one round a Saturday: a team's
+// blackout on one of them cannot be avoided by any time method, and generate and info say so;
+// a closed ground is left for another that is free.
+TEST_F(Cli, TheExampleReportsABlackoutNoTimeMethodCanAvoid)
+{
+    const fs::path example = fs::path(TALLIVORANDA_EXAMPLES) / "spring-league.tvd";
+    LoadSchedule(Data, example.string());
+    const Game& played = Data.Games(3, 1);
+    int year = 0, month = 0, day = 0;
+    DecodeDate(played.Date, year, month, day);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    const std::string csv = PathOf("out.csv");
+    std::ofstream(csv, std::ios::binary)
+        << Data.TeamNameAt(played.HomeTeam) << "," << date
+        << "\nlocation:" << Data.LocationNames()[0] << "," << date << "\n";
+    for (const char* method : { "fair", "best" }) {
+        SCOPED_TRACE(method);
+        const RunResult run = Run({ "generate", example.string(), "-o", PathOf("out.tvd"),
+            "--times", method, "--blackouts", csv });
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_NE(run.Out.find("Warning - 1 game is on a date one of their teams cannot play.\n"),
+            std::string::npos)
+            << run.Out;
+        const RunResult info = Run({ "info", PathOf("out.tvd") });
+        EXPECT_NE(info.Out.find("Double bookings: 0\nBlackout conflicts: 1\n"
+                                "Closed location conflicts: 0\n"),
+            std::string::npos)
+            << info.Out;
+    }
+}
+
 // The generate command takes blackout dates from a CSV file and keeps them in the saved
 // schedule; a line that does not read, or names no team or location, or one that is both
 // without its prefix, is wrong usage naming the line, and nothing is written.

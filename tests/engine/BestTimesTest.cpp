@@ -10,6 +10,7 @@
 #include "support/NumberedName.h"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -281,3 +282,68 @@ TEST_F(BestTimes, SpreadsEachTeamsGamesOverTheTimesWhereClashesTie)
 }
 
 } // namespace
+
+// With dates some teams cannot play, a game on such a date weighs as a clash. On leagues small
+// enough to try every arrangement of every round's places, the pass reaches the fewest clashes
+// and such games together, and never more than it was given.
+TEST_F(BestTimes, WeighsAGameOnATeamsBlackoutDateAsAClash)
+{
+    std::mt19937 random(20261214);
+    for (int trial = 0; trial < 12; ++trial) {
+        SCOPED_TRACE(trial);
+        Data.ResetDocument();
+        Data.Games.Clear();
+        SetTeams(6);
+        SetPlaces(Sat6, Sat6 + 7 * 8, { Saturday, 1 }, { "10:00", "14:00" }, { 1, 1 });
+        Data.Games.RoundCount = 4;
+        PairAllRounds(Data);
+        AssignFair(trial % 3);
+        std::set<std::pair<int, DateTime>> out;
+        for (int k = 0; k < 6; ++k)
+            out.emplace(static_cast<int>(1 + random() % 6),
+                Sat6 + 7 * static_cast<int>(random() % 4) + static_cast<int>(random() % 2));
+        const TeamsOut teamsOut = [&out](int home, int away, DateTime date) {
+            return out.count({ home, date }) + out.count({ away, date }) != 0;
+        };
+        const auto conflicts = [&] {
+            int count = MarkedClashes();
+            for (const Game& game : Games())
+                count += game.Date > 0 && teamsOut(game.HomeTeam, game.AwayTeam, game.Date);
+            return count;
+        };
+        const int given = conflicts();
+
+        // Every arrangement: each round's places taken in every order.
+        const std::vector<Game> start = Games();
+        const int rounds = Data.Games.RoundCount, per = Data.Games.GamesPerRound;
+        std::vector<std::vector<Moment>> places(rounds + 1);
+        for (int r = 1; r <= rounds; ++r) {
+            for (int g = 1; g <= per; ++g)
+                places[r].emplace_back(Data.Games(r, g).Date, Data.Games(r, g).Time);
+            std::sort(places[r].begin(), places[r].end());
+        }
+        int fewest = given;
+        const std::function<void(int)> tryRound = [&](int r) {
+            if (r > rounds) {
+                fewest = std::min(fewest, conflicts());
+                return;
+            }
+            std::vector<Moment> order = places[r];
+            do {
+                for (int g = 1; g <= per; ++g) {
+                    Data.Games.SetDate(r, g, order[g - 1].first);
+                    Data.Games.SetTime(r, g, order[g - 1].second);
+                }
+                tryRound(r + 1);
+            } while (std::next_permutation(order.begin(), order.end()));
+        };
+        tryRound(1);
+        SetGames(start);
+
+        const BestTimesResult result = ArrangeBestTimes(Data.Games, Times, teamsOut);
+        EXPECT_EQ(result.InputClashes + result.InputBlackouts, given);
+        EXPECT_EQ(result.Clashes + result.Blackouts, conflicts());
+        EXPECT_EQ(result.Clashes + result.Blackouts, fewest);
+        EXPECT_LE(result.ForcedClashes + result.ForcedBlackouts, fewest);
+    }
+}
