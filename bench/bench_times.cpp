@@ -202,7 +202,11 @@ void LargestAndTypical(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_AssignTimes, Fair, TimeAssignment::Fair)
     ->Apply(LargestAndTypical)
     ->Args({ 253, 99, 32, EveryDay });
-BENCHMARK(BM_ArrangeBestTimes)->Apply(LargestAndTypical)->Args({ 253, 99, 32, EveryDay });
+// A small league whose rounds straddle Saturdays.
+BENCHMARK(BM_ArrangeBestTimes)
+    ->Apply(LargestAndTypical)
+    ->Args({ 253, 99, 32, EveryDay })
+    ->Args({ 11, 22, 1, Saturdays });
 BENCHMARK_CAPTURE(BM_AssignTimes, InOrder, TimeAssignment::InOrder)->Apply(LargestAndTypical);
 BENCHMARK(BM_MarkClashes)->Apply(LargestAndTypical);
 BENCHMARK(BM_GamesToTable)->Apply(LargestAndTypical);

@@ -476,6 +476,18 @@ bool Arrangement::PlaceExactly()
 {
     constexpr std::size_t MaxArrangements = 720; // every order of six places
     constexpr int64_t MaxPairs = 1'000'000;
+    // The orders of a round's places, n! over the product of each place's count factorial,
+    // built up one game at a time: the count after k games is a whole number at every step.
+    for (int r = 1; r <= m_rounds; ++r) {
+        int64_t orders = 1;
+        int placed = 0;
+        for (const int capacity : m_capacity[r])
+            for (int k = 1; k <= capacity; ++k) {
+                orders = orders * ++placed / k;
+                if (orders > static_cast<int64_t>(MaxArrangements))
+                    return false;
+            }
+    }
     // By round, each arrangement's place of every game (index game - 1).
     std::vector<std::vector<std::vector<Place>>> arrangements(m_rounds);
     for (int r = 1; r <= m_rounds; ++r) {

@@ -403,6 +403,12 @@ public:
     // round, whose pairing then takes their place, when neither pairing is out on its new date
     // and the time clashes do not grow; the clashes counted afterwards.
     int RepairBlackouts();
+    // The clashes as the pass counts them.
+    int CountedClashes() const
+    {
+        const ClashState state(m_store, m_rounds, m_days, true);
+        return CountClashes(state);
+    }
 
 private:
     struct Candidate {
@@ -809,7 +815,11 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
                 break;
             }
         }
+        // The locked games back in their places count in the clashes reported.
+        const bool anyLocked = !locks->Empty();
         locks.reset();
+        if (anyLocked && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
+            m_clashCount = pass.CountedClashes();
         ports.Progress.AppendMessage(" completed.");
         if (m_fewestClashes >= 0)
             ports.Progress.AddMessage(

@@ -69,6 +69,14 @@ TEST_P(LockedTimes, TheTimePassLeavesALockedGameAndItsPlaceAlone)
     EXPECT_EQ(Held(Data.Games(1, 1)), before);
     EXPECT_EQ(OthersAt(1, 1, false), (std::vector<std::pair<int, int>> {}));
     EXPECT_EQ(Data.Games.CountUndatedGames(), 0) << "the other five places are used";
+
+    // The clashes the pass reports are those of the games as they end, the locked one back in
+    // its place among them: here its teams play round 2 a week before their round 1 game.
+    Data.Games.GenerateSettings.DaysBetweenGames = 8;
+    Engine.Times->AssignTimes(User.Ports());
+    Engine.Times->MarkClashes();
+    EXPECT_GT(CountClashes(Data.Games), 0);
+    EXPECT_EQ(Engine.Times->ClashCount(), CountClashes(Data.Games));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMethod, LockedTimes,
