@@ -755,6 +755,14 @@ Auswärtsspiele in Folge und nie drei in Folge. Ein einfaches Rundenturnier wird
         <source>Keep the game&apos;s teams, date, time and location when generating again</source>
         <translation>Mannschaften, Datum, Uhrzeit und Spielstätte des Spiels beim erneuten Erstellen beibehalten</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>tallivoranda::ui::NameDialog</name>

@@ -296,9 +296,13 @@ void DatesDialog::SizeGrids()
     const int daysWidth = std::max(DesignColumnWidth,
         text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS")))) + ButtonSize
             + CellPadding);
-    grdCalendar->setColumnWidth(FromDateColumn, dateWidth);
-    grdCalendar->setColumnWidth(ToDateColumn, dateWidth);
-    grdCalendar->setColumnWidth(GameDaysColumn, daysWidth);
+    // No column is narrower than its title, which other languages make longer.
+    const auto titled = [](const QTableView& grid, int column, int width) {
+        return std::max(width, grid.horizontalHeader()->sectionSizeHint(column));
+    };
+    grdCalendar->setColumnWidth(FromDateColumn, titled(*grdCalendar, FromDateColumn, dateWidth));
+    grdCalendar->setColumnWidth(ToDateColumn, titled(*grdCalendar, ToDateColumn, dateWidth));
+    grdCalendar->setColumnWidth(GameDaysColumn, titled(*grdCalendar, GameDaysColumn, daysWidth));
 
     int dayWidth = DesignDayWidth;
     for (int day = 1; day <= 7; ++day)
@@ -309,7 +313,8 @@ void DatesDialog::SizeGrids()
     const int datesWidth = std::max(
         DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
     grdDates->setColumnWidth(PlayingDatesModel::DayColumn, dayWidth);
-    grdDates->setColumnWidth(PlayingDatesModel::DateColumn, datesWidth);
+    grdDates->setColumnWidth(PlayingDatesModel::DateColumn,
+        titled(*grdDates, PlayingDatesModel::DateColumn, datesWidth));
 
     const int calendarWidth = GridWidth(*grdCalendar);
     grdCalendar->setMinimumWidth(calendarWidth);

@@ -269,6 +269,8 @@ std::vector<int> ListEditor::ContentWidths() const
     for (const auto& column : m_model->Columns())
         widths.push_back(column.Width);
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        // Nor narrower than the title, which other languages make longer.
+        widths[c] = std::max(widths[c], Grid->horizontalHeader()->sectionSizeHint(c));
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QString text = m_model->data(m_model->index(row, c)).toString();
             widths[c] = std::max(widths[c], metrics.horizontalAdvance(text) + margin);

@@ -82,8 +82,8 @@ ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     , lblStatus(NewLabel("lblStatus", tr("Status")))
     , cboStatus(Named(new QComboBox, "cboStatus"))
     , chkLocked(Named(new QCheckBox(tr("&Locked")), "chkLocked"))
-    , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
-    , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+    , btnOK(Named(new QPushButton(tr("&OK")), "btnOK"))
+    , btnCancel(Named(new QPushButton(tr("&Cancel")), "btnCancel"))
     , m_document(document)
 {
     BuildWindow();

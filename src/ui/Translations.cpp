@@ -100,11 +100,14 @@ bool Translations::Install(const QString& language)
         if (translator->load(file))
             m_installed.push_back(std::move(translator));
     }
-    // Qt's own texts: the buttons of message boxes, the file and printer dialogs.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QLocale(LocaleName(language)), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        m_installed.push_back(std::move(qt));
+    // Qt's own texts: the buttons of message boxes, the file and printer dialogs, and the help
+    // window's search.
+    for (const QString& module : { QStringLiteral("qtbase"), QStringLiteral("qt_help") }) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QLocale(LocaleName(language)), module, QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            m_installed.push_back(std::move(qt));
+    }
     for (const auto& translator : m_installed)
         QCoreApplication::installTranslator(translator.get());
     return !m_installed.empty();

@@ -29,7 +29,8 @@ LanguageChoice ChooseLanguage(
 QStringList WithoutLanguageOption(const QStringList& arguments);
 
 // The program's translators of one language: every :/i18n/tallivoranda*_<lang>.qm (the windows',
-// the core's texts) and Qt's own qtbase_<lang>.qm for its standard dialogs and buttons. A language
+// the core's texts) and Qt's own qtbase_<lang>.qm and qt_help_<lang>.qm for its standard
+// dialogs, buttons and the help's search. A language
 // the program has no translation of, English among them, installs none, so the texts stay as the
 // sources write them. The translators stay installed while the object lives.
 class Translations {
