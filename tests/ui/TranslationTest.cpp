@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,6 +107,52 @@ void Collect(QWidget& widget, const QString& path, ShownTexts& texts)
     for (QObject* child : widget.children())
         if (auto* inner = qobject_cast<QWidget*>(child))
             Collect(*inner, here, texts);
+}
+
+// The mnemonic letters of texts, lower case, one for each text that has one ("&&" is an
+// ampersand of the text itself).
+QStringList Mnemonics(const QStringList& texts)
+{
+    QStringList letters;
+    for (const QString& text : texts) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (text[i + 1] != u'&') {
+                letters << text[i + 1].toLower();
+                break;
+            }
+            ++i;
+        }
+    }
+    return letters;
+}
+
+QStringList Duplicates(QStringList letters)
+{
+    letters.sort();
+    QStringList twice;
+    for (qsizetype i = 1; i < letters.size(); ++i)
+        if (letters[i] == letters[i - 1] && !twice.contains(letters[i]))
+            twice << letters[i];
+    return twice;
+}
+
+// The texts of a dialog's own controls, not those of the windows it owns.
+QStringList ControlTexts(QWidget& dialog)
+{
+    QStringList texts;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (widget->window() != &dialog)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            texts << box->title();
+    }
+    return texts;
 }
 
 bool HasLetters(const QString& text)
@@ -258,6 +305,20 @@ TEST_F(ProgramWindows, GermanShowsGermanTexts)
     EXPECT_EQ(generate.cbxRoundOrder->itemText(0), "Wenigste Serien");
     // Qt's own buttons come from Qt's German.
     EXPECT_EQ(WarningBoxTexts(), QStringList({ "Warnung", "&Ja", "&Nein", "Abbrechen" }));
+    // Each menu and each dialog keeps its mnemonics apart.
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(Duplicates(Mnemonics(titles)), QStringList()) << "the menu bar";
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        QStringList captions;
+        for (QAction* action : menu->actions())
+            captions << action->text();
+        EXPECT_EQ(Duplicates(Mnemonics(captions)), QStringList()) << menu->title().toStdString();
+    }
+    for (QDialog* dialog : window.findChildren<QDialog*>())
+        EXPECT_EQ(Duplicates(Mnemonics(ControlTexts(*dialog))), QStringList())
+            << dialog->windowTitle().toStdString();
     // A count in the text takes its plural form.
     EXPECT_EQ(ShortenedNamesText(1, 40), "1 Name wurde auf 40 Zeichen gekürzt.");
     EXPECT_EQ(ShortenedNamesText(3, 40), "3 Namen wurden auf 40 Zeichen gekürzt.");
@@ -284,4 +345,24 @@ TEST_F(ProgramWindows, GermanLeavesNoWindowTextInEnglish)
     // The walk reached the windows: menus, dialogs and their controls.
     EXPECT_GT(compared, 250);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+TEST(HelpLanguage, GermanPagesLiveBesideTheEnglishOnes)
+{
+    const QUrl english(QStringLiteral("qthelp://com.vostrel.tallivoranda/doc/html/Generate.htm"));
+    const QUrl german(QStringLiteral("qthelp://com.vostrel.tallivoranda/doc/de/html/Generate.htm"));
+    EXPECT_EQ(PageInLanguage(english, QStringLiteral("de")), german);
+    EXPECT_EQ(EnglishPage(german, QStringLiteral("de")), english);
+    // English itself has no folder, other addresses have no translation, and an English page is
+    // not in a language's folder.
+    EXPECT_TRUE(PageInLanguage(english, QString()).isEmpty());
+    EXPECT_TRUE(
+        PageInLanguage(QUrl(QStringLiteral("https://vostrel.example/")), QStringLiteral("de"))
+            .isEmpty());
+    EXPECT_TRUE(EnglishPage(english, QStringLiteral("de")).isEmpty());
+
+    const DefaultLocale locale { QLocale(QLocale::German, QLocale::Austria) };
+    EXPECT_EQ(HelpLanguage(), "de");
+    const DefaultLocale british { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    EXPECT_EQ(HelpLanguage(), QString());
 }
