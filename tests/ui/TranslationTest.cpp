@@ -7,6 +7,7 @@
 #include "ui/ExportDialog.h"
 #include "ui/GenerateDialog.h"
 #include "ui/ListEditor.h"
+#include "ui/LocaleFormats.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/Translations.h"
@@ -255,6 +256,21 @@ TEST(LanguageChoice, TheCommandLineThenLanguageThenTheDesktopsLocale)
     EXPECT_EQ(WithoutLanguageOption({ QStringLiteral("--lang"), QStringLiteral("de"),
                   QStringLiteral("a b.tvd"), QStringLiteral("--lang=fr") }),
         QStringList { QStringLiteral("a b.tvd") });
+}
+
+TEST(LanguageChoice, TheChosenLanguageSetsTheLocaleOfDatesAndNumbers)
+{
+    const DefaultLocale previous { QLocale() };
+    Translations translations;
+    const QStringList rest = ApplyLanguage(
+        translations, { QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("a.tvd") });
+    EXPECT_EQ(rest, QStringList { QStringLiteral("a.tvd") });
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QCoreApplication::translate("QtPrompt", "Warning"), "Warnung");
+    // The schedule's short dates follow the locale.
+    DisplayFormats formats;
+    ApplyLocaleFormats(formats);
+    EXPECT_EQ(formats.ShortDate, "dd.mm.yy");
 }
 
 TEST(LanguageChoice, FindsTheProgramsGermanAndNothingForEnglish)
