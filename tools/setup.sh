@@ -7,6 +7,7 @@ TALLIVORANDA_PACKAGES=(
     liblemon-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
+    qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     clang-format
     faketime

@@ -5,6 +5,7 @@
 #include "ui/LocaleFormats.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/Translations.h"
 
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(Version::Text);
     // Desktops match the windows to the installed menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.vostrel.Tallivoranda"));
+    // The windows' language, and with it the default locale, before any window or date format
+    // is made; what is left of the command line are the files to open.
+    Translations translations;
+    const QStringList arguments = ApplyLanguage(translations, app.arguments().mid(1));
 
     // The context help first: the prompts' Help buttons show their topics in it.
     HelpController help;
@@ -65,7 +70,7 @@ int main(int argc, char* argv[])
         {
             MainWindow window(data, help, ports.Ports());
             window.CreateWindows();
-            window.CommandLine = app.arguments().mid(1);
+            window.CommandLine = arguments;
             window.show();
             result = app.exec();
         }

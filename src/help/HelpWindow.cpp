@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -16,6 +17,7 @@
 #include <QHelpSearchResultWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -33,9 +35,10 @@ constexpr int SearchTab = 2;
 
 QString MissingPage(const QUrl& url)
 {
-    return QStringLiteral("<html><body><h1>Page not found</h1><p>The help has no page %1.</p>"
-                          "</body></html>")
-        .arg(url.path().toHtmlEscaped());
+    return QStringLiteral("<html><body><h1>%1</h1><p>%2</p></body></html>")
+        .arg(QCoreApplication::translate("HelpWindow", "Page not found"),
+            QCoreApplication::translate("HelpWindow", "The help has no page %1.")
+                .arg(url.path().toHtmlEscaped()));
 }
 
 QUrl TopicUrl(const char* topicName)
@@ -44,7 +47,38 @@ QUrl TopicUrl(const char* topicName)
         HelpPageUrl(HelpNamespace, HelpTopicAddress(std::string(), topicName))));
 }
 
+const QString DocumentRoot = QStringLiteral("/doc/");
+
 } // namespace
+
+QUrl PageInLanguage(const QUrl& url, const QString& language)
+{
+    if (language.isEmpty() || url.scheme() != QLatin1String("qthelp")
+        || !url.path().startsWith(DocumentRoot))
+        return {};
+    QUrl page(url);
+    page.setPath(DocumentRoot + language + QLatin1Char('/') + url.path().mid(DocumentRoot.size()));
+    return page;
+}
+
+QUrl EnglishPage(const QUrl& url, const QString& language)
+{
+    const QString folder = DocumentRoot + language + QLatin1Char('/');
+    if (language.isEmpty() || url.scheme() != QLatin1String("qthelp")
+        || !url.path().startsWith(folder))
+        return {};
+    QUrl page(url);
+    page.setPath(DocumentRoot + url.path().mid(folder.size()));
+    return page;
+}
+
+QString HelpLanguage()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QString();
+    return locale.name().section(QLatin1Char('_'), 0, 0);
+}
 
 HelpBrowser::HelpBrowser(QHelpEngine& engine, QWidget* parent)
     : QTextBrowser(parent)
@@ -60,7 +94,13 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (url.scheme() != QLatin1String("qthelp"))
         return QTextBrowser::loadResource(type, url);
-    const QByteArray content = m_engine.fileData(url);
+    QByteArray content = m_engine.fileData(url);
+    if (content.isEmpty()) {
+        // A translated page links to pages and images that may exist in English only.
+        const QUrl english = EnglishPage(url, HelpLanguage());
+        if (!english.isEmpty())
+            content = m_engine.fileData(english);
+    }
     switch (type) {
     case QTextDocument::HtmlResource:
         return content.isEmpty() ? MissingPage(url) : QString::fromUtf8(content);
@@ -84,7 +124,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tallivoranda Help"));
+    setWindowTitle(tr("Tallivoranda Help"));
     resize(1120, 700);
 
     m_engine = new QHelpEngine(collectionFile, this);
@@ -96,12 +136,12 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("HelpTabs"));
-    m_tabs->addTab(m_engine->contentWidget(), QStringLiteral("&Contents"));
+    m_tabs->addTab(m_engine->contentWidget(), tr("&Contents"));
 
     auto* index = new QWidget;
     auto* indexLayout = new QVBoxLayout(index);
     indexLayout->setContentsMargins(4, 4, 4, 4);
-    auto* indexLabel = new QLabel(QStringLiteral("&Look for:"));
+    auto* indexLabel = new QLabel(tr("&Look for:"));
     m_indexFilter = new QLineEdit;
     m_indexFilter->setObjectName(QStringLiteral("edtIndex"));
     m_indexFilter->setClearButtonEnabled(true);
@@ -109,7 +149,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     indexLayout->addWidget(indexLabel);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_engine->indexWidget());
-    m_tabs->addTab(index, QStringLiteral("&Index"));
+    m_tabs->addTab(index, tr("&Index"));
 
     QHelpSearchEngine* search = m_engine->searchEngine();
     auto* searchPage = new QWidget;
@@ -118,7 +158,7 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     search->queryWidget()->setCompactMode(true);
     searchLayout->addWidget(search->queryWidget());
     searchLayout->addWidget(search->resultWidget(), 1);
-    m_tabs->addTab(searchPage, QStringLiteral("&Search"));
+    m_tabs->addTab(searchPage, tr("&Search"));
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_tabs);
@@ -127,22 +167,22 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
     splitter->setSizes({ 260, 860 });
     setCentralWidget(splitter);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* bar = addToolBar(tr("Navigation"));
     bar->setObjectName(QStringLiteral("HelpToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-        QStringLiteral("&Back"), m_browser, &QTextBrowser::backward);
+    QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"),
+        m_browser, &QTextBrowser::backward);
     back->setObjectName(QStringLiteral("ActionBack"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-        QStringLiteral("&Forward"), m_browser, &QTextBrowser::forward);
+        tr("&Forward"), m_browser, &QTextBrowser::forward);
     forward->setObjectName(QStringLiteral("ActionForward"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-        QStringLiteral("&Home"), this, [this] { ShowContents(parentWidget()); });
+    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("&Home"), this,
+        [this] { ShowContents(parentWidget()); });
     home->setObjectName(QStringLiteral("ActionHome"));
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
@@ -251,9 +291,12 @@ void HelpWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void HelpWindow::ShowPage(const QUrl& url, QWidget* owner)
+void HelpWindow::ShowPage(const QUrl& englishUrl, QWidget* owner)
 {
     Present(owner);
+    // The user's language first, where the help has the page in it.
+    const QUrl own = PageInLanguage(englishUrl, m_language);
+    const QUrl url = !own.isEmpty() && !m_engine->fileData(own).isEmpty() ? own : englishUrl;
     if (m_browser->source() == url)
         m_browser->reload();
     else

@@ -13,8 +13,18 @@ class QTabWidget;
 
 namespace tallivoranda::help {
 
+// The page of a help address in a language's folder beside the English pages
+// ("qthelp://ns/doc/de/html/Generate.htm" for ".../doc/html/Generate.htm"), and back; empty when
+// the address is not a help page, or (back) not in that language's folder.
+QUrl PageInLanguage(const QUrl& url, const QString& language);
+QUrl EnglishPage(const QUrl& url, const QString& language);
+
+// The language of the help pages to look for first: the default locale's, none for English.
+QString HelpLanguage();
+
 // Shows the pages of the help collection: a browser that reads qthelp: addresses from the help
-// engine and hands any other address to the desktop.
+// engine and hands any other address to the desktop. A page of a language's folder that the help
+// lacks is read from the English pages.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 
@@ -41,7 +51,8 @@ public:
 
     bool Valid() const { return m_valid; }
     // Shows a page (a qthelp: address) and brings the window up, over the modal dialog that is
-    // up (a window under a modal dialog takes no input) or else over owner.
+    // up (a window under a modal dialog takes no input) or else over owner. The page of the
+    // user's language is shown where the help has one (PageInLanguage).
     void ShowPage(const QUrl& url, QWidget* owner = nullptr);
     // The contents beside the first page.
     void ShowContents(QWidget* owner = nullptr);
@@ -73,6 +84,7 @@ private:
     HelpBrowser* m_browser = nullptr;
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_indexFilter = nullptr;
+    QString m_language = HelpLanguage();
     QString m_pendingSearch;
     QPointer<QWidget> m_owner; // the window it belongs to while no modal dialog is up
     bool m_valid = false;

@@ -17,7 +17,9 @@ QMenu* FindReopen(const QList<QAction*>& actions)
         QMenu* menu = action->menu();
         if (!menu)
             continue;
-        if (menu->title().contains(QStringLiteral("Reopen")))
+        // The main window names its menu; a menu without the name is known by its English title.
+        if (menu->objectName() == QLatin1String("mnuReopen")
+            || menu->title().contains(QStringLiteral("Reopen")))
             return menu;
         if (QMenu* found = FindReopen(menu->actions()))
             return found;

@@ -31,7 +31,8 @@ public:
     // reopenMenu may be null (a list without a menu); the menu may be destroyed before the list.
     explicit RecentFiles(QMenu* reopenMenu = nullptr, QObject* parent = nullptr);
 
-    // The first menu of the bar, at any depth, whose title contains "Reopen"; null when none.
+    // The first menu of the bar, at any depth, named "mnuReopen" or whose title contains "Reopen";
+    // null when none.
     static QMenu* FindReopenMenu(const QMenuBar& menuBar);
 
     // Paths on Windows are compared without regard to letter case, elsewhere exactly as they

@@ -10,11 +10,6 @@ namespace tallivoranda::ui {
 
 namespace {
 
-const char* const Description
-    = "Builds fixture schedules for sports competitions: round-robin pairings with byes, "
-      "home and away games balanced against long streaks, dates and times from a calendar of "
-      "playing days, and locations assigned to every game.";
-
 QLabel* NewLabel(const char* name, const QString& text)
 {
     auto* label = new QLabel(text);
@@ -32,14 +27,17 @@ QString VersionLine()
 AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent)
     , lblProductName(NewLabel("lblProductName", QLatin1String(ProductName)))
-    , lblVersion(NewLabel("lblVersion", VersionLine()))
-    , lblDescription(NewLabel("lblDescription", QString::fromUtf8(Description)))
+    , lblVersion(NewLabel("lblVersion", tr("Version %1").arg(QLatin1String(VersionText))))
+    , lblDescription(NewLabel("lblDescription",
+          tr("Builds fixture schedules for sports competitions: round-robin pairings with byes, "
+             "home and away games balanced against long streaks, dates and times from a calendar "
+             "of playing days, and locations assigned to every game.")))
     , lblWebAddress(NewLabel("lblWebAddress",
           QStringLiteral("<a href=\"%1\">%1</a>").arg(QLatin1String(MakerWebAddress))))
-    , btnOK(new QPushButton(QStringLiteral("OK")))
+    , btnOK(new QPushButton(tr("OK")))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tallivoranda"));
+    setWindowTitle(tr("About Tallivoranda"));
 
     QFont titleFont = lblProductName->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);

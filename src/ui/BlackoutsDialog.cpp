@@ -12,7 +12,7 @@ BlackoutsDialog::BlackoutsDialog(ScheduleDocument& document, QWidget* parent)
     , m_blackouts(new BlackoutsModel(document, this))
 {
     setObjectName(QStringLiteral("BlackoutsForm"));
-    setWindowTitle(QStringLiteral("Blackout Dates"));
+    setWindowTitle(tr("Blackout Dates"));
     setProperty("helpContext", HelpContext);
     // The base window's rule (the OK button's right edge + 16) wins when it asks for more.
     setMinimumSize(std::max(minimumWidth(), 265), 135);

@@ -46,8 +46,8 @@ BlackoutsModel::BlackoutsModel(ScheduleDocument& document, QObject* parent)
     : RowListModelOf<BlackoutRow>(document.Blackouts, parent)
     , m_document(document)
 {
-    SetColumns({ { QStringLiteral("Team or Location"), 170, 0, true },
-        { QStringLiteral("From"), 90, 10, false }, { QStringLiteral("To"), 90, 10, false } });
+    SetColumns({ { tr("Team or Location"), 170, 0, true }, { tr("From"), 90, 10, false },
+        { tr("To"), 90, 10, false } });
     SetErrorPrompt(&document.Ports().Prompt);
     document.Teams.AddListener(&m_namesListener);
     document.Locations.AddListener(&m_namesListener);

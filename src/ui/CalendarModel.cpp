@@ -60,11 +60,11 @@ QVariant CalendarModel::headerData(int section, Qt::Orientation orientation, int
     }
     switch (section) {
     case FromDateColumn:
-        return QStringLiteral("From Date");
+        return tr("From Date");
     case ToDateColumn:
-        return QStringLiteral("To Date");
+        return tr("To Date");
     case GameDaysColumn:
-        return QStringLiteral("Game Days");
+        return tr("Game Days");
     default:
         return {};
     }

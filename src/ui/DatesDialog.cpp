@@ -36,7 +36,6 @@ namespace tallivoranda::ui {
 namespace {
 
 const QString SettingsName = QStringLiteral("Calendar");
-constexpr const char* DeleteRecordQuestion = "Delete record?";
 
 // The design's sizes, in pixels; larger fonts widen the columns so that nothing is cut.
 constexpr int DesignWidth = 503;
@@ -53,7 +52,7 @@ constexpr int GameDaysColumn = CalendarModel::GameDaysColumn;
 // Room around a cell's text.
 constexpr int CellPadding = 12;
 
-QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
+QToolButton* MakeButton(const char* name, const QString& hint, RecordIcon icon)
 {
     auto* tool = new QToolButton;
     tool->setObjectName(QLatin1String(name));
@@ -61,8 +60,8 @@ QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
     tool->setFocusPolicy(Qt::NoFocus);
     tool->setIcon(RecordIconOf(icon, tool->palette().color(QPalette::ButtonText)));
     tool->setIconSize(QSize(16, 16));
-    tool->setToolTip(QLatin1String(hint));
-    tool->setAccessibleName(QLatin1String(hint));
+    tool->setToolTip(hint);
+    tool->setAccessibleName(hint);
     return tool;
 }
 
@@ -84,15 +83,15 @@ int GridWidth(const QTableView& grid)
 DatesDialog::DatesDialog(
     ScheduleDocument& document, Prompter& prompt, PlayingDaysDialog* playingDays, QWidget* parent)
     : QDialog(parent)
-    , btnFirst(MakeButton("btnFirst", "First record", RecordIcon::First))
-    , btnPrior(MakeButton("btnPrior", "Prior record", RecordIcon::Prior))
-    , btnNext(MakeButton("btnNext", "Next record", RecordIcon::Next))
-    , btnLast(MakeButton("btnLast", "Last record", RecordIcon::Last))
-    , btnInsert(MakeButton("btnInsert", "Insert record", RecordIcon::Insert))
-    , btnDelete(MakeButton("btnDelete", "Delete record", RecordIcon::Delete))
-    , btnPost(MakeButton("btnPost", "Post edit", RecordIcon::Post))
-    , btnCancel(MakeButton("btnCancel", "Cancel edit", RecordIcon::Cancel))
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
+    , btnFirst(MakeButton("btnFirst", tr("First record"), RecordIcon::First))
+    , btnPrior(MakeButton("btnPrior", tr("Prior record"), RecordIcon::Prior))
+    , btnNext(MakeButton("btnNext", tr("Next record"), RecordIcon::Next))
+    , btnLast(MakeButton("btnLast", tr("Last record"), RecordIcon::Last))
+    , btnInsert(MakeButton("btnInsert", tr("Insert record"), RecordIcon::Insert))
+    , btnDelete(MakeButton("btnDelete", tr("Delete record"), RecordIcon::Delete))
+    , btnPost(MakeButton("btnPost", tr("Post edit"), RecordIcon::Post))
+    , btnCancel(MakeButton("btnCancel", tr("Cancel edit"), RecordIcon::Cancel))
+    , btnOK(new QPushButton(tr("&OK")))
     , pnlCalendar(new QWidget)
     , grdCalendar(new QTableView)
     , Splitter(new QSplitter(Qt::Horizontal))
@@ -119,7 +118,7 @@ void DatesDialog::BuildWindow()
 {
     m_data.Periods().CreateEditPeriod();
     setObjectName(QStringLiteral("CalendarForm"));
-    setWindowTitle(QStringLiteral("Dates"));
+    setWindowTitle(tr("Dates"));
     setProperty("helpContext", HelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);
@@ -196,7 +195,7 @@ void DatesDialog::BuildWindow()
     DateTimePicker->setDateRange(ToQDate(MinDate), ToQDate(MaxDate));
     DateTimePicker->hide();
     BitBtn->setText(QStringLiteral("..."));
-    BitBtn->setToolTip(QStringLiteral("Playing days"));
+    BitBtn->setToolTip(tr("Playing days"));
     BitBtn->setFocusPolicy(Qt::NoFocus);
     BitBtn->hide();
     connect(BitBtn, &QToolButton::clicked, this, &DatesDialog::EditPlayingDays);
@@ -297,9 +296,13 @@ void DatesDialog::SizeGrids()
     const int daysWidth = std::max(DesignColumnWidth,
         text.horizontalAdvance(QString::fromUtf8(DaysToCodes(MaskToDays("SMTWTFS")))) + ButtonSize
             + CellPadding);
-    grdCalendar->setColumnWidth(FromDateColumn, dateWidth);
-    grdCalendar->setColumnWidth(ToDateColumn, dateWidth);
-    grdCalendar->setColumnWidth(GameDaysColumn, daysWidth);
+    // No column is narrower than its title, which other languages make longer.
+    const auto titled = [](const QTableView& grid, int column, int width) {
+        return std::max(width, grid.horizontalHeader()->sectionSizeHint(column));
+    };
+    grdCalendar->setColumnWidth(FromDateColumn, titled(*grdCalendar, FromDateColumn, dateWidth));
+    grdCalendar->setColumnWidth(ToDateColumn, titled(*grdCalendar, ToDateColumn, dateWidth));
+    grdCalendar->setColumnWidth(GameDaysColumn, titled(*grdCalendar, GameDaysColumn, daysWidth));
 
     int dayWidth = DesignDayWidth;
     for (int day = 1; day <= 7; ++day)
@@ -310,7 +313,8 @@ void DatesDialog::SizeGrids()
     const int datesWidth = std::max(
         DesignDatesWidth, text.horizontalAdvance(QString::fromUtf8(sample)) + CellPadding);
     grdDates->setColumnWidth(PlayingDatesModel::DayColumn, dayWidth);
-    grdDates->setColumnWidth(PlayingDatesModel::DateColumn, datesWidth);
+    grdDates->setColumnWidth(PlayingDatesModel::DateColumn,
+        titled(*grdDates, PlayingDatesModel::DateColumn, datesWidth));
 
     const int calendarWidth = GridWidth(*grdCalendar);
     grdCalendar->setMinimumWidth(calendarWidth);
@@ -371,7 +375,7 @@ void DatesDialog::CancelRow()
 
 void DatesDialog::DeleteRow()
 {
-    if (m_data.Calendar.Empty() || !m_prompt.ConfirmOkCancel(DeleteRecordQuestion))
+    if (m_data.Calendar.Empty() || !m_prompt.ConfirmOkCancel(tr("Delete record?").toStdString()))
         return;
     Run([this] { m_editing.Delete(); });
 }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -25,8 +26,11 @@ namespace tallivoranda::ui {
 namespace {
 
 // In the order of ExportType.
-const char* const TypeFilters[] = { "Comma Separated Values (*.csv)",
-    "Tab Separated Values (*.tsv)", "HTML Files (*.htm)", "iCalendar (*.ics)" };
+const char* const TypeFilters[]
+    = { QT_TRANSLATE_NOOP("ExportDialog", "Comma Separated Values (*.csv)"),
+          QT_TRANSLATE_NOOP("ExportDialog", "Tab Separated Values (*.tsv)"),
+          QT_TRANSLATE_NOOP("ExportDialog", "HTML Files (*.htm)"),
+          QT_TRANSLATE_NOOP("ExportDialog", "iCalendar (*.ics)") };
 const char* const TypeExtensions[] = { "csv", "tsv", "htm", "ics" };
 constexpr int TypeCount = 4;
 
@@ -45,16 +49,16 @@ int IndexOf(ExportType type)
 
 ExportDialog::ExportDialog(QWidget* parent, const QString& startPath, ExportType type,
     int durationMinutes, bool guardFormulas)
-    : QFileDialog(parent, QStringLiteral("Export"))
-    , lblDuration(new QLabel(QStringLiteral("Event &length:")))
+    : QFileDialog(parent, tr("Export"))
+    , lblDuration(new QLabel(tr("Event &length:")))
     , spnDuration(new QSpinBox)
-    , chkGuardFormulas(new QCheckBox(QStringLiteral("Protect against spreadsheet formulas")))
+    , chkGuardFormulas(new QCheckBox(tr("Protect against spreadsheet formulas")))
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const char* filter : TypeFilters)
-        filters << QString::fromLatin1(filter);
+        filters << QCoreApplication::translate("ExportDialog", filter);
     setNameFilters(filters);
     const QFileInfo start(startPath);
     if (!startPath.isEmpty()) {
@@ -66,17 +70,17 @@ ExportDialog::ExportDialog(QWidget* parent, const QString& startPath, ExportType
     setProperty("helpContext", HelpContext);
     spnDuration->setObjectName(QStringLiteral("spnDuration"));
     spnDuration->setRange(1, ICalExport::MaxDurationMinutes);
-    spnDuration->setSuffix(QStringLiteral(" minutes"));
+    spnDuration->setSuffix(tr(" minutes"));
     spnDuration->setValue(durationMinutes >= 1 && durationMinutes <= ICalExport::MaxDurationMinutes
             ? durationMinutes
             : ICalExport::DefaultDurationMinutes);
-    spnDuration->setToolTip(QStringLiteral("How long each game lasts in the calendar"));
+    spnDuration->setToolTip(tr("How long each game lasts in the calendar"));
     lblDuration->setBuddy(spnDuration);
     chkGuardFormulas->setObjectName(QStringLiteral("chkGuardFormulas"));
     chkGuardFormulas->setChecked(guardFormulas);
-    chkGuardFormulas->setToolTip(QStringLiteral(
-        "Names starting with =, +, - or @ get a leading apostrophe, so that spreadsheet "
-        "programs do not read them as formulas"));
+    chkGuardFormulas->setToolTip(
+        tr("Names starting with =, +, - or @ get a leading apostrophe, so that spreadsheet "
+           "programs do not read them as formulas"));
 
     // Qt's own dialog lays itself out on a grid; the choices take a row under it.
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {

@@ -35,9 +35,9 @@ template <typename T> T* Named(T* widget, const char* name)
 }
 
 // The box's caption stands on the left of the box.
-QCheckBox* NewCheck(const char* name, const char* caption)
+QCheckBox* NewCheck(const char* name, const QString& caption)
 {
-    auto* box = Named(new QCheckBox(QString::fromUtf8(caption)), name);
+    auto* box = Named(new QCheckBox(caption), name);
     box->setLayoutDirection(Qt::RightToLeft);
     return box;
 }
@@ -56,20 +56,18 @@ QDateEdit* NewPicker(const char* name)
 
 FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidget* parent)
     : QDialog(parent)
-    , chkFromDate(NewCheck("chkFromDate", "From date:"))
+    , chkFromDate(NewCheck("chkFromDate", tr("From date:")))
     , DateFrom(NewPicker("DateFrom"))
-    , chkToDate(NewCheck("chkToDate", "To date:"))
+    , chkToDate(NewCheck("chkToDate", tr("To date:")))
     , DateTo(NewPicker("DateTo"))
-    , chkHideBlankDates(
-          Named(new QCheckBox(QStringLiteral(" Hide blank dates")), "chkHideBlankDates"))
-    , chkTime(NewCheck("chkTime", "Time:"))
+    , chkHideBlankDates(Named(new QCheckBox(tr(" Hide blank dates")), "chkHideBlankDates"))
+    , chkTime(NewCheck("chkTime", tr("Time:")))
     , cboTime(Named(new QComboBox, "cboTime"))
-    , chkLocation(NewCheck("chkLocation", "Location:"))
+    , chkLocation(NewCheck("chkLocation", tr("Location:")))
     , cboLocation(Named(new QComboBox, "cboLocation"))
-    , chkTeam(NewCheck("chkTeam", "Team:"))
+    , chkTeam(NewCheck("chkTeam", tr("Team:")))
     , cboTeam(Named(new QComboBox, "cboTeam"))
-    , chkDoubleBooked(
-          Named(new QCheckBox(QStringLiteral(" Only double bookings")), "chkDoubleBooked"))
+    , chkDoubleBooked(Named(new QCheckBox(tr(" Only double bookings")), "chkDoubleBooked"))
     , m_data(document)
     , m_times(new TimesModel(document, this))
     , m_locations(new LocationsModel(document, this))
@@ -78,7 +76,7 @@ FilterWindow::FilterWindow(ScheduleDocument& document, ClockSource& clock, QWidg
     , m_clock(clock)
 {
     setObjectName(QStringLiteral("FilterForm"));
-    setWindowTitle(QStringLiteral("Filters"));
+    setWindowTitle(tr("Filters"));
     setProperty("helpContext", HelpContext);
     setModal(false);
     cboTime->setProperty("helpContext", HelpContext);

@@ -29,9 +29,9 @@ template <typename T> T* Named(T* widget, const char* name)
     return widget;
 }
 
-QLabel* NewLabel(const char* name, const char* caption)
+QLabel* NewLabel(const char* name, const QString& caption)
 {
-    return Named(new QLabel(QString::fromUtf8(caption)), name);
+    return Named(new QLabel(caption), name);
 }
 
 QSpinBox* NewSpin(const char* name, int maximum)
@@ -60,22 +60,22 @@ int CaptionWidth(const QWidget& window)
 
 GenerateDialog::GenerateDialog(QWidget* parent)
     : QDialog(parent)
-    , lblRounds(NewLabel("lblRounds", "Rounds:"))
+    , lblRounds(NewLabel("lblRounds", tr("Rounds:")))
     , spnRounds(NewSpin("spnRounds", GeneratePresenter::MaxRounds))
-    , chkAutoRounds(Named(new QCheckBox(QStringLiteral("Auto")), "chkAutoRounds"))
-    , lblSkipByes(NewLabel("lblSkipByes", "Skip byes:"))
+    , chkAutoRounds(Named(new QCheckBox(tr("Auto")), "chkAutoRounds"))
+    , lblSkipByes(NewLabel("lblSkipByes", tr("Skip byes:")))
     , chkSkipByes(Named(new QCheckBox, "chkSkipByes"))
-    , lblLocations(NewLabel("lblLocations", "Locations:"))
+    , lblLocations(NewLabel("lblLocations", tr("Locations:")))
     , cbxLocationType(Named(new QComboBox, "cbxLocationType"))
-    , lblTimes(NewLabel("lblTimes", "Times:"))
+    , lblTimes(NewLabel("lblTimes", tr("Times:")))
     , cbxTimeType(Named(new QComboBox, "cbxTimeType"))
-    , lblRoundOrder(NewLabel("lblRoundOrder", "Round order:"))
+    , lblRoundOrder(NewLabel("lblRoundOrder", tr("Round order:")))
     , cbxRoundOrder(Named(new QComboBox, "cbxRoundOrder"))
-    , lblDaysBetweenGames(NewLabel("lblDaysBetweenGames", "Days between"))
-    , Label1(NewLabel("Label1", "games:"))
+    , lblDaysBetweenGames(NewLabel("lblDaysBetweenGames", tr("Days between")))
+    , Label1(NewLabel("Label1", tr("games:")))
     , spnDaysBetweenGames(NewSpin("spnDaysBetweenGames", GeneratePresenter::MaxDaysBetweenGames))
-    , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
-    , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+    , btnOK(Named(new QPushButton(tr("&OK")), "btnOK"))
+    , btnCancel(Named(new QPushButton(tr("&Cancel")), "btnCancel"))
 {
     BuildWindow();
 }
@@ -83,16 +83,14 @@ GenerateDialog::GenerateDialog(QWidget* parent)
 void GenerateDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("frmGenerate"));
-    setWindowTitle(QStringLiteral("Generate Schedule"));
+    setWindowTitle(tr("Generate Schedule"));
     setProperty("helpContext", HelpContext);
 
     cbxLocationType->addItems(
-        { QStringLiteral("Manual"), QStringLiteral("Home"), QStringLiteral("Shared"),
-            QStringLiteral("Fair"), QStringLiteral("In order"), QStringLiteral("Best") });
-    cbxTimeType->addItems({ QStringLiteral("Manual"), QStringLiteral("Fair"),
-        QStringLiteral("In order"), QStringLiteral("Best") });
-    cbxRoundOrder->addItems({ QStringLiteral("Fewest streaks"), QStringLiteral("Fewest breaks") });
-    cbxRoundOrder->setToolTip(QStringLiteral(
+        { tr("Manual"), tr("Home"), tr("Shared"), tr("Fair"), tr("In order"), tr("Best") });
+    cbxTimeType->addItems({ tr("Manual"), tr("Fair"), tr("In order"), tr("Best") });
+    cbxRoundOrder->addItems({ tr("Fewest streaks"), tr("Fewest breaks") });
+    cbxRoundOrder->setToolTip(tr(
         "Fewest breaks: for a double or longer round robin, the fewest home or away games twice\n"
         "in a row, and never three in a row. A single round robin is ordered the same either "
         "way."));

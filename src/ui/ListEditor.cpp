@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ bool SeveralLines(const QString& text)
     return trimmed.contains(QLatin1Char('\n')) || trimmed.contains(QLatin1Char('\r'));
 }
 
-QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
+QToolButton* MakeButton(const char* name, const QString& hint, RecordIcon icon)
 {
     auto* tool = new QToolButton;
     tool->setObjectName(QLatin1String(name));
@@ -45,8 +46,8 @@ QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
     tool->setFocusPolicy(Qt::NoFocus);
     tool->setIcon(RecordIconOf(icon, tool->palette().color(QPalette::ButtonText)));
     tool->setIconSize(QSize(16, 16));
-    tool->setToolTip(QLatin1String(hint));
-    tool->setAccessibleName(QLatin1String(hint));
+    tool->setToolTip(hint);
+    tool->setAccessibleName(hint);
     return tool;
 }
 
@@ -54,22 +55,23 @@ QToolButton* MakeButton(const char* name, const char* hint, RecordIcon icon)
 
 std::string ShortenedNamesText(int count, int size)
 {
-    std::string text = std::to_string(count);
-    text += count == 1 ? " name was" : " names were";
-    text += " shortened to ";
-    text += std::to_string(size);
-    text += " characters.";
-    return text;
+    // Two sources, so that English keeps its singular without a translation installed.
+    const QString text = count == 1
+        ? QCoreApplication::translate(
+            "ListEditor", "%n name was shortened to %1 characters.", nullptr, count)
+        : QCoreApplication::translate(
+            "ListEditor", "%n names were shortened to %1 characters.", nullptr, count);
+    return text.arg(size).toStdString();
 }
 
 ListEditor::ListEditor(QWidget* parent)
     : QDialog(parent)
     , pnlTop(new QWidget)
-    , btnInsert(MakeButton("btnInsert", "Insert record", RecordIcon::Insert))
-    , btnDelete(MakeButton("btnDelete", "Delete record", RecordIcon::Delete))
-    , btnPost(MakeButton("btnPost", "Post edit", RecordIcon::Post))
-    , btnCancel(MakeButton("btnCancel", "Cancel edit", RecordIcon::Cancel))
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
+    , btnInsert(MakeButton("btnInsert", tr("Insert record"), RecordIcon::Insert))
+    , btnDelete(MakeButton("btnDelete", tr("Delete record"), RecordIcon::Delete))
+    , btnPost(MakeButton("btnPost", tr("Post edit"), RecordIcon::Post))
+    , btnCancel(MakeButton("btnCancel", tr("Cancel edit"), RecordIcon::Cancel))
+    , btnOK(new QPushButton(tr("&OK")))
     , Grid(new RowListView)
 {
     // A resizeable window without the "What's this" button.
@@ -267,6 +269,8 @@ std::vector<int> ListEditor::ContentWidths() const
     for (const auto& column : m_model->Columns())
         widths.push_back(column.Width);
     for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        // Nor narrower than the title, which other languages make longer.
+        widths[c] = std::max(widths[c], Grid->horizontalHeader()->sectionSizeHint(c));
         for (int row = 0; row < m_model->rowCount(); ++row) {
             const QString text = m_model->data(m_model->index(row, c)).toString();
             widths[c] = std::max(widths[c], metrics.horizontalAdvance(text) + margin);

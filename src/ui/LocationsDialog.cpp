@@ -10,7 +10,7 @@ LocationsDialog::LocationsDialog(ScheduleDocument& document, QWidget* parent)
     , m_locations(new LocationsModel(document, this))
 {
     setObjectName(QStringLiteral("LocationForm"));
-    setWindowTitle(QStringLiteral("Locations"));
+    setWindowTitle(tr("Locations"));
     setProperty("helpContext", HelpContext);
     resize(410, 300);
     Bind(*m_locations, QStringLiteral("Locations"));

@@ -8,7 +8,7 @@ LocationsModel::LocationsModel(ScheduleDocument& document, QObject* parent)
     : RowListModelOf<LocationRow>(document.Locations, parent)
     , m_document(document)
 {
-    SetColumns({ { QStringLiteral("Locations"), 348, LocationNameSize } });
+    SetColumns({ { tr("Locations"), 348, LocationNameSize } });
     SetErrorPrompt(&document.Ports().Prompt);
 }
 

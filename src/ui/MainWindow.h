@@ -244,7 +244,7 @@ public:
     void ScheduleTitleClicked(int column);
 
     // The file dialogs' filter; a name typed without an extension gets DefaultExtension.
-    static constexpr const char* ScheduleFileFilter = "Schedules (*.tvd)";
+    static QString ScheduleFileFilter();
     static constexpr const char* DefaultExtension = "tvd";
     static QString WithDefaultExtension(const QString& path);
     // Stand-ins for the open and save dialogs (given the path they would start with, they

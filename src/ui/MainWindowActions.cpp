@@ -82,32 +82,32 @@ QIcon ThemeIcon(const char* name)
 void MainWindow::CreateActions()
 {
     const auto make
-        = [this](QAction*& action, const char* name, const char* caption, const char* hint,
+        = [this](QAction*& action, const char* name, const QString& caption, const QString& hint,
               const char* icon = nullptr, QKeySequence shortcut = {}) {
-              action = new QAction(QString::fromUtf8(caption), this);
+              action = new QAction(caption, this);
               action->setObjectName(QString::fromLatin1(name));
-              if (hint) {
-                  action->setStatusTip(QString::fromUtf8(hint));
-                  action->setToolTip(QString::fromUtf8(hint));
+              if (!hint.isEmpty()) {
+                  action->setStatusTip(hint);
+                  action->setToolTip(hint);
               }
               if (icon)
                   action->setIcon(ThemeIcon(icon));
               if (!shortcut.isEmpty())
                   action->setShortcut(shortcut);
           };
-    make(ActionNew, "ActionNew", "&New", "New", "document-new",
+    make(ActionNew, "ActionNew", tr("&New"), tr("New"), "document-new",
         QKeySequence(QStringLiteral("Ctrl+N")));
-    make(ActionOpen, "ActionOpen", "&Open...", "Open", "document-open",
+    make(ActionOpen, "ActionOpen", tr("&Open..."), tr("Open"), "document-open",
         QKeySequence(QStringLiteral("Ctrl+O")));
-    make(ActionSave, "ActionSave", "&Save", "Save", "document-save",
+    make(ActionSave, "ActionSave", tr("&Save"), tr("Save"), "document-save",
         QKeySequence(QStringLiteral("Ctrl+S")));
-    make(ActionSaveAs, "ActionSaveAs", "Save &As...", "Save As", "document-save-as");
+    make(ActionSaveAs, "ActionSaveAs", tr("Save &As..."), tr("Save As"), "document-save-as");
     // Undo and Redo name the step they take back or do again; the stack enables them.
-    ActionUndo = m_history->Stack().createUndoAction(this, QStringLiteral("&Undo"));
+    ActionUndo = m_history->Stack().createUndoAction(this, tr("&Undo"));
     ActionUndo->setObjectName(QStringLiteral("ActionUndo"));
     ActionUndo->setIcon(ThemeIcon("edit-undo"));
     ActionUndo->setShortcuts(QKeySequence::Undo);
-    ActionRedo = m_history->Stack().createRedoAction(this, QStringLiteral("&Redo"));
+    ActionRedo = m_history->Stack().createRedoAction(this, tr("&Redo"));
     ActionRedo->setObjectName(QStringLiteral("ActionRedo"));
     ActionRedo->setIcon(ThemeIcon("edit-redo"));
     ActionRedo->setShortcuts(
@@ -124,37 +124,38 @@ void MainWindow::CreateActions()
             }
         });
     }
-    make(ActionCopy, "ActionCopy", "&Copy", "Copy the selected games", nullptr, QKeySequence::Copy);
-    make(ActionSelectAll, "ActionSelectAll", "Select &All", "Select every game shown", nullptr,
-        QKeySequence::SelectAll);
-    make(ActionExport, "ActionExport", "&Export...", "Export", "document-export");
-    make(ActionPrintPreview, "ActionPrintPreview", "Print Pre&view", "Print Preview",
+    make(ActionCopy, "ActionCopy", tr("&Copy"), tr("Copy the selected games"), nullptr,
+        QKeySequence::Copy);
+    make(ActionSelectAll, "ActionSelectAll", tr("Select &All"), tr("Select every game shown"),
+        nullptr, QKeySequence::SelectAll);
+    make(ActionExport, "ActionExport", tr("&Export..."), tr("Export"), "document-export");
+    make(ActionPrintPreview, "ActionPrintPreview", tr("Print Pre&view"), tr("Print Preview"),
         "document-print-preview");
-    make(ActionPrint, "ActionPrint", "&Print...", "Print", "document-print",
+    make(ActionPrint, "ActionPrint", tr("&Print..."), tr("Print"), "document-print",
         QKeySequence(QStringLiteral("Ctrl+P")));
-    make(ActionExit, "ActionExit", "E&xit", "Exit", "application-exit");
-    make(ActionName, "ActionName", "&Name...", "Name");
-    make(ActionTeams, "ActionTeams", "&Teams...", "Teams");
-    make(ActionTimes, "ActionTimes", "Ti&mes...", "Times");
-    make(ActionDates, "ActionDates", "&Dates / Times...", "Dates / Times");
-    make(ActionLocations, "ActionLocations", "&Locations...", "Locations");
-    make(ActionPreferences, "ActionPreferences", "Team Lo&cations...", "Team Locations");
-    make(ActionBlackouts, "ActionBlackouts", "&Blackout Dates...", "Blackout Dates");
-    make(ActionOverview, "ActionOverview", "&Overview", nullptr);
-    make(ActionGenerate, "ActionGenerate", "&Generate...", "Generate", "system-run");
-    make(ActionModify, "ActionModify", "&Modify...", "Modify");
-    make(ActionLock, "ActionLock", "&Lock Game", "Lock Game");
-    make(ActionOptions, "ActionOptions", "O&ptions...", "Options");
-    make(ActionFilter, "ActionFilter", "&Filter...", "Filter", "view-filter");
-    make(ActionSummariseSchedule, "ActionSummariseSchedule", "&Schedule Summary",
-        "Summarise Schedule", "summary-schedule");
-    make(ActionSummariseLocation, "ActionSummariseLocation", "&Location Summary",
-        "Summarise Locations", "summary-location");
-    make(ActionSummariseTime, "ActionSummariseTime", "&Time Summary", "Summarise Times",
+    make(ActionExit, "ActionExit", tr("E&xit"), tr("Exit"), "application-exit");
+    make(ActionName, "ActionName", tr("&Name..."), tr("Name"));
+    make(ActionTeams, "ActionTeams", tr("&Teams..."), tr("Teams"));
+    make(ActionTimes, "ActionTimes", tr("Ti&mes..."), tr("Times"));
+    make(ActionDates, "ActionDates", tr("&Dates / Times..."), tr("Dates / Times"));
+    make(ActionLocations, "ActionLocations", tr("&Locations..."), tr("Locations"));
+    make(ActionPreferences, "ActionPreferences", tr("Team Lo&cations..."), tr("Team Locations"));
+    make(ActionBlackouts, "ActionBlackouts", tr("&Blackout Dates..."), tr("Blackout Dates"));
+    make(ActionOverview, "ActionOverview", tr("&Overview"), QString());
+    make(ActionGenerate, "ActionGenerate", tr("&Generate..."), tr("Generate"), "system-run");
+    make(ActionModify, "ActionModify", tr("&Modify..."), tr("Modify"));
+    make(ActionLock, "ActionLock", tr("&Lock Game"), tr("Lock Game"));
+    make(ActionOptions, "ActionOptions", tr("O&ptions..."), tr("Options"));
+    make(ActionFilter, "ActionFilter", tr("&Filter..."), tr("Filter"), "view-filter");
+    make(ActionSummariseSchedule, "ActionSummariseSchedule", tr("&Schedule Summary"),
+        tr("Summarise Schedule"), "summary-schedule");
+    make(ActionSummariseLocation, "ActionSummariseLocation", tr("&Location Summary"),
+        tr("Summarise Locations"), "summary-location");
+    make(ActionSummariseTime, "ActionSummariseTime", tr("&Time Summary"), tr("Summarise Times"),
         "summary-time");
-    make(ActionContents, "ActionContents", "&Contents and Index", nullptr, "help-contents");
-    make(ActionHomePage, "ActionHomePage", "Vostrel &Software Home Page", nullptr);
-    make(ActionAbout, "ActionAbout", "&About...", "About Tallivoranda", "help-about");
+    make(ActionContents, "ActionContents", tr("&Contents and Index"), QString(), "help-contents");
+    make(ActionHomePage, "ActionHomePage", tr("Vostrel &Software Home Page"), QString());
+    make(ActionAbout, "ActionAbout", tr("&About..."), tr("About Tallivoranda"), "help-about");
 
     // A command counts as built once it has a handler; one without a handler stays disabled
     // rather than doing nothing.
@@ -200,14 +201,14 @@ void MainWindow::CreateActions()
 void MainWindow::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto menu = [&](QMenu*& m, const char* name, const char* title) {
-        m = bar->addMenu(QString::fromUtf8(title));
+    const auto menu = [&](QMenu*& m, const char* name, const QString& title) {
+        m = bar->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
     };
-    menu(mnuFile, "mnuFile", "&File");
+    menu(mnuFile, "mnuFile", tr("&File"));
     mnuFile->addAction(ActionNew);
     mnuFile->addAction(ActionOpen);
-    mnuReopen = mnuFile->addMenu(QStringLiteral("&Reopen"));
+    mnuReopen = mnuFile->addMenu(tr("&Reopen"));
     mnuReopen->setObjectName(QStringLiteral("mnuReopen"));
     mnuFile->addSeparator();
     mnuFile->addActions({ ActionSave, ActionSaveAs, ActionExport });
@@ -216,12 +217,12 @@ void MainWindow::CreateMenus()
     mnuFile->addSeparator();
     mnuFile->addAction(ActionExit);
 
-    menu(mnuEdit, "mnuEdit", "&Edit");
+    menu(mnuEdit, "mnuEdit", tr("&Edit"));
     mnuEdit->addActions({ ActionUndo, ActionRedo });
     mnuEdit->addSeparator();
     mnuEdit->addActions({ ActionCopy, ActionSelectAll });
 
-    menu(mnuDetails, "mnuDetails", "&Details");
+    menu(mnuDetails, "mnuDetails", tr("&Details"));
     mnuDetails->addActions({ ActionName, ActionTeams });
     mnuDetails->addSeparator();
     mnuDetails->addActions({ ActionTimes, ActionDates });
@@ -230,17 +231,17 @@ void MainWindow::CreateMenus()
     mnuDetails->addSeparator();
     mnuDetails->addAction(ActionOverview);
 
-    menu(mnuSchedule, "mnuSchedule", "&Schedule");
+    menu(mnuSchedule, "mnuSchedule", tr("&Schedule"));
     mnuSchedule->addActions({ ActionGenerate, ActionModify, ActionOptions });
 
-    menu(mnuView, "mnuView", "&View");
+    menu(mnuView, "mnuView", tr("&View"));
     mnuView->addActions(
         { ActionFilter, ActionSummariseSchedule, ActionSummariseLocation, ActionSummariseTime });
 
-    menu(mnuHelp, "mnuHelp", "&Help");
+    menu(mnuHelp, "mnuHelp", tr("&Help"));
     mnuHelp->addActions({ ActionContents, ActionHomePage, ActionAbout });
 
-    ToolBar = addToolBar(QStringLiteral("Tool bar"));
+    ToolBar = addToolBar(tr("Tool bar"));
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar->setMovable(false);
@@ -273,7 +274,7 @@ void MainWindow::RenameSchedule()
             EditName();
             UpdateCaption();
         },
-        QStringLiteral("Schedule Name"));
+        tr("Schedule Name"));
 }
 
 void MainWindow::RunEditor(QDialog* editor)
@@ -365,7 +366,7 @@ void MainWindow::ToggleLock()
     const auto [round, number] = *game;
     const bool lock = !m_data.Games.GetLocked(round, number);
     m_history->Record([this, round, number, lock] { SetGameLocked(m_data, round, number, lock); },
-        lock ? QStringLiteral("Lock Game") : QStringLiteral("Unlock Game"));
+        lock ? tr("Lock Game") : tr("Unlock Game"));
     UpdateLockText();
 }
 
@@ -373,8 +374,8 @@ void MainWindow::UpdateLockText()
 {
     const std::optional<std::pair<int, int>> game = GameToModify(m_data);
     const bool locked = game && m_data.Games.GetLocked(game->first, game->second);
-    const QString hint = locked ? QStringLiteral("Unlock Game") : QStringLiteral("Lock Game");
-    ActionLock->setText(locked ? QStringLiteral("Un&lock Game") : QStringLiteral("&Lock Game"));
+    const QString hint = locked ? tr("Unlock Game") : tr("Lock Game");
+    ActionLock->setText(locked ? tr("Un&lock Game") : tr("&Lock Game"));
     ActionLock->setStatusTip(hint);
     ActionLock->setToolTip(hint);
 }
@@ -415,7 +416,7 @@ void MainWindow::ModifyGame()
             modified = ModifyCurrentGame(
                 *m_engine->Times, logic, [this](ModifyPresenter& dialog, int round, int game) {
                     modifyDialog->setWindowTitle(
-                        QStringLiteral("Modify Round %1, Game %2").arg(round).arg(game));
+                        tr("Modify Round %1, Game %2").arg(round).arg(game));
                     return modifyDialog->Execute(dialog);
                 });
         },

@@ -26,8 +26,6 @@ namespace tallivoranda::ui {
 
 namespace {
 
-const char* const SaveChangesQuestion = "Schedule has been modified. Save changes?";
-
 QString JoinPath(const QString& folder, const QString& fileName)
 {
     if (folder.trimmed().isEmpty())
@@ -42,6 +40,11 @@ QString MainWindow::WithDefaultExtension(const QString& path)
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + QLatin1String(DefaultExtension);
+}
+
+QString MainWindow::ScheduleFileFilter()
+{
+    return tr("Schedules (*.tvd)");
 }
 
 QString MainWindow::DialogStartPath() const
@@ -79,7 +82,8 @@ bool MainWindow::QuerySave()
     ScheduleDocument& tallies = m_data;
     if (tallies.Teams.Empty() || !tallies.Modified)
         return true;
-    const Answer answer = m_ports.Prompt.WarningYesNoCancel(SaveChangesQuestion);
+    const Answer answer = m_ports.Prompt.WarningYesNoCancel(
+        tr("Schedule has been modified. Save changes?").toStdString());
     if (answer != Answer::Yes)
         return answer == Answer::No;
     // Yes shows Save As even for a schedule that has a file, so that the user may keep the old
@@ -135,8 +139,7 @@ bool MainWindow::SaveScheduleAs()
     if (AskSavePath) {
         path = AskSavePath(DialogStartPath());
     } else {
-        QFileDialog dialog(this, QStringLiteral("Save As"), DialogStartPath(),
-            QString::fromLatin1(ScheduleFileFilter));
+        QFileDialog dialog(this, tr("Save As"), DialogStartPath(), ScheduleFileFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(DefaultExtension));
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -183,8 +186,8 @@ void MainWindow::ChooseAndOpen()
     if (AskOpenPath) {
         path = AskOpenPath(DialogStartPath());
     } else {
-        path = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), DialogStartPath(),
-            QString::fromLatin1(ScheduleFileFilter) + QStringLiteral(";;All Files (*)"));
+        path = QFileDialog::getOpenFileName(this, tr("Open"), DialogStartPath(),
+            ScheduleFileFilter() + QStringLiteral(";;") + tr("All Files (*)"));
     }
     if (!path.isEmpty())
         OpenSchedule(path);

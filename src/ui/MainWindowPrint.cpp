@@ -88,7 +88,7 @@ void MainWindow::DoPrint()
     page.PageNumbers = printDialog->PageNumbers();
     page.PrintDate = m_ports.Clock.Now();
     const std::string& name = m_data.ScheduleName;
-    printer.setDocName(QString::fromStdString(name.empty() ? "Schedule" : name));
+    printer.setDocName(name.empty() ? tr("Schedule") : QString::fromStdString(name));
     printer.setCreator(QStringLiteral("Tallivoranda"));
     QtPrintDocument document(printer);
     try {
@@ -100,7 +100,7 @@ void MainWindow::DoPrint()
         throw;
     }
     if (!document.End())
-        throw FileError("The schedule could not be printed.");
+        throw FileError(tr("The schedule could not be printed.").toStdString());
 }
 
 void MainWindow::PreviewPrint()

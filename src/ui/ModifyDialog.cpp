@@ -37,9 +37,9 @@ template <typename T> T* Named(T* widget, const char* name)
     return widget;
 }
 
-QLabel* NewLabel(const char* name, const char* caption)
+QLabel* NewLabel(const char* name, const QString& caption)
 {
-    auto* label = Named(new QLabel(QString::fromUtf8(caption)), name);
+    auto* label = Named(new QLabel(caption), name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -68,22 +68,22 @@ void FillKeys(QComboBox& box, const Rows& rows, Name name, int key)
 
 ModifyDialog::ModifyDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
-    , lblDate(NewLabel("lblDate", "Date"))
+    , lblDate(NewLabel("lblDate", tr("Date")))
     , DateTimePicker(Named(new QDateEdit, "DateTimePicker"))
     , chkDate(Named(new QCheckBox, "chkDate"))
-    , lblTime(NewLabel("lblTime", "Time"))
+    , lblTime(NewLabel("lblTime", tr("Time")))
     , cboTime(Named(new QComboBox, "cboTime"))
-    , lblLocation(NewLabel("lblLocation", "Location"))
+    , lblLocation(NewLabel("lblLocation", tr("Location")))
     , cboLocation(NewLookup("cboLocation"))
-    , lblHomeTeam(NewLabel("lblHomeTeam", "Home Team"))
+    , lblHomeTeam(NewLabel("lblHomeTeam", tr("Home Team")))
     , cboHomeTeam(NewLookup("cboHomeTeam"))
-    , lblAwayTeam(NewLabel("lblAwayTeam", "Away Team"))
+    , lblAwayTeam(NewLabel("lblAwayTeam", tr("Away Team")))
     , cboAwayTeam(NewLookup("cboAwayTeam"))
-    , lblStatus(NewLabel("lblStatus", "Status"))
+    , lblStatus(NewLabel("lblStatus", tr("Status")))
     , cboStatus(Named(new QComboBox, "cboStatus"))
-    , chkLocked(Named(new QCheckBox(QStringLiteral("&Locked")), "chkLocked"))
-    , btnOK(Named(new QPushButton(QStringLiteral("&OK")), "btnOK"))
-    , btnCancel(Named(new QPushButton(QStringLiteral("&Cancel")), "btnCancel"))
+    , chkLocked(Named(new QCheckBox(tr("&Locked")), "chkLocked"))
+    , btnOK(Named(new QPushButton(tr("&OK")), "btnOK"))
+    , btnCancel(Named(new QPushButton(tr("&Cancel")), "btnCancel"))
     , m_document(document)
 {
     BuildWindow();
@@ -100,15 +100,15 @@ ModifyDialog::~ModifyDialog()
 void ModifyDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("frmModify"));
-    setWindowTitle(QStringLiteral("Modify Game"));
+    setWindowTitle(tr("Modify Game"));
     setProperty("helpContext", ModifyPresenter::HelpContext);
 
     DateTimePicker->setCalendarPopup(true);
     DateTimePicker->setDisplayFormat(PickerFormat());
     DateTimePicker->setMaximumDate(ToQDate(MaxDate));
     DateTimePicker->setMinimumWidth(124);
-    chkDate->setToolTip(QStringLiteral("The game has a date"));
-    chkDate->setAccessibleName(QStringLiteral("Date"));
+    chkDate->setToolTip(tr("The game has a date"));
+    chkDate->setAccessibleName(tr("Date"));
     cboTime->setEditable(true);
     cboTime->setInsertPolicy(QComboBox::NoInsert);
     cboTime->setMinimumWidth(144);
@@ -140,7 +140,7 @@ void ModifyDialog::BuildWindow()
         ++row;
     }
     chkLocked->setToolTip(
-        QStringLiteral("Keep the game's teams, date, time and location when generating again"));
+        tr("Keep the game's teams, date, time and location when generating again"));
     grid->addWidget(chkLocked, row, 1, Qt::AlignLeft);
 
     auto* buttons = new QVBoxLayout;

@@ -34,10 +34,10 @@ public:
 NameDialog::NameDialog(QWidget* parent)
     : QDialog(parent)
     , edtName(new QLineEdit)
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
+    , btnOK(new QPushButton(tr("&OK")))
 {
     setObjectName(QStringLiteral("frmName"));
-    setWindowTitle(QStringLiteral("Schedule Name"));
+    setWindowTitle(tr("Schedule Name"));
     setProperty("helpContext", HelpContext);
 
     edtName->setObjectName(QStringLiteral("edtName"));

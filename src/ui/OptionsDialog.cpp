@@ -32,21 +32,21 @@ constexpr int TitleColumnWidth = 180;
 OptionsDialog::OptionsDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
     , listTitles(new QTableWidget(9, 1))
-    , lblDateFormat(new QLabel(QStringLiteral("Date Style")))
+    , lblDateFormat(new QLabel(tr("Date Style")))
     , cboDateFormat(new QComboBox)
-    , lblDateSample(new QLabel(QStringLiteral("Date Sample")))
+    , lblDateSample(new QLabel(tr("Date Sample")))
     , edtDateSample(new QLineEdit)
-    , chkXPStyles(new QCheckBox(QStringLiteral("Use XP style menus")))
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
-    , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
+    , chkXPStyles(new QCheckBox(tr("Use XP style menus")))
+    , btnOK(new QPushButton(tr("&OK")))
+    , btnCancel(new QPushButton(tr("&Cancel")))
     , m_data(document)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setProperty("helpContext", HelpContext);
 
     listTitles->setObjectName(QStringLiteral("listTitles"));
-    listTitles->setHorizontalHeaderLabels({ QStringLiteral("Column Titles") });
+    listTitles->setHorizontalHeaderLabels({ tr("Column Titles") });
     listTitles->verticalHeader()->hide();
     listTitles->setShowGrid(true);
     listTitles->setSelectionMode(QAbstractItemView::SingleSelection);

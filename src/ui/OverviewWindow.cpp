@@ -107,21 +107,21 @@ OverviewWindow::OverviewWindow(ScheduleDocument& document, VenueAssigner& locati
     , m_prompt(prompt)
 {
     setObjectName(QStringLiteral("frmOverview"));
-    setWindowTitle(QStringLiteral("Overview"));
+    setWindowTitle(tr("Overview"));
     setProperty("helpContext", HelpContext);
 
-    const auto make = [this](QAction*& action, const char* name, const char* caption,
+    const auto make = [this](QAction*& action, const char* name, const QString& caption,
                           const char* icon, void (OverviewWindow::*handler)()) {
-        action = new QAction(ReportIcon(icon), QString::fromUtf8(caption), this);
+        action = new QAction(ReportIcon(icon), caption, this);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
         ToolBar->addAction(action);
         PopupMenu->addAction(action);
     };
-    make(ActionSaveAs, "ActionSaveAs", "&Save As...", "document-save", &OverviewWindow::SaveAs);
-    make(ActionPrintSetup, "ActionPrintSetup", "Print &Setup...", "document-page-setup",
+    make(ActionSaveAs, "ActionSaveAs", tr("&Save As..."), "document-save", &OverviewWindow::SaveAs);
+    make(ActionPrintSetup, "ActionPrintSetup", tr("Print &Setup..."), "document-page-setup",
         &OverviewWindow::PrintSetup);
-    make(ActionPrint, "ActionPrint", "&Print", "document-print", &OverviewWindow::Print);
+    make(ActionPrint, "ActionPrint", tr("&Print"), "document-print", &OverviewWindow::Print);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     // Images alone would leave the page set-up without one on most desktops.
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -279,7 +279,8 @@ void OverviewWindow::PrintTo(QPrinter& printer) const
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw FileError("The overview could not be printed: the printer is not ready.");
+        throw FileError(
+            tr("The overview could not be printed: the printer is not ready.").toStdString());
     painter.setPen(Qt::black);
     painter.translate(rect.Left, rect.Top);
     // Line by line rather than block by block: pagination moves a line that would cross the

@@ -1,5 +1,7 @@
 #include "ui/PlayingDatesModel.h"
 
+#include <QCoreApplication>
+
 #include "base/DateFormat.h"
 #include "base/TextUtils.h"
 #include "document/ScheduleDocument.h"
@@ -43,7 +45,8 @@ QVariant PlayingDatesModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == DayColumn ? QStringLiteral(" ") : QStringLiteral("Game Dates");
+    return section == DayColumn ? QStringLiteral(" ")
+                                : QCoreApplication::translate("PlayingDatesModel", "Game Dates");
 }
 
 } // namespace tallivoranda::ui

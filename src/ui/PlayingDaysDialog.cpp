@@ -121,11 +121,11 @@ private:
 
 PlayingDaysDialog::PlayingDaysDialog(ScheduleDocument& document, Prompter& prompt, QWidget* parent)
     : QDialog(parent)
-    , lblNumberOfGames(new QLabel(QStringLiteral("Number of Games")))
+    , lblNumberOfGames(new QLabel(tr("Number of Games")))
     , grdGameCount(new CountGrid)
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
-    , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
-    , btnReset(new QPushButton(QStringLiteral("&Reset")))
+    , btnOK(new QPushButton(tr("&OK")))
+    , btnCancel(new QPushButton(tr("&Cancel")))
+    , btnReset(new QPushButton(tr("&Reset")))
     , m_grid(static_cast<CountGrid*>(grdGameCount))
     , m_delegate(new CountDelegate(this))
     , m_data(document)
@@ -143,7 +143,7 @@ PlayingDaysDialog::~PlayingDaysDialog()
 void PlayingDaysDialog::BuildWindow()
 {
     setObjectName(QStringLiteral("dlgDates"));
-    setWindowTitle(QStringLiteral("Playing Days"));
+    setWindowTitle(tr("Playing Days"));
     setProperty("helpContext", HelpContext);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setSizeGripEnabled(true);

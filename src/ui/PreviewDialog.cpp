@@ -51,34 +51,33 @@ PreviewDialog::PreviewDialog(PrintDialog& print, ClockSource& clock, QWidget* pa
     , m_clock(clock)
 {
     setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setProperty("helpContext", HelpContext);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
 
-    const auto make = [this](QAction*& action, const char* name, const char* caption,
+    const auto make = [this](QAction*& action, const char* name, const QString& caption,
                           const char* icon, auto handler) {
-        action = new QAction(
-            QIcon::fromTheme(QString::fromLatin1(icon)), QString::fromUtf8(caption), this);
+        action = new QAction(QIcon::fromTheme(QString::fromLatin1(icon)), caption, this);
         action->setObjectName(QString::fromLatin1(name));
         // Tool buttons would drop the dots of "Print...".
-        action->setIconText(QString::fromUtf8(caption).remove(QLatin1Char('&')));
+        action->setIconText(QString(caption).remove(QLatin1Char('&')));
         connect(action, &QAction::triggered, this, handler);
     };
-    make(ActionPrint, "ActionPrint", "&Print...", "document-print", [this] {
+    make(ActionPrint, "ActionPrint", tr("&Print..."), "document-print", [this] {
         if (OnPrint)
             OnPrint();
         close();
     });
-    make(ActionFirst, "ActionFirst", "First", "go-first", &PreviewDialog::FirstPage);
-    make(ActionPrevious, "ActionPrevious", "Previous", "go-previous", &PreviewDialog::PreviousPage);
-    make(ActionNext, "ActionNext", "Next", "go-next", &PreviewDialog::NextPage);
-    make(ActionLast, "ActionLast", "Last", "go-last", &PreviewDialog::LastPage);
-    make(ActionClose, "ActionClose", "&Close", "window-close", &QWidget::close);
+    make(ActionFirst, "ActionFirst", tr("First"), "go-first", &PreviewDialog::FirstPage);
+    make(ActionPrevious, "ActionPrevious", tr("Previous"), "go-previous",
+        &PreviewDialog::PreviousPage);
+    make(ActionNext, "ActionNext", tr("Next"), "go-next", &PreviewDialog::NextPage);
+    make(ActionLast, "ActionLast", tr("Last"), "go-last", &PreviewDialog::LastPage);
+    make(ActionClose, "ActionClose", tr("&Close"), "window-close", &QWidget::close);
 
     cbxZoom->setObjectName(QStringLiteral("cbxZoom"));
-    cbxZoom->addItems({ QStringLiteral("200%"), QStringLiteral("150%"), QStringLiteral("100%"),
-        QStringLiteral("75%"), QStringLiteral("50%"), QStringLiteral("25%"),
-        QStringLiteral("Page Width"), QStringLiteral("Whole Page") });
+    cbxZoom->addItems({ tr("200%"), tr("150%"), tr("100%"), tr("75%"), tr("50%"), tr("25%"),
+        tr("Page Width"), tr("Whole Page") });
     cbxZoom->setCurrentIndex(ZoomDefault);
     connect(cbxZoom, &QComboBox::activated, this, [this] { RenderOrWarn(); });
 

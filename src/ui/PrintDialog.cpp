@@ -30,19 +30,19 @@ constexpr const char* SettingsName = "Print";
 PrintDialog::PrintDialog(ScheduleDocument& document, QWidget* parent)
     : QDialog(parent)
     , Page(document, PrintUtils)
-    , rbSchedule(new QRadioButton(QStringLiteral("Schedule")))
-    , rbTeamSheets(new QRadioButton(QStringLiteral("Team Sheets")))
+    , rbSchedule(new QRadioButton(tr("Schedule")))
+    , rbTeamSheets(new QRadioButton(tr("Team Sheets")))
     , lstTeams(new QListWidget)
-    , chkPageNumbers(new QCheckBox(QStringLiteral("Page numbers and date in the footer")))
-    , btnOK(new QPushButton(QStringLiteral("&OK")))
-    , btnCancel(new QPushButton(QStringLiteral("&Cancel")))
-    , btnFont(new QPushButton(QStringLiteral("&Font...")))
-    , btnSetup(new QPushButton(QStringLiteral("&Setup...")))
+    , chkPageNumbers(new QCheckBox(tr("Page numbers and date in the footer")))
+    , btnOK(new QPushButton(tr("&OK")))
+    , btnCancel(new QPushButton(tr("&Cancel")))
+    , btnFont(new QPushButton(tr("&Font...")))
+    , btnSetup(new QPushButton(tr("&Setup...")))
     , m_data(document)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setProperty("helpContext", HelpContext);
 
     rbSchedule->setObjectName(QStringLiteral("rbSchedule"));
@@ -57,7 +57,7 @@ PrintDialog::PrintDialog(ScheduleDocument& document, QWidget* parent)
     lstTeams->setSelectionMode(QAbstractItemView::MultiSelection);
     btnOK->setDefault(true);
 
-    auto* select = new QGroupBox(QStringLiteral("Select"));
+    auto* select = new QGroupBox(tr("Select"));
     auto* choices = new QVBoxLayout(select);
     choices->addWidget(rbSchedule);
     choices->addWidget(rbTeamSheets);
@@ -117,7 +117,7 @@ void PrintDialog::showEvent(QShowEvent* event)
 void PrintDialog::FillTeams()
 {
     lstTeams->clear();
-    lstTeams->addItem(QString::fromLatin1(AllTeams));
+    lstTeams->addItem(tr("All Teams"));
     const bool sheets = rbTeamSheets->isChecked();
     lstTeams->setEnabled(sheets);
     if (!sheets)
@@ -158,7 +158,7 @@ void PrintDialog::ChooseFont()
     QFont current = ToQFont(PrintFont);
     current.setFamily(QFontInfo(current).family());
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, current, this, QStringLiteral("Font"));
+    const QFont font = QFontDialog::getFont(&ok, current, this, tr("Font"));
     if (!ok)
         return;
     PrintFont = FromQFont(font);

@@ -63,9 +63,6 @@ public:
     QPushButton* const btnFont;
     QPushButton* const btnSetup;
 
-    // The text of the list's first item.
-    static constexpr const char* AllTeams = "All Teams";
-
     void done(int result) override;
 
 protected:

@@ -21,7 +21,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     , RichEdit(new QTextEdit)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setProperty("helpContext", HelpContext);
 
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
@@ -74,7 +74,7 @@ void ProgressWindow::AppendMessage(const std::string& text)
 
 void ProgressWindow::AddWarning(const std::string& text)
 {
-    Insert(QStringLiteral("Warning - ") + QString::fromStdString(text), true, true);
+    Insert(tr("Warning - %1").arg(QString::fromStdString(text)), true, true);
 }
 
 void ProgressWindow::ClearMessages()

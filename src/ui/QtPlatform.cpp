@@ -4,6 +4,7 @@
 #include "ui/QtConvert.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,15 +13,19 @@ namespace tallivoranda::ui {
 
 namespace {
 
+QString WarningTitle()
+{
+    return QCoreApplication::translate("QtPrompt", "Warning");
+}
+
 // Returns the button the user pressed; closing the box presses the escape button. A help
 // context above 0 adds a Help button that leaves the box open.
-QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const char* title,
+QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& title,
     const std::string& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
     int helpContext = 0, const std::function<void(int)>& helpHandler = {})
 {
-    QMessageBox box(
-        icon, QString::fromLatin1(title), FromUtf8(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, FromUtf8(text), buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     if (helpContext > 0) {
@@ -53,7 +58,7 @@ std::function<void(int helpContext)> ContextHelpHandler(HelpController& help)
 
 Answer QtPrompt::WarningYesNoCancel(const std::string& text)
 {
-    switch (ShowBox(QMessageBox::Warning, "Warning", text,
+    switch (ShowBox(QMessageBox::Warning, WarningTitle(), text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
         QMessageBox::Cancel)) {
     case QMessageBox::Yes:
@@ -67,27 +72,27 @@ Answer QtPrompt::WarningYesNoCancel(const std::string& text)
 
 bool QtPrompt::WarningOkCancel(const std::string& text)
 {
-    return ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Ok, QMessageBox::Cancel)
+    return ShowBox(QMessageBox::Warning, WarningTitle(), text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
 void QtPrompt::ErrorBox(const std::string& text)
 {
-    ShowBox(
-        QMessageBox::Critical, "Error", text, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(QMessageBox::Critical, QCoreApplication::translate("QtPrompt", "Error"), text,
+        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtPrompt::WarningOk(const std::string& text, int helpContext)
 {
-    ShowBox(QMessageBox::Warning, "Warning", text, QMessageBox::Ok, QMessageBox::Ok,
+    ShowBox(QMessageBox::Warning, WarningTitle(), text, QMessageBox::Ok, QMessageBox::Ok,
         QMessageBox::Ok, helpContext, HelpHandler);
 }
 
 bool QtPrompt::ConfirmOkCancel(const std::string& text)
 {
-    return ShowBox(QMessageBox::Question, "Confirm", text, QMessageBox::Ok | QMessageBox::Cancel,
-               QMessageBox::Ok, QMessageBox::Cancel)
+    return ShowBox(QMessageBox::Question, QCoreApplication::translate("QtPrompt", "Confirm"), text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 

@@ -18,8 +18,6 @@ namespace tallivoranda::ui {
 
 namespace {
 
-constexpr const char* DeleteRecordQuestion = "Delete record?";
-
 const QAbstractItemView::EditTriggers EditingTriggers = QAbstractItemView::AnyKeyPressed
     | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked;
 
@@ -351,7 +349,7 @@ void RowListView::DeleteRow()
     if (!m_model || m_model->rowCount() == 0)
         return;
     Prompter* prompt = m_model->ErrorPrompt();
-    if (prompt && !prompt->ConfirmOkCancel(DeleteRecordQuestion))
+    if (prompt && !prompt->ConfirmOkCancel(tr("Delete record?").toStdString()))
         return;
     CloseEditorQuietly();
     const QModelIndex current = currentIndex();

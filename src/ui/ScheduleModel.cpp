@@ -163,10 +163,9 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
                 return QBrush(QColor::fromRgb(BlackoutColour));
             QStringList tips;
             for (const std::string& team : blackouts.TeamsOut)
-                tips
-                    << QStringLiteral("Blackout: %1 cannot play").arg(QString::fromStdString(team));
+                tips << tr("Blackout: %1 cannot play").arg(QString::fromStdString(team));
             if (blackouts.LocationClosed)
-                tips << QStringLiteral("Closed: %1")
+                tips << tr("Closed: %1")
                             .arg(QString::fromStdString(
                                 m_document.LocationNameOfKey(game.Location)));
             return tips.join(QLatin1Char('\n'));

@@ -222,7 +222,7 @@ bool SummaryGridWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 SummaryWindow::SummaryWindow(ScheduleDocument& document, QWidget* parent)
-    : SummaryGridWindow(document, QStringLiteral("Schedule Summary"), QStringLiteral("Summary"),
+    : SummaryGridWindow(document, tr("Schedule Summary"), QStringLiteral("Summary"),
         SummaryLabelColumnPixels, parent)
 {
     setObjectName(QStringLiteral("frmSummary"));
@@ -292,10 +292,9 @@ void SummaryWindow::Filled(const SummaryGrid& grid)
             item->setForeground(warning);
         }
         grdSummary->item(tableRow, 0)
-            ->setToolTip(clashes && streaks
-                    ? QStringLiteral("Time clashes and home or away streaks")
-                    : clashes ? QStringLiteral("Time clashes")
-                              : QStringLiteral("Home or away streaks"));
+            ->setToolTip(clashes && streaks ? tr("Time clashes and home or away streaks")
+                    : clashes               ? tr("Time clashes")
+                                            : tr("Home or away streaks"));
     }
 }
 
@@ -320,7 +319,7 @@ void SummaryWindow::Choose(int row, int)
 LocationSummaryWindow::LocationSummaryWindow(
     ScheduleDocument& document, VenueAssigner& locations, QWidget* parent)
     : SummaryGridWindow(
-        document, QStringLiteral("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
+        document, tr("Location Summary"), QStringLiteral("LocationSummary"), 0, parent)
     , m_locations(locations)
 {
     setObjectName(QStringLiteral("LocationSummaryForm"));
@@ -344,8 +343,7 @@ void LocationSummaryWindow::Choose(int row, int column)
 
 TimeSummaryWindow::TimeSummaryWindow(
     ScheduleDocument& document, TimeAssigner& times, QWidget* parent)
-    : SummaryGridWindow(
-        document, QStringLiteral("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
+    : SummaryGridWindow(document, tr("Time Summary"), QStringLiteral("TimeSummary"), 0, parent)
     , m_times(times)
 {
     setObjectName(QStringLiteral("TimeSummaryForm"));

@@ -14,8 +14,7 @@ TeamLocationsModel::TeamLocationsModel(ScheduleDocument& document, QObject* pare
     : RowListModelOf<PreferenceRow>(document.Preferences, parent)
     , m_document(document)
 {
-    SetColumns(
-        { { QStringLiteral("Team"), 170, 0, true }, { QStringLiteral("Location"), 170, 0, true } });
+    SetColumns({ { tr("Team"), 170, 0, true }, { tr("Location"), 170, 0, true } });
     SetErrorPrompt(&document.Ports().Prompt);
     document.Teams.AddListener(&m_teamsListener);
     document.Locations.AddListener(&m_locationsListener);

@@ -12,7 +12,7 @@ TeamPreferencesDialog::TeamPreferencesDialog(ScheduleDocument& document, QWidget
     , m_preferences(new TeamLocationsModel(document, this))
 {
     setObjectName(QStringLiteral("TeamPreferencesForm"));
-    setWindowTitle(QStringLiteral("Team Locations"));
+    setWindowTitle(tr("Team Locations"));
     setProperty("helpContext", HelpContext);
     // The base window's rule (the OK button's right edge + 16) wins when it asks for more.
     setMinimumSize(std::max(minimumWidth(), 265), 135);

@@ -10,7 +10,7 @@ TeamsDialog::TeamsDialog(ScheduleDocument& document, QWidget* parent)
     , m_teams(new TeamsModel(document, this))
 {
     setObjectName(QStringLiteral("TeamForm"));
-    setWindowTitle(QStringLiteral("Teams"));
+    setWindowTitle(tr("Teams"));
     setProperty("helpContext", HelpContext);
     resize(320, 320);
     Bind(*m_teams, QStringLiteral("Teams"));

@@ -9,7 +9,7 @@ TeamsModel::TeamsModel(ScheduleDocument& document, QObject* parent)
     : RowListModelOf<TeamRow>(document.Teams, parent)
     , m_document(document)
 {
-    SetColumns({ { QStringLiteral("Teams"), 259, TeamNameSize } });
+    SetColumns({ { tr("Teams"), 259, TeamNameSize } });
     SetErrorPrompt(&document.Ports().Prompt);
 }
 

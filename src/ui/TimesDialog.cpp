@@ -10,7 +10,7 @@ TimesDialog::TimesDialog(ScheduleDocument& document, QWidget* parent)
     , m_times(new TimesModel(document, this))
 {
     setObjectName(QStringLiteral("TimeForm"));
-    setWindowTitle(QStringLiteral("Times"));
+    setWindowTitle(tr("Times"));
     setProperty("helpContext", HelpContext);
     resize(320, 260);
     Bind(*m_times, QStringLiteral("Times"));

@@ -8,7 +8,7 @@ TimesModel::TimesModel(ScheduleDocument& document, QObject* parent)
     : RowListModelOf<TimeRow>(document.Times, parent)
     , m_document(document)
 {
-    SetColumns({ { QStringLiteral("Time"), 160, TimeTextSize } });
+    SetColumns({ { tr("Time"), 160, TimeTextSize } });
     SetErrorPrompt(&document.Ports().Prompt);
 }
 
