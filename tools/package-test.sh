@@ -67,7 +67,7 @@ $(env $hardening dpkg-buildflags --get CXXFLAGS | sed -E 's/(^| )-g( |$)/ /')"
 # binaries stripped; its dependencies name the libraries and the plugins loaded at run time.
 check_package() {
     step "Checking the package's files and fields"
-    dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+    dpkg-deb --field "$deb"
     local listing expected missing=0
     listing=$(dpkg-deb --contents "$deb")
     for expected in ./usr/bin/tallivoranda ./usr/bin/tallivoranda-cli \
