@@ -178,8 +178,8 @@ install_package() {
     in_root apt-get update -q >/dev/null
     in_root sh -c "cd /tmp && apt-get install -y -q --no-install-recommends ./$(basename "$deb")" \
         >"$build/install.log" 2>&1 || { tail -n 30 "$build/install.log"; fail "apt-get install"; }
-    grep -E '^(Setting up tallivoranda|Processing triggers|The following NEW)' "$build/install.log"
-    echo "$(grep -c '^Setting up' "$build/install.log") packages set up"
+    sed -n '/^The following NEW/,/^[0-9]* upgraded/p' "$build/install.log"
+    grep -E '^(Setting up tallivoranda|Processing triggers)' "$build/install.log"
 }
 
 # The command-line tool from the PATH on the installed example schedule, and its printed pages,
