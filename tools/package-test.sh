@@ -180,6 +180,10 @@ install_package() {
         >"$build/install.log" 2>&1 || { tail -n 30 "$build/install.log"; fail "apt-get install"; }
     sed -n '/^The following NEW/,/^[0-9]* upgraded/p' "$build/install.log"
     grep -E '^(Setting up tallivoranda|Processing triggers)' "$build/install.log"
+    # shared-mime-info, which Qt brings in, registers the schedule file type from its trigger.
+    in_root test -f /usr/share/mime/application/x-tallivoranda.xml \
+        || fail "the schedule file type is not registered"
+    echo "file type registered: /usr/share/mime/application/x-tallivoranda.xml"
 }
 
 # The command-line tool from the PATH on the installed example schedule, and its printed pages,
@@ -258,7 +262,8 @@ remove_package() {
     in_root dpkg -L tallivoranda | sort >"$build/package-files.txt"
     snapshot >"$build/before-remove.txt"
     in_root apt-get remove -y -q tallivoranda 2>&1 | grep -E '^(Removing|dpkg: warning)' || true
-    in_root apt-get purge -y -q tallivoranda 2>&1 | grep -E '^(Purging|dpkg: warning)' || true
+    in_root apt-get purge -y -q tallivoranda 2>&1 | grep -E '^(Purging|dpkg: warning)|not installed' \
+        || true
     in_root dpkg -s tallivoranda >/dev/null 2>&1 && fail "tallivoranda is still known to dpkg"
     snapshot >"$build/after-remove.txt"
     local left=0 path
@@ -273,6 +278,11 @@ remove_package() {
     done <"$build/package-files.txt"
     comm -13 "$build/before-remove.txt" "$build/after-remove.txt" | sed 's/^/appeared: /' \
         | grep . && left=1
+    # The file type's registration, which shared-mime-info made, goes with it.
+    if [ -e "$root/usr/share/mime/application/x-tallivoranda.xml" ]; then
+        echo "left behind: the schedule file type in /usr/share/mime"
+        left=1
+    fi
     [ $left -eq 0 ] || fail "files left after the purge"
     echo "$(wc -l <"$build/package-files.txt") paths of the package, none left behind"
 }
