@@ -27,6 +27,16 @@ TALLIVORANDA_TEST_PACKAGES=(
     coinor-libcbc-dev
 )
 
+# What tools/package-test.sh needs on top of the build's packages: dpkg-shlibdeps (dpkg-dev),
+# which finds the package's library dependencies; lintian, which checks the package; debootstrap,
+# which makes the bare Debian 12 the package is tried in; ImageMagick for its screenshot.
+TALLIVORANDA_PACKAGE_PACKAGES=(
+    dpkg-dev
+    lintian
+    debootstrap
+    imagemagick
+)
+
 # ensure_packages LOG PACKAGE...: installs the packages that are missing. apt's many lines go to
 # LOG; the terminal gets one line per phase, and the end of LOG when a phase fails.
 ensure_packages() {

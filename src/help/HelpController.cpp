@@ -63,13 +63,24 @@ int CommandContext(const QAction& action)
     return -1;
 }
 
-// The search index is written beside the collection. An installed collection lies in a folder
-// the user cannot write, so it is read from a copy in the user's cache, the compiled pages with
-// it (the collection names them by a relative path).
+// Where the help is installed with the program: share/tallivoranda/help beside its bin folder.
+QDir InstalledHelpFolder()
+{
+    return QDir(QDir(QCoreApplication::applicationDirPath())
+                    .filePath(QStringLiteral("../share/tallivoranda/help")));
+}
+
+// The search index is written beside the collection, and the help engine writes to the
+// collection itself. An installed collection belongs to the package manager, which would find
+// it changed and could not remove the index, even where its folder is writable (the program run
+// as root); it is read from a copy in the user's cache, as is any collection in a folder the
+// user cannot write, the compiled pages with it (the collection names them by a relative path).
 QString UsableCollection(const QString& collectionFile)
 {
     const QFileInfo info(collectionFile);
-    if (QFileInfo(info.absolutePath()).isWritable())
+    const bool installed = InstalledHelpFolder().exists()
+        && QDir(info.absolutePath()).canonicalPath() == InstalledHelpFolder().canonicalPath();
+    if (!installed && QFileInfo(info.absolutePath()).isWritable())
         return collectionFile;
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache + QStringLiteral("/help")))
@@ -170,8 +181,7 @@ QString HelpController::FindCollection()
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString candidates[] = {
         programFolder.filePath(QString::fromLatin1(CollectionName)),
-        programFolder.filePath(
-            QStringLiteral("../share/tallivoranda/help/") + QString::fromLatin1(CollectionName)),
+        InstalledHelpFolder().filePath(QString::fromLatin1(CollectionName)),
     };
     for (const QString& candidate : candidates)
         if (QFileInfo::exists(candidate))

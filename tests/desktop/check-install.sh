@@ -27,6 +27,11 @@ expect share/mime/packages/tallivoranda.xml
 expect share/icons/hicolor/scalable/apps/tallivoranda.svg
 expect share/tallivoranda/help/Tallivoranda.qhc
 expect share/tallivoranda/help/Tallivoranda.qch
+expect share/man/man1/tallivoranda.1.gz
+expect share/man/man1/tallivoranda-cli.1.gz
+expect share/doc/tallivoranda/copyright
+expect share/doc/tallivoranda/changelog.gz
+expect share/doc/tallivoranda/examples/spring-league.tvd
 for size in 16 22 24 32 48 64 128 256; do
     expect share/icons/hicolor/${size}x$size/apps/tallivoranda.png
 done
@@ -60,6 +65,11 @@ if grep -rnE "$reserved([/:\"<>[:space:]]|\$)" "$prefix/share/applications" \
     echo "placeholder addresses in the installed metadata"
     exit 1
 fi
+
+# The manual pages and the changelog are whole gzip files, as man and Debian read them.
+for file in man/man1/tallivoranda.1.gz man/man1/tallivoranda-cli.1.gz doc/tallivoranda/changelog.gz; do
+    gzip -t "$prefix/share/$file" || { echo "share/$file is not a gzip file"; exit 1; }
+done
 
 # The command-line tool runs from its installed place.
 "$prefix/bin/tallivoranda-cli" --help >/dev/null

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +236,54 @@ TEST(MissingHelp, EveryRequestShowsNothingAndRaisesNothing)
         QTest::keyClick(&window, Qt::Key_F1);
         EXPECT_EQ(help.Window(), nullptr);
     }
+}
+
+// The help installed with the program belongs to the package manager: it is read from a copy in
+// the user's cache and never written to, even where its folder is writable (the program run as
+// root), so that removing the package leaves nothing behind.
+TEST(InstalledHelp, IsReadFromACopyInTheCacheAndLeftAsInstalled)
+{
+    TemporarySettings settings;
+    QDir installed(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tallivoranda/help"));
+    installed.removeRecursively();
+    ASSERT_TRUE(installed.mkpath(QStringLiteral(".")));
+    const QDir built = QFileInfo(Collection).absoluteDir();
+    const QStringList files
+        = { QStringLiteral("Tallivoranda.qch"), QStringLiteral("Tallivoranda.qhc") };
+    for (const QString& name : files)
+        ASSERT_TRUE(QFile::copy(built.filePath(name), installed.filePath(name)));
+    QFile collection(installed.filePath(QStringLiteral("Tallivoranda.qhc")));
+    ASSERT_TRUE(collection.open(QIODevice::ReadOnly));
+    const QByteArray asInstalled = collection.readAll();
+    collection.close();
+
+    {
+        HelpController help;
+        EXPECT_EQ(QFileInfo(help.CollectionFile()).canonicalFilePath(),
+            QFileInfo(collection).canonicalFilePath());
+        help.ShowContents();
+        HelpWindow* window = help.Window();
+        ASSERT_NE(window, nullptr);
+        // A search makes the engine write its index.
+        QHelpSearchEngine* search = window->Engine()->searchEngine();
+        QSignalSpy finished(search, &QHelpSearchEngine::searchingFinished);
+        window->Search(QStringLiteral("bye"));
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(20000));
+        EXPECT_GT(search->searchResultCount(), 0);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        EXPECT_TRUE(window->Engine()->collectionFile().startsWith(cache))
+            << window->Engine()->collectionFile().toStdString();
+    }
+
+    EXPECT_EQ(installed.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .join(' ')
+                  .toStdString(),
+        files.join(' ').toStdString());
+    ASSERT_TRUE(collection.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(collection.readAll() == asInstalled);
+    collection.close();
+    QDir(installed.filePath(QStringLiteral("../.."))).removeRecursively();
 }
 
 TEST(MissingHelp, BeforeTheTopicsAreKnownAContextShowsNothing)
