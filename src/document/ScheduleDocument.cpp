@@ -78,7 +78,11 @@ void ScheduleDocument::ResetDocument()
     Calendar.Clear();
     m_lastCalendarID = 0;
     RenewGameTimes();
+    // A Dates window open on the document keeps a period to edit in, as it had before.
+    const bool editing = m_periods && m_periods->EditPeriod() != nullptr;
     m_periods = std::make_unique<PeriodList>();
+    if (editing)
+        m_periods->CreateEditPeriod();
 
     Games.GenerateSettings = GenerationSettings {};
     Games.SharedPairCount = 0;

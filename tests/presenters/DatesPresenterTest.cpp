@@ -54,6 +54,19 @@ TEST_F(CalendarEditing, AddingToAnEmptyCalendarDatesThePeriodToday)
     EXPECT_EQ(Data.NextPeriodDate, today + 1);
 }
 
+// File > New resets the document under a Dates window made earlier; its first period is then
+// added as on any empty calendar.
+TEST_F(CalendarEditing, AddingAfterTheScheduleIsMadeNewStartsTheCalendar)
+{
+    Editing.AddPeriod();
+    Data.ResetDocument();
+    ASSERT_NE(Data.Periods().EditPeriod(), nullptr);
+    Editing.AddPeriod();
+    ASSERT_EQ(Data.Calendar.Count(), 1);
+    EXPECT_EQ(Data.Calendar[0].FromDate, TestClock::Today());
+    ASSERT_NE(CurrentPeriod(), nullptr);
+}
+
 TEST_F(CalendarEditing, OneInsertAddsOnePeriodStartingTheDayAfterTheLast)
 {
     Editing.AddPeriod();
