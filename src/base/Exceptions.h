@@ -1,18 +1,26 @@
 #pragma once
 
+#include "base/Text.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace tallivoranda::base {
 
-// Every failure of the core is an exception that carries its user-facing message.
+// Every failure of the core is an exception that carries its user-facing message: what() and
+// Message() in English, Shown() as the text a window translates.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message)
-        : std::runtime_error(message)
+    explicit Error(Text message)
+        : std::runtime_error(message.English())
+        , m_message(std::move(message))
     {
     }
     std::string Message() const { return what(); }
+    const Text& Shown() const { return m_message; }
+
+private:
+    Text m_message;
 };
 
 // The silent abort: a handler cancels the operation that called it. The GUI swallows it
@@ -33,8 +41,8 @@ class ConversionError : public Error {
 // An index outside a fixed-size store or table.
 class RangeError : public Error {
 public:
-    explicit RangeError(const std::string& message = "Range check error")
-        : Error(message)
+    explicit RangeError(Text message = "Range check error")
+        : Error(std::move(message))
     {
     }
 };

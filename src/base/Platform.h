@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Text.h"
 
 #include <string>
 
@@ -14,34 +15,36 @@ namespace tallivoranda::base {
 // The answer of a box with Yes, No and Cancel.
 enum class Answer { Yes, No, Cancel };
 
-// Message boxes with fixed texts.
+// Message boxes. Each is given the text to show, which an implementation for the windows
+// translates; the others show its English.
 class Prompter {
 public:
     virtual ~Prompter() = default;
     // A warning box with Yes, No and Cancel; closing the box counts as Cancel. Prompts without
     // a box of that kind ask OK/Cancel, OK counting as Yes so that no change is dropped.
-    virtual Answer WarningYesNoCancel(const std::string& text)
+    virtual Answer WarningYesNoCancel(const Text& text)
     {
         return WarningOkCancel(text) ? Answer::Yes : Answer::Cancel;
     }
     // A warning box with OK and Cancel; true for OK. Closing the box counts as Cancel.
-    virtual bool WarningOkCancel(const std::string& text) = 0;
+    virtual bool WarningOkCancel(const Text& text) = 0;
     // An error box with an OK button.
-    virtual void ErrorBox(const std::string& text) = 0;
+    virtual void ErrorBox(const Text& text) = 0;
     // A warning box with an OK button, and a Help button for a help context above 0.
-    virtual void WarningOk(const std::string& text, int helpContext) = 0;
+    virtual void WarningOk(const Text& text, int helpContext) = 0;
     // A confirmation box (question) with OK and Cancel; true for OK. Prompts without a box of
     // that kind show the OK/Cancel warning.
-    virtual bool ConfirmOkCancel(const std::string& text) { return WarningOkCancel(text); }
+    virtual bool ConfirmOkCancel(const Text& text) { return WarningOkCancel(text); }
 };
 
-// The progress lines of a long operation ("Assigning times..." then " completed.").
+// The progress lines of a long operation ("Assigning times..." then " completed."). A window
+// shows them translated; the trace file and the command-line tool keep their English.
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
-    virtual void AddMessage(const std::string& text) = 0;
-    virtual void AppendMessage(const std::string& text) = 0;
-    virtual void AddWarning(const std::string& text) = 0;
+    virtual void AddMessage(const Text& text) = 0;
+    virtual void AppendMessage(const Text& text) = 0;
+    virtual void AddWarning(const Text& text) = 0;
     virtual void ClearMessages() = 0;
 };
 
@@ -114,15 +117,15 @@ public:
 
     class Prompt final : public Prompter {
     public:
-        bool WarningOkCancel(const std::string&) override { return true; }
-        void ErrorBox(const std::string&) override { }
-        void WarningOk(const std::string&, int) override { }
+        bool WarningOkCancel(const Text&) override { return true; }
+        void ErrorBox(const Text&) override { }
+        void WarningOk(const Text&, int) override { }
     };
     class Progress final : public ProgressSink {
     public:
-        void AddMessage(const std::string&) override { }
-        void AppendMessage(const std::string&) override { }
-        void AddWarning(const std::string&) override { }
+        void AddMessage(const Text&) override { }
+        void AppendMessage(const Text&) override { }
+        void AddWarning(const Text&) override { }
         void ClearMessages() override { }
     };
     class Events final : public EventPump {

@@ -17,8 +17,9 @@ void ShowText(const std::string& text)
     std::cerr << TerminalText(plain) << '\n';
 }
 
-bool ConsolePrompt::WarningOkCancel(const std::string& text)
+bool ConsolePrompt::WarningOkCancel(const Text& shown)
 {
+    const std::string text = shown.English();
     if (Declined) {
         Declined->push_back(text);
         return false;
@@ -27,31 +28,36 @@ bool ConsolePrompt::WarningOkCancel(const std::string& text)
     return true;
 }
 
-void ConsolePrompt::ErrorBox(const std::string& text)
+void ConsolePrompt::ErrorBox(const Text& shown)
 {
+    const std::string text = shown.English();
     ShowText(text);
 }
 
-void ConsolePrompt::WarningOk(const std::string& text, int)
+void ConsolePrompt::WarningOk(const Text& shown, int)
 {
+    const std::string text = shown.English();
     ShowText(text);
 }
 
-void ConsoleProgress::AddMessage(const std::string& text)
+void ConsoleProgress::AddMessage(const Text& shown)
 {
+    const std::string text = shown.English();
     Flush();
     m_line = text;
     m_pending = true;
 }
 
-void ConsoleProgress::AppendMessage(const std::string& text)
+void ConsoleProgress::AppendMessage(const Text& shown)
 {
+    const std::string text = shown.English();
     m_line += text;
     m_pending = true;
 }
 
-void ConsoleProgress::AddWarning(const std::string& text)
+void ConsoleProgress::AddWarning(const Text& shown)
 {
+    const std::string text = shown.English();
     // The window puts a warning on a line of its own after the current text.
     Flush();
     m_line = "Warning - " + text;

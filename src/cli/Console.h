@@ -27,9 +27,9 @@ public:
     // When set, questions are answered Cancel instead, their texts kept here and not shown.
     std::vector<std::string>* Declined = nullptr;
 
-    bool WarningOkCancel(const std::string& text) override;
-    void ErrorBox(const std::string& text) override;
-    void WarningOk(const std::string& text, int helpContext) override;
+    bool WarningOkCancel(const Text& shown) override;
+    void ErrorBox(const Text& shown) override;
+    void WarningOk(const Text& shown, int helpContext) override;
 };
 
 // The progress window on standard output: one line per line of the window, a line printed
@@ -37,9 +37,9 @@ public:
 class ConsoleProgress final : public ProgressSink {
 public:
     ~ConsoleProgress() override { Flush(); }
-    void AddMessage(const std::string& text) override;
-    void AppendMessage(const std::string& text) override;
-    void AddWarning(const std::string& text) override;
+    void AddMessage(const Text& shown) override;
+    void AppendMessage(const Text& shown) override;
+    void AddWarning(const Text& shown) override;
     void ClearMessages() override { Flush(); }
     void Flush();
 

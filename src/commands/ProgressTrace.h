@@ -6,7 +6,8 @@
 namespace tallivoranda::commands {
 
 // Progress that also goes to the trace file: each call is passed on to the inner progress
-// (the window, or nothing) and every message becomes a line of the trace. Either may be null.
+// (the window, or nothing) and every message becomes a line of the trace, in English whatever
+// language the window shows. Either may be null.
 class ProgressTee final : public ProgressSink {
 public:
     ProgressTee(ProgressSink* inner, TraceFile* trace)
@@ -15,27 +16,30 @@ public:
     {
     }
 
-    void AddMessage(const std::string& text) override
+    void AddMessage(const Text& shown) override
     {
+        const std::string text = shown.English();
         if (m_inner)
-            m_inner->AddMessage(text);
+            m_inner->AddMessage(shown);
         if (m_trace)
             m_trace->WriteLine(text);
     }
 
     // The window extends its last line; the trace gets the text as a line of its own.
-    void AppendMessage(const std::string& text) override
+    void AppendMessage(const Text& shown) override
     {
+        const std::string text = shown.English();
         if (m_inner)
-            m_inner->AppendMessage(text);
+            m_inner->AppendMessage(shown);
         if (m_trace)
             m_trace->WriteLine(text);
     }
 
-    void AddWarning(const std::string& text) override
+    void AddWarning(const Text& shown) override
     {
+        const std::string text = shown.English();
         if (m_inner)
-            m_inner->AddWarning(text);
+            m_inner->AddWarning(shown);
         if (m_trace)
             m_trace->WriteLine("*** " + text + " ***");
     }

@@ -1,6 +1,7 @@
 #include "ui/ProgressWindow.h"
 
 #include "settings/SettingsStore.h"
+#include "ui/CoreText.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -62,19 +63,19 @@ void ProgressWindow::Insert(const QString& text, bool newLine, bool warning)
     QCoreApplication::processEvents();
 }
 
-void ProgressWindow::AddMessage(const std::string& text)
+void ProgressWindow::AddMessage(const Text& text)
 {
-    Insert(QString::fromStdString(text), true, false);
+    Insert(Translated(text), true, false);
 }
 
-void ProgressWindow::AppendMessage(const std::string& text)
+void ProgressWindow::AppendMessage(const Text& text)
 {
-    Insert(QString::fromStdString(text), false, false);
+    Insert(Translated(text), false, false);
 }
 
-void ProgressWindow::AddWarning(const std::string& text)
+void ProgressWindow::AddWarning(const Text& text)
 {
-    Insert(tr("Warning - %1").arg(QString::fromStdString(text)), true, true);
+    Insert(tr("Warning - %1").arg(Translated(text)), true, true);
 }
 
 void ProgressWindow::ClearMessages()

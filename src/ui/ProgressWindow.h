@@ -14,7 +14,7 @@ namespace tallivoranda::ui {
 // which is what repaints the windows during long work.
 //
 // The core reaches it as the progress of the main window's ports, through a tee that also feeds
-// the trace file (MainWindow::Ports).
+// the trace file (MainWindow::Ports). The lines are shown in the user's language.
 class ProgressWindow : public QWidget, public ProgressSink {
     Q_OBJECT
 
@@ -29,11 +29,11 @@ public:
     ~ProgressWindow() override;
 
     // A new line at the end.
-    void AddMessage(const std::string& text) override;
+    void AddMessage(const Text& text) override;
     // The text at the end of the last line.
-    void AppendMessage(const std::string& text) override;
+    void AppendMessage(const Text& text) override;
     // A new red line "Warning - " + text at the end.
-    void AddWarning(const std::string& text) override;
+    void AddWarning(const Text& text) override;
     void ClearMessages() override;
 
     QTextEdit* const RichEdit;

@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "help/HelpController.h"
+#include "ui/CoreText.h"
 #include "ui/QtConvert.h"
 
 #include <QApplication>
@@ -20,12 +21,12 @@ QString WarningTitle()
 
 // Returns the button the user pressed; closing the box presses the escape button. A help
 // context above 0 adds a Help button that leaves the box open.
-QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& title,
-    const std::string& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
-    int helpContext = 0, const std::function<void(int)>& helpHandler = {})
+QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& title, const Text& text,
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    QMessageBox::StandardButton escapeButton, int helpContext = 0,
+    const std::function<void(int)>& helpHandler = {})
 {
-    QMessageBox box(icon, title, FromUtf8(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, Translated(text), buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     if (helpContext > 0) {
@@ -56,7 +57,7 @@ std::function<void(int helpContext)> ContextHelpHandler(HelpController& help)
     return [&help](int helpContext) { help.HelpRequest(QStringLiteral("context"), helpContext); };
 }
 
-Answer QtPrompt::WarningYesNoCancel(const std::string& text)
+Answer QtPrompt::WarningYesNoCancel(const Text& text)
 {
     switch (ShowBox(QMessageBox::Warning, WarningTitle(), text,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
@@ -70,26 +71,26 @@ Answer QtPrompt::WarningYesNoCancel(const std::string& text)
     }
 }
 
-bool QtPrompt::WarningOkCancel(const std::string& text)
+bool QtPrompt::WarningOkCancel(const Text& text)
 {
     return ShowBox(QMessageBox::Warning, WarningTitle(), text,
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel)
         == QMessageBox::Ok;
 }
 
-void QtPrompt::ErrorBox(const std::string& text)
+void QtPrompt::ErrorBox(const Text& text)
 {
     ShowBox(QMessageBox::Critical, QCoreApplication::translate("QtPrompt", "Error"), text,
         QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void QtPrompt::WarningOk(const std::string& text, int helpContext)
+void QtPrompt::WarningOk(const Text& text, int helpContext)
 {
     ShowBox(QMessageBox::Warning, WarningTitle(), text, QMessageBox::Ok, QMessageBox::Ok,
         QMessageBox::Ok, helpContext, HelpHandler);
 }
 
-bool QtPrompt::ConfirmOkCancel(const std::string& text)
+bool QtPrompt::ConfirmOkCancel(const Text& text)
 {
     return ShowBox(QMessageBox::Question, QCoreApplication::translate("QtPrompt", "Confirm"), text,
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel)

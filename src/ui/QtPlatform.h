@@ -16,17 +16,18 @@ namespace tallivoranda::ui {
 // Message boxes over the active window: "Warning" with Yes, No and Cancel (Yes the default),
 // "Warning" with OK and Cancel (OK the default), "Error" with OK, "Warning" with OK and, for a
 // help context, Help, and "Confirm" (a question) with OK and Cancel. Escape and closing a box
-// count as Cancel where there is one. Help leaves the box open and calls HelpHandler.
+// count as Cancel where there is one. Help leaves the box open and calls HelpHandler. The texts
+// are shown in the user's language.
 class QtPrompt final : public Prompter {
 public:
     // Shows the help topic of a context number; nothing is shown while it is empty.
     std::function<void(int helpContext)> HelpHandler;
 
-    Answer WarningYesNoCancel(const std::string& text) override;
-    bool WarningOkCancel(const std::string& text) override;
-    void ErrorBox(const std::string& text) override;
-    void WarningOk(const std::string& text, int helpContext) override;
-    bool ConfirmOkCancel(const std::string& text) override;
+    Answer WarningYesNoCancel(const Text& text) override;
+    bool WarningOkCancel(const Text& text) override;
+    void ErrorBox(const Text& text) override;
+    void WarningOk(const Text& text, int helpContext) override;
+    bool ConfirmOkCancel(const Text& text) override;
 };
 
 // The hourglass as the application's override cursor; nested uses show it until the last

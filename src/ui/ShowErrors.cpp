@@ -14,7 +14,7 @@ bool RunShowingErrors(Prompter* prompt, const std::function<void()>& operation)
     } catch (const OperationCancelled&) {
     } catch (const Error& e) {
         if (prompt)
-            prompt->ErrorBox(e.Message());
+            prompt->ErrorBox(e.Shown());
     } catch (const std::exception& e) {
         if (prompt)
             prompt->ErrorBox(e.what());

@@ -19,9 +19,13 @@ protected:
 
 class RecordingPrompt final : public Prompter {
 public:
-    bool WarningOkCancel(const std::string&) override { return true; }
-    void ErrorBox(const std::string& text) override { Errors.push_back(text); }
-    void WarningOk(const std::string&, int) override { }
+    bool WarningOkCancel(const Text&) override { return true; }
+    void ErrorBox(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Errors.push_back(text);
+    }
+    void WarningOk(const Text&, int) override { }
     std::vector<std::string> Errors;
 };
 

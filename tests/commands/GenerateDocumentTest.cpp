@@ -158,13 +158,14 @@ TEST_F(GenerateDocument, FairRoundsComeOutAsTheTableWouldSortThem)
 // A progress that fails when the location pass starts, after the times are in place.
 class FailingAtLocations final : public ProgressSink {
 public:
-    void AddMessage(const std::string& text) override
+    void AddMessage(const Text& shown) override
     {
+        const std::string text = shown.English();
         if (text.rfind("Assigning locations", 0) == 0)
             throw std::runtime_error("stopped");
     }
-    void AppendMessage(const std::string&) override { }
-    void AddWarning(const std::string&) override { }
+    void AppendMessage(const Text&) override { }
+    void AddWarning(const Text&) override { }
     void ClearMessages() override { }
 };
 

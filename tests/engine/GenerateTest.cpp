@@ -166,13 +166,14 @@ TEST_F(Generation, TheBestMethodsBeatFairAndSayWhatTheyProved)
 // A progress that fails when the streaks are to be optimised.
 class FailingAtStreaks final : public ProgressSink {
 public:
-    void AddMessage(const std::string& text) override
+    void AddMessage(const Text& shown) override
     {
+        const std::string text = shown.English();
         if (text.rfind("Optimising", 0) == 0)
             throw std::runtime_error("stopped");
     }
-    void AppendMessage(const std::string&) override { }
-    void AddWarning(const std::string&) override { }
+    void AppendMessage(const Text&) override { }
+    void AddWarning(const Text&) override { }
     void ClearMessages() override { }
 };
 

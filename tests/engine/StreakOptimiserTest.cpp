@@ -22,9 +22,21 @@ using Round = std::vector<std::tuple<int, int, GameStatus>>; // (home, away, sta
 
 class RecordedProgress final : public ProgressSink {
 public:
-    void AddMessage(const std::string& text) override { Lines.push_back(text); }
-    void AppendMessage(const std::string& text) override { Lines.back() += text; }
-    void AddWarning(const std::string& text) override { Lines.push_back("Warning - " + text); }
+    void AddMessage(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Lines.push_back(text);
+    }
+    void AppendMessage(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Lines.back() += text;
+    }
+    void AddWarning(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Lines.push_back("Warning - " + text);
+    }
     void ClearMessages() override { Lines.clear(); }
     std::vector<std::string> Lines;
 };

@@ -48,9 +48,21 @@ const DateTime Sat6 = Date(2004, 3, 6); // a Saturday
 // Records, in order, the pending-events call, the cursor changes and the progress lines.
 class TEventLog final : public ProgressSink, public EventPump, public BusyIndicator {
 public:
-    void AddMessage(const std::string& text) override { Events.push_back("line " + text); }
-    void AppendMessage(const std::string& text) override { Events.push_back("append" + text); }
-    void AddWarning(const std::string& text) override { Events.push_back("warning " + text); }
+    void AddMessage(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Events.push_back("line " + text);
+    }
+    void AppendMessage(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Events.push_back("append" + text);
+    }
+    void AddWarning(const Text& shown) override
+    {
+        const std::string text = shown.English();
+        Events.push_back("warning " + text);
+    }
     void ClearMessages() override { }
     void ProcessPendingEvents() override { Events.push_back("events"); }
     void BeginBusy() override { Events.push_back("busy"); }

@@ -14,18 +14,24 @@ using namespace tallivoranda::base;
 // appended text extends the last line, a warning is a new line "Warning - " + text.
 class ProgressRecorder final : public ProgressSink {
 public:
-    void AddMessage(const std::string& text) override { m_lines.push_back(text); }
-
-    void AppendMessage(const std::string& text) override
+    void AddMessage(const tallivoranda::base::Text& shown) override
     {
+        const std::string text = Record(shown);
+        m_lines.push_back(text);
+    }
+
+    void AppendMessage(const tallivoranda::base::Text& shown) override
+    {
+        const std::string text = Record(shown);
         if (m_lines.empty())
             m_lines.push_back(text);
         else
             m_lines.back() += text;
     }
 
-    void AddWarning(const std::string& text) override
+    void AddWarning(const tallivoranda::base::Text& shown) override
     {
+        const std::string text = Record(shown);
         m_lines.push_back("Warning - " + text);
         m_warnings.push_back(text);
     }
@@ -49,8 +55,18 @@ public:
     // Every warning text since creation, clears notwithstanding, without the prefix.
     const std::vector<std::string>& Warnings() const { return m_warnings; }
     int Clears() const { return m_clears; }
+    // Every text handed in since creation (messages, appended texts, warnings) as given, with
+    // its context and arguments.
+    const std::vector<tallivoranda::base::Text>& Shown() const { return m_shown; }
 
 private:
+    std::string Record(const tallivoranda::base::Text& shown)
+    {
+        m_shown.push_back(shown);
+        return shown.English();
+    }
+
+    std::vector<tallivoranda::base::Text> m_shown;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_warnings;
     int m_clears = 0;
@@ -72,8 +88,9 @@ public:
     }
     void SetDefaultAnswer(bool answer) { m_default = answer; }
 
-    bool WarningOkCancel(const std::string& text) override
+    bool WarningOkCancel(const Text& shown) override
     {
+        const std::string text = Record(shown);
         m_warnings.push_back(text);
         if (m_answers.empty())
             return m_default;
@@ -88,8 +105,9 @@ public:
         m_yesNoCancel.insert(m_yesNoCancel.end(), answers.begin(), answers.end());
     }
 
-    Answer WarningYesNoCancel(const std::string& text) override
+    Answer WarningYesNoCancel(const Text& shown) override
     {
+        const std::string text = Record(shown);
         m_questions.push_back(text);
         if (m_yesNoCancel.empty())
             return Answer::Cancel;
@@ -98,9 +116,14 @@ public:
         return answer;
     }
 
-    void ErrorBox(const std::string& text) override { m_errors.push_back(text); }
-    void WarningOk(const std::string& text, int helpContext) override
+    void ErrorBox(const Text& shown) override
     {
+        const std::string text = Record(shown);
+        m_errors.push_back(text);
+    }
+    void WarningOk(const Text& shown, int helpContext) override
+    {
+        const std::string text = Record(shown);
         m_notices.push_back(text);
         m_helpContexts.push_back(helpContext);
     }
@@ -115,8 +138,17 @@ public:
     const std::vector<int>& HelpContexts() const { return m_helpContexts; }
     // Scripted answers not yet used.
     std::size_t Unanswered() const { return m_answers.size(); }
+    // Every text shown since creation, of every kind of box, as given.
+    const std::vector<Text>& Shown() const { return m_shown; }
 
 private:
+    std::string Record(const Text& shown)
+    {
+        m_shown.push_back(shown);
+        return shown.English();
+    }
+
+    std::vector<Text> m_shown;
     std::deque<bool> m_answers;
     std::deque<Answer> m_yesNoCancel;
     std::vector<std::string> m_questions;
