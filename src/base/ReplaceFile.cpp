@@ -24,14 +24,22 @@ constexpr int MaxLinkHops = 40;
 // Random names tried for a new file; a clash with a name in use is already unlikely.
 constexpr int MaxTemporaryNames = 100;
 
-[[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason)
+// The system's reasons (strerror) stay as the system words them.
+[[noreturn]] void FailCreate(const std::string& path, Text reason)
 {
-    throw FileError(std::string(what) + " file \"" + path + "\". " + reason);
+    throw FileError(
+        translate("ReplaceFile", "Cannot create file \"%1\". %2").Arg(path).Arg(std::move(reason)));
 }
 
-std::string Reason(int error)
+[[noreturn]] void FailWrite(const std::string& path, Text reason)
 {
-    return error != 0 ? std::strerror(error) : "Write error.";
+    throw FileError(
+        translate("ReplaceFile", "Cannot write file \"%1\". %2").Arg(path).Arg(std::move(reason)));
+}
+
+Text Reason(int error)
+{
+    return error != 0 ? Text(std::strerror(error)) : translate("ReplaceFile", "Write error.");
 }
 
 // The file the path finally names: each link is followed relative to its own folder. A path
@@ -45,10 +53,10 @@ fs::path FinalTarget(const std::string& path)
             return target;
         const fs::path link = fs::read_symlink(target, error);
         if (error)
-            Fail("Cannot create", path, error.message());
+            FailCreate(path, error.message());
         target = link.is_absolute() ? link : target.parent_path() / link;
     }
-    Fail("Cannot create", path, std::strerror(ELOOP));
+    FailCreate(path, std::strerror(ELOOP));
 }
 
 // A file descriptor, closed on every way out; Close reports what the close says.
@@ -150,12 +158,12 @@ void WriteToStream(const std::string& path, std::string_view bytes)
 {
     Descriptor stream(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (stream.Get() < 0)
-        Fail("Cannot write", path, std::strerror(errno));
+        FailWrite(path, std::strerror(errno));
     errno = 0;
     if (!WriteAll(stream.Get(), bytes))
-        Fail("Cannot write", path, Reason(errno));
+        FailWrite(path, Reason(errno));
     if (!stream.Close())
-        Fail("Cannot write", path, std::strerror(errno));
+        FailWrite(path, std::strerror(errno));
 }
 
 // Writing over the file itself keeps what a new file could not (its other names, owner and
@@ -178,18 +186,18 @@ void RewriteInPlace(const std::string& path, const fs::path& target, const struc
         fd = CreateUnique(temporary, target.filename(), 0600, copy, createFile);
     }
     if (fd < 0)
-        Fail("Cannot write", path, std::strerror(errno));
+        FailWrite(path, std::strerror(errno));
     Descriptor copyFile(fd);
     if (const int reason = WriteAndSync(copyFile, bytes); reason != 0) {
         Remove(copy);
-        Fail("Cannot write", path, Reason(reason));
+        FailWrite(path, Reason(reason));
     }
 
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (file.Get() < 0) {
         const int reason = errno;
         Remove(copy);
-        Fail("Cannot write", path, std::strerror(reason));
+        FailWrite(path, std::strerror(reason));
     }
     // Reserved without changing the file, so that a full disk shows before the first byte is
     // overwritten; file systems that cannot reserve are written to as they are.
@@ -198,7 +206,7 @@ void RewriteInPlace(const std::string& path, const fs::path& target, const struc
         const int reserved = ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, size) == 0 ? 0 : errno;
         if (reserved == ENOSPC || reserved == EDQUOT || reserved == EFBIG) {
             Remove(copy);
-            Fail("Cannot write", path, std::strerror(reserved));
+            FailWrite(path, std::strerror(reserved));
         }
     }
     errno = 0;
@@ -208,9 +216,11 @@ void RewriteInPlace(const std::string& path, const fs::path& target, const struc
     else if (::fsync(file.Get()) != 0 || !file.Close())
         reason = errno;
     if (reason != 0)
-        Fail("Cannot write", path,
-            Reason(reason) + ". The file may be damaged; its complete new contents are in \""
-                + copy.string() + "\".");
+        FailWrite(path,
+            translate("ReplaceFile",
+                "%1. The file may be damaged; its complete new contents are in \"%2\".")
+                .Arg(Reason(reason))
+                .Arg(copy.string()));
     Remove(copy);
 }
 
@@ -228,15 +238,15 @@ void ReplaceFile(
     struct stat old { };
     const bool exists = ::stat(path.c_str(), &old) == 0;
     if (!exists && errno != ENOENT)
-        Fail("Cannot create", path, std::strerror(errno));
+        FailCreate(path, std::strerror(errno));
     if (exists && S_ISDIR(old.st_mode))
-        Fail("Cannot write", path, std::strerror(EISDIR));
+        FailWrite(path, std::strerror(EISDIR));
     if (exists && (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode))) {
         WriteToStream(path, bytes);
         return;
     }
     if (exists && !S_ISREG(old.st_mode))
-        Fail("Cannot write", path, "It is a block device or a socket, not a file");
+        FailWrite(path, translate("ReplaceFile", "It is a block device or a socket, not a file"));
 
     const fs::path target = FinalTarget(path);
     // Another name of the file would go on showing the old contents.
@@ -252,7 +262,7 @@ void ReplaceFile(
             RewriteInPlace(path, target, old, bytes, createFile);
             return;
         }
-        Fail("Cannot create", path, std::strerror(errno));
+        FailCreate(path, std::strerror(errno));
     }
     Descriptor file(fd);
 
@@ -276,13 +286,13 @@ void ReplaceFile(
 
     if (const int reason = WriteAndSync(file, bytes); reason != 0) {
         Remove(temporary);
-        Fail("Cannot write", path, Reason(reason));
+        FailWrite(path, Reason(reason));
     }
     std::error_code error;
     fs::rename(temporary, target, error);
     if (error) {
         Remove(temporary);
-        Fail("Cannot write", path, error.message());
+        FailWrite(path, error.message());
     }
 }
 

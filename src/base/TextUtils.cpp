@@ -90,7 +90,8 @@ int StrToIntOrZero(const std::string& text)
         return 0;
     int value = 0;
     if (!TryStrToInt(text, value))
-        throw ConversionError("'" + text + "' is not a valid integer value");
+        throw ConversionError(
+            translate("TextUtils", "'%1' is not a valid integer value").Arg(text));
     return value;
 }
 
@@ -173,7 +174,7 @@ DateTime FixYear(DateTime date, int firstYear)
 
 void ShowTimeFormatError(Prompter& prompt)
 {
-    prompt.ErrorBox("Enter times as hh:mm e.g. 17:00 or 5:00pm");
+    prompt.ErrorBox(translate("TextUtils", "Enter times as hh:mm e.g. 17:00 or 5:00pm"));
 }
 
 } // namespace tallivoranda::base

@@ -255,6 +255,7 @@ int RunInfo(const std::vector<std::string>& args)
         if (settings.UsesBestMethods())
             std::cout << ProvenCountText(
                 "Clashes", CountClashes(data.Games), ForcedTimeClashes(data.Games))
+                             .English()
                       << '\n';
         else
             std::cout << "Clashes: " << CountClashes(data.Games) << '\n';
@@ -267,7 +268,8 @@ int RunInfo(const std::vector<std::string>& args)
         }
         if (settings.Order == RoundOrder::FewestBreaks) {
             const BreaksResult breaks = CountBreaks(data.Games);
-            std::cout << ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible) << '\n';
+            std::cout << ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible).English()
+                      << '\n';
         }
         return 0;
     });

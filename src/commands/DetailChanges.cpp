@@ -43,7 +43,7 @@ void AssignTimesWarningOfMidnight(
     }
     times.StableRoundTies = false;
     times.BeforeOrderingRounds = nullptr;
-    if (const std::string problem = MidnightPlayingTimeProblem(data); !problem.empty())
+    if (Text problem = MidnightPlayingTimeText(data); !problem.Empty())
         ports.Progress.AddWarning(problem);
 }
 

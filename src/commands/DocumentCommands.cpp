@@ -46,10 +46,15 @@ GenerateResult Stopped(GenerateStop stop, std::string reason = {})
 
 } // namespace
 
-std::string GenerateRefusal(ScheduleDocument& data)
+Text GenerateRefusalText(ScheduleDocument& data)
 {
     // Midnight would merge with "Any Time" and give its games no time: refused, not guessed.
-    return MidnightPlayingTimeProblem(data);
+    return MidnightPlayingTimeText(data);
+}
+
+std::string GenerateRefusal(ScheduleDocument& data)
+{
+    return GenerateRefusalText(data).English();
 }
 
 GenerateResult GenerateScheduleDocument(EngineObjects& engine,

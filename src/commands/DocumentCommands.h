@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "commands/Namespace.h"
 #include "engine/Generate.h"
 
@@ -32,6 +33,8 @@ void SaveScheduleDocument(ScheduleDocument& data, const std::string& path);
 
 // Why the document cannot be generated as it stands, asked before the dialog shows; empty
 // when nothing stands in the way.
+Text GenerateRefusalText(ScheduleDocument& data);
+// The same in English.
 std::string GenerateRefusal(ScheduleDocument& data);
 
 // Generates as the program's Generate does once its dialog is answered: the generation driver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "document/Namespace.h"
 
 #include <string>
@@ -11,6 +12,7 @@ namespace tallivoranda::document {
 // dates, a heading of weekdays, and one line per time (the "Any Time" line first) with the
 // number of games per weekday, "." where the count is not set. The overview report shows it.
 class ScheduleDocument;
-void CalendarToText(ScheduleDocument& data, std::vector<std::string>& lines);
+void CalendarToText(
+    ScheduleDocument& data, std::vector<std::string>& lines, const Translator& translator = {});
 
 } // namespace tallivoranda::document

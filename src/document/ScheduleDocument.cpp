@@ -107,19 +107,23 @@ bool ScheduleDocument::AcceptScheduleLoss(const std::string& name)
 {
     if (!ScheduleExists)
         return true;
-    std::string reason;
+    Text question;
     if (name == "TeamsData")
-        reason = "Adding or deleting a team";
+        question = translate("ScheduleDocument",
+            "Adding or deleting a team will delete all games in the existing schedule");
     if (Games.GenerateSettings.LocationType == LocationAssignment::Shared) {
         if (name == "LocationsData")
-            reason = "Deleting a location when using shared locations";
+            question = translate("ScheduleDocument",
+                "Deleting a location when using shared locations will delete all games in the "
+                "existing schedule");
         else if (name == "PreferencesData")
-            reason = "Changing team locations when using shared locations";
+            question = translate("ScheduleDocument",
+                "Changing team locations when using shared locations will delete all games in "
+                "the existing schedule");
     }
-    if (reason.empty())
+    if (question.Empty())
         return true;
-    if (m_ports.Prompt.WarningOkCancel(
-            reason + " will delete all games in the existing schedule")) {
+    if (m_ports.Prompt.WarningOkCancel(question)) {
         ScheduleExists = false;
         return true;
     }
@@ -152,12 +156,19 @@ void ScheduleDocument::RenamePlayingTime(const std::string& before, const std::s
         BuildDates();
 }
 
+Text PeriodBackwardsText(DateTime fromDate, DateTime toDate, const DisplayFormats& formats)
+{
+    return translate("ScheduleDocument",
+        "The period from %1 ends on %2, before it starts: choose a To Date on or after the From "
+        "Date.")
+        .Arg(DateToText(fromDate, formats))
+        .Arg(DateToText(toDate, formats));
+}
+
 std::string PeriodBackwardsMessage(
     DateTime fromDate, DateTime toDate, const DisplayFormats& formats)
 {
-    return "The period from " + DateToText(fromDate, formats) + " ends on "
-        + DateToText(toDate, formats)
-        + ", before it starts: choose a To Date on or after the From Date.";
+    return PeriodBackwardsText(fromDate, toDate, formats).English();
 }
 
 void ScheduleDocument::UpdateNextPeriodDate()
@@ -237,16 +248,17 @@ std::string TimeListLabel(const ScheduleDocument& data, const std::string& text)
     return TimeToText(time, data.Formats);
 }
 
-std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
+Text MidnightPlayingTimeText(ScheduleDocument& data)
 {
-    const std::string why = ", which a schedule cannot tell from no time: its games would get "
-                            "no time. ";
     for (int row = 1; row <= data.Times.Count(); ++row) {
         const std::string& text = data.Times[row - 1].Text;
         DateTime time = 0;
         if (TryStrToTime(text, time) && time == 0)
-            return "Time " + std::to_string(row) + " of the times list, " + Trim(text)
-                + ", is midnight" + why + "Change it, for example to 23:59 or 0:01.";
+            return translate("ScheduleDocument",
+                "Time %1 of the times list, %2, is midnight, which a schedule cannot tell from "
+                "no time: its games would get no time. Change it, for example to 23:59 or 0:01.")
+                .Arg(row)
+                .Arg(Trim(text));
     }
     // A period keeps the times it took from the list, so a list put right can leave one.
     PeriodList& periods = data.Periods();
@@ -254,13 +266,19 @@ std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
         const CalendarPeriod& period = *periods.Items(i);
         for (int j = 1; j <= period.TimeCount; ++j)
             if (period.Times(j) == 0)
-                return "The playing dates from "
-                    + FormatDateTime(data.Formats.Date, period.FromDate) + " to "
-                    + FormatDateTime(data.Formats.Date, period.ToDate)
-                    + " have a playing time at midnight (0:00)" + why
-                    + "Put the times list right, then press Reset in their Playing Days window.";
+                return translate("ScheduleDocument",
+                    "The playing dates from %1 to %2 have a playing time at midnight (0:00), "
+                    "which a schedule cannot tell from no time: its games would get no time. "
+                    "Put the times list right, then press Reset in their Playing Days window.")
+                    .Arg(FormatDateTime(data.Formats.Date, period.FromDate))
+                    .Arg(FormatDateTime(data.Formats.Date, period.ToDate));
     }
     return {};
+}
+
+std::string MidnightPlayingTimeProblem(ScheduleDocument& data)
+{
+    return MidnightPlayingTimeText(data).English();
 }
 
 void SetTimeFormat(ScheduleDocument& data)

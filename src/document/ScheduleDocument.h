@@ -310,7 +310,7 @@ public:
         std::vector<std::string>& lines,
         const std::function<std::string(const std::string&)>& label = {});
     void PreferenceList(std::vector<std::string>& lines, int width);
-    void OptionList(std::vector<std::string>& lines);
+    void OptionList(std::vector<std::string>& lines, const Translator& translator = {});
 
     // The schedule filter's test; accepts every record until a filter is installed.
     std::function<bool(const ScheduleRow&)> ScheduleFilterTest;
@@ -364,18 +364,24 @@ std::string TimeListLabel(const ScheduleDocument& data, const std::string& text)
 // Typed and pasted times refuse it; a file of an older build may still hold one. The message
 // naming the first such time, in the times list or a calendar period; empty when there is
 // none. Generating refuses a schedule that has one.
+Text MidnightPlayingTimeText(ScheduleDocument& data);
+// The same in English.
 std::string MidnightPlayingTimeProblem(ScheduleDocument& data);
 
 // Messages of the document's rules.
-inline constexpr const char* MidnightTimeMessage
-    = "Midnight (0:00) cannot be a playing time: its games would be saved and exported as games "
-      "without a time. Enter a time from 0:01 to 23:59.";
+// The texts shown are found for translation under "ScheduleDocument".
+inline constexpr const char* MidnightTimeMessage = MarkText("ScheduleDocument",
+    "Midnight (0:00) cannot be a playing time: its games would be saved and exported as games "
+    "without a time. Enter a time from 0:01 to 23:59.");
 inline constexpr const char* TeamsFullMessage
-    = "A schedule holds at most 254 teams, the bye team included.";
-inline constexpr const char* CalendarFullMessage = "A schedule holds at most 99 calendar periods.";
+    = MarkText("ScheduleDocument", "A schedule holds at most 254 teams, the bye team included.");
+inline constexpr const char* CalendarFullMessage
+    = MarkText("ScheduleDocument", "A schedule holds at most 99 calendar periods.");
 // Adding or changing a blackout whose To date lies before its From date shows this and aborts.
+Text BlackoutBackwardsText();
 std::string BlackoutBackwardsMessage();
 // Posting an edited calendar row whose To Date lies before its From Date shows this and aborts.
+Text PeriodBackwardsText(DateTime fromDate, DateTime toDate, const DisplayFormats& formats);
 std::string PeriodBackwardsMessage(
     DateTime fromDate, DateTime toDate, const DisplayFormats& formats);
 

@@ -50,15 +50,20 @@ bool BlackoutDays::Covers(const std::unordered_map<int, Ranges>& map, int key, D
     return after != ranges.begin() && std::prev(after)->second >= day;
 }
 
+Text BlackoutBackwardsText()
+{
+    return translate("ScheduleDocument", "A blackout's To date cannot come before its From date.");
+}
+
 std::string BlackoutBackwardsMessage()
 {
-    return "A blackout's To date cannot come before its From date.";
+    return BlackoutBackwardsText().English();
 }
 
 void ScheduleDocument::CheckBlackout(const BlackoutRow& value)
 {
     if (DayOf(value.To) < DayOf(value.From)) {
-        m_ports.Prompt.ErrorBox(BlackoutBackwardsMessage());
+        m_ports.Prompt.ErrorBox(BlackoutBackwardsText());
         Abort();
     }
 }

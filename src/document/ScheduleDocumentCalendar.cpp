@@ -37,7 +37,7 @@ void ScheduleDocument::CheckCalendarRoom()
     // Every calendar row must have a period: a row the period list cannot take is refused
     // before anything changes.
     if (m_periods->Count() >= PeriodList::MaxPeriods) {
-        m_ports.Prompt.ErrorBox(CalendarFullMessage);
+        m_ports.Prompt.ErrorBox(Text::Translatable("ScheduleDocument", CalendarFullMessage));
         Abort();
     }
 }
@@ -78,7 +78,7 @@ int ScheduleDocument::PostCalendarRow(int row, CalendarRow edited)
     const DateTime from = edited.FromDate;
     const DateTime to = edited.ToDate;
     if (from != 0 && to != 0 && DateOf(to) < DateOf(from)) {
-        m_ports.Prompt.ErrorBox(PeriodBackwardsMessage(from, to, Formats));
+        m_ports.Prompt.ErrorBox(PeriodBackwardsText(from, to, Formats));
         Abort();
     }
     Calendar.Update(row, edited);

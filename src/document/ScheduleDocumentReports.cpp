@@ -17,18 +17,21 @@ std::string PadRight(const std::string& text, int width)
     return length >= width ? text : text + std::string(width - length, ' ');
 }
 
-const char* YesNo(bool value)
+Text YesNo(bool value)
 {
-    return value ? "Yes" : "No";
+    return value ? translate("Overview", "Yes") : translate("Overview", "No");
 }
 
-const std::array<const char*, 6> LocationTypeNames { "Manual", "Home", "Shared", "Fair", "In order",
-    "Best" };
-const std::array<const char*, 4> TimeTypeNames { "Manual", "Fair", "In order", "Best" };
+const std::array<const char*, 6> LocationTypeNames { MarkText("Overview", "Manual"),
+    MarkText("Overview", "Home"), MarkText("Overview", "Shared"), MarkText("Overview", "Fair"),
+    MarkText("Overview", "In order"), MarkText("Overview", "Best") };
+const std::array<const char*, 4> TimeTypeNames { MarkText("Overview", "Manual"),
+    MarkText("Overview", "Fair"), MarkText("Overview", "In order"), MarkText("Overview", "Best") };
 
-template <std::size_t N> std::string NameOf(const std::array<const char*, N>& names, int index)
+template <std::size_t N> Text NameOf(const std::array<const char*, N>& names, int index)
 {
-    return index >= 0 && index < static_cast<int>(N) ? names[index] : std::to_string(index);
+    return index >= 0 && index < static_cast<int>(N) ? Text::Translatable("Overview", names[index])
+                                                     : Text(std::to_string(index));
 }
 
 } // namespace
@@ -55,21 +58,23 @@ void ScheduleDocument::PreferenceList(std::vector<std::string>& lines, int width
             PadRight(TeamNameOfKey(row.TeamKey), width + 2) + LocationNameOfKey(row.LocationKey));
 }
 
-void ScheduleDocument::OptionList(std::vector<std::string>& lines)
+void ScheduleDocument::OptionList(std::vector<std::string>& lines, const Translator& translator)
 {
     const GenerationSettings& s = Games.GenerateSettings;
-    const auto add = [&](const char* label, const std::string& value) {
-        lines.push_back(PadRight(label, 20) + value);
+    // Labels and values in two columns, each label a text of its own.
+    const auto add = [&](const Text& label, const Text& value) {
+        lines.push_back(PadRight(label.Translated(translator), 20) + value.Translated(translator));
     };
-    add("Rounds:", std::to_string(s.Rounds));
-    add("Auto:", YesNo(s.AutoRounds));
-    add("Locations:", NameOf(LocationTypeNames, static_cast<int>(s.LocationType)));
-    add("Times:", NameOf(TimeTypeNames, static_cast<int>(s.TimeType)));
-    add("Skip byes:", YesNo(s.SkipByes));
-    add("Days between games:", std::to_string(s.DaysBetweenGames));
+    add(translate("Overview", "Rounds:"), std::to_string(s.Rounds));
+    add(translate("Overview", "Auto:"), YesNo(s.AutoRounds));
+    add(translate("Overview", "Locations:"),
+        NameOf(LocationTypeNames, static_cast<int>(s.LocationType)));
+    add(translate("Overview", "Times:"), NameOf(TimeTypeNames, static_cast<int>(s.TimeType)));
+    add(translate("Overview", "Skip byes:"), YesNo(s.SkipByes));
+    add(translate("Overview", "Days between games:"), std::to_string(s.DaysBetweenGames));
     // Only a schedule ordered for the fewest breaks says so: the others read as they always did.
     if (s.Order == RoundOrder::FewestBreaks)
-        add("Round order:", "Fewest breaks");
+        add(translate("Overview", "Round order:"), translate("Overview", "Fewest breaks"));
 }
 
 } // namespace tallivoranda::document

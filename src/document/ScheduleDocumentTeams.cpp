@@ -33,7 +33,7 @@ void ScheduleDocument::CheckTeamRoom()
     // A bye team present now goes again when the count becomes even, so it does not count here.
     const int realTeams = Teams.Count() - (HasByeTeam() ? 1 : 0);
     if (realTeams >= MaxTeamRows) {
-        m_ports.Prompt.ErrorBox(TeamsFullMessage);
+        m_ports.Prompt.ErrorBox(Text::Translatable("ScheduleDocument", TeamsFullMessage));
         Abort();
     }
 }

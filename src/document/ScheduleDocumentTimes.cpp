@@ -35,7 +35,7 @@ void ScheduleDocument::CheckTimeText(const std::string& value)
         Abort();
     }
     if (time == 0 && !AcceptMidnightTimes) {
-        m_ports.Prompt.ErrorBox(MidnightTimeMessage);
+        m_ports.Prompt.ErrorBox(Text::Translatable("ScheduleDocument", MidnightTimeMessage));
         Abort();
     }
 }

@@ -18,8 +18,8 @@ namespace tallivoranda::engine {
 
 namespace {
 
-// Keeps the progress lines for the result while the caller's progress shows them; the passes
-// are handed the copy in place of the caller's progress.
+// Keeps the progress lines (in English) for the result while the caller's progress shows them; the
+// passes are handed the copy in place of the caller's progress.
 class ProgressCopy final : public ProgressSink {
 public:
     ProgressCopy(GenerateResult& result, ProgressSink& shown)
@@ -31,22 +31,25 @@ public:
     ProgressCopy& operator=(const ProgressCopy&) = delete;
 
     // Each line is kept once shown: a line the progress could not show is not reported.
-    void AddMessage(const std::string& text) override
+    void AddMessage(const Text& shown) override
     {
-        m_shown.AddMessage(text);
+        const std::string text = shown.English();
+        m_shown.AddMessage(shown);
         m_result.ProgressLines.push_back(text);
     }
-    void AppendMessage(const std::string& text) override
+    void AppendMessage(const Text& shown) override
     {
-        m_shown.AppendMessage(text);
+        const std::string text = shown.English();
+        m_shown.AppendMessage(shown);
         if (m_result.ProgressLines.empty())
             m_result.ProgressLines.push_back(text);
         else
             m_result.ProgressLines.back() += text;
     }
-    void AddWarning(const std::string& text) override
+    void AddWarning(const Text& shown) override
     {
-        m_shown.AddWarning(text);
+        const std::string text = shown.English();
+        m_shown.AddWarning(shown);
         m_result.ProgressLines.push_back("Warning - " + text);
         m_result.Warnings.push_back(text);
     }
@@ -177,7 +180,7 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
         progress.ClearMessages();
         if (showProgress)
             showProgress();
-        progress.AddMessage("Scheduling started...");
+        progress.AddMessage(translate("Generate", "Scheduling started..."));
 
         data.SetScheduleExists(false);
         {
@@ -188,20 +191,21 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
             engine.Optimiser->Optimise(progress);
             if (settings.Order == RoundOrder::FewestBreaks
                 && games.RoundCount > games.TeamCount - 1) {
-                progress.AddMessage("Ordering rounds for fewest breaks...");
+                progress.AddMessage(translate("Generate", "Ordering rounds for fewest breaks..."));
                 const BreaksResult breaks = OrderForFewestBreaks(games);
-                progress.AppendMessage(" completed.");
-                progress.AddMessage(
-                    ProvenCountText("Breaks", breaks.Breaks, breaks.FewestPossible));
+                progress.AppendMessage(translate("Progress", " completed."));
+                progress.AddMessage(ProvenCountText(
+                    translate("Generate", "Breaks"), breaks.Breaks, breaks.FewestPossible));
                 result.Breaks = breaks.Breaks;
                 result.FewestBreaks = breaks.FewestPossible;
             }
             if (!locks.empty()) {
                 const std::vector<LockedGame> lost = LocksLostBy(games, locks);
                 if (!lost.empty()) {
-                    std::string question = "These locked games cannot be kept: ";
-                    question += LockedGamesText(games, lost);
-                    question += ".\r\nGenerate anyway and unlock them?";
+                    Text question = translate("Generate",
+                        "These locked games cannot be kept: %1.\r\nGenerate anyway and unlock "
+                        "them?");
+                    question.Arg(LockedGamesText(games, lost));
                     if (!data.Ports().Prompt.WarningOkCancel(question)) {
                         games = *before;
                         data.SetScheduleExists(existed);
@@ -217,7 +221,7 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
         }
         result.FewestClashes = engine.Times->FewestClashes();
         result.FewestDoubleBookings = engine.Venues->FewestDoubleBookings();
-        progress.AddMessage("Scheduling completed.");
+        progress.AddMessage(translate("Generate", "Scheduling completed."));
     } catch (const std::exception& error) {
         result.Stop = GenerateStop::Failed;
         result.Reason = error.what();

@@ -108,21 +108,18 @@ void KeepLocks(GameStore& store, const std::vector<LockedGame>& locks)
     }
 }
 
-std::string LockedGamesText(const GameStore& store, const std::vector<LockedGame>& locks)
+Text LockedGamesText(const GameStore& store, const std::vector<LockedGame>& locks)
 {
-    std::string text;
+    Text text;
     for (const LockedGame& locked : locks) {
-        if (!text.empty())
-            text += "; ";
-        text += "Round ";
-        text += std::to_string(locked.Round);
-        text += ", Game ";
-        text += std::to_string(locked.GameNo);
-        text += " (";
-        text += store.TeamName(locked.Record.HomeTeam);
-        text += " v ";
-        text += store.TeamName(locked.Record.AwayTeam);
-        text += ")";
+        Text game = translate("LockedGames", "Round %1, Game %2 (%3 v %4)")
+                        .Arg(locked.Round)
+                        .Arg(locked.GameNo)
+                        .Arg(store.TeamName(locked.Record.HomeTeam))
+                        .Arg(store.TeamName(locked.Record.AwayTeam));
+        // A list of any length, each game a text of its own.
+        text = text.Empty() ? std::move(game)
+                            : Text("%1; %2").Arg(std::move(text)).Arg(std::move(game));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "document/GameStore.h"
 #include "engine/Namespace.h"
 
@@ -49,6 +50,6 @@ std::vector<LockedGame> LocksLostBy(const GameStore& store, const std::vector<Lo
 void KeepLocks(GameStore& store, const std::vector<LockedGame>& locks);
 
 // "Round 3, Game 2 (Red v Blue)" for each game, "; " between them.
-std::string LockedGamesText(const GameStore& store, const std::vector<LockedGame>& locks);
+Text LockedGamesText(const GameStore& store, const std::vector<LockedGame>& locks);
 
 } // namespace tallivoranda::engine

@@ -2,18 +2,18 @@
 
 namespace tallivoranda::engine {
 
-std::string ProvenCountText(const std::string& what, int count, int fewest)
+Text ProvenCountText(Text what, int count, int fewest)
 {
-    std::string text = what;
-    text += ": ";
-    text += std::to_string(count);
     if (count <= fewest)
-        text += ", the fewest possible.";
-    else if (fewest > 0)
-        text += ", at least " + std::to_string(fewest) + " unavoidable.";
-    else
-        text += '.';
-    return text;
+        return translate("ProvenCounts", "%1: %2, the fewest possible.")
+            .Arg(std::move(what))
+            .Arg(count);
+    if (fewest > 0)
+        return translate("ProvenCounts", "%1: %2, at least %3 unavoidable.")
+            .Arg(std::move(what))
+            .Arg(count)
+            .Arg(fewest);
+    return translate("ProvenCounts", "%1: %2.").Arg(std::move(what)).Arg(count);
 }
 
 } // namespace tallivoranda::engine

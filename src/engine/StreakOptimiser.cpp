@@ -282,8 +282,8 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
     m_evaluations = 0;
     if (teams < 2) {
         // No round has a game: nothing to reorder.
-        progress.AddMessage("Optimising streaks...");
-        progress.AppendMessage(" completed.");
+        progress.AddMessage(translate("StreakOptimiser", "Optimising streaks..."));
+        progress.AppendMessage(translate("Progress", " completed."));
         return;
     }
     const int cycle = teams - 1;
@@ -302,7 +302,7 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
     // An incomplete evaluation exceeded a best total of at least 0.
     auto lastWasZero = [&last] { return last.Complete && last.Total == 0; };
 
-    progress.AddMessage("Optimising streaks...");
+    progress.AddMessage(translate("StreakOptimiser", "Optimising streaks..."));
     bool improved;
     do {
         improved = false;
@@ -330,7 +330,7 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
 
     ApplyCycleOrder(m_games, m_bestOrder, rounds);
     std::iota(m_order.begin(), m_order.end(), 0);
-    progress.AppendMessage(" completed.");
+    progress.AppendMessage(translate("Progress", " completed."));
 }
 
 void ApplyCycleOrder(GameStore& games, const std::vector<int>& order, int rounds)

@@ -773,7 +773,7 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         ports.PendingEvents.ProcessPendingEvents();
         {
             BusyScope busy(ports.BusyCursor);
-            ports.Progress.AddMessage("Assigning times...");
+            ports.Progress.AddMessage(translate("TimeAssigner", "Assigning times..."));
             switch (m_store.GenerateSettings.TimeType) {
             case TimeAssignment::Manual:
                 break;
@@ -820,24 +820,30 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         locks.reset();
         if (anyLocked && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
             m_clashCount = pass.CountedClashes();
-        ports.Progress.AppendMessage(" completed.");
+        ports.Progress.AppendMessage(translate("Progress", " completed."));
         if (m_fewestClashes >= 0)
-            ports.Progress.AddMessage(
-                ProvenCountText("Time clashes", m_clashCount, m_fewestClashes));
+            ports.Progress.AddMessage(ProvenCountText(
+                translate("TimeAssigner", "Time clashes"), m_clashCount, m_fewestClashes));
     }
 
     if (m_clashCount > 0)
-        ports.Progress.AddWarning(std::to_string(m_clashCount) + " time clash"
-            + (m_clashCount == 1 ? " was" : "es were") + " detected.");
+        ports.Progress.AddWarning(m_clashCount == 1
+                ? translate("TimeAssigner", "1 time clash was detected.")
+                : translate("TimeAssigner", "%1 time clashes were detected.").Arg(m_clashCount));
     if (blackouts.Active())
         if (const int out = m_data.CountBlackoutConflicts().TeamGames; out > 0)
-            ports.Progress.AddWarning(std::to_string(out) + (out == 1 ? " game is" : " games are")
-                + " on a date one of their teams cannot play.");
+            ports.Progress.AddWarning(out == 1
+                    ? translate(
+                        "TimeAssigner", "1 game is on a date one of their teams cannot play.")
+                    : translate(
+                        "TimeAssigner", "%1 games are on a date one of their teams cannot play.")
+                          .Arg(out));
     // The Manual method leaves games undated on purpose; the others only for want of places.
     if (placed && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
         if (const int undated = m_store.CountUndatedGames(); undated > 0)
-            ports.Progress.AddWarning(std::to_string(undated) + " game"
-                + (undated == 1 ? " has" : "s have") + " no playing date.");
+            ports.Progress.AddWarning(undated == 1
+                    ? translate("TimeAssigner", "1 game has no playing date.")
+                    : translate("TimeAssigner", "%1 games have no playing date.").Arg(undated));
 }
 
 void TimeAssigner::CountTimes(int lastRound)

@@ -27,10 +27,6 @@ namespace tallivoranda::engine {
 
 namespace {
 
-constexpr const char* AssigningLocationsText = "Assigning locations...";
-constexpr const char* CompletedText = " completed.";
-constexpr const char* NoSharedLocationsText = "No shared locations were found.";
-
 using ByeTeams = std::array<bool, 256>;
 
 bool IsBye(const ByeTeams& byeTeam, const Game& game)
@@ -140,9 +136,15 @@ VenueAssigner::VenueAssigner(ScheduleDocument& data)
 }
 VenueAssigner::~VenueAssigner() = default;
 
+Text VenueAssigner::DoubleBookingWarning(int count)
+{
+    return count == 1 ? translate("VenueAssigner", "1 location is double-booked.")
+                      : translate("VenueAssigner", "%1 locations are double-booked.").Arg(count);
+}
+
 std::string VenueAssigner::DoubleBookingText(int count)
 {
-    return std::to_string(count) + " location" + (count == 1 ? " is" : "s are") + " double-booked.";
+    return DoubleBookingWarning(count).English();
 }
 
 TeamTotals& VenueAssigner::CreateTotals()
@@ -159,7 +161,7 @@ void VenueAssigner::FreeTotals()
 TeamTotals& VenueAssigner::RequireTotals()
 {
     if (!m_totals)
-        throw Error("The location totals have not been created.");
+        throw Error(translate("VenueAssigner", "The location totals have not been created."));
     return *m_totals;
 }
 
@@ -216,7 +218,7 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         ~FreeTotalsOnExit() { Owner.FreeTotals(); }
     } freeTotals { *this };
     BusyScope busy(ports.BusyCursor);
-    ports.Progress.AddMessage(AssigningLocationsText);
+    ports.Progress.AddMessage(translate("VenueAssigner", "Assigning locations..."));
 
     const LocationAssignment method = m_games.GenerateSettings.LocationType;
     switch (method) {
@@ -248,30 +250,32 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         MoveOffLockedPlaces(m_games, keys);
     }
     locks.reset();
-    ports.Progress.AppendMessage(CompletedText);
+    ports.Progress.AppendMessage(translate("Progress", " completed."));
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
-        ports.Progress.AddWarning(NoSharedLocationsText);
+        ports.Progress.AddWarning(translate("VenueAssigner", "No shared locations were found."));
     if (method != LocationAssignment::Manual)
         if (const int closed = m_data.CountBlackoutConflicts().ClosedGames; closed > 0)
-            ports.Progress.AddWarning(std::to_string(closed)
-                + (closed == 1 ? " game is" : " games are") + " at a location closed on its date.");
+            ports.Progress.AddWarning(closed == 1
+                    ? translate("VenueAssigner", "1 game is at a location closed on its date.")
+                    : translate("VenueAssigner", "%1 games are at a location closed on its date.")
+                          .Arg(closed));
 
     if (method == LocationAssignment::Best) {
         // The best method reports every game beyond the first at one location, date and time,
         // as the grid marks them, where the check below sees only neighbours in game order.
         if (numbers.Count() >= 1) {
             CheckDoubleBookings();
-            ports.Progress.AddMessage(
-                ProvenCountText("Double bookings", m_bestDoubleBookings, m_fewestDoubleBookings));
+            ports.Progress.AddMessage(ProvenCountText(translate("VenueAssigner", "Double bookings"),
+                m_bestDoubleBookings, m_fewestDoubleBookings));
             if (m_bestDoubleBookings > 0)
-                ports.Progress.AddWarning(DoubleBookingText(m_bestDoubleBookings));
+                ports.Progress.AddWarning(DoubleBookingWarning(m_bestDoubleBookings));
         }
         return;
     }
     if (numbers.Count() >= 1) {
         CheckDoubleBookings();
         if (m_doubleBookings > 0)
-            ports.Progress.AddWarning(DoubleBookingText(m_doubleBookings));
+            ports.Progress.AddWarning(DoubleBookingWarning(m_doubleBookings));
     }
 }
 

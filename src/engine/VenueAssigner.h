@@ -70,6 +70,8 @@ public:
 
     // The warning for n double bookings: "1 location is double-booked.",
     // "3 locations are double-booked.".
+    static Text DoubleBookingWarning(int count);
+    // The same in English.
     static std::string DoubleBookingText(int count);
 
 private:

@@ -11,9 +11,6 @@ namespace tallivoranda::presenters {
 
 namespace {
 
-const char* const NotEnteredHelp
-    = " have not been entered yet.\nClick on Help for more information.";
-
 bool HasModifiedGames(const GameStore& games)
 {
     GameCounter counter(games);
@@ -33,8 +30,9 @@ bool HasModifiedGames(const GameStore& games)
 void WarnOfModifiedGames(ScheduleDocument& data, Prompter& prompt)
 {
     if (HasModifiedGames(data.Games))
-        prompt.WarningOk("Some games have been manually modified. These will be deleted \n"
-                         "if you regenerate the schedule.",
+        prompt.WarningOk(translate("GeneratePresenter",
+                             "Some games have been manually modified. These will be deleted \n"
+                             "if you regenerate the schedule."),
             0);
 }
 
@@ -43,7 +41,9 @@ void WarnOfMissingDetails(ScheduleDocument& data, TimeAssignment method, Prompte
     if ((method == TimeAssignment::Fair || method == TimeAssignment::InOrder
             || method == TimeAssignment::Best)
         && data.Calendar.Empty())
-        prompt.WarningOk(std::string("Playing dates and times") + NotEnteredHelp,
+        prompt.WarningOk(translate("GeneratePresenter",
+                             "Playing dates and times have not been entered yet.\n"
+                             "Click on Help for more information."),
             GeneratePresenter::TimesHelpContext);
 }
 
@@ -51,13 +51,17 @@ void WarnOfMissingDetails(ScheduleDocument& data, LocationAssignment method, Pro
 {
     if ((method == LocationAssignment::Home || method == LocationAssignment::Shared)
         && data.Preferences.Empty())
-        prompt.WarningOk(std::string("Team locations") + NotEnteredHelp,
+        prompt.WarningOk(translate("GeneratePresenter",
+                             "Team locations have not been entered yet.\n"
+                             "Click on Help for more information."),
             GeneratePresenter::TeamLocationsHelpContext);
     else if ((method == LocationAssignment::Fair || method == LocationAssignment::InOrder
                  || method == LocationAssignment::Best)
         && data.Locations.Empty())
-        prompt.WarningOk(
-            std::string("Locations") + NotEnteredHelp, GeneratePresenter::LocationsHelpContext);
+        prompt.WarningOk(translate("GeneratePresenter",
+                             "Locations have not been entered yet.\n"
+                             "Click on Help for more information."),
+            GeneratePresenter::LocationsHelpContext);
 }
 
 GeneratePresenter::GeneratePresenter(ScheduleDocument& data, Prompter& prompt)
@@ -68,8 +72,8 @@ GeneratePresenter::GeneratePresenter(ScheduleDocument& data, Prompter& prompt)
 
 void GeneratePresenter::Show()
 {
-    if (const std::string problem = GenerateRefusal(m_data); !problem.empty())
-        throw Error(problem);
+    if (Text problem = GenerateRefusalText(m_data); !problem.Empty())
+        throw Error(std::move(problem));
     m_request = StoredGenerateRequest(m_data);
     m_skipByesEnabled = m_data.HasByeTeam();
     UpdateAutoRounds();

@@ -112,7 +112,7 @@ bool ModifyPresenter::TeamsDiffer()
 {
     TeamsRefused = HomeTeamKey != -1 && HomeTeamKey == AwayTeamKey;
     if (TeamsRefused)
-        m_ports.Prompt.ErrorBox(SameTeamMessage);
+        m_ports.Prompt.ErrorBox(Text::Translatable("ModifyPresenter", SameTeamMessage));
     return !TeamsRefused;
 }
 

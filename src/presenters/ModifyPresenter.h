@@ -88,8 +88,8 @@ public:
     // open (the window then puts the focus on the away team).
     bool MayClose(bool cancelled, const std::string& timeText);
     bool TeamsRefused = false;
-    static constexpr const char* SameTeamMessage
-        = "A team cannot play itself: choose another home or away team.";
+    static constexpr const char* SameTeamMessage = MarkText(
+        "ModifyPresenter", "A team cannot play itself: choose another home or away team.");
 
     // OK: what goes back into the game, the teams as positions of the teams list.
     GameEdit Edit() const;

@@ -12,6 +12,13 @@ namespace {
 
 const std::string NoText;
 
+// The column titles: DayNames, marked for translation (DayNames itself also spells the playing
+// days of a schedule file, which stay English).
+constexpr const char* ShownDayNames[8] = { "", MarkText("PlayingDaysPresenter", "Sun"),
+    MarkText("PlayingDaysPresenter", "Mon"), MarkText("PlayingDaysPresenter", "Tue"),
+    MarkText("PlayingDaysPresenter", "Wed"), MarkText("PlayingDaysPresenter", "Thu"),
+    MarkText("PlayingDaysPresenter", "Fri"), MarkText("PlayingDaysPresenter", "Sat") };
+
 // The count a cell stands for: -1 for an empty cell. The text has passed CheckCount.
 int32_t CountOf(const std::string& text)
 {
@@ -20,11 +27,12 @@ int32_t CountOf(const std::string& text)
 
 } // namespace
 
-PlayingDaysPresenter::PlayingDaysPresenter(
-    const CalendarPeriod& period, const RowList<TimeRow>& times, const DisplayFormats& formats)
+PlayingDaysPresenter::PlayingDaysPresenter(const CalendarPeriod& period,
+    const RowList<TimeRow>& times, const DisplayFormats& formats, Translator translator)
     : m_work(period)
     , m_times(times)
     , m_formats(formats)
+    , m_translator(std::move(translator))
 {
 }
 
@@ -68,22 +76,27 @@ void PlayingDaysPresenter::TakeTimes()
 {
     const int count = m_times.Count();
     if (count > CalendarPeriod::MaxTimes)
-        throw RangeError("The playing days hold at most " + std::to_string(CalendarPeriod::MaxTimes)
-            + " times: the times list has " + std::to_string(count) + ".");
+        throw RangeError(translate("PlayingDaysPresenter",
+            "The playing days hold at most %1 times: the times list has %2.")
+                             .Arg(CalendarPeriod::MaxTimes)
+                             .Arg(count));
     std::vector<DateTime> parsed;
     for (int row = 1; row <= count; ++row) {
         const std::string& timeText = m_times[row - 1].Text;
         if (Trim(timeText).empty())
-            throw ConversionError("Time " + std::to_string(row)
-                + " of the times list is blank: enter a time there or delete it.");
+            throw ConversionError(translate("PlayingDaysPresenter",
+                "Time %1 of the times list is blank: enter a time there or delete it.")
+                                      .Arg(row));
         DateTime time = 0;
         if (!TryStrToTime(timeText, time))
-            throw ConversionError("'" + timeText + "' is not a valid time");
+            throw ConversionError(
+                translate("PlayingDaysPresenter", "'%1' is not a valid time").Arg(timeText));
         // Kept from an older file: at midnight the row would merge with "Any Time".
         if (time == 0)
-            throw ConversionError("Time " + std::to_string(row)
-                + " of the times list is midnight (0:00), which a schedule cannot tell from no "
-                  "time: change it there, for example to 23:59 or 0:01.");
+            throw ConversionError(translate("PlayingDaysPresenter",
+                "Time %1 of the times list is midnight (0:00), which a schedule cannot tell "
+                "from no time: change it there, for example to 23:59 or 0:01.")
+                                      .Arg(row));
         parsed.push_back(time);
     }
     m_work.SetTimeCount(count);
@@ -95,11 +108,13 @@ void PlayingDaysPresenter::FillGrid()
 {
     m_cells.assign(m_work.TimeCount + 2, std::vector<std::string>(ColCount));
     for (int day = 1; day <= 7; ++day)
-        m_cells[0][day] = DayNames[day];
+        m_cells[0][day] = Text::Translatable("PlayingDaysPresenter", ShownDayNames[day])
+                              .Translated(m_translator);
+    const std::string anyTime
+        = Text::Translatable("PlayingDaysPresenter", AnyTimeTitle).Translated(m_translator);
     for (int row = 1; row < RowCount(); ++row) {
         const int timeIndex = row - 1;
-        m_cells[row][0]
-            = timeIndex == 0 ? AnyTimeTitle : TimeToText(m_work.Times(timeIndex), m_formats);
+        m_cells[row][0] = timeIndex == 0 ? anyTime : TimeToText(m_work.Times(timeIndex), m_formats);
         for (int day = 1; day <= 7; ++day) {
             const int32_t count = m_work.GameCounts(day, timeIndex);
             m_cells[row][day] = count == -1 ? std::string() : std::to_string(count);
@@ -124,7 +139,9 @@ void PlayingDaysPresenter::CheckCount(const std::string& text)
 {
     // StrToIntOrZero raises the conversion error for anything but a whole number.
     if (StrToIntOrZero(text) < 0)
-        throw ConversionError("'" + text + "' is not a valid number of games: enter 0 or more");
+        throw ConversionError(translate(
+            "PlayingDaysPresenter", "'%1' is not a valid number of games: enter 0 or more")
+                                  .Arg(text));
 }
 
 void PlayingDaysPresenter::CheckCells() const

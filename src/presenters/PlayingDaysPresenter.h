@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "base/Values.h"
 #include "document/CalendarPeriod.h"
 #include "document/TimeRow.h"
@@ -21,12 +22,12 @@ namespace tallivoranda::presenters {
 class PlayingDaysPresenter {
 public:
     static constexpr int ColCount = 8;
-    static constexpr const char* AnyTimeTitle = "Any Time";
+    static constexpr const char* AnyTimeTitle = MarkText("PlayingDaysPresenter", "Any Time");
 
     // The playing times come from the times list, in its order, and show in the document's time
-    // format.
-    PlayingDaysPresenter(
-        const CalendarPeriod& period, const RowList<TimeRow>& times, const DisplayFormats& formats);
+    // format; the day names and the "Any Time" title in the language of translator.
+    PlayingDaysPresenter(const CalendarPeriod& period, const RowList<TimeRow>& times,
+        const DisplayFormats& formats, Translator translator = {});
 
     // A period without times takes those of the times table; then the grid is filled from the
     // period, or reset when the table has no times. Raises ConversionError when a time of the table
@@ -63,6 +64,7 @@ private:
     CalendarPeriod m_work;
     const RowList<TimeRow>& m_times;
     const DisplayFormats& m_formats;
+    Translator m_translator;
     std::vector<std::vector<std::string>> m_cells; // [row][col]
 };
 

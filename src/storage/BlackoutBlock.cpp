@@ -15,10 +15,12 @@ namespace tallivoranda::storage {
 
 namespace {
 
-[[noreturn]] void BadBlackoutLine(const DataFile& file, const std::string& what)
+[[noreturn]] void BadBlackoutLine(const DataFile& file, Text what)
 {
     throw InvalidScheduleError(
-        "Error in schedule file.\r\nBlackout date " + what + file.WhereLastLine() + ".");
+        translate("ScheduleFile", "Error in schedule file.\r\nBlackout date %1%2.")
+            .Arg(std::move(what))
+            .Arg(file.WhereLastLine()));
 }
 
 // The lines of the rows a file keeps: a row still being typed, without its team or location
@@ -66,7 +68,7 @@ void ReadBlackoutBlock(DataFile& file, ScheduleDocument& data)
     file.ReadSection("Blackouts");
     const int count = file.ReadInteger();
     if (count < 0)
-        BadBlackoutLine(file, "count " + std::to_string(count) + " is negative");
+        BadBlackoutLine(file, translate("ScheduleFile", "count %1 is negative").Arg(count));
     std::vector<BlackoutRow> rows;
     for (int n = 0; n < count; ++n) {
         StringRecord record { file.ReadString() };
@@ -75,7 +77,7 @@ void ReadBlackoutBlock(DataFile& file, ScheduleDocument& data)
         const DateTime from = file.DecodeDate(NextField(record));
         const DateTime to = file.DecodeDate(NextField(record));
         if (record.Position <= static_cast<int>(record.Text.size()) + 1)
-            BadBlackoutLine(file, "has more than four fields");
+            BadBlackoutLine(file, translate("ScheduleFile", "has more than four fields"));
         BlackoutRow row;
         int listed = 0;
         if (kind == "T") {
@@ -87,16 +89,18 @@ void ReadBlackoutBlock(DataFile& file, ScheduleDocument& data)
             row.Key = data.LocationKeyAt(position);
             listed = data.Locations.Count();
         } else {
-            BadBlackoutLine(file, "kind '" + kind + "' is not T or L");
+            BadBlackoutLine(file, translate("ScheduleFile", "kind '%1' is not T or L").Arg(kind));
         }
         if (position < 1 || position > listed)
             BadBlackoutLine(file,
-                std::string(kind == "T" ? "team" : "location") + " " + std::to_string(position)
-                    + " is not 1 to " + std::to_string(listed));
+                (kind == "T" ? translate("ScheduleFile", "team %1 is not 1 to %2")
+                             : translate("ScheduleFile", "location %1 is not 1 to %2"))
+                    .Arg(position)
+                    .Arg(listed));
         if (from == 0 || to == 0)
-            BadBlackoutLine(file, "needs a from day and a to day");
+            BadBlackoutLine(file, translate("ScheduleFile", "needs a from day and a to day"));
         if (std::floor(to) < std::floor(from))
-            BadBlackoutLine(file, "ends before it starts");
+            BadBlackoutLine(file, translate("ScheduleFile", "ends before it starts"));
         row.From = from;
         row.To = to;
         rows.push_back(row);

@@ -14,9 +14,11 @@ namespace tallivoranda::storage {
 
 namespace {
 
-[[noreturn]] void OutOfRange(const DataFile& file, const std::string& what)
+[[noreturn]] void OutOfRange(const DataFile& file, Text what)
 {
-    throw RangeError("Range check error: " + what + file.WhereLastLine());
+    throw RangeError(translate("ScheduleFile", "Range check error: %1%2")
+                         .Arg(std::move(what))
+                         .Arg(file.WhereLastLine()));
 }
 
 // The dates and times that a calendar may give a count, over all its periods: a few seasons
@@ -116,12 +118,16 @@ void CalendarFromList(DataFile& file, ScheduleDocument& data)
     file.ReadSection("Calendar");
     const int periods = file.ReadInteger();
     if (periods < 0)
-        throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(periods)
-            + " is negative" + file.WhereLastLine() + ".");
+        throw InvalidScheduleError(
+            translate("ScheduleFile", "Error in schedule file.\r\nThe count %1 is negative%2.")
+                .Arg(periods)
+                .Arg(file.WhereLastLine()));
     if (periods > PeriodList::MaxPeriods)
-        throw InvalidScheduleError("The schedule file lists " + std::to_string(periods)
-            + " calendar periods; a schedule holds at most "
-            + std::to_string(PeriodList::MaxPeriods) + file.WhereLastLine() + ".");
+        throw InvalidScheduleError(translate("ScheduleFile",
+            "The schedule file lists %1 calendar periods; a schedule holds at most %2%3.")
+                                       .Arg(periods)
+                                       .Arg(PeriodList::MaxPeriods)
+                                       .Arg(file.WhereLastLine()));
     PeriodList& list = data.Periods();
     if (!list.EditPeriod())
         list.CreateEditPeriod();
@@ -140,12 +146,14 @@ void CalendarFromList(DataFile& file, ScheduleDocument& data)
         try {
             period.GameDays = MaskToDays(mask);
         } catch (const RangeError&) {
-            OutOfRange(file, "the playing days '" + mask + "' need seven characters");
+            OutOfRange(file,
+                translate("ScheduleFile", "the playing days '%1' need seven characters").Arg(mask));
         }
         const int timeCount = file.ReadInteger();
         if (timeCount < 0 || timeCount > CalendarPeriod::MaxTimes)
-            OutOfRange(
-                file, "a period holds 0 to " + std::to_string(CalendarPeriod::MaxTimes) + " times");
+            OutOfRange(file,
+                translate("ScheduleFile", "a period holds 0 to %1 times")
+                    .Arg(CalendarPeriod::MaxTimes));
         period.SetTimeCount(timeCount);
         for (int s = 0; s <= timeCount; ++s) {
             period.Times(s) = file.ReadTime();
@@ -157,26 +165,29 @@ void CalendarFromList(DataFile& file, ScheduleDocument& data)
                 if (d == 0)
                     break;
                 if (d < 1 || d > 7)
-                    OutOfRange(file, "day " + std::to_string(d) + " is not 1 to 7");
+                    OutOfRange(file, translate("ScheduleFile", "day %1 is not 1 to 7").Arg(d));
                 if (slot < 0 || slot > CalendarPeriod::MaxTimes)
                     OutOfRange(file,
-                        "time index " + std::to_string(slot) + " is not 0 to "
-                            + std::to_string(CalendarPeriod::MaxTimes));
+                        translate("ScheduleFile", "time index %1 is not 0 to %2")
+                            .Arg(slot)
+                            .Arg(CalendarPeriod::MaxTimes));
                 // -1 is "not set"; more games at one time than a round holds would only make
                 // clashes, and the bound keeps the slot list's total within 32 bits.
                 if (count < -1 || count > MaxGamesPerRound)
                     OutOfRange(file,
-                        "game count " + std::to_string(count) + " is not -1 to "
-                            + std::to_string(MaxGamesPerRound));
+                        translate("ScheduleFile", "game count %1 is not -1 to %2")
+                            .Arg(count)
+                            .Arg(MaxGamesPerRound));
                 period.GameCounts(d, slot) = count;
             }
         }
         cells += CountedCells(period);
         if (cells > MaxCalendarCells)
-            throw InvalidScheduleError("Error in schedule file.\r\nThe calendar sets game counts "
-                                       "for more than "
-                + std::to_string(MaxCalendarCells) + " dates and times" + file.WhereLastLine()
-                + ".");
+            throw InvalidScheduleError(translate("ScheduleFile",
+                "Error in schedule file.\r\nThe calendar sets game counts for more than %1 dates "
+                "and times%2.")
+                                           .Arg(MaxCalendarCells)
+                                           .Arg(file.WhereLastLine()));
         data.AppendEditPeriod();
     }
     pause.Finish();

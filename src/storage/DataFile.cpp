@@ -64,7 +64,8 @@ std::ifstream OpenForReading(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw FileError("Cannot open file \"" + path + "\". " + SystemError());
+        throw FileError(
+            translate("ScheduleFile", "Cannot open file \"%1\". %2").Arg(path).Arg(SystemError()));
     return in;
 }
 
@@ -74,7 +75,8 @@ void CheckSignature(std::istream& in, const std::string& path)
     std::string head(size, '\0');
     in.read(head.data(), static_cast<std::streamsize>(size));
     if (static_cast<std::size_t>(in.gcount()) != size || head != FileSignature)
-        throw InvalidScheduleError(path + " is not a valid schedule file");
+        throw InvalidScheduleError(
+            translate("ScheduleFile", "%1 is not a valid schedule file").Arg(path));
 }
 
 } // namespace
@@ -95,7 +97,8 @@ void DataFile::LoadFromFile(const std::string& path)
     if (in.peek() != std::char_traits<char>::eof())
         bytes << in.rdbuf();
     if (in.bad())
-        throw FileError("Cannot read file \"" + path + "\". " + SystemError());
+        throw FileError(
+            translate("ScheduleFile", "Cannot read file \"%1\". %2").Arg(path).Arg(SystemError()));
     SetText(bytes.str());
 }
 
@@ -181,23 +184,26 @@ void DataFile::WriteSeparator()
 const std::string& DataFile::NextLine()
 {
     if (Position < 0 || static_cast<std::size_t>(Position) >= Lines.size()) {
-        const std::string block
-            = m_block.empty() ? std::string() : ", in the " + m_block + " block";
-        throw IndexError("The schedule file ends too early: line " + std::to_string(Position + 1)
-            + " is missing" + block + ".");
+        if (m_block.empty())
+            throw IndexError(
+                translate("ScheduleFile", "The schedule file ends too early: line %1 is missing.")
+                    .Arg(Position + 1));
+        throw IndexError(translate("ScheduleFile",
+            "The schedule file ends too early: line %1 is missing, in the %2 block.")
+                             .Arg(Position + 1)
+                             .Arg(m_block));
     }
     std::string& line = Lines[static_cast<std::size_t>(Position++)];
-    if (BlankControlCharacters(line) > 0 && m_controlsPlace.empty())
+    if (BlankControlCharacters(line) > 0 && m_controlsPlace.Empty())
         m_controlsPlace = WhereLastLine();
     return line;
 }
 
-std::string DataFile::WhereLastLine() const
+Text DataFile::WhereLastLine() const
 {
-    std::string where = " (line " + std::to_string(Position);
-    if (!m_block.empty())
-        where += ", in the " + m_block + " block";
-    return where + ")";
+    if (m_block.empty())
+        return translate("ScheduleFile", " (line %1)").Arg(Position);
+    return translate("ScheduleFile", " (line %1, in the %2 block)").Arg(Position).Arg(m_block);
 }
 
 void DataFile::ReadSection(const std::string& name)
@@ -205,7 +211,9 @@ void DataFile::ReadSection(const std::string& name)
     const std::string expected = "[" + name + "]";
     if (Position >= 0 && static_cast<std::size_t>(Position) < Lines.size()
         && Lines[static_cast<std::size_t>(Position)] != expected)
-        throw InvalidScheduleError("Error in schedule file.\r\n" + expected + " section expected");
+        throw InvalidScheduleError(
+            translate("ScheduleFile", "Error in schedule file.\r\n%1 section expected")
+                .Arg(expected));
     m_block = expected;
     NextLine();
 }
@@ -215,7 +223,7 @@ int DataFile::DecodeInteger(const std::string& text) const
     try {
         return StrToIntOrZero(text);
     } catch (const ConversionError& e) {
-        throw ConversionError(e.Message() + WhereLastLine());
+        throw ConversionError(base::Text("%1%2").Arg(e.Shown()).Arg(WhereLastLine()));
     }
 }
 
@@ -225,14 +233,17 @@ DateTime DataFile::DecodeDate(const std::string& text) const
     try {
         date = DayNumberToDate(text);
     } catch (const ConversionError& e) {
-        throw ConversionError(e.Message() + WhereLastLine());
+        throw ConversionError(base::Text("%1%2").Arg(e.Shown()).Arg(WhereLastLine()));
     }
     // Dates are held to the years the date pickers offer: outside them the slot keys stop
     // sorting by date and a period could span millennia.
     if (date != 0 && (date < MinDate || date >= MaxDate + 1))
-        throw InvalidScheduleError("Error in schedule file.\r\nThe day number " + Trim(text)
-            + " is not a date of the years " + std::to_string(FirstYear) + " to "
-            + std::to_string(LastYear) + WhereLastLine() + ".");
+        throw InvalidScheduleError(translate("ScheduleFile",
+            "Error in schedule file.\r\nThe day number %1 is not a date of the years %2 to %3%4.")
+                                       .Arg(Trim(text))
+                                       .Arg(FirstYear)
+                                       .Arg(LastYear)
+                                       .Arg(WhereLastLine()));
     return date;
 }
 

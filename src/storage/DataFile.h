@@ -60,12 +60,13 @@ public:
 
     // Where the first line read that held control characters was (WhereLastLine's text), empty
     // when none did. Every line is read with them as blanks: they are no part of any value.
-    const std::string& ControlCharactersPlace() const { return m_controlsPlace; }
+    std::string ControlCharactersPlace() const { return m_controlsPlace.English(); }
+    const base::Text& ControlCharactersLine() const { return m_controlsPlace; }
 
     // Names the part of the file being read, for messages; ReadSection sets it too.
     void SetBlock(const std::string& block) { m_block = block; }
     // " (line N, in the ... block)" for the line read last.
-    std::string WhereLastLine() const;
+    base::Text WhereLastLine() const;
 
     // Decoders of one value, shared with the comma-line fields; they throw ConversionError with
     // the place in the file appended.
@@ -77,7 +78,7 @@ private:
     const std::string& NextLine();
 
     std::string m_block;
-    std::string m_controlsPlace;
+    base::Text m_controlsPlace;
 };
 
 // The product name that opens every schedule file.

@@ -14,17 +14,22 @@ namespace {
 void CheckCount(const DataFile& file, int count)
 {
     if (count < 0)
-        throw InvalidScheduleError("Error in schedule file.\r\nThe count " + std::to_string(count)
-            + " is negative" + file.WhereLastLine() + ".");
+        throw InvalidScheduleError(
+            translate("ScheduleFile", "Error in schedule file.\r\nThe count %1 is negative%2.")
+                .Arg(count)
+                .Arg(file.WhereLastLine()));
 }
 
 // A position in a list read before: 0 (none) to the list's length.
-void CheckPosition(const DataFile& file, const char* what, int position, int count)
+void CheckPosition(const DataFile& file, Text what, int position, int count)
 {
     if (position < 0 || position > count)
-        throw InvalidScheduleError("Error in schedule file.\r\n" + std::string(what) + " "
-            + std::to_string(position) + " is not 0 to " + std::to_string(count)
-            + file.WhereLastLine() + ".");
+        throw InvalidScheduleError(
+            translate("ScheduleFile", "Error in schedule file.\r\n%1 %2 is not 0 to %3%4.")
+                .Arg(std::move(what))
+                .Arg(position)
+                .Arg(count)
+                .Arg(file.WhereLastLine()));
 }
 
 std::string PreferenceText(ScheduleDocument& data, const PreferenceRow& row)
@@ -43,8 +48,9 @@ void AddPreference(DataFile& file, ScheduleDocument& data, const std::string& te
     const int location = file.DecodeInteger(NextField(record));
     // The numbers are positions in the lists read just before; the writer gives 0 for a team
     // or location that is not in them.
-    CheckPosition(file, "Team number", team, data.Teams.Count());
-    CheckPosition(file, "Location number", location, data.Locations.Count());
+    CheckPosition(file, translate("ScheduleFile", "Team number"), team, data.Teams.Count());
+    CheckPosition(
+        file, translate("ScheduleFile", "Location number"), location, data.Locations.Count());
     // The lists were loaded just before, so key n is the n-th row.
     data.AppendPreference(PreferenceRow { team, location });
 }
@@ -74,9 +80,11 @@ void LoadLists(DataFile& file, ScheduleDocument& data)
     CheckCount(file, teams);
     // Team numbers are 8-bit: a longer list could never be scheduled.
     if (teams > MaxTeams)
-        throw InvalidScheduleError("The schedule file lists " + std::to_string(teams)
-            + " teams; a schedule holds at most " + std::to_string(MaxTeams) + " teams"
-            + file.WhereLastLine() + ".");
+        throw InvalidScheduleError(translate("ScheduleFile",
+            "The schedule file lists %1 teams; a schedule holds at most %2 teams%3.")
+                                       .Arg(teams)
+                                       .Arg(MaxTeams)
+                                       .Arg(file.WhereLastLine()));
     for (int i = 0; i < teams; ++i)
         data.AppendTeam(file.ReadString());
     file.ReadSection("Table");

@@ -14,9 +14,11 @@ namespace tallivoranda::storage {
 
 namespace {
 
-[[noreturn]] void BadLockLine(const DataFile& file, const std::string& what)
+[[noreturn]] void BadLockLine(const DataFile& file, Text what)
 {
-    throw InvalidScheduleError("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
+    throw InvalidScheduleError(translate("ScheduleFile", "Error in schedule file.\r\n%1%2.")
+                                   .Arg(std::move(what))
+                                   .Arg(file.WhereLastLine()));
 }
 
 } // namespace
@@ -55,26 +57,32 @@ void ReadLockBlock(DataFile& file, ScheduleDocument& data)
     const int most = games.RoundCount * games.GamesPerRound;
     if (count < 0 || count > most)
         BadLockLine(file,
-            std::to_string(count) + " locked games; the schedule has " + std::to_string(most)
-                + " games");
+            translate("ScheduleFile", "%1 locked games; the schedule has %2 games")
+                .Arg(count)
+                .Arg(most));
     for (int i = 0; i < count; ++i) {
         StringRecord record { file.ReadString() };
         const int round = file.DecodeInteger(NextField(record));
         const int game = file.DecodeInteger(NextField(record));
         if (record.Position <= static_cast<int>(record.Text.size()) + 1)
-            BadLockLine(file, "A locked game is given as round,game, nothing more");
+            BadLockLine(file,
+                translate("ScheduleFile", "A locked game is given as round,game, nothing more"));
         if (round < 1 || round > games.RoundCount)
             BadLockLine(file,
-                "Locked game round " + std::to_string(round) + " is not 1 to "
-                    + std::to_string(games.RoundCount));
+                translate("ScheduleFile", "Locked game round %1 is not 1 to %2")
+                    .Arg(round)
+                    .Arg(games.RoundCount));
         if (game < 1 || game > games.GamesPerRound)
             BadLockLine(file,
-                "Locked game " + std::to_string(game) + " of round " + std::to_string(round)
-                    + " is not 1 to " + std::to_string(games.GamesPerRound));
+                translate("ScheduleFile", "Locked game %1 of round %2 is not 1 to %3")
+                    .Arg(game)
+                    .Arg(round)
+                    .Arg(games.GamesPerRound));
         if (games.GetLocked(round, game))
             BadLockLine(file,
-                "Game " + std::to_string(game) + " of round " + std::to_string(round)
-                    + " is locked twice");
+                translate("ScheduleFile", "Game %1 of round %2 is locked twice")
+                    .Arg(game)
+                    .Arg(round));
         games.SetLocked(round, game, true);
     }
 }

@@ -17,15 +17,21 @@ namespace tallivoranda::storage {
 
 namespace {
 
-[[noreturn]] void BadGameLine(const DataFile& file, int round, int game, const std::string& what)
+[[noreturn]] void BadGameLine(const DataFile& file, int round, int game, Text what)
 {
-    throw InvalidScheduleError("Error in schedule file.\r\nGame " + std::to_string(game)
-        + " of round " + std::to_string(round) + ": " + what + file.WhereLastLine() + ".");
+    throw InvalidScheduleError(
+        translate("ScheduleFile", "Error in schedule file.\r\nGame %1 of round %2: %3%4.")
+            .Arg(game)
+            .Arg(round)
+            .Arg(std::move(what))
+            .Arg(file.WhereLastLine()));
 }
 
-[[noreturn]] void BadCount(const DataFile& file, const std::string& what)
+[[noreturn]] void BadCount(const DataFile& file, Text what)
 {
-    throw InvalidScheduleError("Error in schedule file.\r\n" + what + file.WhereLastLine() + ".");
+    throw InvalidScheduleError(translate("ScheduleFile", "Error in schedule file.\r\n%1%2.")
+                                   .Arg(std::move(what))
+                                   .Arg(file.WhereLastLine()));
 }
 
 } // namespace
@@ -66,11 +72,11 @@ int ReadIdentification(DataFile& file, ScheduleDocument& data)
     file.ReadSection("Identification");
     const int version = file.ReadInteger();
     if (version < OldestScheduleFileVersion)
-        throw InvalidScheduleError(
-            "Schedule files created with version 4.x\r\nor earlier cannot be used");
+        throw InvalidScheduleError(translate("ScheduleFile",
+            "Schedule files created with version 4.x\r\nor earlier cannot be used"));
     if (version > ScheduleFileVersion)
-        throw InvalidScheduleError(
-            "Schedule file was created\r\nusing a later version of Tallivoranda");
+        throw InvalidScheduleError(translate(
+            "ScheduleFile", "Schedule file was created\r\nusing a later version of Tallivoranda"));
     data.ScheduleName = file.ReadString();
     file.SkipLine();
     data.Games.GenerateSettings.Rounds = file.ReadInteger();
@@ -88,7 +94,7 @@ int ReadIdentification(DataFile& file, ScheduleDocument& data)
         const int order = file.ReadInteger();
         if (order != static_cast<int>(RoundOrder::FewestStreaks)
             && order != static_cast<int>(RoundOrder::FewestBreaks))
-            BadCount(file, "Round order " + std::to_string(order) + " is not 0 or 1");
+            BadCount(file, translate("ScheduleFile", "Round order %1 is not 0 or 1").Arg(order));
         data.Games.GenerateSettings.Order = static_cast<RoundOrder>(order);
     }
     return version;
@@ -123,13 +129,17 @@ void TextToGame(
     for (const int team : { home, away })
         if (team < firstTeam || team > data.Games.TeamCount)
             BadGameLine(file, round, game,
-                "team number " + std::to_string(team) + " is not " + std::to_string(firstTeam)
-                    + " to " + std::to_string(data.Games.TeamCount));
+                translate("ScheduleFile", "team number %1 is not %2 to %3")
+                    .Arg(team)
+                    .Arg(firstTeam)
+                    .Arg(data.Games.TeamCount));
     if (location < 0)
-        BadGameLine(file, round, game, "location " + std::to_string(location) + " is negative");
+        BadGameLine(
+            file, round, game, translate("ScheduleFile", "location %1 is negative").Arg(location));
     if (status < static_cast<int>(GameStatus::Auto)
         || status > static_cast<int>(GameStatus::Deleted))
-        BadGameLine(file, round, game, "status " + std::to_string(status) + " is not 0 to 3");
+        BadGameLine(
+            file, round, game, translate("ScheduleFile", "status %1 is not 0 to 3").Arg(status));
 
     Game& g = data.Games(round, game);
     g.HomeTeam = static_cast<uint8_t>(home);
@@ -176,34 +186,43 @@ void LoadGames(DataFile& file, ScheduleDocument& data)
     const int roundCount = file.ReadInteger();
     if (roundCount < 0 || roundCount > MaxRoundsSetting)
         BadCount(file,
-            "The schedule has " + std::to_string(roundCount) + " rounds; a schedule holds 0 to "
-                + std::to_string(MaxRoundsSetting));
+            translate("ScheduleFile", "The schedule has %1 rounds; a schedule holds 0 to %2")
+                .Arg(roundCount)
+                .Arg(MaxRoundsSetting));
     const int gamesPerRound = file.ReadInteger();
     if (gamesPerRound < 0 || gamesPerRound > MaxGamesPerRound)
         BadCount(file,
-            std::to_string(gamesPerRound) + " games per round; a schedule holds 0 to "
-                + std::to_string(MaxGamesPerRound));
+            translate("ScheduleFile", "%1 games per round; a schedule holds 0 to %2")
+                .Arg(gamesPerRound)
+                .Arg(MaxGamesPerRound));
     const int teamCount = file.ReadInteger();
     if (teamCount < 0 || teamCount > MaxTeams)
         BadCount(file,
-            "The schedule was made for " + std::to_string(teamCount)
-                + " teams; a schedule holds 0 to " + std::to_string(MaxTeams));
+            translate(
+                "ScheduleFile", "The schedule was made for %1 teams; a schedule holds 0 to %2")
+                .Arg(teamCount)
+                .Arg(MaxTeams));
     // Generated rounds pair the teams of the list read above, half of them per game. Without
     // rounds the counts may be left over from a cancelled generation and are kept as they are.
     if (roundCount > 0) {
         const int listed = data.Teams.Count();
         if (teamCount < 2)
             BadCount(file,
-                std::to_string(roundCount) + " rounds need at least 2 teams, not "
-                    + std::to_string(teamCount));
+                translate("ScheduleFile", "%1 rounds need at least 2 teams, not %2")
+                    .Arg(roundCount)
+                    .Arg(teamCount));
         if (teamCount != listed)
             BadCount(file,
-                "The schedule was made for " + std::to_string(teamCount)
-                    + " teams, but the [Teams] block lists " + std::to_string(listed));
+                translate("ScheduleFile",
+                    "The schedule was made for %1 teams, but the [Teams] block lists %2")
+                    .Arg(teamCount)
+                    .Arg(listed));
         if (gamesPerRound != teamCount / 2)
             BadCount(file,
-                std::to_string(teamCount) + " teams play " + std::to_string(teamCount / 2)
-                    + " games per round, not " + std::to_string(gamesPerRound));
+                translate("ScheduleFile", "%1 teams play %2 games per round, not %3")
+                    .Arg(teamCount)
+                    .Arg(teamCount / 2)
+                    .Arg(gamesPerRound));
     }
 
     data.Games.RoundCount = roundCount;
@@ -260,10 +279,12 @@ void LoadSchedule(
     if (resetWindows)
         resetWindows();
     // The file opens, but not quite as it was written; the place lets the user look.
-    const std::string& place = file.ControlCharactersPlace();
-    if (!place.empty())
-        data.Ports().Prompt.WarningOk(
-            "The schedule file holds control characters, which were read as blanks" + place + ".",
+    const Text& place = file.ControlCharactersLine();
+    if (!place.Empty())
+        data.Ports().Prompt.WarningOk(translate("ScheduleFile",
+                                          "The schedule file holds control characters, which "
+                                          "were read as blanks%1.")
+                                          .Arg(place),
             0);
 }
 

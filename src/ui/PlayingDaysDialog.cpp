@@ -6,6 +6,7 @@
 #include "document/ScheduleDocument.h"
 #include "presenters/PlayingDaysPresenter.h"
 #include "settings/SettingsStore.h"
+#include "ui/CoreText.h"
 #include "ui/QtConvert.h"
 
 #include <QGridLayout>
@@ -198,11 +199,12 @@ void PlayingDaysDialog::BuildWindow()
 
 bool PlayingDaysDialog::PrepareToShow(CalendarPeriod& period)
 {
-    auto logic = std::make_unique<PlayingDaysPresenter>(period, m_data.Times, m_data.Formats);
+    auto logic = std::make_unique<PlayingDaysPresenter>(
+        period, m_data.Times, m_data.Formats, QtTranslator());
     try {
         logic->Show();
     } catch (const Error& error) {
-        m_prompt.ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Shown());
         return false;
     }
     m_logic = std::move(logic);
@@ -291,7 +293,7 @@ bool PlayingDaysDialog::CheckCurrentCount()
         PlayingDaysPresenter::CheckCount(CellText(current.row(), current.column()).toStdString());
         return true;
     } catch (const Error& error) {
-        m_prompt.ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Shown());
     }
     // The editor may have been closed on the way (Tab closes it before moving): it opens again
     // once the move is refused.
@@ -318,7 +320,7 @@ void PlayingDaysDialog::ResetCounts()
     try {
         m_logic->Reset();
     } catch (const Error& error) {
-        m_prompt.ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Shown());
         return;
     }
     FillGrid();
@@ -346,7 +348,7 @@ void PlayingDaysDialog::done(int result)
                     PlayingDaysPresenter::CheckCount(CellText(row, col).toStdString());
                 } catch (const Error& error) {
                     grdGameCount->setCurrentCell(row, col);
-                    m_prompt.ErrorBox(error.Message());
+                    m_prompt.ErrorBox(error.Shown());
                     // After the editor's own handling of the key that closed the dialog, if any.
                     QTimer::singleShot(0, this, &PlayingDaysDialog::EditCurrentCell);
                     return;
