@@ -146,8 +146,10 @@ void ICalExport::Write(std::ostream& out)
 std::vector<std::string> ICalExport::BuildLines()
 {
     if (DurationMinutes < 1 || DurationMinutes > MaxDurationMinutes)
-        throw RangeError("the duration of a game is 1 to " + std::to_string(MaxDurationMinutes)
-            + " minutes, not " + std::to_string(DurationMinutes));
+        throw RangeError(
+            translate("ExportICal", "the duration of a game is 1 to %1 minutes, not %2")
+                .Arg(MaxDurationMinutes)
+                .Arg(DurationMinutes));
     const std::string name = Trim(m_data.ScheduleName);
     // Appended rather than added to a literal: GCC 12 -O3 warns falsely (-Wrestrict) on that.
     std::string uidName;

@@ -11,7 +11,8 @@
 
 namespace tallivoranda::reports {
 
-SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations)
+SummaryGrid LocationSummaryGrid(
+    ScheduleDocument& data, VenueAssigner& locations, const Translator& translator)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.Locations.Count();
@@ -30,7 +31,7 @@ SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations
     }
     for (int c = 1; c <= count; ++c)
         grid.ColWidths[c] = longest + 1;
-    FillTeamColumn(data, grid, teams);
+    FillTeamColumn(data, grid, teams, translator);
 
     locations.CountLocations(data.Games.RoundCount);
     for (int r = 1; r <= teams + 1; ++r)

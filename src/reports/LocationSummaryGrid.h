@@ -18,7 +18,8 @@ namespace tallivoranda::reports {
 // its status, byes included. Without locations the grid still has one empty data column.
 
 // Creates the pass's totals, counts, and frees them again.
-SummaryGrid LocationSummaryGrid(ScheduleDocument& data, VenueAssigner& locations);
+SummaryGrid LocationSummaryGrid(
+    ScheduleDocument& data, VenueAssigner& locations, const Translator& translator = {});
 
 // The LocationID that choosing a cell in the column selects for the location filter; -1 for
 // column 0 and columns without a location.

@@ -170,9 +170,10 @@ std::vector<std::string> GridToText(const SummaryGrid& grid, int charsPerLine)
     return lines;
 }
 
-ReportLines BuildOverview(
-    ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times, int charsPerLine)
+ReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times,
+    int charsPerLine, const Translator& translator)
 {
+    const auto inLanguage = [&translator](const Text& text) { return text.Translated(translator); };
     ReportLines report;
     std::vector<std::string> lines;
     const auto flush = [&](bool emptyLine) {
@@ -187,41 +188,44 @@ ReportLines BuildOverview(
     int teamWidth = 5;
     int locationWidth = 9;
     int timeWidth = 0;
-    Heading(report, "Teams");
+    Heading(report, inLanguage(translate("Overview", "Teams")));
     data.NumberedList(data.TeamNames(), teamWidth, lines);
     flush(true);
-    Heading(report, "Locations");
+    Heading(report, inLanguage(translate("Overview", "Locations")));
     data.NumberedList(data.LocationNames(), locationWidth, lines);
     flush(true);
-    Heading(report, PadRight("Team", teamWidth + 2) + "Location");
+    // Two column titles over the team locations' two columns; the teams' column is at least
+    // one blank wider than its title.
+    const std::string teamTitle = inLanguage(translate("Overview", "Team"));
+    teamWidth = std::max(teamWidth, TextLength(teamTitle) - 1);
+    Heading(
+        report, PadRight(teamTitle, teamWidth + 2) + inLanguage(translate("Overview", "Location")));
     data.PreferenceList(lines, teamWidth);
     flush(true);
-    Heading(report, "Times");
+    Heading(report, inLanguage(translate("Overview", "Times")));
     data.NumberedList(data.TimeTexts(), timeWidth, lines,
         [&data](const std::string& text) { return TimeListLabel(data, text); });
     flush(true);
-    Heading(report, "Dates / Times");
-    CalendarToText(data, lines);
+    Heading(report, inLanguage(translate("Overview", "Dates / Times")));
+    CalendarToText(data, lines, translator);
     flush(false);
-    Heading(report, "Options");
-    data.OptionList(lines);
+    Heading(report, inLanguage(translate("Overview", "Options")));
+    data.OptionList(lines, translator);
     if (!data.Blackouts.Empty()) {
         const BlackoutConflicts conflicts = data.CountBlackoutConflicts();
-        std::string line = "Blackout conflicts: ";
-        line += std::to_string(conflicts.TeamGames);
-        lines.push_back(line);
-        line = "Closed location conflicts: ";
-        line += std::to_string(conflicts.ClosedGames);
-        lines.push_back(line);
+        lines.push_back(
+            inLanguage(translate("Overview", "Blackout conflicts: %1").Arg(conflicts.TeamGames)));
+        lines.push_back(inLanguage(
+            translate("Overview", "Closed location conflicts: %1").Arg(conflicts.ClosedGames)));
     }
     flush(true);
 
-    Heading(report, "Schedule Summary");
-    AddLines(report, GridToText(ScheduleSummaryGrid(data), charsPerLine));
-    Heading(report, "Location Summary");
-    AddLines(report, GridToText(LocationSummaryGrid(data, locations), charsPerLine));
-    Heading(report, "Time Summary");
-    AddLines(report, GridToText(TimeSummaryGrid(data, times), charsPerLine));
+    Heading(report, inLanguage(translate("Overview", "Schedule Summary")));
+    AddLines(report, GridToText(ScheduleSummaryGrid(data, translator), charsPerLine));
+    Heading(report, inLanguage(translate("Overview", "Location Summary")));
+    AddLines(report, GridToText(LocationSummaryGrid(data, locations, translator), charsPerLine));
+    Heading(report, inLanguage(translate("Overview", "Time Summary")));
+    AddLines(report, GridToText(TimeSummaryGrid(data, times, translator), charsPerLine));
     return report;
 }
 

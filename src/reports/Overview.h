@@ -67,9 +67,10 @@ int OverviewCharsPerLine(const PageRect& rect, int dpiX);
 std::vector<std::string> GridToText(const SummaryGrid& grid, int charsPerLine);
 
 // Builds the whole report from the schedule document, the game store and the two summaries'
-// counting objects (the engine objects of the main window).
+// counting objects (the engine objects of the main window). Its headings, labels and titles
+// are in the language of translator: English without one, as files and paper have it.
 ReportLines BuildOverview(ScheduleDocument& data, VenueAssigner& locations, TimeAssigner& times,
-    int charsPerLine = DefaultCharsPerLine);
+    int charsPerLine = DefaultCharsPerLine, const Translator& translator = {});
 
 // The report as a file. Every line ends with CR LF. Plain text keeps the UTF-8 of the names;
 // rich text writes the headings bold in the report's font, with characters beyond ASCII as

@@ -157,7 +157,7 @@ TeamFilterScope::~TeamFilterScope()
 void CheckRowsPerPage(const PrintMetrics& utils)
 {
     if (utils.N < 2)
-        throw Error(PageTooSmallMessage);
+        throw Error(Text::Translatable("PrintPage", PageTooSmallMessage));
 }
 
 SchedulePages::SchedulePages(ScheduleDocument& data, PrintMetrics& utils)

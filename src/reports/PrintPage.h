@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Text.h"
 #include "reports/Namespace.h"
 
 #include <string>
@@ -95,9 +96,9 @@ public:
 };
 
 // Thrown when the chosen font and page leave room for fewer than two rows on a page.
-inline constexpr const char* PageTooSmallMessage
-    = "The page is too small for the schedule: fewer than two rows fit on it in the chosen font. "
-      "Choose a smaller font or a larger page.";
+inline constexpr const char* PageTooSmallMessage = MarkText("PrintPage",
+    "The page is too small for the schedule: fewer than two rows fit on it in the chosen font. "
+    "Choose a smaller font or a larger page.");
 
 // The pages of the schedule table in its current order and filter: one bookmark per page, the
 // page's first record. Every record counts, also the deleted games that print no line.

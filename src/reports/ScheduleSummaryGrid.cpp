@@ -102,15 +102,17 @@ void WriteRow(SummaryGrid& grid, int row, int home, int away, int clashes, int s
 
 } // namespace
 
-SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
+SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data, const Translator& translator)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     // The blackouts' column stands last, and only when the schedule has blackout dates.
     const bool blackouts = !data.Blackouts.Empty();
     SummaryGrid grid(blackouts ? 8 : 7, teams + 2, " ");
-    const char* headers[] = { "", "Home", "Away", "Games", "Clashes", "Streaks", "Longest" };
+    const Text headers[] = { "", translate("SummaryGrid", "Home"), translate("SummaryGrid", "Away"),
+        translate("SummaryGrid", "Games"), translate("SummaryGrid", "Clashes"),
+        translate("SummaryGrid", "Streaks"), translate("SummaryGrid", "Longest") };
     for (int c = 0; c < 7; ++c)
-        grid.Cell(c, 0) = headers[c];
+        grid.Cell(c, 0) = headers[c].Translated(translator);
 
     TeamCounters counters;
     CountHomeAndAway(data, counters);
@@ -129,11 +131,12 @@ SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data)
         streaks += counters.Streaks[r];
         longest = std::max(longest, counters.Longest[r]);
     }
-    grid.Cell(0, teams + 1) = "All teams";
+    grid.Cell(0, teams + 1) = translate("SummaryGrid", "All teams").Translated(translator);
     WriteRow(grid, teams + 1, home, away, clashes, streaks, longest);
 
     if (blackouts) {
-        grid.Cell(7, 0) = BlackoutsColumnTitle;
+        grid.Cell(7, 0)
+            = Text::Translatable("SummaryGrid", BlackoutsColumnTitle).Translated(translator);
         grid.ColWidths[7] = SummaryColumnChars;
         const BlackoutConflicts conflicts = data.CountBlackoutConflicts();
         int all = 0;

@@ -19,12 +19,12 @@ namespace tallivoranda::reports {
 constexpr int SummaryLabelColumnPixels = 96;
 // Columns 1 to 6 (and 7) are this many characters wide.
 constexpr int SummaryColumnChars = 8;
-inline constexpr const char* BlackoutsColumnTitle = "Blackouts";
+inline constexpr const char* BlackoutsColumnTitle = MarkText("SummaryGrid", "Blackouts");
 
 // Builds the grid from the game store, its clash flags as last marked, and the schedule
 // table, which it walks in the order "Date;IntTime;RoundNo" with its filter off; the table's
 // filter, order and current row are restored afterwards.
-SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data);
+SummaryGrid ScheduleSummaryGrid(ScheduleDocument& data, const Translator& translator = {});
 
 // The TeamID that choosing the row selects for the team filter, or -1 on the header and the
 // "All teams" row (which hide the filter window instead).

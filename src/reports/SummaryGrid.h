@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Text.h"
 #include "reports/Namespace.h"
 
 #include <string>

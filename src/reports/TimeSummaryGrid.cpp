@@ -13,7 +13,8 @@
 
 namespace tallivoranda::reports {
 
-SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
+SummaryGrid TimeSummaryGrid(
+    ScheduleDocument& data, TimeAssigner& times, const Translator& translator)
 {
     const int teams = std::clamp(data.Games.TeamCount, 0, MaxTeams);
     const int count = data.Times.Count();
@@ -48,12 +49,13 @@ SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times)
         grid.Cell(c, 0) = TimeListLabel(data, data.Times[c - 1].Text);
         longest = std::max(longest, TextLength(grid.Cell(c, 0)));
     }
-    grid.Cell(count + 1, 0) = "Any Time";
+    grid.Cell(count + 1, 0) = translate("SummaryGrid", "Any Time").Translated(translator);
     if (withUndated)
-        grid.Cell(count + 2, 0) = UndatedTitle;
+        grid.Cell(count + 2, 0)
+            = Text::Translatable("SummaryGrid", UndatedTitle).Translated(translator);
     for (int c = 1; c < grid.Columns(); ++c)
         grid.ColWidths[c] = longest + 1;
-    FillTeamColumn(data, grid, teams);
+    FillTeamColumn(data, grid, teams, translator);
 
     times.CountTimes(data.Games.RoundCount);
     for (int r = 1; r <= teams + 1; ++r)

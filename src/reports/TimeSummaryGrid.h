@@ -19,10 +19,11 @@ namespace tallivoranda::reports {
 // time is no playing time is in no column. When games to be played (Auto or Manual, no byes)
 // have no date (CountUndatedGames), one more column, UndatedTitle, counts them.
 
-inline constexpr const char* UndatedTitle = "No Date";
+inline constexpr const char* UndatedTitle = MarkText("SummaryGrid", "No Date");
 
 // Hands the pass a table of totals for the count and takes it back.
-SummaryGrid TimeSummaryGrid(ScheduleDocument& data, TimeAssigner& times);
+SummaryGrid TimeSummaryGrid(
+    ScheduleDocument& data, TimeAssigner& times, const Translator& translator = {});
 
 // The key of the time that choosing a cell in the column selects for the time filter; -1 for
 // column 0, the "Any Time" column and columns without a time.

@@ -5,6 +5,7 @@
 #include "base/ReplaceFile.h"
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
+#include "ui/CoreText.h"
 #include "ui/MenuStyle.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -181,8 +182,10 @@ void OverviewWindow::Build()
 {
     RichEdit->setEnabled(false);
     const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
+    // The window shows the report in the user's language; saved and printed, it stays English.
     m_lines = BuildOverview(m_data, m_locations, m_times, CharsPerLine());
-    FillDocument(*RichEdit->document(), m_lines);
+    FillDocument(*RichEdit->document(),
+        BuildOverview(m_data, m_locations, m_times, CharsPerLine(), QtTranslator()));
     RichEdit->moveCursor(QTextCursor::Start);
     RichEdit->ensureCursorVisible();
 }
@@ -215,7 +218,7 @@ void OverviewWindow::SaveAs()
     try {
         SaveToFile(path, plainText);
     } catch (const Error& error) {
-        m_prompt.ErrorBox(error.Message());
+        m_prompt.ErrorBox(error.Shown());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "reports/TimeSummaryGrid.h"
 #include "settings/SettingsStore.h"
 #include "settings/WindowPlace.h"
+#include "ui/CoreText.h"
 #include "ui/FilterWindow.h"
 #include "ui/QtConvert.h"
 
@@ -300,7 +301,7 @@ void SummaryWindow::Filled(const SummaryGrid& grid)
 
 SummaryGrid SummaryWindow::Build()
 {
-    return ScheduleSummaryGrid(m_data);
+    return ScheduleSummaryGrid(m_data, QtTranslator());
 }
 
 void SummaryWindow::Choose(int row, int)
@@ -329,7 +330,7 @@ LocationSummaryWindow::LocationSummaryWindow(
 
 SummaryGrid LocationSummaryWindow::Build()
 {
-    return LocationSummaryGrid(m_data, m_locations);
+    return LocationSummaryGrid(m_data, m_locations, QtTranslator());
 }
 
 void LocationSummaryWindow::Choose(int row, int column)
@@ -353,7 +354,7 @@ TimeSummaryWindow::TimeSummaryWindow(
 
 SummaryGrid TimeSummaryWindow::Build()
 {
-    return TimeSummaryGrid(m_data, m_times);
+    return TimeSummaryGrid(m_data, m_times, QtTranslator());
 }
 
 void TimeSummaryWindow::Choose(int row, int column)
