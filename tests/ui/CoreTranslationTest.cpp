@@ -115,6 +115,7 @@ TEST_F(CoreTranslation, ProgressLinesShowInGermanWhileTheTraceStaysEnglish)
     GenerateRequest request = StoredGenerateRequest(Data);
     request.AutoRounds = false;
     request.Rounds = 6;
+    request.TimeMethod = TimeAssignment::Fair;
     EngineObjects engine(Data);
     const GenerateResult result = GenerateSchedule(engine, request, {}, Window.Ports());
     ASSERT_TRUE(result.Succeeded());
