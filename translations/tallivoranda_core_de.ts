@@ -233,7 +233,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
         <translation>Mannschaft</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Location</source>
         <translation>Spielstätte</translation>
     </message>
