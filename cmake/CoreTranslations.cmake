@@ -7,8 +7,20 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 file(GLOB _core_ts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/tallivoranda_core_*.ts)
 set(_core_qm_dir ${CMAKE_BINARY_DIR}/translations/core)
-set_source_files_properties(${_core_ts} PROPERTIES OUTPUT_LOCATION ${_core_qm_dir})
-qt_add_lrelease(tallivoranda_gui TS_FILES ${_core_ts} QM_FILES_OUTPUT_VARIABLE _core_qm)
+# lrelease by a command of its own: the windows' translations use qt_add_lrelease on the same
+# library, which can be called once per target.
+set(_core_qm)
+foreach(_ts ${_core_ts})
+    get_filename_component(_name ${_ts} NAME_WE)
+    set(_qm ${_core_qm_dir}/${_name}.qm)
+    add_custom_command(OUTPUT ${_qm}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_core_qm_dir}
+        COMMAND Qt6::lrelease -silent ${_ts} -qm ${_qm}
+        DEPENDS ${_ts}
+        COMMENT "lrelease ${_name}.ts"
+        VERBATIM)
+    list(APPEND _core_qm ${_qm})
+endforeach()
 qt_add_resources(tallivoranda_gui tallivoranda_core_translations
     PREFIX /i18n BASE ${_core_qm_dir} FILES ${_core_qm})
 

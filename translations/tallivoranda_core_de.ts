@@ -360,7 +360,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
         <location filename="../src/engine/Generate.cpp" line="-28"/>
         <location filename="../src/engine/StreakOptimiser.cpp" line="+286"/>
         <location line="+47"/>
-        <location filename="../src/engine/TimeAssigner.cpp" line="+806"/>
+        <location filename="../src/engine/TimeAssigner.cpp" line="+823"/>
         <location filename="../src/engine/VenueAssigner.cpp" line="+253"/>
         <source> completed.</source>
         <translation> abgeschlossen.</translation>
@@ -823,12 +823,12 @@ neueren Version von Tallivoranda erstellt</translation>
 <context>
     <name>TimeAssigner</name>
     <message>
-        <location filename="../src/engine/TimeAssigner.cpp" line="-36"/>
+        <location filename="../src/engine/TimeAssigner.cpp" line="-47"/>
         <source>Assigning times...</source>
         <translation>Anstoßzeiten zuweisen...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Time clashes</source>
         <translation>Zeitkonflikte</translation>
     </message>
@@ -843,7 +843,17 @@ neueren Version von Tallivoranda erstellt</translation>
         <translation>%1 Zeitkonflikte wurden gefunden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <source>1 game is on a date one of their teams cannot play.</source>
+        <translation>1 Spiel liegt auf einem Termin, an dem eine seiner Mannschaften nicht spielen kann.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 games are on a date one of their teams cannot play.</source>
+        <translation>%1 Spiele liegen auf einem Termin, an dem eine ihrer Mannschaften nicht spielen kann.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>1 game has no playing date.</source>
         <translation>1 Spiel hat keinen Spieltermin.</translation>
     </message>
@@ -881,7 +891,17 @@ neueren Version von Tallivoranda erstellt</translation>
         <translation>Es wurden keine gemeinsam genutzten Spielstätten gefunden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>1 game is at a location closed on its date.</source>
+        <translation>1 Spiel findet in einer Spielstätte statt, die an seinem Termin geschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 games are at a location closed on its date.</source>
+        <translation>%1 Spiele finden in einer Spielstätte statt, die an ihrem Termin geschlossen ist.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Double bookings</source>
         <translation>Doppelbelegungen</translation>
     </message>
