@@ -19,12 +19,12 @@
     <message>
         <location line="+11"/>
         <source>Ordering rounds for fewest breaks...</source>
-        <translation>Runden für möglichst wenige Heim-/Auswärtswechsel ordnen...</translation>
+        <translation>Runden für wenigste Breaks ordnen...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Breaks</source>
-        <translation>Heim-/Auswärtswechsel</translation>
+        <translation>Breaks</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -52,7 +52,7 @@ wenn Sie den Spielplan neu erstellen.</translation>
         <location line="+11"/>
         <source>Playing dates and times have not been entered yet.
 Click on Help for more information.</source>
-        <translation>Es wurden noch keine Spieltermine und Anstoßzeiten eingegeben.
+        <translation>Es wurden noch keine Spieltermine und Uhrzeiten eingegeben.
 Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     </message>
     <message>
@@ -157,13 +157,13 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+0"/>
         <source>Shared</source>
-        <translation>Gemeinsam</translation>
+        <translation>Geteilt</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+3"/>
         <source>Fair</source>
-        <translation>Ausgewogen</translation>
+        <translation>Gleichmäßig</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -195,12 +195,12 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+2"/>
         <source>Times:</source>
-        <translation>Anstoßzeiten:</translation>
+        <translation>Uhrzeiten:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skip byes:</source>
-        <translation>Freilose überspringen:</translation>
+        <translation>Spielfreie auslassen:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -215,7 +215,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+0"/>
         <source>Fewest breaks</source>
-        <translation>Wenigste Wechsel</translation>
+        <translation>Wenigste Breaks</translation>
     </message>
     <message>
         <location filename="../src/reports/Overview.cpp" line="+191"/>
@@ -240,12 +240,12 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+3"/>
         <source>Times</source>
-        <translation>Anstoßzeiten</translation>
+        <translation>Uhrzeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Dates / Times</source>
-        <translation>Termine / Anstoßzeiten</translation>
+        <translation>Spieltermine / Uhrzeiten</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -255,7 +255,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+5"/>
         <source>Blackout conflicts: %1</source>
-        <translation>Sperrzeitkonflikte: %1</translation>
+        <translation>Konflikte mit Sperrterminen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -265,17 +265,17 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+4"/>
         <source>Schedule Summary</source>
-        <translation>Spielplanübersicht</translation>
+        <translation>Spielplanauswertung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Location Summary</source>
-        <translation>Spielstättenübersicht</translation>
+        <translation>Spielstättenauswertung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Summary</source>
-        <translation>Anstoßzeitenübersicht</translation>
+        <translation>Uhrzeitenauswertung</translation>
     </message>
 </context>
 <context>
@@ -318,7 +318,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+59"/>
         <source>The playing days hold at most %1 times: the times list has %2.</source>
-        <translation>Die Spieltage fassen höchstens %1 Anstoßzeiten, die Zeitenliste enthält %2.</translation>
+        <translation>Die Spieltage fassen höchstens %1 Uhrzeiten, die Zeitenliste enthält %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -422,12 +422,12 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+4"/>
         <source>Deleting a location when using shared locations will delete all games in the existing schedule</source>
-        <translation>Wenn Sie bei gemeinsam genutzten Spielstätten eine Spielstätte löschen, werden alle Spiele des bestehenden Spielplans gelöscht</translation>
+        <translation>Wenn Sie bei geteilten Spielstätten eine Spielstätte löschen, werden alle Spiele des bestehenden Spielplans gelöscht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Changing team locations when using shared locations will delete all games in the existing schedule</source>
-        <translation>Wenn Sie bei gemeinsam genutzten Spielstätten die Spielstätten der Mannschaften ändern, werden alle Spiele des bestehenden Spielplans gelöscht</translation>
+        <translation>Wenn Sie bei geteilten Spielstätten die Spielstätten der Mannschaften ändern, werden alle Spiele des bestehenden Spielplans gelöscht</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -442,17 +442,17 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location line="+12"/>
         <source>The playing dates from %1 to %2 have a playing time at midnight (0:00), which a schedule cannot tell from no time: its games would get no time. Put the times list right, then press Reset in their Playing Days window.</source>
-        <translation>Die Spieltermine vom %1 bis %2 haben eine Anstoßzeit um Mitternacht (0:00), die ein Spielplan nicht von „keine Uhrzeit“ unterscheiden kann: Ihre Spiele bekämen keine Uhrzeit. Berichtigen Sie die Zeitenliste und klicken Sie dann im Fenster Spieltage dieser Termine auf Zurücksetzen.</translation>
+        <translation>Die Spieltermine vom %1 bis %2 haben eine Uhrzeit um Mitternacht (0:00), die ein Spielplan nicht von „keine Uhrzeit“ unterscheiden kann: Ihre Spiele bekämen keine Uhrzeit. Berichtigen Sie die Zeitenliste und klicken Sie dann im Fenster Spieltage dieser Termine auf Zurücksetzen.</translation>
     </message>
     <message>
         <location filename="../src/document/ScheduleDocument.h" line="+373"/>
         <source>Midnight (0:00) cannot be a playing time: its games would be saved and exported as games without a time. Enter a time from 0:01 to 23:59.</source>
-        <translation>Mitternacht (0:00) kann keine Anstoßzeit sein: Ihre Spiele würden als Spiele ohne Uhrzeit gespeichert und exportiert. Geben Sie eine Uhrzeit von 0:01 bis 23:59 ein.</translation>
+        <translation>Mitternacht (0:00) kann keine Spielzeit sein: Ihre Spiele würden als Spiele ohne Uhrzeit gespeichert und exportiert. Geben Sie eine Uhrzeit von 0:01 bis 23:59 ein.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A schedule holds at most 254 teams, the bye team included.</source>
-        <translation>Ein Spielplan fasst höchstens 254 Mannschaften, die Freilos-Mannschaft eingeschlossen.</translation>
+        <translation>Ein Spielplan fasst höchstens 254 Mannschaften, die Spielfrei-Mannschaft eingeschlossen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -462,7 +462,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
     <message>
         <location filename="../src/document/ScheduleDocumentBlackouts.cpp" line="+55"/>
         <source>A blackout&apos;s To date cannot come before its From date.</source>
-        <translation>Das Bis-Datum einer Sperrzeit kann nicht vor ihrem Von-Datum liegen.</translation>
+        <translation>Das Bis-Datum eines Sperrtermins kann nicht vor seinem Von-Datum liegen.</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@ Die Anzahl %1 ist negativ%2.</translation>
     <message>
         <location line="+5"/>
         <source>a period holds 0 to %1 times</source>
-        <translation>ein Zeitraum fasst 0 bis %1 Anstoßzeiten</translation>
+        <translation>ein Zeitraum fasst 0 bis %1 Uhrzeiten</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -557,7 +557,7 @@ Die Anzahl %1 ist negativ%2.</translation>
         <source>Error in schedule file.<byte value="xd"/>
 The calendar sets game counts for more than %1 dates and times%2.</source>
         <translation>Fehler in der Spielplandatei.<byte value="xd"/>
-Der Kalender legt Spielanzahlen für mehr als %1 Termine und Anstoßzeiten fest%2.</translation>
+Der Kalender legt Spielanzahlen für mehr als %1 Termine und Uhrzeiten fest%2.</translation>
     </message>
     <message>
         <location filename="../src/storage/DataFile.cpp" line="+68"/>
@@ -746,7 +746,7 @@ neueren Version von Tallivoranda erstellt</translation>
         <location filename="../src/engine/StreakOptimiser.cpp" line="-48"/>
         <location line="+20"/>
         <source>Optimising streaks...</source>
-        <translation>Serien von Heim- und Auswärtsspielen optimieren...</translation>
+        <translation>Heim- und Auswärtsserien optimieren...</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ neueren Version von Tallivoranda erstellt</translation>
     <message>
         <location filename="../src/reports/ScheduleSummaryGrid.h" line="+22"/>
         <source>Blackouts</source>
-        <translation>Sperrzeiten</translation>
+        <translation>Sperrtermine</translation>
     </message>
     <message>
         <location filename="../src/reports/TeamColumn.cpp" line="+13"/>
@@ -825,22 +825,22 @@ neueren Version von Tallivoranda erstellt</translation>
     <message>
         <location filename="../src/engine/TimeAssigner.cpp" line="-47"/>
         <source>Assigning times...</source>
-        <translation>Anstoßzeiten zuweisen...</translation>
+        <translation>Uhrzeiten zuweisen...</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Time clashes</source>
-        <translation>Zeitkonflikte</translation>
+        <translation>Zeitüberschneidungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 time clash was detected.</source>
-        <translation>1 Zeitkonflikt wurde gefunden.</translation>
+        <translation>1 Zeitüberschneidung wurde gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 time clashes were detected.</source>
-        <translation>%1 Zeitkonflikte wurden gefunden.</translation>
+        <translation>%1 Zeitüberschneidungen wurden gefunden.</translation>
     </message>
     <message>
         <location line="+4"/>

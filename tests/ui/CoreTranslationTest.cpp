@@ -122,8 +122,8 @@ TEST_F(CoreTranslation, ProgressLinesShowInGermanWhileTheTraceStaysEnglish)
 
     const QStringList shown = Window.Progress.RichEdit->toPlainText().split(QLatin1Char('\n'));
     for (const char* line : { "Spielplanerstellung gestartet...",
-             "Serien von Heim- und Auswärtsspielen optimieren... abgeschlossen.",
-             "Anstoßzeiten zuweisen... abgeschlossen.", "Spielplanerstellung abgeschlossen." })
+             "Heim- und Auswärtsserien optimieren... abgeschlossen.",
+             "Uhrzeiten zuweisen... abgeschlossen.", "Spielplanerstellung abgeschlossen." })
         EXPECT_TRUE(shown.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(shown.filter(QStringLiteral("Spiele haben keinen Spieltermin.")).size() == 1)
         << Window.Progress.RichEdit->toPlainText().toStdString();
