@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -80,11 +81,32 @@ int ScheduleModel::ColumnOfField(ScheduleField field) const
     return found == m_fields.end() ? -1 : static_cast<int>(found - m_fields.begin());
 }
 
+namespace {
+
+// The grid's own column titles and day names, for the translations. A title the user gave a
+// column has no translation and shows as it was typed.
+[[maybe_unused]] const char* const GridTexts[] = { QT_TRANSLATE_NOOP("ScheduleGrid", "Status"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Round"), QT_TRANSLATE_NOOP("ScheduleGrid", "Game"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Day"), QT_TRANSLATE_NOOP("ScheduleGrid", "Date"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Time"), QT_TRANSLATE_NOOP("ScheduleGrid", "Location"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Home Team"), QT_TRANSLATE_NOOP("ScheduleGrid", "Away Team"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Sun"), QT_TRANSLATE_NOOP("ScheduleGrid", "Mon"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Tue"), QT_TRANSLATE_NOOP("ScheduleGrid", "Wed"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Thu"), QT_TRANSLATE_NOOP("ScheduleGrid", "Fri"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Sat") };
+
+QString GridText(const std::string& text)
+{
+    return QCoreApplication::translate("ScheduleGrid", text.c_str());
+}
+
+} // namespace
+
 QString ScheduleModel::ColumnTitle(int column) const
 {
     if (column < 0 || column >= columnCount())
         return {};
-    return QString::fromStdString(m_document.ScheduleLabel(m_fields[column]));
+    return GridText(m_document.ScheduleLabel(m_fields[column]));
 }
 
 void ScheduleModel::ShowCurrentRow()
@@ -117,6 +139,8 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     const ScheduleRow& row = m_view[index.row()];
     switch (role) {
     case Qt::DisplayRole:
+        if (field == ScheduleField::Day)
+            return GridText(m_document.ScheduleDisplayText(row, field));
         return QString::fromStdString(m_document.ScheduleDisplayText(row, field));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(

@@ -10,6 +10,7 @@
 #include "ui/LocaleFormats.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/ScheduleGrid.h"
 #include "ui/Translations.h"
 
 #include <QAbstractButton>
@@ -176,15 +177,13 @@ const std::set<QString> SameInGerman = {
 };
 
 // Places whose texts are not the windows' own: the date formats offered as examples, the
-// folders of the export dialog, the maker's web address, the version number, and the schedule's
-// column titles, which the document makes (with the core's texts).
+// folders of the export dialog, the maker's web address and the version number.
 bool IsOtherThanWindowText(const QString& key)
 {
     return key.contains(QStringLiteral("/cboDateFormat:item"))
         || key.contains(QStringLiteral("/lookInCombo:item"))
         || key.contains(QStringLiteral("/lblWebAddress:label"))
-        || key.contains(QStringLiteral("/lblVersion:label"))
-        || key.contains(QStringLiteral("/grdSchedule:column"));
+        || key.contains(QStringLiteral("/lblVersion:label"));
 }
 
 // The main window with every other window of the program made, as the program makes them.
@@ -314,6 +313,10 @@ TEST_F(ProgramWindows, GermanShowsGermanTexts)
         QStringList({ "&Datei", "&Bearbeiten", "De&tails", "&Spielplan", "&Ansicht", "&Hilfe" }));
     EXPECT_EQ(window.ActionUndo->text(), "&Rückgängig");
     EXPECT_EQ(window.ActionTeams->text(), "&Mannschaften...");
+    // The grid's own column titles; a title given in Options shows as typed.
+    QAbstractItemModel& grid = *window.grdSchedule->model();
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal).toString(), "Runde");
+    EXPECT_EQ(grid.headerData(8, Qt::Horizontal).toString(), "Gastmannschaft");
     GenerateDialog& generate = *window.generateDialog;
     EXPECT_EQ(generate.windowTitle(), "Spielplan erstellen");
     EXPECT_EQ(generate.lblRounds->text(), "Runden:");
