@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
@@ -29,6 +30,11 @@ namespace tallivoranda::ui {
 namespace {
 
 const QString SettingsName = QStringLiteral("Modify");
+
+// The status list's names, for the translations; the list is read by position.
+[[maybe_unused]] const char* const StatusTexts[] = { QT_TRANSLATE_NOOP("GameStatus", "Auto"),
+    QT_TRANSLATE_NOOP("GameStatus", "Manual"), QT_TRANSLATE_NOOP("GameStatus", "Cancelled"),
+    QT_TRANSLATE_NOOP("GameStatus", "Deleted") };
 
 template <typename T> T* Named(T* widget, const char* name)
 {
@@ -217,7 +223,7 @@ void ModifyDialog::Load(ModifyPresenter& logic)
 
     cboStatus->clear();
     for (const std::string& item : logic.StatusItems)
-        cboStatus->addItem(FromUtf8(item));
+        cboStatus->addItem(QCoreApplication::translate("GameStatus", item.c_str()));
     cboStatus->setCurrentIndex(logic.StatusIndex);
     chkLocked->setChecked(logic.Locked);
 
