@@ -28,8 +28,11 @@ TEST_F(ShownTexts, TheTeamsQuestionIsOneSentenceToTranslate)
 
 TEST_F(ShownTexts, AFullListIsToldWithItsMarkedConstant)
 {
-    for (int t = 1; t <= 254; ++t)
-        Data.AppendTeam("T" + std::to_string(t));
+    for (int t = 1; t <= 254; ++t) {
+        std::string name = "T";
+        name += std::to_string(t);
+        Data.AppendTeam(name);
+    }
     EXPECT_THROW(Data.InsertTeam(0, "One too many"), OperationCancelled);
     ASSERT_FALSE(User.Prompts.Shown().empty());
     const Text& error = User.Prompts.Shown().back();
