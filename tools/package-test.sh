@@ -114,8 +114,9 @@ run_lintian() {
     fi
     step "lintian"
     local tags
+    # A clean package leaves grep nothing to print, which is no failure.
     tags=$(lintian --display-info --display-experimental --pedantic "$deb" 2>&1 \
-        | grep -v 'running with root privileges')
+        | { grep -v 'running with root privileges' || true; })
     echo "${tags:-no tags}"
     if grep -q '^E:' <<<"$tags"; then
         fail "lintian reports errors"
