@@ -52,6 +52,23 @@ QPixmap PadlockMark()
     return mark;
 }
 
+// The grid's own column titles and day names, for the translations. A title the user gave a
+// column has no translation and shows as it was typed.
+[[maybe_unused]] const char* const GridTexts[] = { QT_TRANSLATE_NOOP("ScheduleGrid", "Status"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Round"), QT_TRANSLATE_NOOP("ScheduleGrid", "Game"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Day"), QT_TRANSLATE_NOOP("ScheduleGrid", "Date"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Time"), QT_TRANSLATE_NOOP("ScheduleGrid", "Location"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Home Team"), QT_TRANSLATE_NOOP("ScheduleGrid", "Away Team"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Sun"), QT_TRANSLATE_NOOP("ScheduleGrid", "Mon"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Tue"), QT_TRANSLATE_NOOP("ScheduleGrid", "Wed"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Thu"), QT_TRANSLATE_NOOP("ScheduleGrid", "Fri"),
+    QT_TRANSLATE_NOOP("ScheduleGrid", "Sat") };
+
+QString GridText(const std::string& text)
+{
+    return QCoreApplication::translate("ScheduleGrid", text.c_str());
+}
+
 } // namespace
 
 ScheduleModel::ScheduleModel(ScheduleDocument& document, QObject* parent)
@@ -80,27 +97,6 @@ int ScheduleModel::ColumnOfField(ScheduleField field) const
     const auto found = std::find(m_fields.begin(), m_fields.end(), field);
     return found == m_fields.end() ? -1 : static_cast<int>(found - m_fields.begin());
 }
-
-namespace {
-
-// The grid's own column titles and day names, for the translations. A title the user gave a
-// column has no translation and shows as it was typed.
-[[maybe_unused]] const char* const GridTexts[] = { QT_TRANSLATE_NOOP("ScheduleGrid", "Status"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Round"), QT_TRANSLATE_NOOP("ScheduleGrid", "Game"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Day"), QT_TRANSLATE_NOOP("ScheduleGrid", "Date"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Time"), QT_TRANSLATE_NOOP("ScheduleGrid", "Location"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Home Team"), QT_TRANSLATE_NOOP("ScheduleGrid", "Away Team"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Sun"), QT_TRANSLATE_NOOP("ScheduleGrid", "Mon"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Tue"), QT_TRANSLATE_NOOP("ScheduleGrid", "Wed"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Thu"), QT_TRANSLATE_NOOP("ScheduleGrid", "Fri"),
-    QT_TRANSLATE_NOOP("ScheduleGrid", "Sat") };
-
-QString GridText(const std::string& text)
-{
-    return QCoreApplication::translate("ScheduleGrid", text.c_str());
-}
-
-} // namespace
 
 QString ScheduleModel::ColumnTitle(int column) const
 {
