@@ -26,7 +26,7 @@ qt_add_resources(tallivoranda_gui tallivoranda_core_translations
 
 # `cmake --build build --target update_core_translations` reads the core's sources again with
 # lupdate and brings the .ts files up to date (new texts unfinished, vanished ones obsolete).
-set(_core_folders base document engine storage reports commands presenters)
+set(_core_folders base document engine storage reports commands presenters print)
 list(TRANSFORM _core_folders PREPEND ${CMAKE_SOURCE_DIR}/src/)
 add_custom_target(update_core_translations
     COMMAND Qt6::lupdate -locations relative -no-ui-lines

@@ -353,6 +353,19 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
         <source>The page is too small for the schedule: fewer than two rows fit on it in the chosen font. Choose a smaller font or a larger page.</source>
         <translation>Die Seite ist zu klein für den Spielplan: In der gewählten Schrift passen weniger als zwei Zeilen darauf. Wählen Sie eine kleinere Schrift oder eine größere Seite.</translation>
     </message>
+    <message>
+        <location filename="../src/reports/PrintPage.cpp" line="+263"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/print/QtPrint.cpp" line="+95"/>
+        <source>The schedule could not be printed: the printer is not ready.</source>
+        <translation>Der Spielplan konnte nicht gedruckt werden: Der Drucker ist nicht bereit.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>
@@ -415,7 +428,7 @@ Klicken Sie auf Hilfe, um mehr zu erfahren.</translation>
 <context>
     <name>ScheduleDocument</name>
     <message>
-        <location filename="../src/document/ScheduleDocument.cpp" line="+108"/>
+        <location filename="../src/document/ScheduleDocument.cpp" line="+112"/>
         <source>Adding or deleting a team will delete all games in the existing schedule</source>
         <translation>Wenn Sie eine Mannschaft hinzufügen oder löschen, werden alle Spiele des bestehenden Spielplans gelöscht</translation>
     </message>

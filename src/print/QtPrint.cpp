@@ -91,7 +91,8 @@ QtPrintDocument::QtPrintDocument(QPagedPaintDevice& device)
     , m_canvas(m_painter)
 {
     if (!m_painter.begin(&device))
-        throw FileError("The schedule could not be printed: the printer is not ready.");
+        throw FileError(
+            translate("Printing", "The schedule could not be printed: the printer is not ready."));
 }
 
 QtPrintDocument::~QtPrintDocument()
