@@ -5,6 +5,7 @@
 #include "document/ScheduleDocument.h"
 #include "settings/SettingsStore.h"
 #include "ui/QtConvert.h"
+#include "ui/ScheduleModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,7 +159,8 @@ void OptionsDialog::FillList()
         QTableWidgetItem* item = listTitles->item(row, 0);
         item->setCheckState(
             m_data.ScheduleColumnOf(fields[row]).Visible ? Qt::Checked : Qt::Unchecked);
-        item->setText(FromUtf8(m_data.ScheduleLabel(fields[row])));
+        // The titles as the grid shows them, the program's own in the user's language.
+        item->setText(ScheduleModel::ShownText(m_data.ScheduleLabel(fields[row])));
     }
 }
 
@@ -189,9 +191,11 @@ void OptionsDialog::AcceptChanges()
             column.Visible = visible;
             m_titlesChanged = true;
         }
-        const std::string title = item->text().toStdString();
-        if (title != m_data.ScheduleLabel(fields[row])) {
-            column.Label = title;
+        // A title left as shown keeps what is stored, so the program's own title stays its own
+        // and follows the language.
+        const std::string stored = m_data.ScheduleLabel(fields[row]);
+        if (item->text() != ScheduleModel::ShownText(stored)) {
+            column.Label = item->text().toStdString();
             m_titlesChanged = true;
         }
     }

@@ -64,12 +64,12 @@ QPixmap PadlockMark()
     QT_TRANSLATE_NOOP("ScheduleGrid", "Thu"), QT_TRANSLATE_NOOP("ScheduleGrid", "Fri"),
     QT_TRANSLATE_NOOP("ScheduleGrid", "Sat") };
 
-QString GridText(const std::string& text)
+} // namespace
+
+QString ScheduleModel::ShownText(const std::string& text)
 {
     return QCoreApplication::translate("ScheduleGrid", text.c_str());
 }
-
-} // namespace
 
 ScheduleModel::ScheduleModel(ScheduleDocument& document, QObject* parent)
     : RowRelayModel(parent)
@@ -102,7 +102,7 @@ QString ScheduleModel::ColumnTitle(int column) const
 {
     if (column < 0 || column >= columnCount())
         return {};
-    return GridText(m_document.ScheduleLabel(m_fields[column]));
+    return ShownText(m_document.ScheduleLabel(m_fields[column]));
 }
 
 void ScheduleModel::ShowCurrentRow()
@@ -136,7 +136,7 @@ QVariant ScheduleModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (field == ScheduleField::Day)
-            return GridText(m_document.ScheduleDisplayText(row, field));
+            return ShownText(m_document.ScheduleDisplayText(row, field));
         return QString::fromStdString(m_document.ScheduleDisplayText(row, field));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(

@@ -35,6 +35,9 @@ public:
     // -1 when the field is not shown.
     int ColumnOfField(ScheduleField field) const;
     QString ColumnTitle(int column) const;
+    // A stored column title or day name as the grid shows it: the program's own in the user's
+    // language, one the user typed as it was typed.
+    static QString ShownText(const std::string& text);
 
     // Moves the pointer of the vertical header to the view's current row.
     void ShowCurrentRow();

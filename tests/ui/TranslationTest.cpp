@@ -9,6 +9,7 @@
 #include "ui/ListEditor.h"
 #include "ui/LocaleFormats.h"
 #include "ui/MainWindow.h"
+#include "ui/OptionsDialog.h"
 #include "ui/QtPlatform.h"
 #include "ui/ScheduleGrid.h"
 #include "ui/Translations.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -364,6 +366,37 @@ TEST_F(ProgramWindows, GermanLeavesNoWindowTextInEnglish)
     // The walk reached the windows: menus, dialogs and their controls.
     EXPECT_GT(compared, 250);
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
+}
+
+// The Options dialog edits the grid's column titles: the program's own show in German and stay
+// stored as the program's own, so that the file and other languages never see the German; a
+// title typed there is stored as typed.
+TEST_F(ProgramWindows, OptionsShowTheProgramsOwnTitlesInGermanAndStoreWhatWasTyped)
+{
+    const DefaultLocale locale { QLocale(QLocale::German, QLocale::Germany) };
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    MainWindow window(Data, Help, User.Ports());
+    window.CreateWindows();
+    OptionsDialog& options = *window.optionsDialog;
+    QStringList shown;
+    QTimer::singleShot(0, &options, [&] {
+        for (int row = 0; row < options.listTitles->rowCount(); ++row)
+            shown << options.listTitles->item(row, 0)->text();
+        options.listTitles->item(8, 0)->setText(QStringLiteral("Gäste"));
+        options.btnOK->click();
+    });
+    window.ActionOptions->trigger();
+    ASSERT_EQ(shown.size(), 9);
+    EXPECT_EQ(shown[1], "Runde");
+    EXPECT_EQ(shown[7], "Heimmannschaft");
+    EXPECT_TRUE(options.TitlesChanged());
+    EXPECT_EQ(Data.ScheduleLabel(ScheduleField::HomeTeam), "Home Team");
+    EXPECT_EQ(Data.ScheduleLabel(ScheduleField::AwayTeam), "Gäste");
+    const QAbstractItemModel& grid = *window.grdSchedule->model();
+    EXPECT_EQ(grid.headerData(7, Qt::Horizontal).toString(), "Heimmannschaft");
+    EXPECT_EQ(grid.headerData(8, Qt::Horizontal).toString(), "Gäste");
+    Data.SetModified(false);
 }
 
 TEST(HelpLanguage, GermanPagesLiveBesideTheEnglishOnes)
