@@ -31,12 +31,6 @@ bool IsCancelled(const std::string& status)
     return status.find('C') != std::string::npos;
 }
 
-// What follows a cancelled game's row.
-std::string CancelledMark()
-{
-    return "*" + StatusNames[2] + "*";
-}
-
 int Scaled(int value, double z)
 {
     return static_cast<int>(value * z);
@@ -194,6 +188,17 @@ std::string SchedulePages::RowEndText() const
     return cancelled ? CancelledMark() : std::string();
 }
 
+std::string SchedulePages::Shown(const char* context, const std::string& source) const
+{
+    return Language ? Language(context, source.c_str()) : source;
+}
+
+// What follows a cancelled game's row: the status's name as the Modify dialog shows it.
+std::string SchedulePages::CancelledMark() const
+{
+    return "*" + Shown("GameStatus", StatusNames[2]) + "*";
+}
+
 void SchedulePages::PrintPage(int page)
 {
     if (m_pages.empty())
@@ -222,7 +227,8 @@ void SchedulePages::PrintPage(int page)
     u.NewLine();
     for (const ScheduleField field : PrintColumns)
         if (column(field).Visible)
-            u.Write(m_data.ScheduleLabel(field), column(field).DisplayWidth + 1);
+            u.Write(Shown("ScheduleGrid", m_data.ScheduleLabel(field)),
+                column(field).DisplayWidth + 1);
     u.NewLine();
     canvas.SetFont(u.BodyFont());
 
@@ -234,7 +240,10 @@ void SchedulePages::PrintPage(int page)
         for (const ScheduleField field : PrintColumns) {
             if (!column(field).Visible)
                 continue;
-            u.Write(m_data.ScheduleDisplayText(table[row], field), column(field).DisplayWidth + 1);
+            std::string text = m_data.ScheduleDisplayText(table[row], field);
+            if (field == ScheduleField::Day)
+                text = Shown("ScheduleGrid", text);
+            u.Write(text, column(field).DisplayWidth + 1);
         }
         if (IsCancelled(status)) {
             // The columns leave room for the mark on paper; in the preview the zoomed column
@@ -251,8 +260,8 @@ void SchedulePages::PrintPage(int page)
     u.Rule();
     if (PageNumbers) {
         u.Y = u.Bb + u.Hs / 2;
-        canvas.TextOut(
-            u.L, u.Y, "Page " + std::to_string(page) + " of " + std::to_string(PageCount()));
+        const Text number = translate("PrintPage", "Page %1 of %2").Arg(page).Arg(PageCount());
+        canvas.TextOut(u.L, u.Y, number.Translated(Language));
         const std::string date = DateToText(PrintDate, m_data.Formats);
         canvas.TextOut(u.Rt - canvas.TextWidth(date), u.Y, date);
     }

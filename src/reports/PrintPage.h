@@ -111,6 +111,10 @@ public:
     // Adds "Page p of n" and the print date under the footer rule (off: the pages carry neither).
     bool PageNumbers = false;
     DateTime PrintDate = 0;
+    // The language of the program's own texts on the pages (column titles, day names, the
+    // cancelled mark, the page numbers); none prints them in English. Names and what the user
+    // typed print as they are.
+    Translator Language;
 
     void Paginate();
     // The width of the printed columns in column units: each visible column's display width + 1.
@@ -124,6 +128,9 @@ public:
     void PrintPage(int page);
 
 private:
+    std::string Shown(const char* context, const std::string& source) const;
+    std::string CancelledMark() const;
+
     ScheduleDocument& m_data;
     PrintMetrics& m_utils;
     std::vector<int> m_pages; // the first row of each page

@@ -182,10 +182,11 @@ void OverviewWindow::Build()
 {
     RichEdit->setEnabled(false);
     const auto enable = qScopeGuard([this] { RichEdit->setEnabled(true); });
-    // The window shows the report in the user's language; saved and printed, it stays English.
+    // The window shows and prints the report in the user's language; saved to a file, it stays
+    // English, like every file the program writes.
     m_lines = BuildOverview(m_data, m_locations, m_times, CharsPerLine());
-    FillDocument(*RichEdit->document(),
-        BuildOverview(m_data, m_locations, m_times, CharsPerLine(), QtTranslator()));
+    m_shownLines = BuildOverview(m_data, m_locations, m_times, CharsPerLine(), QtTranslator());
+    FillDocument(*RichEdit->document(), m_shownLines);
     RichEdit->moveCursor(QTextCursor::Start);
     RichEdit->ensureCursorVisible();
 }
@@ -274,7 +275,7 @@ void OverviewWindow::PrintTo(QPrinter& printer) const
     document.setDefaultFont(font);
     document.documentLayout()->setPaintDevice(&printer);
     document.setDocumentMargin(0);
-    FillDocument(document, m_lines);
+    FillDocument(document, m_shownLines);
 
     const PageRect rect = PrinterPageRect(printer);
     const QSizeF page(rect.Right - rect.Left, rect.Bottom - rect.Top);

@@ -51,7 +51,7 @@ public:
     // store's XPStyleMenus); done on every showing and by the main window after the options
     // changed.
     void SetStyles();
-    // The report as last built.
+    // The report as last built, in English as it is saved.
     const ReportLines& Lines() const { return m_lines; }
     // The width the summaries are laid out to: twelve characters for each whole inch of the
     // printing rectangle on the printer's current page.
@@ -96,6 +96,7 @@ private:
     TimeAssigner& m_times;
     std::unique_ptr<QPrinter> m_printer;
     ReportLines m_lines;
+    ReportLines m_shownLines; // in the windows' language, shown and printed
     Prompter& m_prompt;
 };
 

@@ -3,6 +3,7 @@
 #include "document/ScheduleDocument.h"
 #include "print/QtPrint.h"
 #include "settings/SettingsStore.h"
+#include "ui/CoreText.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -43,6 +44,8 @@ PrintDialog::PrintDialog(ScheduleDocument& document, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(tr("Print"));
+    // The pages, printed and previewed, in the windows' language.
+    Page.Language = QtTranslator();
     setProperty("helpContext", HelpContext);
 
     rbSchedule->setObjectName(QStringLiteral("rbSchedule"));

@@ -365,3 +365,37 @@ TEST_F(PrintPage, PageNumbersAndTheDateWhenAskedFor)
     const RecordingDocument plain = Print(FourRows);
     EXPECT_FALSE(plain.Printed(plain.Pages[1], "Page 2 of 3"));
 }
+
+// Printed from the windows, the program's own texts follow their language; names, numbers and
+// a title the user typed print as they are.
+TEST_F(PrintPage, TheProgramsOwnTextsPrintInTheGivenLanguage)
+{
+    Page.Language = [](const char* context, const char* source) -> std::string {
+        const std::string key = std::string(context) + '|' + source;
+        if (key == "ScheduleGrid|Round")
+            return "Runde";
+        if (key == "ScheduleGrid|Home Team")
+            return "Heimmannschaft";
+        if (key == "GameStatus|Cancelled")
+            return "Abgesagt";
+        if (key == "PrintPage|Page %1 of %2")
+            return "Seite %1 von %2";
+        if (key == "ScheduleGrid|Tue")
+            return "Di";
+        return source;
+    };
+    Page.PageNumbers = true;
+    Data.ScheduleColumnOf(ScheduleField::AwayTeam).Label = "Visitors";
+    const RecordingDocument document = Print(FourRows, 1, 1);
+    const DrawnPage& page = document.Pages[0];
+    EXPECT_EQ(document.TextsAt(page, 60 + 3 * 20),
+        (std::vector<std::string> {
+            "Runde", "Game", "Day", "Date", "Time", "Location", "Heimmannschaft", "Visitors" }));
+    const auto row1 = document.TextsAt(page, FirstRowY);
+    ASSERT_GE(row1.size(), 3u);
+    EXPECT_EQ(row1[0], "1");
+    EXPECT_EQ(row1[2], "Di"); // 2 March 2004
+    EXPECT_EQ(row1.back(), "*Abgesagt*");
+    EXPECT_TRUE(document.Printed(page, "Seite 1 von 3"));
+    EXPECT_FALSE(document.Printed(page, "Page 1 of 3"));
+}
