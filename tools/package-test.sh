@@ -11,9 +11,13 @@
 #    build-package/bookworm-minbase.tar for the next run), installs the package there with
 #    apt-get, without its recommendations, runs the command-line tool from the PATH, starts the
 #    program under xvfb-run as an ordinary user and as root and opens its help with F1, then
-#    removes and purges the package and checks that none of its files is left.
+#    removes and purges the package and checks that none of its files is left. Then installs it
+#    again as users do, `apt-get install ./tallivoranda_*.deb` with its recommendations (Qt's
+#    translations), starts it on a German desktop (LANG=de_DE.UTF-8), finds its help window
+#    under its German title, and removes and purges it once more.
 # The screenshots of the program, before and after F1 opened its help, are left in
-# build-package/package-test-main.png and build-package/package-test.png.
+# build-package/package-test-main.png and build-package/package-test.png, and in German in
+# build-package/package-test-de-main.png and build-package/package-test-de.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -212,7 +216,9 @@ try_program() {
     in_root apt-get install -y -q --no-install-recommends xvfb xauth xdotool x11-apps x11-utils \
         >"$build/xvfb-install.log" 2>&1 || { tail -n 20 "$build/xvfb-install.log"; fail "xvfb"; }
     cat >"$root/tmp/show-help.sh" <<'SCRIPT'
-# Run on the virtual display: the main window with the schedule, then F1.
+# Run on the virtual display: the main window with the schedule, then F1. The argument is the
+# help window's title in the program's language.
+help_title=${1:-Tallivoranda Help}
 tallivoranda league.tvd >program.log 2>&1 &
 program=$!
 status=0
@@ -223,7 +229,7 @@ else
     sleep 2
     xwd -root -silent >main-window.xwd
     xdotool key F1
-    if timeout 30 xdotool search --sync --onlyvisible --name '^Tallivoranda Help$' >/dev/null; then
+    if timeout 30 xdotool search --sync --onlyvisible --name "^$help_title\$" >/dev/null; then
         sleep 3
         xwininfo -root -tree | grep -o '"Tallivoranda[^"]*"' | sort -u | sed 's/^/window: /'
     else
@@ -253,6 +259,30 @@ SCRIPT
         convert "$root/home/organiser/main-window.xwd" "$build/package-test-main.png"
         convert "$root/home/organiser/screen.xwd" "$build/package-test.png"
         echo "screenshots: $build/package-test-main.png (before F1), $build/package-test.png"
+    fi
+}
+
+# The plain install a user types, which brings the recommended Qt translations, then the
+# program as a German desktop starts it: its windows, its help and Qt's own texts in German.
+try_german() {
+    step "apt-get install ./$(basename "$deb") (with its recommendations), a German desktop"
+    in_root sh -c "cd /tmp && apt-get install -y -q ./$(basename "$deb")" \
+        >"$build/install-de.log" 2>&1 || { tail -n 30 "$build/install-de.log"; fail "apt-get install"; }
+    sed -n '/^The following NEW/,/^[0-9]* upgraded/p' "$build/install-de.log"
+    in_root test -f /usr/share/qt6/translations/qtbase_de.qm \
+        || fail "Qt's own German translation was not installed"
+    echo "Qt's German: /usr/share/qt6/translations/qtbase_de.qm"
+    in_root su - organiser -c '
+        rm -f program.log main-window.xwd screen.xwd
+        LANG=de_DE.UTF-8 xvfb-run -a -s "-screen 0 1280x900x24" \
+            sh /tmp/show-help.sh Tallivoranda-Hilfe
+        status=$?
+        sed "s/^/program: /" program.log
+        exit $status' || fail "the program did not show its German help"
+    if command -v convert >/dev/null 2>&1; then
+        convert "$root/home/organiser/main-window.xwd" "$build/package-test-de-main.png"
+        convert "$root/home/organiser/screen.xwd" "$build/package-test-de.png"
+        echo "screenshots: $build/package-test-de-main.png (before F1), $build/package-test-de.png"
     fi
 }
 
@@ -300,5 +330,7 @@ make_bare_system
 install_package
 try_command_line_tool
 try_program
+remove_package
+try_german
 remove_package
 step "The package installs, runs and goes away cleanly"
