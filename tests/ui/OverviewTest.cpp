@@ -7,6 +7,7 @@
 #include "support/qt/TemporarySettings.h"
 #include "ui/MainWindow.h"
 #include "ui/OverviewWindow.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,4 +275,31 @@ TEST_F(Overview, PrintsToAPdfFileWithTheScheduleInItsText)
         words(LinesText().split(QLatin1Char('\n'))));
     const QString info = PopplerOutput(QStringLiteral("pdfinfo"), { pdf });
     EXPECT_TRUE(info.contains(QStringLiteral("Tallivoranda Overview"))) << info.toStdString();
+}
+
+// In German the window shows and prints the report in German; saved to a file it stays English,
+// like every file the program writes.
+TEST_F(Overview, PrintsInTheWindowsLanguageAndSavesInEnglish)
+{
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    Form->show();
+    EXPECT_TRUE(ShownText().contains(QStringLiteral("Uhrzeitenauswertung")));
+    const QString saved = Files.filePath(QStringLiteral("overview.txt"));
+    Form->SaveToFile(saved, true);
+    EXPECT_TRUE(FileBytes(saved).contains("Time Summary"));
+    EXPECT_FALSE(FileBytes(saved).contains("Uhrzeitenauswertung"));
+
+    const QString pdf = Files.filePath(QStringLiteral("overview.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    Form->PrintTo(printer);
+    const QString text = PopplerOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    if (text.isNull())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Uhrzeitenauswertung")))
+        << text.left(300).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Time Summary")));
 }
