@@ -1,3 +1,5 @@
+#include "DefaultLocale.h"
+
 #include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/Generate.h"
@@ -101,6 +103,33 @@ TEST(HelpCollection, EveryTopicHasAPageAndEveryLinkAndImageOfThePagesResolves)
     EXPECT_GE(seen.size(), 34);
 }
 
+// The pages in other languages link to pages and images that may be in English only; each link
+// finds its target in the page's language or in English.
+TEST(HelpCollection, EveryLinkOfATranslatedPageResolvesInItsLanguageOrInEnglish)
+{
+    QHelpEngineCore engine(Collection);
+    ASSERT_TRUE(engine.setupData());
+    const QRegularExpression reference(QStringLiteral(R"((?:href|src)="([^"#]+)(?:#[^"]*)?")"));
+    int translated = 0;
+    for (const QUrl& page : engine.files(QLatin1String(HelpNamespace), QString(), "htm")) {
+        const QString language = page.path().section(QLatin1Char('/'), -3, -3);
+        if (language == QLatin1String("doc"))
+            continue; // an English page
+        ++translated;
+        const QString text = QString::fromUtf8(engine.fileData(page));
+        for (auto match = reference.globalMatch(text); match.hasNext();) {
+            const QUrl target = page.resolved(QUrl(match.next().captured(1)));
+            if (target.scheme() != QLatin1String("qthelp"))
+                continue;
+            EXPECT_FALSE(engine.fileData(target).isEmpty()
+                && engine.fileData(EnglishPage(target, language)).isEmpty())
+                << page.toString().toStdString() << " refers to "
+                << target.toString().toStdString();
+        }
+    }
+    EXPECT_GE(translated, 1);
+}
+
 class ContextHelp : public DocumentFixture {
 protected:
     ContextHelp() { Help.TopicName = HelpTopicName; }
@@ -185,6 +214,35 @@ TEST_F(ContextHelp, ContentsContextsAndTheHomePageShowTheirPages)
                          QUrl(QStringLiteral("../images/generate.png")))
                      .toByteArray()
                      .isEmpty());
+}
+
+// On a German desktop a page the help has in German shows in German, with the pictures and the
+// style of the English pages; the others, and the links to them, show in English.
+TEST_F(ContextHelp, InGermanAPageTranslatedShowsInGermanAndTheOthersInEnglish)
+{
+    const DefaultLocale german { QLocale(QLocale::German, QLocale::Germany) };
+    EXPECT_TRUE(Help.HelpRequest(QStringLiteral("contents"), 0));
+    HelpBrowser* browser = Help.Window()->Browser();
+    EXPECT_TRUE(
+        Help.Window()->CurrentPage().path().endsWith(QLatin1String("/de/html/Introduction.htm")))
+        << Help.Window()->CurrentPage().toString().toStdString();
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Willkommen bei Tallivoranda")));
+    EXPECT_FALSE(browser
+                     ->loadResource(QTextDocument::ImageResource,
+                         QUrl(QStringLiteral("../images/main-window.png")))
+                     .toByteArray()
+                     .isEmpty());
+    EXPECT_TRUE(
+        browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("style.css")))
+            .toString()
+            .contains(QLatin1Char('{')));
+    // A link of the German page to a page that is only in English.
+    browser->setSource(browser->source().resolved(QUrl(QStringLiteral("Teams.htm"))));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("lists the teams")))
+        << browser->toPlainText().left(200).toStdString();
+    EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("Willkommen")));
+    Help.ShowTopic(QStringLiteral("Generate"));
+    EXPECT_EQ(Help.Window()->CurrentPage(), PageOf("Generate"));
 }
 
 TEST_F(ContextHelp, BackAndForwardWalkThePagesShown)
