@@ -198,14 +198,16 @@ HelpWindow::HelpWindow(const QString& collectionFile, QWidget* parent)
         m_engine->contentWidget()->expandToDepth(0);
         SyncContents(m_browser->source());
     });
+    // The contents and the index name the English pages; each opens in the user's language
+    // where the help has it.
     connect(m_engine->contentWidget(), &QHelpContentWidget::linkActivated, m_browser,
-        [this](const QUrl& url) { m_browser->setSource(url); });
+        [this](const QUrl& url) { Open(url); });
     connect(m_engine->indexWidget(), &QHelpIndexWidget::documentActivated, m_browser,
-        [this](const QHelpLink& document, const QString&) { m_browser->setSource(document.url); });
+        [this](const QHelpLink& document, const QString&) { Open(document.url); });
     connect(m_engine->indexWidget(), &QHelpIndexWidget::documentsActivated, m_browser,
         [this](const QList<QHelpLink>& documents, const QString&) {
             if (!documents.isEmpty())
-                m_browser->setSource(documents.first().url);
+                Open(documents.first().url);
         });
     connect(m_indexFilter, &QLineEdit::textChanged, this,
         [this](const QString& text) { m_engine->indexWidget()->filterIndices(text); });
@@ -295,8 +297,7 @@ void HelpWindow::ShowPage(const QUrl& englishUrl, QWidget* owner)
 {
     Present(owner);
     // The user's language first, where the help has the page in it.
-    const QUrl own = PageInLanguage(englishUrl, m_language);
-    const QUrl url = !own.isEmpty() && !m_engine->fileData(own).isEmpty() ? own : englishUrl;
+    const QUrl url = InLanguage(englishUrl);
     if (m_browser->source() == url)
         m_browser->reload();
     else
@@ -342,10 +343,18 @@ void HelpWindow::RunSearch()
     m_engine->searchEngine()->search(text);
 }
 
+QUrl HelpWindow::InLanguage(const QUrl& url) const
+{
+    const QUrl own = PageInLanguage(url, m_language);
+    return !own.isEmpty() && !m_engine->fileData(own).isEmpty() ? own : url;
+}
+
 void HelpWindow::SyncContents(const QUrl& url)
 {
     QHelpContentWidget* contents = m_engine->contentWidget();
-    const QModelIndex index = contents->indexOf(url);
+    // A translated page is marked at its English entry.
+    const QUrl english = EnglishPage(url, m_language);
+    const QModelIndex index = contents->indexOf(english.isEmpty() ? url : english);
     if (index.isValid())
         contents->setCurrentIndex(index);
 }

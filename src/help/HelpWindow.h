@@ -79,6 +79,9 @@ private:
     void EnsureSearchIndex();
     void RunSearch();
     void SyncContents(const QUrl& url);
+    // The page in the user's language where the help has it, else the page itself.
+    QUrl InLanguage(const QUrl& url) const;
+    void Open(const QUrl& url) { m_browser->setSource(InLanguage(url)); }
 
     QHelpEngine* m_engine = nullptr;
     HelpBrowser* m_browser = nullptr;

@@ -227,8 +227,8 @@ void SchedulePages::PrintPage(int page)
     u.NewLine();
     for (const ScheduleField field : PrintColumns)
         if (column(field).Visible)
-            u.Write(Shown("ScheduleGrid", m_data.ScheduleLabel(field)),
-                column(field).DisplayWidth + 1);
+            u.Write(
+                Shown("ScheduleGrid", m_data.ScheduleLabel(field)), column(field).DisplayWidth + 1);
     u.NewLine();
     canvas.SetFont(u.BodyFont());
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
 #include <QHelpSearchEngine>
@@ -243,6 +244,9 @@ TEST_F(ContextHelp, InGermanAPageTranslatedShowsInGermanAndTheOthersInEnglish)
     EXPECT_FALSE(browser->toPlainText().contains(QStringLiteral("Willkommen")));
     Help.ShowTopic(QStringLiteral("Generate"));
     EXPECT_EQ(Help.Window()->CurrentPage(), PageOf("Generate"));
+    // The contents name the English page; it opens in German.
+    emit Help.Window()->Engine()->contentWidget()->linkActivated(PageOf("Introduction"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Willkommen bei Tallivoranda")));
 }
 
 TEST_F(ContextHelp, BackAndForwardWalkThePagesShown)
