@@ -7,6 +7,7 @@
 #include "engine/FewestBreaks.h"
 #include "engine/LockedGames.h"
 #include "engine/Pairing.h"
+#include "engine/ProgressTexts.h"
 #include "engine/ProvenCounts.h"
 #include "engine/StreakOptimiser.h"
 #include "engine/TimeAssigner.h"
@@ -180,7 +181,7 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
         progress.ClearMessages();
         if (showProgress)
             showProgress();
-        progress.AddMessage(translate("Generate", "Scheduling started..."));
+        progress.AddMessage(SchedulingStartedText());
 
         data.SetScheduleExists(false);
         {
@@ -191,9 +192,9 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
             engine.Optimiser->Optimise(progress);
             if (settings.Order == RoundOrder::FewestBreaks
                 && games.RoundCount > games.TeamCount - 1) {
-                progress.AddMessage(translate("Generate", "Ordering rounds for fewest breaks..."));
+                progress.AddMessage(OrderingForFewestBreaksText());
                 const BreaksResult breaks = OrderForFewestBreaks(games);
-                progress.AppendMessage(translate("Progress", " completed."));
+                progress.AppendMessage(CompletedText());
                 progress.AddMessage(ProvenCountText(
                     translate("Generate", "Breaks"), breaks.Breaks, breaks.FewestPossible));
                 result.Breaks = breaks.Breaks;
@@ -221,7 +222,7 @@ GenerateResult GenerateSchedule(EngineObjects& engine, const GenerateRequest& re
         }
         result.FewestClashes = engine.Times->FewestClashes();
         result.FewestDoubleBookings = engine.Venues->FewestDoubleBookings();
-        progress.AddMessage(translate("Generate", "Scheduling completed."));
+        progress.AddMessage(SchedulingCompletedText());
     } catch (const std::exception& error) {
         result.Stop = GenerateStop::Failed;
         result.Reason = error.what();

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Platform.h"
 #include "document/GameStore.h"
+#include "engine/ProgressTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -282,8 +283,8 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
     m_evaluations = 0;
     if (teams < 2) {
         // No round has a game: nothing to reorder.
-        progress.AddMessage(translate("StreakOptimiser", "Optimising streaks..."));
-        progress.AppendMessage(translate("Progress", " completed."));
+        progress.AddMessage(OptimisingStreaksText());
+        progress.AppendMessage(CompletedText());
         return;
     }
     const int cycle = teams - 1;
@@ -302,7 +303,7 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
     // An incomplete evaluation exceeded a best total of at least 0.
     auto lastWasZero = [&last] { return last.Complete && last.Total == 0; };
 
-    progress.AddMessage(translate("StreakOptimiser", "Optimising streaks..."));
+    progress.AddMessage(OptimisingStreaksText());
     bool improved;
     do {
         improved = false;
@@ -330,7 +331,7 @@ void StreakOptimiser::Optimise(ProgressSink& progress)
 
     ApplyCycleOrder(m_games, m_bestOrder, rounds);
     std::iota(m_order.begin(), m_order.end(), 0);
-    progress.AppendMessage(translate("Progress", " completed."));
+    progress.AppendMessage(CompletedText());
 }
 
 void ApplyCycleOrder(GameStore& games, const std::vector<int>& order, int rounds)

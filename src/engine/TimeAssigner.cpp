@@ -9,6 +9,7 @@
 #include "document/ScheduleDocument.h"
 #include "engine/BestTimes.h"
 #include "engine/LockedGames.h"
+#include "engine/ProgressTexts.h"
 #include "engine/ProvenCounts.h"
 #include "engine/TeamTotals.h"
 
@@ -773,7 +774,7 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         ports.PendingEvents.ProcessPendingEvents();
         {
             BusyScope busy(ports.BusyCursor);
-            ports.Progress.AddMessage(translate("TimeAssigner", "Assigning times..."));
+            ports.Progress.AddMessage(AssigningTimesText());
             switch (m_store.GenerateSettings.TimeType) {
             case TimeAssignment::Manual:
                 break;
@@ -820,10 +821,10 @@ void TimeAssigner::AssignTimes(const WorkPorts& ports)
         locks.reset();
         if (anyLocked && m_store.GenerateSettings.TimeType != TimeAssignment::Manual)
             m_clashCount = pass.CountedClashes();
-        ports.Progress.AppendMessage(translate("Progress", " completed."));
+        ports.Progress.AppendMessage(CompletedText());
         if (m_fewestClashes >= 0)
-            ports.Progress.AddMessage(ProvenCountText(
-                translate("TimeAssigner", "Time clashes"), m_clashCount, m_fewestClashes));
+            ports.Progress.AddMessage(
+                ProvenCountText(TimeClashesLabel(), m_clashCount, m_fewestClashes));
     }
 
     if (m_clashCount > 0)

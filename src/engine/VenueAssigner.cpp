@@ -6,6 +6,7 @@
 #include "document/ScheduleDocument.h"
 #include "engine/BestVenues.h"
 #include "engine/LockedGames.h"
+#include "engine/ProgressTexts.h"
 #include "engine/ProvenCounts.h"
 
 #include <algorithm>
@@ -218,7 +219,7 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         ~FreeTotalsOnExit() { Owner.FreeTotals(); }
     } freeTotals { *this };
     BusyScope busy(ports.BusyCursor);
-    ports.Progress.AddMessage(translate("VenueAssigner", "Assigning locations..."));
+    ports.Progress.AddMessage(AssigningLocationsText());
 
     const LocationAssignment method = m_games.GenerateSettings.LocationType;
     switch (method) {
@@ -250,7 +251,7 @@ void VenueAssigner::AssignLocations(const WorkPorts& ports)
         MoveOffLockedPlaces(m_games, keys);
     }
     locks.reset();
-    ports.Progress.AppendMessage(translate("Progress", " completed."));
+    ports.Progress.AppendMessage(CompletedText());
     if (method == LocationAssignment::Shared && m_games.SharedPairCount == 0)
         ports.Progress.AddWarning(translate("VenueAssigner", "No shared locations were found."));
     if (method != LocationAssignment::Manual)

@@ -1,13 +1,18 @@
 #include "ui/ProgressWindow.h"
 
+#include "engine/ProgressTexts.h"
 #include "settings/SettingsStore.h"
 #include "ui/CoreText.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tallivoranda::ui {
 
@@ -36,7 +41,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit);
 
-    resize(DefaultWidth, DefaultHeight);
+    resize(DefaultWidthInLanguage(), DefaultHeight);
     if (TheSettingsStore)
         TheSettingsStore->RestoreWindow(*this, SettingsName);
 }
@@ -45,6 +50,18 @@ ProgressWindow::~ProgressWindow()
 {
     if (TheSettingsStore)
         TheSettingsStore->StoreWindow(*this, SettingsName);
+}
+
+int ProgressWindow::DefaultWidthInLanguage() const
+{
+    const QFontMetrics metrics(RichEdit->font());
+    double ratio = 1;
+    for (const Text& line : engine::UsualProgressLines()) {
+        const int english = metrics.horizontalAdvance(QString::fromStdString(line.English()));
+        if (english > 0)
+            ratio = std::max(ratio, metrics.horizontalAdvance(Translated(line)) / double(english));
+    }
+    return static_cast<int>(std::ceil(DefaultWidth * ratio));
 }
 
 void ProgressWindow::Insert(const QString& text, bool newLine, bool warning)

@@ -23,7 +23,9 @@ public:
     static constexpr int DefaultWidth = 327;
     static constexpr int DefaultHeight = 340;
 
-    // A window of its own even with a parent; restores its place and size ("Progress").
+    // A window of its own even with a parent; restores its place and size ("Progress"). Without
+    // a stored size it is DefaultWidth wide, widened by as much as the user's language writes a
+    // run's usual lines longer than English (DefaultWidthInLanguage).
     explicit ProgressWindow(QWidget* parent = nullptr);
     // Stores its place and size.
     ~ProgressWindow() override;
@@ -35,6 +37,10 @@ public:
     // A new red line "Warning - " + text at the end.
     void AddWarning(const Text& text) override;
     void ClearMessages() override;
+
+    // DefaultWidth times the largest ratio of a usual progress line's width in the user's
+    // language to its width in English, never less than DefaultWidth.
+    int DefaultWidthInLanguage() const;
 
     QTextEdit* const RichEdit;
 

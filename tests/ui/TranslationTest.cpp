@@ -1,5 +1,6 @@
 #include "DefaultLocale.h"
 
+#include "engine/ProgressTexts.h"
 #include "help/HelpWindow.h"
 #include "support/DocumentFixture.h"
 #include "support/qt/NoHelp.h"
@@ -10,6 +11,7 @@
 #include "ui/LocaleFormats.h"
 #include "ui/MainWindow.h"
 #include "ui/OptionsDialog.h"
+#include "ui/ProgressWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/ScheduleGrid.h"
 #include "ui/Translations.h"
@@ -27,9 +29,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -397,6 +401,30 @@ TEST_F(ProgramWindows, OptionsShowTheProgramsOwnTitlesInGermanAndStoreWhatWasTyp
     EXPECT_EQ(grid.headerData(7, Qt::Horizontal).toString(), "Heimmannschaft");
     EXPECT_EQ(grid.headerData(8, Qt::Horizontal).toString(), "Gäste");
     Data.SetModified(false);
+}
+
+// The progress log does not wrap its lines; its window opens as much wider as German writes a
+// run's usual lines longer, so that they fit as they do in English.
+TEST_F(ProgramWindows, TheProgressWindowFitsARunsUsualLinesInGermanAsInEnglish)
+{
+    // The horizontal room a run's usual lines lack in a new window, in pixels.
+    const auto lacking = [] {
+        ProgressWindow window;
+        for (const tallivoranda::base::Text& line : tallivoranda::engine::UsualProgressLines())
+            window.AddMessage(line);
+        window.show();
+        QApplication::processEvents();
+        return std::pair { window.width(), window.RichEdit->horizontalScrollBar()->maximum() };
+    };
+    const auto [englishWidth, englishLacking] = lacking();
+    EXPECT_EQ(englishWidth, ProgressWindow::DefaultWidth);
+    const DefaultLocale locale { QLocale(QLocale::German, QLocale::Germany) };
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    const auto [germanWidth, germanLacking] = lacking();
+    EXPECT_GT(germanWidth, ProgressWindow::DefaultWidth);
+    EXPECT_EQ(englishLacking, 0);
+    EXPECT_EQ(germanLacking, 0);
 }
 
 TEST(HelpLanguage, GermanPagesLiveBesideTheEnglishOnes)
