@@ -196,7 +196,12 @@ std::string SchedulePages::Shown(const char* context, const std::string& source)
 // What follows a cancelled game's row: the status's name as the Modify dialog shows it.
 std::string SchedulePages::CancelledMark() const
 {
-    return "*" + Shown("GameStatus", StatusNames[2]) + "*";
+    // Appended piece by piece: GCC 12's optimiser misreads "*" + a returned string as an
+    // overlapping copy.
+    std::string mark = "*";
+    mark += Shown("GameStatus", StatusNames[2]);
+    mark += '*';
+    return mark;
 }
 
 void SchedulePages::PrintPage(int page)
