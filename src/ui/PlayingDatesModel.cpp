@@ -5,6 +5,7 @@
 #include "base/DateFormat.h"
 #include "base/TextUtils.h"
 #include "document/ScheduleDocument.h"
+#include "ui/ScheduleModel.h"
 
 namespace tallivoranda::ui {
 
@@ -37,7 +38,8 @@ QVariant PlayingDatesModel::data(const QModelIndex& index, int role) const
         return {};
     const DateTime date = m_dates[index.row()].Date;
     if (index.column() == DayColumn)
-        return QString::fromStdString(DayName(date));
+        return ScheduleModel::ShownText(DayName(date)); // the grid's day names
+
     return QString::fromStdString(FormatDateTime(m_document.Formats.Date, date));
 }
 

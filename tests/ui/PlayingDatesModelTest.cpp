@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "support/DocumentFixture.h"
 #include "ui/PlayingDatesModel.h"
+#include "ui/Translations.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -39,6 +40,15 @@ TEST_F(PlayingDatesView, ShowsEachDateWithItsDayInTheDocumentsFormat)
     EXPECT_EQ(Cell(1, 1), "07/03/2027");
     Data.Formats.Date = "yyyy-mm-dd";
     EXPECT_EQ(Cell(1, 1), "2027-03-07") << "a change of format shows at the next paint";
+}
+
+TEST_F(PlayingDatesView, TheDayNamesAreTheGridsInTheUsersLanguage)
+{
+    Data.PlayingDates.Assign({ { EncodeDate(2027, 3, 6) } });
+    Translations translations;
+    ASSERT_TRUE(translations.Install(QStringLiteral("de")));
+    EXPECT_EQ(Cell(0, 0), "Sa");
+    EXPECT_EQ(Model.headerData(1, Qt::Horizontal).toString(), "Spieltermine");
 }
 
 // Every change of the list reaches the views as the one Qt change it is, and the model stays
