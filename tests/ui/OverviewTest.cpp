@@ -95,6 +95,17 @@ protected:
         return lines.join(QLatin1Char('\n'));
     }
 
+    // Prints the report on A4 into overview.pdf of the test's folder; returns its path.
+    QString PrintToPdf(QPrinter& printer) const
+    {
+        const QString pdf = Files.filePath(QStringLiteral("overview.pdf"));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        Form->PrintTo(printer);
+        return pdf;
+    }
+
     TemporarySettings Settings;
     QTemporaryDir Files;
     NoHelp Help;
@@ -245,12 +256,8 @@ TEST_F(Overview, APageSetUpThatChangesThePageWidthRebuildsTheReport)
 TEST_F(Overview, PrintsToAPdfFileWithTheScheduleInItsText)
 {
     Form->show();
-    const QString pdf = Files.filePath(QStringLiteral("overview.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    Form->PrintTo(printer);
+    const QString pdf = PrintToPdf(printer);
     EXPECT_EQ(printer.docName(), "Tallivoranda Overview");
     ASSERT_TRUE(FileBytes(pdf).startsWith("%PDF"));
 
@@ -290,12 +297,8 @@ TEST_F(Overview, PrintsInTheWindowsLanguageAndSavesInEnglish)
     EXPECT_TRUE(FileBytes(saved).contains("Time Summary"));
     EXPECT_FALSE(FileBytes(saved).contains("Uhrzeitenauswertung"));
 
-    const QString pdf = Files.filePath(QStringLiteral("overview.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    Form->PrintTo(printer);
+    const QString pdf = PrintToPdf(printer);
     const QString text = PopplerOutput(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     if (text.isNull())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
