@@ -114,16 +114,7 @@ TEST_F(Generation, WritesTheProgressLinesInOrderAndReportsThem)
 // that plays both clashes whatever the arrangement; two locations for four games at a time.
 TEST_F(Generation, TheBestMethodsBeatFairAndSayWhatTheyProved)
 {
-    Teams(7);
-    AddLocations({ "Park", "Field" });
-    AddTimes({ "10:00", "14:00" });
-    CalendarPeriod& p = NewPeriod(
-        EncodeDate(2004, 3, 6), 40, { EncodeTime(10, 0, 0, 0), EncodeTime(14, 0, 0, 0) });
-    p.GameCounts(7, 1) = 4;
-    p.GameCounts(7, 2) = 4;
-    p.GameCounts(1, 0) = 0;
-    p.GameDays.Include(7);
-    RecordPeriod();
+    SevenTeamsOnSaturdaysAtTenAndTwo();
     const auto generate
         = [&](TimeAssignment times, LocationAssignment locations, RoundOrder order) {
               return Generate([&](GenerateRequest& r) {

@@ -1,4 +1,3 @@
-#include "document/CalendarPeriod.h"
 #include "engine/Generate.h"
 #include "engine/VenueAssigner.h"
 #include "support/LeagueFixture.h"
@@ -30,16 +29,7 @@ class ShownProgress : public LeagueFixture {
 protected:
     GenerateResult GenerateBest()
     {
-        Teams(7);
-        AddLocations({ "Park", "Field" });
-        AddTimes({ "10:00", "14:00" });
-        CalendarPeriod& p = NewPeriod(
-            EncodeDate(2004, 3, 6), 40, { EncodeTime(10, 0, 0, 0), EncodeTime(14, 0, 0, 0) });
-        p.GameCounts(7, 1) = 4;
-        p.GameCounts(7, 2) = 4;
-        p.GameCounts(1, 0) = 0;
-        p.GameDays.Include(7);
-        RecordPeriod();
+        SevenTeamsOnSaturdaysAtTenAndTwo();
         GenerateRequest request = StoredGenerateRequest(Data);
         request.AutoRounds = false;
         request.Rounds = 14;

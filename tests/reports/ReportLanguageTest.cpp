@@ -1,11 +1,10 @@
-#include "document/CalendarPeriod.h"
 #include "document/GameStore.h"
 #include "engine/TimeAssigner.h"
 #include "engine/VenueAssigner.h"
 #include "reports/LocationSummaryGrid.h"
 #include "reports/Overview.h"
 #include "reports/ScheduleSummaryGrid.h"
-#include "support/DocumentFixture.h"
+#include "support/LeagueFixture.h"
 
 #include <algorithm>
 #include <map>
@@ -45,30 +44,17 @@ std::string German(const char* context, const char* source)
 
 // The windows show the overview and the summaries with their titles in the user's language;
 // names, numbers and dates stay as they are, and the columns still line up.
-class ReportLanguage : public DocumentFixture {
+class ReportLanguage : public LeagueFixture {
 protected:
     ReportLanguage()
     {
         Data.Games.Clear();
         AddTeams({ "Ann", "Bob" });
         AddLocations({ "Park" });
-        AddTimes({ "17:00" });
         AddPreference(1, 1);
-        Data.Periods().CreateEditPeriod();
-        CalendarPeriod& p = *Data.Periods().EditPeriod();
-        p.FromDate = EncodeDate(2004, 3, 6);
-        p.ToDate = EncodeDate(2004, 3, 13);
-        p.SetTimeCount(1);
-        p.Times(1) = EncodeTime(17, 0, 0, 0);
-        p.GameCounts(7, 1) = 1;
-        p.GameDays.Include(7);
-        Data.AppendEditPeriod();
+        Saturdays(2, 1); // 6 and 13 March 2004, one game at 17:00
     }
-    ~ReportLanguage() override
-    {
-        Data.Periods().FreeEditPeriod();
-        Data.Games.Clear();
-    }
+    ~ReportLanguage() override { Data.Games.Clear(); }
 
     Strings Overview(const Translator& translator)
     {

@@ -58,6 +58,23 @@ protected:
         RecordPeriod();
     }
 
+    // Seven teams and the bye on Saturdays from 6 March 2004 for 40 weeks, eight places a
+    // Saturday (four at 10:00, four at 14:00), with the locations Park and Field. Recorded, so
+    // the test can go on to generate.
+    void SevenTeamsOnSaturdaysAtTenAndTwo()
+    {
+        Teams(7);
+        AddLocations({ "Park", "Field" });
+        AddTimes({ "10:00", "14:00" });
+        CalendarPeriod& p = NewPeriod(
+            EncodeDate(2004, 3, 6), 40, { EncodeTime(10, 0, 0, 0), EncodeTime(14, 0, 0, 0) });
+        p.GameCounts(7, 1) = 4;
+        p.GameCounts(7, 2) = 4;
+        p.GameCounts(1, 0) = 0;
+        p.GameDays.Include(7);
+        RecordPeriod();
+    }
+
     // The four teams already in the teams table over three rounds, every game on a Wednesday at
     // 17:00 from 5 May 2004, Auto, at the home team's ground (locations North and South).
     void ThreeWednesdayRounds()
